@@ -1,1 +1,112 @@
-// in progress
+// The rotating crystal: the Bragg angle falls from 37 degrees in steps of
+// 0.05 degrees, and at each angle the crystal reflects whatever fulfils
+// Bragg's law n lambda = 2 d sin(theta) in the first three orders.
+#include <cmath>
+
+#include "engine/spectrum.h"
+#include "engine/sweep_steps.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kStartAngleDegrees = 37.0;
+constexpr Extended kAngleStepDegrees = 0.05L;
+constexpr Extended kHcOverEPmV = 1239840.0L;  // hc/e in picometre-volts
+
+// Kramers' law for the bremsstrahlung reflected in diffraction order n, at
+// the wavelength lambda/n that the crystal sends there:
+//   I = (l - lmin) x weight x Z x 200000 / (l^2 x lmin),  l = lambda / n.
+double Bremsstrahlung(double l, double cutoffPm, double zFactor, Extended weight) {
+  return static_cast<double>((l - cutoffPm) * weight * zFactor * 200000.0L /
+                             (static_cast<Extended>(l) * l * cutoffPm));
+}
+
+// Line profile on the angle axis: 1 at the line, one half about 0.083
+// degrees from it.
+Extended PeakShape(double angle, double lineAngle) {
+  const Extended d = static_cast<Extended>(angle) - lineAngle;
+  const Extended p = 1.0L + 60.0L * d * d;
+  return p * p;
+}
+
+double Line(Extended weight, double strength, double angle, double lineAngle) {
+  return static_cast<double>(weight * strength / PeakShape(angle, lineAngle));
+}
+
+}  // namespace
+
+SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparator) {
+  SweepResult r = detail::BeginSweep(state, decimalSeparator);
+  const double d = LatticeSpacingMetres(state.crystal, state.axis);
+  const AnodeTable table = LoadAngleLineTable(d);
+  const AnodeRecord& a = RecordOf(table, state.anode);
+  const bool tungsten = state.anode == Anode::Tungsten;
+  const bool wavelengthAxis = state.axis == AxisMode::Wavelength;
+  const Foil foil = FoilOf(state);
+  r.cutoffWavelengthPm = static_cast<double>(kHcOverEPmV / r.tubeVoltageV);
+  const double cutoff = r.cutoffWavelengthPm;
+
+  double angle = kStartAngleDegrees;
+  int k = 1;
+  // The control ranges end the sweep after at most 723 steps; the capacity
+  // bound only guards the arrays.
+  while (k <= kCurveCapacity) {
+    // The angle is carried from step to step, not recomputed from k.
+    angle = static_cast<double>(angle - kAngleStepDegrees);
+    const Extended sine = std::sin(angle * kPi / 180.0L);
+    const double wavelength = static_cast<double>(sine * 2.0L * d * 1e12L);  // first order, pm
+
+    const double brems1 = Bremsstrahlung(wavelength, cutoff, a.zFactor, 1.0L);
+    // Higher orders reflect lambda/2 and lambda/3 at the same angle, and only
+    // where those lie above the short-wavelength limit.
+    const double half = wavelength / 2.0;
+    const double third = wavelength / 3.0;
+    double brems2 = half >= cutoff ? Bremsstrahlung(half, cutoff, a.zFactor, 0.16L) : 0.0;
+    double brems3 = third >= cutoff ? Bremsstrahlung(third, cutoff, a.zFactor, 0.032L) : 0.0;
+
+    const double kStrength = detail::LineStrength(r.tubeVoltageV, a.excitationVoltage, a.lineFactor);
+    const double kAlpha1 = Line(1.0L, kStrength, angle, a.kAlphaFirst);
+    const double kBeta1 = Line(a.kBetaRatio, kStrength, angle, a.kBetaFirst);
+    double kAlpha2 = Line(0.18L, kStrength, angle, a.kAlphaSecond);
+    double kBeta2 = Line(0.18L * a.kBetaRatio, kStrength, angle, a.kBetaSecond);
+    double kAlpha3 = Line(0.035L, kStrength, angle, a.kAlphaThird);
+    double kBeta3 = Line(0.035L * a.kBetaRatio, kStrength, angle, a.kBetaThird);
+
+    double lAlpha = 0, lBeta1 = 0, lBeta2 = 0;
+    if (tungsten) {
+      // The L shell of tungsten ionises from 10875 V on, long before the K
+      // shell at 69525 V.
+      const double lStrength = detail::LineStrength(r.tubeVoltageV, 10875, a.lineFactor);
+      lAlpha = Line(0.9L, lStrength, angle, a.lAlpha);
+      lBeta1 = Line(0.5L, lStrength, angle, a.lBeta1);
+      lBeta2 = Line(0.27L, lStrength, angle, a.lBeta2);
+    }
+
+    std::int32_t plotX;
+    double axisValue;
+    if (wavelengthAxis) {
+      // A wavelength scale shows the first order only.
+      kAlpha2 = kBeta2 = kAlpha3 = kBeta3 = 0;
+      brems2 = brems3 = 0;
+      plotX = static_cast<std::int32_t>(RoundHalfEven(sine * 2.0L * d * 3e12L)) + 10;  // 3 px per pm
+      axisValue = wavelength;
+    } else {
+      plotX = static_cast<std::int32_t>(RoundHalfEven(angle * 20.0L)) + 10;  // 20 px per degree
+      axisValue = angle;
+    }
+
+    const Extended sum = static_cast<Extended>(brems3) + brems2 + brems1 + kAlpha1 + kBeta1 + kAlpha2 + kBeta2 +
+                         kAlpha3 + kBeta3 + lAlpha + lBeta1 + lBeta2;
+    const double window = WindowTransmission(wavelength, tungsten);
+    const double filter = FilterTransmission(wavelength, foil);
+    detail::StoreStep(r, k, plotX, axisValue, wavelength, static_cast<double>(window * sum), filter,
+                      static_cast<double>(window * sum * filter));
+    ++k;
+    // The first step below the short-wavelength limit is the last one stored.
+    if (wavelength < cutoff) break;
+  }
+  r.pointCount = k;
+  return r;
+}
+
+}  // namespace velmora

@@ -1,1 +1,81 @@
-// in progress
+// The spectrum over photon energy: E rises from 0.2 keV to 120 keV in 600
+// steps of 0.2 keV. Without a crystal there are no higher diffraction orders.
+#include <cmath>
+
+#include "engine/spectrum.h"
+#include "engine/sweep_steps.h"
+
+namespace velmora {
+namespace {
+
+constexpr Extended kEnergyStepKev = 0.2L;
+constexpr double kLastEnergyKev = 120.0;
+constexpr Extended kHcOverEMeterKev = 1.2398e-9L;  // hc/e: lambda in m = 1.2398e-9 / E in keV
+
+// Line profile on the energy axis, with the offset from the line in keV.
+Extended PeakShape(double energy, double lineEnergy) {
+  const Extended d = static_cast<Extended>(energy) - lineEnergy;
+  const Extended p = 1.0L + 30.0L * d * d;
+  return p * p;
+}
+
+double Line(Extended weight, double strength, double energy, double lineEnergy) {
+  return static_cast<double>(weight * strength / PeakShape(energy, lineEnergy));
+}
+
+}  // namespace
+
+SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparator) {
+  SweepResult r = detail::BeginSweep(state, decimalSeparator);
+  const AnodeTable table = LoadEnergyLineTable();
+  const AnodeRecord& a = RecordOf(table, state.anode);
+  const bool tungsten = state.anode == Anode::Tungsten;
+  const Foil foil = FoilOf(state);
+  const double u = r.tubeVoltageV;
+  const int scale = state.energyScale;
+
+  double energy = 0;  // keV
+  int k = 1;
+  while (k <= kCurveCapacity) {
+    // Accumulated by addition: the 600th energy comes out a hair above 120,
+    // which ends the sweep after exactly 600 steps.
+    energy = static_cast<double>(energy + kEnergyStepKev);
+    const double wavelength = static_cast<double>(kHcOverEMeterKev / energy * 1e12L);  // pm
+
+    // Kramers' law over energy: I ~ Z (E0/E - 1), E0 = U/1000 keV. Above E0
+    // the term is negative and the point lies on the x axis.
+    const double brems = static_cast<double>((u / 1000.0L / energy - 1.0L) * a.zFactor * 35.0L);
+
+    // Same law as detail::LineStrength, with the two factors taken together.
+    const double kStrength =
+        u >= a.excitationVoltage
+            ? static_cast<double>(std::pow(static_cast<Extended>(u - a.excitationVoltage), 1.5L) *
+                                  (0.00012L * a.lineFactor))
+            : 0.0;
+    const double kAlpha = Line(1.4L, kStrength, energy, a.kAlphaFirst);
+    const double kBeta = Line(1.4L * a.kBetaRatio, kStrength, energy, a.kBetaFirst);
+
+    double lAlpha = 0, lBeta1 = 0, lBeta2 = 0;
+    if (tungsten) {
+      const double lStrength = detail::LineStrength(u, 10875, a.lineFactor);
+      lAlpha = Line(0.9L, lStrength, energy, a.lAlpha);
+      lBeta1 = Line(0.5L, lStrength, energy, a.lBeta1);
+      lBeta2 = Line(0.27L, lStrength, energy, a.lBeta2);
+    }
+
+    // 6 px per keV, 12 px per keV at scale 2.
+    const auto plotX = static_cast<std::int32_t>(RoundHalfEven(energy * 6.0L * scale)) + 10;
+    const Extended sum = static_cast<Extended>(brems) + kAlpha + kBeta + lAlpha + lBeta1 + lBeta2;
+    const double window = WindowTransmission(wavelength, tungsten);
+    const double filter = FilterTransmission(wavelength, foil);
+    const Extended spectrum = window * sum;
+    detail::StoreStep(r, k, plotX, energy, wavelength, static_cast<double>(spectrum), filter,
+                      static_cast<double>(filter * spectrum));
+    ++k;
+    if (!(energy < kLastEnergyKev)) break;
+  }
+  r.pointCount = k;
+  return r;
+}
+
+}  // namespace velmora

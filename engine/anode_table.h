@@ -1,0 +1,53 @@
+#pragma once
+// Physical data of the six anodes and the analysing crystals, and the two
+// loaders that put the characteristic lines into the form a sweep needs:
+// Bragg angles in degrees for the angle sweep, photon energies in keV for
+// the energy sweep.
+
+#include <array>
+
+#include "engine/control_state.h"
+
+namespace velmora {
+
+struct AnodeRecord {
+  double zFactor = 0;            // atomic number / 10: weight of the bremsstrahlung
+  double lineFactor = 0;         // weight of the characteristic lines
+  double kBetaRatio = 0;         // intensity of K-beta relative to K-alpha
+  double excitationVoltage = 0;  // tube voltage in volts at which the K lines begin
+  // Line positions: Bragg angles in degrees (angle table) or energies in keV
+  // (energy table, which fills only the first-order K lines and the L lines).
+  double kAlphaFirst = 0;
+  double kBetaFirst = 0;
+  double kAlphaSecond = 0;
+  double kBetaSecond = 0;
+  double kAlphaThird = 0;
+  double kBetaThird = 0;
+  double lAlpha = 0;   // tungsten L-alpha
+  double lBeta1 = 0;   // tungsten L-beta1
+  double lBeta2 = 0;   // tungsten L-beta2
+};
+
+// Records 1..6 by anode (index 0 unused), so that table[static_cast<int>(anode)]
+// is the record of that anode.
+using AnodeTable = std::array<AnodeRecord, 7>;
+
+inline const AnodeRecord& RecordOf(const AnodeTable& table, Anode anode) {
+  return table[static_cast<int>(anode)];
+}
+
+// Lattice plane spacing d of the crystal in metres. The wavelength and
+// energy axes always use LiF: their diagrams do not depend on the crystal.
+double LatticeSpacingMetres(Crystal crystal, AxisMode axis);
+
+// Every line as a Bragg angle in degrees for the lattice spacing d (metres):
+//   angle = arcsin(n x 6.19921e-7 V m / (d x E)) in degrees,
+// with 6.19921e-7 V m = hc/2e and E in eV, n the diffraction order. Slots for
+// which an anode has no line hold a fixed angle beyond the sweep's range.
+AnodeTable LoadAngleLineTable(double latticeSpacingMetres);
+
+// The first-order K lines and the tungsten L lines as energies in keV.
+// The higher-order slots are not used on the energy axis and stay 0.
+AnodeTable LoadEnergyLineTable();
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+// Rounding and the plot mapping shared by both sweeps.
+//
+// Intermediate arithmetic runs in x86-64 extended precision (long double);
+// values are stored as doubles. Rounding is to the nearest integer with ties
+// to even, as the FPU does in its default mode.
+
+#include <cmath>
+#include <cstdint>
+
+namespace velmora {
+
+using Extended = long double;
+
+inline constexpr Extended kPi = 3.141592653589793238462643383279502884L;
+
+// Nearest integer, ties to even. The caller keeps the argument within the
+// 64-bit range (every value of the engine is far inside it).
+inline std::int64_t RoundHalfEven(Extended v) { return std::llrint(v); }
+
+// Baseline of the diagram: the lower row of the x axis.
+inline constexpr std::int32_t kBaselineRow = 490;
+
+// Plot mapping of an intensity value to a row of the diagram:
+//   row = 490 - round(zoomFactor x value), clamped at 490 from below
+// so that zero and negative values lie on the x axis. Nothing is clamped at
+// the top: large values give negative rows. The product is formed in extended
+// precision from the value rounded to a double.
+inline std::int32_t PlotRow(double value, double zoomFactor) {
+  const std::int64_t row = kBaselineRow - RoundHalfEven(static_cast<Extended>(zoomFactor) * value);
+  if (row > kBaselineRow) return kBaselineRow;
+  // A peak reaches at most some 10^5 rows above the top; the floor only
+  // keeps the cast defined.
+  if (row < INT32_MIN) return INT32_MIN;
+  return static_cast<std::int32_t>(row);
+}
+
+}  // namespace velmora

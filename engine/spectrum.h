@@ -1,0 +1,27 @@
+#pragma once
+// The two sweeps of the spectrum engine. Each takes a snapshot of the
+// controls and returns the three curves of the diagram as pixel points, with
+// the values behind them and the texts of the voltage and thickness boxes.
+// Neither keeps any state between calls.
+
+#include "engine/control_state.h"
+#include "engine/sweep_result.h"
+
+namespace velmora {
+
+// Bragg-angle and wavelength axes: the crystal turns from 37 degrees down in
+// steps of 0.05 degrees until the first-order wavelength falls below the
+// short-wavelength limit of the tube voltage.
+SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparator = '.');
+
+// Energy axis: the photon energy rises from 0.2 keV to 120 keV in 600 steps.
+SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparator = '.');
+
+// The sweep of the state's axis mode.
+SweepResult ComputeSpectrum(const ControlState& state, char decimalSeparator = '.');
+
+// Whether every slider and scale of the state lies within the range the
+// window gives it; the sweeps rely on that.
+bool IsWithinControlRanges(const ControlState& state);
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+#pragma once
+// What the two sweeps share: their set-up from the controls and the storing
+// of one step into the three curves.
+
+#include <cmath>
+
+#include "engine/absorption.h"
+#include "engine/anode_table.h"
+#include "engine/number_text.h"
+#include "engine/numerics.h"
+#include "engine/sweep_result.h"
+
+namespace velmora::detail {
+
+// Starts a result: zoom factor, tube voltage and the two box texts.
+inline SweepResult BeginSweep(const ControlState& state, char decimalSeparator) {
+  SweepResult r;
+  r.axis = state.axis;
+  r.energyScale = state.energyScale;
+  // The tube current zooms the diagram along the y axis.
+  r.zoomFactor = static_cast<double>(state.currentPosition / 50.0L);
+  r.tubeVoltageV = static_cast<double>(state.voltagePosition * 100);
+  r.voltageText = FormatGeneral(r.tubeVoltageV / 1000.0L, decimalSeparator);
+  r.thicknessText = FoilThicknessText(FoilOf(state), decimalSeparator);
+  return r;
+}
+
+// Strength of characteristic lines above their threshold voltage:
+//   S = (U - U_threshold)^1.5 x 0.00012 x lineFactor, and 0 at or below it.
+inline double LineStrength(double tubeVoltageV, double thresholdV, double lineFactor) {
+  if (tubeVoltageV < thresholdV) return 0.0;
+  return static_cast<double>(std::pow(static_cast<Extended>(tubeVoltageV - thresholdV), 1.5L) * 0.00012L *
+                             lineFactor);
+}
+
+// Stores step k at pixel column plotX. The values are rounded to doubles
+// before they are mapped to rows.
+inline void StoreStep(SweepResult& r, int k, std::int32_t plotX, double axisValue, double wavelengthPm,
+                      double spectrum, double transmission, double filtered) {
+  const double filterCurveValue = static_cast<double>(transmission * 500.0L);
+  r.filteredCurve[k] = {plotX, PlotRow(filtered, r.zoomFactor)};
+  r.spectrumCurve[k] = {plotX, PlotRow(spectrum, r.zoomFactor)};
+  r.filterCurve[k] = {plotX, PlotRow(filterCurveValue, r.zoomFactor)};
+  r.steps[k] = {axisValue, wavelengthPm, spectrum, transmission, filtered};
+}
+
+}  // namespace velmora::detail
