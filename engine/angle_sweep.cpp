@@ -39,7 +39,7 @@ SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparato
   SweepResult r = detail::BeginSweep(state, decimalSeparator);
   const double d = LatticeSpacingMetres(state.crystal, state.axis);
   const AnodeTable table = LoadAngleLineTable(d);
-  const AnodeRecord& a = RecordOf(table, state.anode);
+  const AnodeRecord a = RecordOf(table, state.anode);
   const bool tungsten = state.anode == Anode::Tungsten;
   const bool wavelengthAxis = state.axis == AxisMode::Wavelength;
   const Foil foil = FoilOf(state);

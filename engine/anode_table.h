@@ -32,7 +32,8 @@ struct AnodeRecord {
 // is the record of that anode.
 using AnodeTable = std::array<AnodeRecord, 7>;
 
-inline const AnodeRecord& RecordOf(const AnodeTable& table, Anode anode) {
+// A copy, so that it may be taken from a table returned by a loader.
+inline AnodeRecord RecordOf(const AnodeTable& table, Anode anode) {
   return table[static_cast<int>(anode)];
 }
 

@@ -28,7 +28,7 @@ double Line(Extended weight, double strength, double energy, double lineEnergy) 
 SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparator) {
   SweepResult r = detail::BeginSweep(state, decimalSeparator);
   const AnodeTable table = LoadEnergyLineTable();
-  const AnodeRecord& a = RecordOf(table, state.anode);
+  const AnodeRecord a = RecordOf(table, state.anode);
   const bool tungsten = state.anode == Anode::Tungsten;
   const Foil foil = FoilOf(state);
   const double u = r.tubeVoltageV;
