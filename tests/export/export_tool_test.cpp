@@ -1,0 +1,176 @@
+// Runs the export tool as a teacher would, in a scratch folder.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/spectrum.h"
+
+namespace fs = std::filesystem;
+
+namespace velmora {
+namespace {
+
+struct ToolRun {
+  int exitCode;
+  std::string stdOut;
+  std::string stdErr;
+};
+
+class ExportTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/velmora-export-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ToolRun Export(const std::string& args) {
+    const std::string out = (dir_ / "stdout.txt").string();
+    const std::string err = (dir_ / "stderr.txt").string();
+    const std::string command = std::string("cd '") + dir_.string() + "' && '" VELMORA_EXPORT_PATH "' " + args +
+                                " >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+    fs::remove(out);
+    fs::remove(err);
+    return run;
+  }
+
+  static std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  std::vector<std::string> FilesLeft() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::vector<std::string> cells;
+    std::istringstream cellStream(line);
+    std::string cell;
+    while (std::getline(cellStream, cell, ',')) cells.push_back(cell);
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+TEST_F(ExportTool, CsvHoldsEveryStoredStep) {
+  struct Case { const char* args; ControlState state; };
+  ControlState tungstenEnergy;
+  tungstenEnergy.anode = Anode::Tungsten;
+  tungstenEnergy.axis = AxisMode::Energy;
+  tungstenEnergy.energyScale = 2;
+  tungstenEnergy.voltagePosition = 1200;
+  ControlState kbr;
+  kbr.crystal = Crystal::KBr;
+  kbr.material = FilterMaterial::Gadolinium;
+  kbr.thicknessPosition = 20;
+  kbr.thicknessTimes10 = true;
+  const Case cases[] = {
+      {"", ControlState{}},
+      {"--anode W --axis energy --scale 2 --voltage 120", tungstenEnergy},
+      {"--crystal KBr --material Gd --thickness 0.2", kbr},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Export(std::string(c.args) + " --csv spectrum.csv");
+    ASSERT_EQ(run.exitCode, 0) << run.stdErr;
+    EXPECT_EQ(run.stdErr, "");
+    const auto rows = CsvRows(Slurp(dir_ / "spectrum.csv"));
+    const SweepResult r = ComputeSpectrum(c.state);
+    ASSERT_EQ(static_cast<int>(rows.size()), r.pointCount);  // header + one row per step
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"step", "axis_value", "wavelength_pm", "spectrum", "transmission",
+                                                 "filtered", "px", "spectrum_py", "filter_py", "filtered_py"}));
+    for (int k = 1; k < r.pointCount; ++k) {
+      const auto& row = rows[k];
+      ASSERT_EQ(row.size(), 10u);
+      EXPECT_EQ(row[0], std::to_string(k));
+      // 17 significant digits give back the exact doubles.
+      EXPECT_EQ(std::strtod(row[1].c_str(), nullptr), r.steps[k].axisValue);
+      EXPECT_EQ(std::strtod(row[2].c_str(), nullptr), r.steps[k].wavelengthPm);
+      EXPECT_EQ(std::strtod(row[3].c_str(), nullptr), r.steps[k].spectrum);
+      EXPECT_EQ(std::strtod(row[4].c_str(), nullptr), r.steps[k].transmission);
+      EXPECT_EQ(std::strtod(row[5].c_str(), nullptr), r.steps[k].filtered);
+      for (int col = 1; col <= 5; ++col) ASSERT_NE(row[col].find('.'), std::string::npos) << row[col];
+      EXPECT_EQ(std::stoi(row[6]), r.spectrumCurve[k].x);
+      EXPECT_EQ(std::stoi(row[7]), r.spectrumCurve[k].y);
+      EXPECT_EQ(std::stoi(row[8]), r.filterCurve[k].y);
+      EXPECT_EQ(std::stoi(row[9]), r.filteredCurve[k].y);
+    }
+  }
+}
+
+TEST_F(ExportTool, StartStateToStandardOutput) {
+  const ToolRun run = Export("--csv -");
+  ASSERT_EQ(run.exitCode, 0);
+  const auto rows = CsvRows(run.stdOut);
+  ASSERT_EQ(rows.size(), 641u);
+  EXPECT_EQ(rows[537][6], "213");
+  EXPECT_EQ(rows[537][7], "13");
+  EXPECT_EQ(rows[537][8], "201");
+  EXPECT_EQ(rows[537][9], "45");
+}
+
+TEST_F(ExportTool, BadInputLeavesNoFile) {
+  for (const char* args : {"--voltage 200 --csv out.csv", "--scale 2 --csv out.csv", "--nonsense --csv out.csv",
+                           "--material Ni --thickness 0.0001 --csv out.csv"}) {
+    const ToolRun run = Export(args);
+    EXPECT_EQ(run.exitCode, 2) << args;
+    EXPECT_EQ(run.stdOut, "") << args;
+    EXPECT_EQ(std::count(run.stdErr.begin(), run.stdErr.end(), '\n'), 1) << run.stdErr;
+    EXPECT_EQ(run.stdErr.rfind("velmora-export: ", 0), 0u) << run.stdErr;
+    EXPECT_TRUE(FilesLeft().empty()) << args;
+  }
+}
+
+TEST_F(ExportTool, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+  {
+    std::ofstream old(dir_ / "keep.csv");
+    old << "old content\n";
+  }
+  // A folder cannot be replaced by the file: the rename fails at the end.
+  fs::create_directory(dir_ / "busy.csv");
+  const ToolRun run = Export("--csv busy.csv");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.stdErr.find("busy.csv"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(dir_ / "busy.csv"));
+  const ToolRun missingFolder = Export("--csv no/such/folder.csv");
+  EXPECT_EQ(missingFolder.exitCode, 1);
+  auto left = FilesLeft();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"busy.csv", "keep.csv"}));
+  EXPECT_EQ(Slurp(dir_ / "keep.csv"), "old content\n");
+}
+
+TEST_F(ExportTool, HelpDescribesEveryOption) {
+  const ToolRun run = Export("--help");
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* option : {"--anode", "--crystal", "--axis", "--voltage", "--current", "--filter", "--material",
+                             "--thickness", "--alu2", "--curves", "--scale", "--csv", "--png"}) {
+    EXPECT_NE(run.stdOut.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,17 @@
+#pragma once
+// The steps of one sweep as a CSV table for spreadsheets.
+
+#include <string>
+
+#include "engine/sweep_result.h"
+
+namespace velmora {
+
+// Header line and one row per stored step:
+//   step,axis_value,wavelength_pm,spectrum,transmission,filtered,px,spectrum_py,filter_py,filtered_py
+// The axis value is in degrees, pm or keV; the five values before mapping
+// carry 17 significant digits (enough to give back the exact double) and a
+// decimal point; px and the three rows are the stored curve points.
+std::string CsvTable(const SweepResult& result);
+
+}  // namespace velmora
