@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Velmora
+# need, where they are missing. Safe to run again: it installs nothing when
+# everything is there.
+set -euo pipefail
+
+packages=(
+  build-essential cmake g++
+  qt6-base-dev                 # the window
+  libjpeg62-turbo-dev          # the overlay pictures
+  libpng-dev                   # PNG export and the embedded diagram backgrounds
+  libgtest-dev googletest libbenchmark-dev
+  fonts-liberation2            # the window's face for every caption
+  xvfb xauth xclip openbox     # window tests on a real X server, clipboard
+  clang libclang-rt-14-dev     # libFuzzer for the export tool's command line
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
