@@ -1,0 +1,26 @@
+#include "ui/bitmap_image.h"
+
+namespace velmora {
+namespace {
+
+// The bitmap hands out its bytes either as a pointer or as a span.
+template <class Bytes>
+const uchar* FirstByte(const Bytes& bytes) {
+  if constexpr (requires { bytes.data(); }) {
+    return reinterpret_cast<const uchar*>(bytes.data());
+  } else {
+    return reinterpret_cast<const uchar*>(bytes);
+  }
+}
+
+}  // namespace
+
+QImage ViewOf(const DiagramBitmap& bitmap) {
+  const int width = bitmap.Width();
+  return QImage(FirstByte(bitmap.Bytes()), width, bitmap.Height(), static_cast<qsizetype>(width) * 3,
+                QImage::Format_RGB888);
+}
+
+QImage CopyOf(const DiagramBitmap& bitmap) { return ViewOf(bitmap).copy(); }
+
+}  // namespace velmora

@@ -1,0 +1,25 @@
+#include "ui/controls/check_box.h"
+
+#include "ui/controls/stacking.h"
+
+namespace velmora {
+
+CheckBox::CheckBox(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption,
+                   const FontSpec& font, QColor background, CaptionSide side)
+    : QCheckBox(caption, parent),
+      look_{QStyle::PE_IndicatorCheckBox, side, CaptionWrap::SingleLine, background, font.colour} {
+  setFont(MakeFont(font));
+  setFocusPolicy(Qt::StrongFocus);
+  PlaceControl(this, name, bounds, ControlKind::Window);
+}
+
+void CheckBox::SetOnClick(std::function<void()> handler) {
+  // toggled() comes with every change of state, from code as well.
+  QObject::connect(this, &QAbstractButton::toggled, this, [handler = std::move(handler)](bool) { handler(); });
+}
+
+void CheckBox::paintEvent(QPaintEvent*) { PaintMarkButton(*this, look_); }
+
+bool CheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+}  // namespace velmora

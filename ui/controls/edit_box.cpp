@@ -1,0 +1,37 @@
+#include "ui/controls/edit_box.h"
+
+#include <QPainter>
+
+#include "ui/controls/colour.h"
+#include "ui/controls/stacking.h"
+
+namespace velmora {
+
+EditBox::EditBox(QWidget* parent, const QString& name, const QRect& bounds, const FontSpec& font, QColor background)
+    : QLineEdit(parent), background_(background) {
+  setFont(MakeFont(font));
+  setFrame(false);
+  // The border takes one pixel on each side; the text keeps one more.
+  setContentsMargins(1, 1, 1, 1);
+  setTextMargins(1, 0, 1, 0);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, background);
+  colours.setColor(QPalette::Text, font.colour);
+  setPalette(colours);
+  setFocusPolicy(Qt::StrongFocus);
+  PlaceControl(this, name, bounds, ControlKind::Window);
+}
+
+void EditBox::paintEvent(QPaintEvent* event) {
+  {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+  }
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(WindowTextColour());
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#include "ui/controls/font_spec.h"
+
+#include <cmath>
+
+#include "ui/controls/colour.h"
+
+namespace velmora {
+
+int PixelSizeOfPoints(int points) {
+  // One point is 1/72 inch; at 96 pixels per inch that is 4/3 pixel,
+  // rounded half up as the layout's character heights are.
+  return static_cast<int>(std::floor(points * 96.0 / 72.0 + 0.5));
+}
+
+QFont MakeFont(const FontSpec& spec) {
+  QFont font(QString::fromLatin1(kWindowFontFamily));
+  font.setPixelSize(PixelSizeOfPoints(spec.points));
+  font.setBold(spec.bold);
+  font.setUnderline(spec.underline);
+  // Keep the family even if a desktop setting prefers another sans-serif.
+  font.setStyleHint(QFont::SansSerif, QFont::PreferMatch);
+  return font;
+}
+
+FontSpec White8() { return {8, false, false, QColor(255, 255, 255)}; }
+FontSpec White10() { return {10, false, false, QColor(255, 255, 255)}; }
+FontSpec White10Bold() { return {10, true, false, QColor(255, 255, 255)}; }
+FontSpec Black8() { return {8, false, false, WindowTextColour()}; }
+FontSpec Black10Bold() { return {10, true, false, WindowTextColour()}; }
+FontSpec Black14Bold() { return {14, true, false, WindowTextColour()}; }
+
+}  // namespace velmora

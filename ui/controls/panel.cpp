@@ -1,0 +1,48 @@
+#include "ui/controls/panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "ui/controls/colour.h"
+#include "ui/controls/stacking.h"
+
+namespace velmora {
+
+Panel::Panel(QWidget* parent, const QString& name, const QRect& bounds, QColor colour, Bevel bevel)
+    : QWidget(parent), colour_(colour), bevel_(bevel) {
+  PlaceControl(this, name, bounds, ControlKind::Window);
+  // The panel paints every pixel itself; a panel stops the mouse even where
+  // it is empty, which is what makes a cover cover.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_StyledBackground, false);
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), colour_);
+  if (bevel_ == Bevel::Raised) {
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    painter.setPen(BevelLightColour());
+    painter.drawLine(0, 0, right, 0);
+    painter.drawLine(0, 0, 0, bottom);
+    painter.setPen(BevelShadowColour());
+    painter.drawLine(0, bottom, right, bottom);
+    painter.drawLine(right, 0, right, bottom);
+  }
+}
+
+void Panel::SetOnMouseMove(MouseMoveHandler handler) {
+  onMouseMove_ = std::move(handler);
+  setMouseTracking(static_cast<bool>(onMouseMove_));
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  if (!onMouseMove_) return;
+  const QPointF at = event->position();
+  onMouseMove_(event->buttons(), static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
+}  // namespace velmora

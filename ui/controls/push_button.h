@@ -1,0 +1,18 @@
+#pragma once
+// A push button on the desktop's button face colour.
+
+#include <QPushButton>
+#include <functional>
+
+#include "ui/controls/font_spec.h"
+
+namespace velmora {
+
+class PushButton : public QPushButton {
+ public:
+  PushButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption, const FontSpec& font);
+
+  void SetOnClick(std::function<void()> handler);
+};
+
+}  // namespace velmora
