@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/extended_math.h"
 #include "engine/number_text.h"
 #include "engine/numerics.h"
 
@@ -16,7 +17,7 @@ constexpr double kAluminiumDensity = 2710;  // kg/m^3
 // early return keeps the exponential from underflowing at all.
 double Transmission(Extended exponent) {
   if (exponent > 746.0L) return 0.0;
-  return static_cast<double>(std::exp(-exponent));
+  return static_cast<double>(ExpExtended(-exponent));
 }
 
 // A power law mu/rho = C x lambda^n with one pair on each side of the K edge.
@@ -96,15 +97,15 @@ long double FoilAttenuation(FilterMaterial m, double l) {
     case FilterMaterial::Aluminium: return AluminiumAttenuation(l);
     case FilterMaterial::Gadolinium:
       for (const RangePowerLaw& range : kGadolinium) {
-        if (l >= range.fromM) return range.c * std::pow(static_cast<Extended>(l), static_cast<Extended>(range.n));
+        if (l >= range.fromM) return range.c * PowExtended(l, range.n);
       }
       return 0;  // not reached: the last range starts at 0
     default: {
       const EdgePowerLaw& law = DataOf(m).law;
       // Shorter than the K edge means photons above the edge energy, which
       // ionise the K shell: several times more absorption.
-      if (l < law.edgeM) return law.cShort * std::pow(static_cast<Extended>(l), static_cast<Extended>(law.nShort));
-      return law.cLong * std::pow(static_cast<Extended>(l), static_cast<Extended>(law.nLong));
+      if (l < law.edgeM) return law.cShort * PowExtended(l, law.nShort);
+      return law.cLong * PowExtended(l, law.nLong);
     }
   }
 }

@@ -46,6 +46,12 @@ SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparato
   r.cutoffWavelengthPm = static_cast<double>(kHcOverEPmV / r.tubeVoltageV);
   const double cutoff = r.cutoffWavelengthPm;
 
+  // The line strengths depend on the tube voltage alone: the same at every
+  // step. The L shell of tungsten ionises from 10875 V on, long before the K
+  // shell at 69525 V.
+  const double kStrength = detail::LineStrength(r.tubeVoltageV, a.excitationVoltage, a.lineFactor);
+  const double lStrength = tungsten ? detail::LineStrength(r.tubeVoltageV, 10875, a.lineFactor) : 0.0;
+
   double angle = kStartAngleDegrees;
   int k = 1;
   // The control ranges end the sweep after at most 723 steps; the capacity
@@ -64,7 +70,6 @@ SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparato
     double brems2 = half >= cutoff ? Bremsstrahlung(half, cutoff, a.zFactor, 0.16L) : 0.0;
     double brems3 = third >= cutoff ? Bremsstrahlung(third, cutoff, a.zFactor, 0.032L) : 0.0;
 
-    const double kStrength = detail::LineStrength(r.tubeVoltageV, a.excitationVoltage, a.lineFactor);
     const double kAlpha1 = Line(1.0L, kStrength, angle, a.kAlphaFirst);
     const double kBeta1 = Line(a.kBetaRatio, kStrength, angle, a.kBetaFirst);
     double kAlpha2 = Line(0.18L, kStrength, angle, a.kAlphaSecond);
@@ -74,9 +79,6 @@ SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparato
 
     double lAlpha = 0, lBeta1 = 0, lBeta2 = 0;
     if (tungsten) {
-      // The L shell of tungsten ionises from 10875 V on, long before the K
-      // shell at 69525 V.
-      const double lStrength = detail::LineStrength(r.tubeVoltageV, 10875, a.lineFactor);
       lAlpha = Line(0.9L, lStrength, angle, a.lAlpha);
       lBeta1 = Line(0.5L, lStrength, angle, a.lBeta1);
       lBeta2 = Line(0.27L, lStrength, angle, a.lBeta2);

@@ -34,6 +34,14 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
   const double u = r.tubeVoltageV;
   const int scale = state.energyScale;
 
+  // Same law as detail::LineStrength, with the two factors taken together.
+  const double kStrength =
+      u >= a.excitationVoltage
+          ? static_cast<double>(std::pow(static_cast<Extended>(u - a.excitationVoltage), 1.5L) *
+                                (0.00012L * a.lineFactor))
+          : 0.0;
+  const double lStrength = tungsten ? detail::LineStrength(u, 10875, a.lineFactor) : 0.0;
+
   double energy = 0;  // keV
   int k = 1;
   while (k <= kCurveCapacity) {
@@ -46,18 +54,11 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
     // the term is negative and the point lies on the x axis.
     const double brems = static_cast<double>((u / 1000.0L / energy - 1.0L) * a.zFactor * 35.0L);
 
-    // Same law as detail::LineStrength, with the two factors taken together.
-    const double kStrength =
-        u >= a.excitationVoltage
-            ? static_cast<double>(std::pow(static_cast<Extended>(u - a.excitationVoltage), 1.5L) *
-                                  (0.00012L * a.lineFactor))
-            : 0.0;
     const double kAlpha = Line(1.4L, kStrength, energy, a.kAlphaFirst);
     const double kBeta = Line(1.4L * a.kBetaRatio, kStrength, energy, a.kBetaFirst);
 
     double lAlpha = 0, lBeta1 = 0, lBeta2 = 0;
     if (tungsten) {
-      const double lStrength = detail::LineStrength(u, 10875, a.lineFactor);
       lAlpha = Line(0.9L, lStrength, energy, a.lAlpha);
       lBeta1 = Line(0.5L, lStrength, energy, a.lBeta1);
       lBeta2 = Line(0.27L, lStrength, energy, a.lBeta2);

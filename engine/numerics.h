@@ -14,9 +14,19 @@ using Extended = long double;
 
 inline constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 
-// Nearest integer, ties to even. The caller keeps the argument within the
-// 64-bit range (every value of the engine is far inside it).
-inline std::int64_t RoundHalfEven(Extended v) { return std::llrint(v); }
+// Nearest integer, ties to even (the FPU's default rounding mode). The caller
+// keeps the argument within the 64-bit range (every value of the engine is
+// far inside it). On x86 a single fistp; llrintl would be a library call on
+// the sweeps' hot path.
+inline std::int64_t RoundHalfEven(Extended v) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+  long long r;
+  __asm__("fistpll %0" : "=m"(r) : "t"(v) : "st");
+  return r;
+#else
+  return std::llrint(v);
+#endif
+}
 
 // Baseline of the diagram: the lower row of the x axis.
 inline constexpr std::int32_t kBaselineRow = 490;
