@@ -1,0 +1,78 @@
+#pragma once
+// The off-screen diagram: 720 x 520 pixels, 8 bits per channel, stored as
+// contiguous row-major RGB bytes (R, G, B per pixel, no padding between
+// rows). That is the memory layout of an RGB888 image, so a window can show
+// it and a PNG encoder can write its rows without converting anything.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace velmora {
+
+struct Rgb {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb kWhiteRgb{255, 255, 255};
+inline constexpr Rgb kBlackRgb{0, 0, 0};
+
+// A colour in the window system's 0x00BBGGRR order as separate channels.
+constexpr Rgb RgbFromColour(std::uint32_t colour) {
+  return Rgb{static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>((colour >> 8) & 0xFF),
+             static_cast<std::uint8_t>((colour >> 16) & 0xFF)};
+}
+
+class DiagramBitmap {
+ public:
+  static constexpr int kWidth = 720;
+  static constexpr int kHeight = 520;
+  static constexpr std::size_t kBytesPerPixel = 3;
+  static constexpr std::size_t kBytesPerRow = kWidth * kBytesPerPixel;
+
+  // A white bitmap.
+  DiagramBitmap();
+
+  int Width() const { return kWidth; }
+  int Height() const { return kHeight; }
+
+  bool Contains(int x, int y) const { return x >= 0 && x < kWidth && y >= 0 && y < kHeight; }
+
+  // Single pixels; the caller keeps (x, y) inside the bitmap.
+  Rgb Pixel(int x, int y) const {
+    const std::uint8_t* p = &bytes_[Offset(x, y)];
+    return Rgb{p[0], p[1], p[2]};
+  }
+  void SetPixel(int x, int y, Rgb colour) {
+    std::uint8_t* p = &bytes_[Offset(x, y)];
+    p[0] = colour.r;
+    p[1] = colour.g;
+    p[2] = colour.b;
+  }
+
+  void Fill(Rgb colour);
+  // Every pixel of the rectangle [left, right] x [top, bottom], clipped to
+  // the bitmap.
+  void FillRect(int left, int top, int right, int bottom, Rgb colour);
+
+  // All pixels, row after row, kBytesPerRow bytes per row.
+  std::span<const std::uint8_t> Bytes() const { return bytes_; }
+  std::span<std::uint8_t> Bytes() { return bytes_; }
+  const std::uint8_t* Row(int y) const { return &bytes_[Offset(0, y)]; }
+  std::uint8_t* Row(int y) { return &bytes_[Offset(0, y)]; }
+
+  friend bool operator==(const DiagramBitmap&, const DiagramBitmap&) = default;
+
+ private:
+  static std::size_t Offset(int x, int y) {
+    return static_cast<std::size_t>(y) * kBytesPerRow + static_cast<std::size_t>(x) * kBytesPerPixel;
+  }
+
+  std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace velmora
