@@ -1,0 +1,59 @@
+#include "tools/export/export_run.h"
+
+#include <string>
+#include <variant>
+
+#include "engine/spectrum.h"
+#include "tools/export/csv_table.h"
+#include "tools/export/export_options.h"
+#include "tools/export/output_file.h"
+
+namespace velmora {
+namespace {
+
+bool WriteText(std::FILE* file, const std::string& text) {
+  return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+}
+
+// Writes to `path`, or to `out` for "-". Returns false after telling the user.
+bool WriteOutput(const std::string& path, std::FILE* out, std::FILE* err,
+                 const std::function<bool(std::FILE*)>& write) {
+  if (path == "-") {
+    if (write(out) && std::fflush(out) == 0) return true;
+    std::fprintf(err, "velmora-export: cannot write to standard output\n");
+    return false;
+  }
+  const std::string failure = WriteFileAtomically(path, write);
+  if (failure.empty()) return true;
+  std::fprintf(err, "velmora-export: %s\n", failure.c_str());
+  return false;
+}
+
+}  // namespace
+
+int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  const ParsedCommandLine parsed = ParseExportCommandLine(args);
+  if (std::holds_alternative<ShowHelp>(parsed)) {
+    std::fputs(kExportUsage, out);
+    return kExportOk;
+  }
+  if (const auto* error = std::get_if<UsageError>(&parsed)) {
+    std::fprintf(err, "velmora-export: %s\n", error->message.c_str());
+    return kExportBadInput;
+  }
+  const ExportOptions& options = std::get<ExportOptions>(parsed);
+
+  // Numbers in files always use the decimal point: the CSV separates its
+  // columns with commas.
+  const SweepResult result = ComputeSpectrum(options.state, '.');
+
+  if (options.csvPath) {
+    const std::string csv = CsvTable(result);
+    if (!WriteOutput(*options.csvPath, out, err, [&](std::FILE* f) { return WriteText(f, csv); })) {
+      return kExportWriteFailed;
+    }
+  }
+  return kExportOk;
+}
+
+}  // namespace velmora
