@@ -1,0 +1,10 @@
+// The explanatory page shown by the info overlay: 965 x 700 pixels.
+#pragma once
+
+#include "page_result.h"
+
+namespace overlay {
+
+PageResult MakeInfoPage();
+
+}  // namespace overlay

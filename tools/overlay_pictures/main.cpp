@@ -1,0 +1,66 @@
+// velmora-make-overlays: draws the two overlay pages (the explanatory info
+// page and the table of line energies and absorption edges) and writes them
+// as baseline JPEG files, info_page.jpg and data_table.jpg.
+//
+//   velmora-make-overlays [--preview] [output-directory]
+//
+// --preview also writes each page as lossless PNG (info_page.png,
+// data_table.png), even when its text does not fit, for proofreading.
+//
+// Without an argument the files go to assets/overlays/ of the source tree,
+// where the build embeds them into the program. The output depends only on
+// this code and on the Liberation Sans font files: the fonts are read from
+// their files, sizes are in pixels, and Qt runs on its offscreen platform.
+#include "data_table.h"
+#include "info_page.h"
+#include "jpeg_writer.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+// High enough that the ringing around glyph edges stays invisible at 1:1.
+constexpr int kJpegQuality = 92;
+
+bool WritePage(const QString& path, const overlay::PageResult& page, bool preview) {
+  for (const QString& note : page.report) std::printf("  %s\n", qPrintable(note));
+  if (preview) {
+    QString png = path;
+    png.replace(QStringLiteral(".jpg"), QStringLiteral(".png"));
+    page.image.save(png, "PNG");
+  }
+  if (!page.ok) return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const QByteArray jpeg = overlay::EncodeBaselineJpeg(page.image, kJpegQuality);
+  file.write(jpeg);
+  if (!file.commit()) return false;
+  std::printf("  wrote %s (%lld bytes)\n", qPrintable(path), static_cast<long long>(jpeg.size()));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+
+  QStringList arguments = QCoreApplication::arguments();
+  arguments.removeFirst();
+  const bool preview = arguments.removeAll(QStringLiteral("--preview")) > 0;
+  const QDir out(arguments.isEmpty() ? QStringLiteral(VELMORA_OVERLAY_DIR) : arguments.first());
+  if (!out.exists() && !QDir().mkpath(out.path())) {
+    std::fprintf(stderr, "cannot create %s\n", qPrintable(out.path()));
+    return 1;
+  }
+
+  std::printf("info page:\n");
+  if (!WritePage(out.filePath(QStringLiteral("info_page.jpg")), overlay::MakeInfoPage(), preview)) return 1;
+  std::printf("data table:\n");
+  if (!WritePage(out.filePath(QStringLiteral("data_table.jpg")), overlay::MakeDataTable(), preview)) return 1;
+  return 0;
+}

@@ -1,0 +1,68 @@
+// Reading JPEG pictures held in memory, with libjpeg: the size from the
+// header alone, or the whole picture decoded to 8-bit RGB.
+//
+// A damaged or foreign file gives an error text, never a crash or an exit:
+// libjpeg's own handler would print to stderr and end the process. Warnings
+// count as errors too, because libjpeg "repairs" a truncated or corrupt
+// stream with invented grey pixels and carries on.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+// Either a value or the reason there is none.
+template <typename T>
+class JpegResult {
+ public:
+  static JpegResult Success(T value) {
+    JpegResult result;
+    result.value_ = std::move(value);
+    return result;
+  }
+  static JpegResult Failure(std::string error) {
+    JpegResult result;
+    result.error_ = std::move(error);
+    return result;
+  }
+
+  bool ok() const { return value_.has_value(); }
+  explicit operator bool() const { return ok(); }
+  // Only when ok().
+  const T& value() const { return *value_; }
+  T& value() { return *value_; }
+  // Empty when ok().
+  const std::string& error() const { return error_; }
+
+ private:
+  JpegResult() = default;
+  std::optional<T> value_;
+  std::string error_;
+};
+
+// Size in pixels, as the frame header states it.
+struct JpegSize {
+  int width = 0;
+  int height = 0;
+};
+
+// A decoded picture: rows top to bottom, each `width` pixels of three bytes
+// (red, green, blue), no padding between rows.
+struct RgbPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;
+};
+
+// Reads the markers up to the start of the image data and reports the size;
+// decodes nothing.
+JpegResult<JpegSize> ReadJpegSize(std::span<const unsigned char> jpeg);
+
+// Decodes the whole picture to RGB.
+JpegResult<RgbPicture> DecodeJpeg(std::span<const unsigned char> jpeg);
+
+}  // namespace velmora

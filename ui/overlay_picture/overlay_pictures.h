@@ -1,0 +1,16 @@
+// The two overlay pictures, compiled into the program from
+// assets/overlays/ so the window needs no file at run time. Both are
+// baseline JPEG; decode them with DecodeJpeg (jpeg_picture.h).
+#pragma once
+
+#include <span>
+
+namespace velmora {
+
+// The explanatory info page, 965 x 700 pixels.
+std::span<const unsigned char> InfoPageJpeg();
+
+// The table of line energies and absorption edges, 661 x 687 pixels.
+std::span<const unsigned char> DataTableJpeg();
+
+}  // namespace velmora
