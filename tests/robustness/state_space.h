@@ -1,0 +1,80 @@
+#pragma once
+// Every discrete state of the controls, each with a handful of slider
+// settings: the ends, the start positions and a few between.
+
+#include <array>
+#include <functional>
+
+#include "engine/control_state.h"
+
+namespace velmora::testing {
+
+struct SliderSetting {
+  int voltage;
+  int current;
+  int thickness;
+};
+
+// Paired rather than multiplied out: every end of every slider meets the
+// ends of the others at least once.
+inline constexpr std::array<SliderSetting, 8> kSliderSettings = {{
+    {kVoltagePositionMin, kCurrentPositionMin, kThicknessPositionMin},
+    {kVoltagePositionMax, kCurrentPositionMax, kThicknessPositionMax},
+    {kVoltagePositionMin, kCurrentPositionMax, kThicknessPositionMax},
+    {kVoltagePositionMax, kCurrentPositionMin, kThicknessPositionMin},
+    {350, 31, 5},  // start state
+    {200, 250, 1},     // molybdenum's K threshold exactly
+    {109, 77, 123},    // just below tungsten's L threshold (10875 V)
+    {696, 499, 499},   // just above tungsten's K threshold (69525 V)
+}};
+
+inline constexpr Anode kAnodes[] = {Anode::Iron, Anode::Copper, Anode::Molybdenum,
+                                    Anode::Rhodium, Anode::Silver, Anode::Tungsten};
+inline constexpr Crystal kCrystals[] = {Crystal::LiF, Crystal::NaCl, Crystal::KBr};
+inline constexpr FilterMaterial kMaterials[] = {
+    FilterMaterial::Beryllium, FilterMaterial::Aluminium, FilterMaterial::Nickel,
+    FilterMaterial::Copper,    FilterMaterial::Zirconium, FilterMaterial::Molybdenum,
+    FilterMaterial::Rhodium,   FilterMaterial::Palladium, FilterMaterial::Gadolinium};
+inline constexpr CurveChoice kCurveChoices[] = {CurveChoice::Spectrum, CurveChoice::FilterCurve,
+                                                CurveChoice::FilterAndSpectrum, CurveChoice::CompareSpectra};
+
+// Axis mode with its energy scale: the scale matters on the energy axis only.
+struct AxisSetting {
+  AxisMode axis;
+  int energyScale;
+};
+inline constexpr AxisSetting kAxisSettings[] = {
+    {AxisMode::Angle, 1}, {AxisMode::Wavelength, 1}, {AxisMode::Energy, 1}, {AxisMode::Energy, 2}};
+
+// Calls `visit` with every state of one anode that the sweep can tell apart:
+// crystal, axis and scale, foil material, "X10", "+ 2mm Alu" and the slider
+// settings. The filter switch and the curve choice only decide what is drawn
+// and are left to the caller.
+inline void ForEachSweepState(Anode anode, const std::function<void(const ControlState&)>& visit) {
+  for (Crystal crystal : kCrystals) {
+    for (AxisSetting axis : kAxisSettings) {
+      for (FilterMaterial material : kMaterials) {
+        for (bool times10 : {false, true}) {
+          for (bool alu2 : {false, true}) {
+            for (const SliderSetting& sliders : kSliderSettings) {
+              ControlState s;
+              s.anode = anode;
+              s.crystal = crystal;
+              s.axis = axis.axis;
+              s.energyScale = axis.energyScale;
+              s.material = material;
+              s.thicknessTimes10 = times10;
+              s.plusTwoMmAluminium = alu2;
+              s.voltagePosition = sliders.voltage;
+              s.currentPosition = sliders.current;
+              s.thicknessPosition = sliders.thickness;
+              visit(s);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace velmora::testing
