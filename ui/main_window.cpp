@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-TForm1::TForm1() : QWidget(nullptr) {
+TForm1::TForm1(FormObserver* observer) : QWidget(nullptr), observer_(observer) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velmora"));
   setFont(MakeFont(Black8()));

@@ -40,10 +40,14 @@ inline constexpr int kRestoredWidth = 1220;
 inline constexpr int kRestoredHeight = 1205;
 
 class TForm1 : public QWidget {
+  Q_OBJECT
+
+
  public:
   // Builds every control with its initial state, then attaches the
-  // handlers, then runs FormCreate. Building runs no handler.
-  TForm1();
+  // handlers, then runs FormCreate. Building runs no handler. The observer,
+  // if any, sees everything from FormCreate on.
+  explicit TForm1(FormObserver* observer = nullptr);
   ~TForm1() override;
 
   // The window's client area: all top-level panels lie on it, at their

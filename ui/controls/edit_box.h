@@ -10,6 +10,9 @@
 namespace velmora {
 
 class EditBox : public QLineEdit {
+  Q_OBJECT
+
+
  public:
   EditBox(QWidget* parent, const QString& name, const QRect& bounds, const FontSpec& font, QColor background);
 

@@ -14,6 +14,9 @@ namespace velmora {
 enum class LabelSizing { Fixed, FitText };
 
 class Label : public QWidget {
+  Q_OBJECT
+
+
  public:
   // background: the fill colour, or an invalid QColor for a transparent label.
   Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption,

@@ -20,8 +20,10 @@ int CaptionFlags(CaptionSide, CaptionWrap wrap) {
 }
 
 void PaintMarkButton(QAbstractButton& button, const MarkButtonLook& look) {
+  // No fill: the control stands on its parent's colour, and a label beneath
+  // the control's empty right end (the atomic numbers beside the filter
+  // materials start one pixel inside it) stays fully visible.
   QPainter painter(&button);
-  painter.fillRect(button.rect(), look.background);
   const MarkLayout layout = LayOutMarkButton(button.size(), look.side);
 
   QStyleOptionButton option;

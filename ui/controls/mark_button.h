@@ -1,6 +1,6 @@
 #pragma once
 // What radio buttons and check boxes share: a 13 x 13 mark and a caption
-// beside it, painted on the background colour the control was given. The
+// beside it, on the colour of the parent beneath. The
 // caption stands to the right of the mark or, with the mark at the control's
 // right edge, to its left; it stays on one line or wraps at word boundaries.
 

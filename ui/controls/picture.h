@@ -8,6 +8,9 @@
 namespace velmora {
 
 class Picture : public QWidget {
+  Q_OBJECT
+
+
  public:
   Picture(QWidget* parent, const QString& name, const QRect& bounds);
 

@@ -1,5 +1,7 @@
 #include "ui/controls/radio_button.h"
 
+#include <QButtonGroup>
+
 #include "ui/controls/stacking.h"
 
 namespace velmora {
@@ -9,8 +11,16 @@ RadioButton::RadioButton(QWidget* parent, const QString& name, const QRect& boun
     : QRadioButton(caption, parent),
       look_{QStyle::PE_IndicatorRadioButton, CaptionSide::Right, wrap, background, font.colour} {
   setFont(MakeFont(font));
-  // Groups are formed by the parent panel, which Qt's auto-exclusivity does.
-  setAutoExclusive(true);
+  // A group is formed by the radio buttons of one parent, not of a parent
+  // and the panels inside it (as Qt's auto-exclusivity would have it): each
+  // parent holds one exclusive button group of its own.
+  auto* group = parent->findChild<QButtonGroup*>(QStringLiteral("velmoraRadioGroup"), Qt::FindDirectChildrenOnly);
+  if (group == nullptr) {
+    group = new QButtonGroup(parent);
+    group->setObjectName(QStringLiteral("velmoraRadioGroup"));
+    group->setExclusive(true);
+  }
+  group->addButton(this);
   setFocusPolicy(Qt::StrongFocus);
   PlaceControl(this, name, bounds, ControlKind::Window);
 }

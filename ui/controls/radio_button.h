@@ -13,6 +13,9 @@
 namespace velmora {
 
 class RadioButton : public QRadioButton {
+  Q_OBJECT
+
+
  public:
   RadioButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption,
               const FontSpec& font, QColor background, CaptionWrap wrap = CaptionWrap::SingleLine);

@@ -8,6 +8,9 @@
 namespace velmora {
 
 class Shape : public QWidget {
+  Q_OBJECT
+
+
  public:
   Shape(QWidget* parent, const QString& name, const QRect& bounds, QColor pen);
 

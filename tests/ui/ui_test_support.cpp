@@ -1,0 +1,65 @@
+#include "ui_test_support.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+namespace velmora::test {
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+int StackIndex(const QWidget* widget) {
+  int index = 0;
+  for (const QObject* child : widget->parentWidget()->children()) {
+    if (child == widget) return index;
+    if (child->isWidgetType()) ++index;
+  }
+  return -1;
+}
+
+QImage AsRgb888(const QImage& image) { return image.convertToFormat(QImage::Format_RGB888); }
+
+long DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  const QImage x = AsRgb888(a);
+  const QImage y = AsRgb888(b);
+  long differing = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    const uchar* p = x.constScanLine(row);
+    const uchar* q = y.constScanLine(row);
+    for (int column = 0; column < x.width(); ++column) {
+      if (p[3 * column] != q[3 * column] || p[3 * column + 1] != q[3 * column + 1] ||
+          p[3 * column + 2] != q[3 * column + 2]) {
+        ++differing;
+      }
+    }
+  }
+  return differing;
+}
+
+QByteArray RunProgram(const QString& program, const QStringList& arguments, int& exitCode, int timeoutMs) {
+  QProcess process;
+  process.start(program, arguments);
+  exitCode = -1;
+  if (!process.waitForStarted(timeoutMs)) return {};
+  const bool ended = WaitUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs);
+  if (!ended) {
+    process.kill();
+    process.waitForFinished(1000);
+    return {};
+  }
+  exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  return process.readAllStandardOutput();
+}
+
+}  // namespace velmora::test
