@@ -1,0 +1,21 @@
+#pragma once
+// Laying the background of an axis mode into the diagram.
+
+#include "engine/control_state.h"
+#include "render/diagram_bitmap.h"
+
+namespace velmora {
+
+// Text cell of energy label k (0..8): 8 columns left of its tick at
+// x = 70 + 60 k and 3 rows below the tick's end.
+inline constexpr int kEnergyLabelCellTop = 498;
+constexpr int EnergyLabelCellLeft(int k) { return 62 + 60 * k; }
+
+// Replaces every pixel of `target` with the background picture of `axis`.
+// On the energy axis the tick labels of `energyScale` are written as well,
+// because one picture serves both scales: the ticks every 60 pixels mean
+// 10, 20, ... 90 keV at scale 1 and 5, 10, ... 45 keV at scale 2 (the last
+// two ticks stay unlabelled). Other scales get no labels.
+void DrawAxisBackground(DiagramBitmap& target, AxisMode axis, int energyScale);
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+#include "tools/background_pictures/fonts.h"
+
+#include <QFontDatabase>
+
+#include <cstdio>
+
+namespace velmora::pictures {
+
+bool LoadFonts() {
+  const char* const files[] = {
+      "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf",
+  };
+  for (const char* file : files) {
+    if (QFontDatabase::addApplicationFont(file) < 0) {
+      std::fprintf(stderr, "background pictures: cannot load %s (Debian package fonts-liberation2)\n", file);
+      return false;
+    }
+  }
+  return true;
+}
+
+FontChoice SansSerif() { return {"Liberation Sans", 16, false, false}; }
+FontChoice ScriptTheta() { return {"Liberation Serif", 19, true, true}; }
+FontChoice TallSlash() { return {"Liberation Sans", 22, false, false}; }
+
+}  // namespace velmora::pictures

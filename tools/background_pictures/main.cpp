@@ -1,0 +1,57 @@
+// Draws the three diagram backgrounds into assets/backgrounds/ and the digit
+// glyphs of the energy labels into render/label_glyphs.cpp. The outputs are
+// committed; the build embeds them, so the program never reads a file or a
+// font at run time. Run again after changing the layout or the fonts:
+//
+//   velmora-background-pictures [source folder]
+//
+// (the default is the source folder this tool was built from).
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "render/png_writer.h"
+#include "tools/background_pictures/background_drawing.h"
+#include "tools/background_pictures/fonts.h"
+#include "tools/background_pictures/label_glyph_source.h"
+
+int main(int argc, char** argv) {
+  // Fonts only; no display needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  if (!velmora::pictures::LoadFonts()) return 1;
+
+  const std::filesystem::path root = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(VELMORA_SOURCE_DIR);
+  const std::filesystem::path assets = root / "assets" / "backgrounds";
+  std::error_code ec;
+  std::filesystem::create_directories(assets, ec);
+
+  const std::pair<velmora::AxisMode, const char*> pictures[] = {
+      {velmora::AxisMode::Angle, "angle.png"},
+      {velmora::AxisMode::Wavelength, "wavelength.png"},
+      {velmora::AxisMode::Energy, "energy.png"},
+  };
+  for (auto [axis, name] : pictures) {
+    const velmora::PngWriteResult written = velmora::WritePng(velmora::pictures::DrawBackground(axis), assets / name);
+    if (!written) {
+      std::fprintf(stderr, "background pictures: %s\n", written.error.c_str());
+      return 1;
+    }
+    std::printf("wrote %s\n", (assets / name).c_str());
+  }
+
+  std::filesystem::create_directories(root / "render", ec);
+  const std::filesystem::path glyphs = root / "render" / "label_glyphs.cpp";
+  std::ofstream out(glyphs, std::ios::binary | std::ios::trunc);
+  out << velmora::pictures::LabelGlyphSource();
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "background pictures: cannot write %s\n", glyphs.c_str());
+    return 1;
+  }
+  std::printf("wrote %s\n", glyphs.c_str());
+  return 0;
+}
