@@ -291,7 +291,7 @@ std::vector<Line> BreakParagraph(const Typeface& face, const Text& text, double 
     glueBefore[i + 1] = glueBefore[i] + (glue ? items[i].width : 0.0);
     gapsBefore[i + 1] = gapsBefore[i] + (glue ? 1 : 0);
   }
-  // Candidate breaks: the paragraph start (marked n + 1), every gap and
+  // Candidate breaks: the paragraph start (marked kStart), every gap and
   // break point, and the paragraph end (n).
   constexpr std::size_t kStart = std::numeric_limits<std::size_t>::max();
   std::vector<std::size_t> candidates{kStart};
