@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "render/axis_background.h"
 #include "ui/controls/colour.h"
@@ -86,14 +87,21 @@ void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || restoredBoundsApplied_) return;
   if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) != 0) return;
-  // First restore from maximised: now that the window manager has framed the
-  // window, give the frame, not the client area, the restored outer size.
+  // Leaving the maximised state for the first time: the window manager is
+  // about to frame the window anew; the restored bounds are set once it has.
+  restorePending_ = true;
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!restorePending_ || isMaximized() || windowHandle() == nullptr) return;
+  // The restored bounds are outer bounds: the frame's, not the client
+  // area's, and the window manager's frame is known only now.
+  restorePending_ = false;
   restoredBoundsApplied_ = true;
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (frame.isValid() && !frame.isEmpty()) {
-    resize(kRestoredWidth - frame.width(), kRestoredHeight - frame.height());
-    move(kRestoredLeft, kRestoredTop);
-  }
+  const QMargins frame = windowHandle()->frameMargins();
+  resize(kRestoredWidth - frame.left() - frame.right(), kRestoredHeight - frame.top() - frame.bottom());
+  move(kRestoredLeft, kRestoredTop);
 }
 
 }  // namespace velmora

@@ -232,6 +232,7 @@ class TForm1 : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildControls();
@@ -254,6 +255,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<DiagramBitmap> diagram_;
   FormObserver* observer_ = nullptr;
   bool activatedBefore_ = false;
+  bool restorePending_ = false;
   bool restoredBoundsApplied_ = false;
 };
 
