@@ -14,17 +14,65 @@ namespace {
 // same to the last rounding as on an x87 FPU in extended mode.
 using Extended = long double;
 
-double Fpart(double v) { return static_cast<double>(static_cast<Extended>(v) - std::floor(v)); }
+// floor for the coordinates of a drawing (well inside the 64-bit range),
+// without a library call.
+std::int64_t Floor(double v) {
+  const auto truncated = static_cast<std::int64_t>(v);
+  return v < static_cast<double>(truncated) ? truncated - 1 : truncated;
+}
 
-std::int64_t Floor(double v) { return static_cast<std::int64_t>(std::floor(v)); }
+double Fpart(double v) { return static_cast<double>(static_cast<Extended>(v) - static_cast<double>(Floor(v))); }
 
 // Round to nearest with ties to even (the default rounding mode).
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 
-std::uint8_t BlendChannel(std::uint8_t old, std::uint8_t line, double weight) {
+// Each channel becomes round((1 - weight) x old + weight x line), the mix
+// formed in extended precision. The same mix in double precision is within
+// 1e-12 of the exact value, and so is the extended one; unless the mix lies
+// that close to a half, both round to the same integer. Only near a half is
+// the extended mix formed (ties such as 127.5 must round to even exactly as
+// there).
+std::uint8_t ExtendedMix(std::uint8_t old, std::uint8_t line, double weight) {
   const Extended w = weight;
-  const Extended mixed = (1.0L - w) * old + w * line;
-  return static_cast<std::uint8_t>(std::lrint(mixed));
+  return static_cast<std::uint8_t>(std::lrint((1.0L - w) * old + w * line));
+}
+
+inline std::uint8_t RoundedMix(double mixed, std::uint8_t old, std::uint8_t line, double weight) {
+  // Adding and removing 2^52 rounds a value in [0, 2^51) to the nearest
+  // integer, ties to even, without a library call.
+  const double nearest = (mixed + 0x1p52) - 0x1p52;
+  if (std::fabs(std::fabs(mixed - nearest) - 0.5) > 1e-9) return static_cast<std::uint8_t>(nearest);
+  return ExtendedMix(old, line, weight);
+}
+
+// Blends the line colour into the pixel at p (3 bytes, R G B).
+inline void BlendInto(std::uint8_t* p, Rgb line, double weight) {
+  // A weight of 0 leaves the pixel as it is, and a pixel that already has the
+  // line colour keeps it whatever the weight: skip the write for both.
+  if (weight == 0.0 || (p[0] == line.r && p[1] == line.g && p[2] == line.b)) return;
+  const double keep = 1.0 - weight;
+  const double r = keep * p[0] + weight * line.r;
+  const double g = keep * p[1] + weight * line.g;
+  const double b = keep * p[2] + weight * line.b;
+  p[0] = RoundedMix(r, p[0], line.r, weight);
+  p[1] = RoundedMix(g, p[1], line.g, weight);
+  p[2] = RoundedMix(b, p[2], line.b, weight);
+}
+
+// The two coverages of the running minor coordinate m: 1 - fpart(m) for the
+// pixel on the floor side, fpart(m) for the one after it. For |m| >= 1 both
+// are whole multiples of 2^-52 within [0, 1], so double arithmetic forms them
+// exactly and no rounding can differ from the extended form.
+struct Coverage {
+  double floorSide;
+  double after;
+};
+inline Coverage CoverageOf(double m, std::int64_t floorOfM) {
+  if (std::fabs(m) >= 1.0) {
+    const double f = m - static_cast<double>(floorOfM);
+    return {1.0 - f, f};
+  }
+  return {OneMinusFrac(m), Fpart(m)};
 }
 
 // One drawing call's view of the target: pixel coordinates along the major
@@ -37,8 +85,8 @@ class SegmentCanvas {
   void Blend(std::int64_t major, std::int64_t minor, double weight) {
     const std::int64_t column = steep_ ? minor : major;
     const std::int64_t row = steep_ ? major : minor;
-    if (column < 0 || column >= target_.Width() || row < 0 || row >= target_.Height()) return;
-    BlendPixel(target_, static_cast<int>(column), static_cast<int>(row), line_, weight);
+    if (column < 0 || column >= DiagramBitmap::kWidth || row < 0 || row >= DiagramBitmap::kHeight) return;
+    BlendInto(target_.Row(static_cast<int>(row)) + column * DiagramBitmap::kBytesPerPixel, line_, weight);
   }
 
   // Number of pixels along the major axis.
@@ -56,16 +104,20 @@ double OneMinusFrac(double v) { return static_cast<double>(1.0L - static_cast<Ex
 
 void BlendPixel(DiagramBitmap& target, int column, int row, Rgb line, double weight) {
   if (!target.Contains(column, row)) return;
-  const Rgb old = target.Pixel(column, row);
-  // A weight of 0 leaves the pixel as it is, and a pixel that already has the
-  // line colour keeps it whatever the weight: skip the write for both.
-  if (weight == 0.0 || old == line) return;
-  target.SetPixel(column, row,
-                  Rgb{BlendChannel(old.r, line.r, weight), BlendChannel(old.g, line.g, weight),
-                      BlendChannel(old.b, line.b, weight)});
+  BlendInto(target.Row(row) + static_cast<std::size_t>(column) * DiagramBitmap::kBytesPerPixel, line, weight);
 }
 
 void DrawAntialiasedLine(DiagramBitmap& target, std::uint32_t colour, double x0, double y0, double x1, double y1) {
+  // Every pixel a segment touches lies less than two pixels from its end
+  // points' bounding box (end pixels are rounded along the major axis, which
+  // moves the minor coordinate by up to half a pixel, and the pixel after
+  // the floor is blended too). The flanks of tall peaks give many segments
+  // wholly above the diagram; they are done here.
+  if (std::max(x0, x1) < -2.0 || std::max(y0, y1) < -2.0 || std::min(x0, x1) >= target.Width() + 2.0 ||
+      std::min(y0, y1) >= target.Height() + 2.0) {
+    return;
+  }
+
   double dx = static_cast<double>(static_cast<Extended>(x1) - x0);
   double dy = static_cast<double>(static_cast<Extended>(y1) - y0);
 
@@ -121,8 +173,9 @@ void DrawAntialiasedLine(DiagramBitmap& target, std::uint32_t colour, double x0,
   m = AdvanceByRepeatedAddition(m, gradient, visibleFirst - first);
   for (std::int64_t x = visibleFirst; x <= visibleLast; ++x) {
     const std::int64_t minor = Floor(m);
-    canvas.Blend(x, minor, OneMinusFrac(m));
-    canvas.Blend(x, minor + 1, Fpart(m));
+    const Coverage coverage = CoverageOf(m, minor);
+    canvas.Blend(x, minor, coverage.floorSide);
+    canvas.Blend(x, minor + 1, coverage.after);
     m = AddOnce(m, gradient);
   }
 }

@@ -8,7 +8,7 @@
 namespace velmora {
 
 void DrawAxisBackground(DiagramBitmap& target, AxisMode axis, int energyScale) {
-  target = BackgroundPicture(axis);
+  CopyBackground(axis, target);
   if (axis != AxisMode::Energy || (energyScale != 1 && energyScale != 2)) return;
   for (int k = 0; k <= 8; ++k) {
     const int keV = 10 * (k + 1) / energyScale;

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <span>
+#include <vector>
 
 #include "render/embedded_backgrounds.h"
 #include "render/png_reader.h"
@@ -10,33 +12,66 @@
 namespace velmora {
 namespace {
 
-DiagramBitmap Decode(std::span<const std::uint8_t> png, const char* name) {
+// A stretch of consecutive non-white bytes of a picture, as a byte offset
+// into the pixel data and a length.
+struct InkRun {
+  std::size_t offset;
+  std::size_t length;
+};
+
+struct Background {
+  DiagramBitmap picture;
+  std::vector<InkRun> runs;
+};
+
+Background Decode(std::span<const std::uint8_t> png, const char* name) {
   std::optional<DiagramBitmap> bitmap = DecodePng(png);
   if (!bitmap) {
     // The data is part of the binary; this only happens with a broken build.
     std::fprintf(stderr, "velmora: the embedded %s background is not a 720 x 520 PNG\n", name);
     std::abort();
   }
-  return *std::move(bitmap);
+  Background background{*std::move(bitmap), {}};
+  const std::span<const std::uint8_t> bytes = background.picture.Bytes();
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (bytes[i] == 255) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < bytes.size() && bytes[i] != 255) ++i;
+    background.runs.push_back({start, i - start});
+  }
+  return background;
 }
 
-}  // namespace
-
-const DiagramBitmap& BackgroundPicture(AxisMode axis) {
+const Background& BackgroundOf(AxisMode axis) {
   switch (axis) {
     case AxisMode::Angle: {
-      static const DiagramBitmap picture = Decode(embedded::kAngleBackgroundPng, "angle");
-      return picture;
+      static const Background background = Decode(embedded::kAngleBackgroundPng, "angle");
+      return background;
     }
     case AxisMode::Wavelength: {
-      static const DiagramBitmap picture = Decode(embedded::kWavelengthBackgroundPng, "wavelength");
-      return picture;
+      static const Background background = Decode(embedded::kWavelengthBackgroundPng, "wavelength");
+      return background;
     }
     case AxisMode::Energy:
       break;
   }
-  static const DiagramBitmap picture = Decode(embedded::kEnergyBackgroundPng, "energy");
-  return picture;
+  static const Background background = Decode(embedded::kEnergyBackgroundPng, "energy");
+  return background;
+}
+
+}  // namespace
+
+const DiagramBitmap& BackgroundPicture(AxisMode axis) { return BackgroundOf(axis).picture; }
+
+void CopyBackground(AxisMode axis, DiagramBitmap& target) {
+  const Background& background = BackgroundOf(axis);
+  const std::span<std::uint8_t> to = target.Bytes();
+  const std::span<const std::uint8_t> from = background.picture.Bytes();
+  std::memset(to.data(), 255, to.size());
+  for (const InkRun& run : background.runs) std::memcpy(to.data() + run.offset, from.data() + run.offset, run.length);
 }
 
 }  // namespace velmora

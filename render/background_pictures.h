@@ -14,4 +14,10 @@ namespace velmora {
 // thread; the first call per axis decodes the picture.
 const DiagramBitmap& BackgroundPicture(AxisMode axis);
 
+// Makes every pixel of `target` equal to BackgroundPicture(axis). The
+// pictures are white but for a few thousand marked pixels, so this fills
+// white and copies only the marks: about half the memory traffic of a full
+// copy, which matters because it runs on every recompute.
+void CopyBackground(AxisMode axis, DiagramBitmap& target);
+
 }  // namespace velmora

@@ -254,6 +254,15 @@ TEST(ClippedLine, MatchesTheFullWalkOnExtremeSegments) {
       {333.333, -1e5 / 3, 334.667, 1e5 / 7},
       {-1.5, -2.5, 1.5, 2.5},
       {360.5, 260.5, 360.5, 260.5},
+      // Just outside an edge: end pixels reach back in by rounding.
+      {10.3, -1.2, 40.7, -1.9},
+      {-1.4, 100.2, -1.9, 130.6},
+      {720.4, 5.5, 760.0, 9.0},
+      {300.0, 520.45, 340.6, 521.9},
+      {5.5, -1.5, 6.5, -40.0},
+      {5.6, -6.0, 10.6, -1.1},   // the rounded end pixel reaches row 0
+      {-6.0, 5.6, -1.1, 10.6},   // ... and column 0
+      {713.4, 524.9, 718.4, 520.0},
       // Flanks entering from above where the last bits of the running
       // coordinate decide a pixel (a floor or a tie of the blend).
       {47, -4313, 22, 487},

@@ -3,14 +3,52 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <bit>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
 
+// The definition: each sum formed in extended precision, stored as a double.
+double ExtendedSum(double a, double b) { return static_cast<double>(static_cast<long double>(a) + b); }
+
 double AddStepByStep(double m, double g, std::int64_t n) {
-  for (std::int64_t i = 0; i < n; ++i) m = AddOnce(m, g);
+  for (std::int64_t i = 0; i < n; ++i) m = ExtendedSum(m, g);
   return m;
+}
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+TEST(AddOnce, EqualsTheExtendedSumAlsoWhereDoubleRoundingBites) {
+  std::vector<std::pair<double, double>> cases = {
+      {0.0, 0.0}, {1.0, -1.0}, {-0.0, 0.0}, {1e-310, 1e-310}, {1.0, 0x1p-60}, {-2.0, 0x1p-54},
+      {1.5, 0x1p-53}, {1.0 + 0x1p-52, 0x1p-53}, {0.1, 0.2}, {213.0, -1.0 / 150000},
+  };
+  // Sums a few 2^-64 away from a midpoint between doubles: rounding to 64
+  // bits first lands some of them on the midpoint, and ties to even then
+  // decide differently from a single rounding.
+  for (int k = 0; k < 4; ++k) {
+    const double a = 1.0 + k * 0x1p-52;
+    for (int d = -6; d <= 6; ++d) {
+      cases.push_back({a, 0x1p-53 + d * 0x1p-65});
+      cases.push_back({-a, -(0x1p-53 + d * 0x1p-65)});
+      cases.push_back({a * 300.0, (0x1p-53 + d * 0x1p-65) * 256.0});
+    }
+  }
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-60, 20);
+  for (int i = 0; i < 20000; ++i)
+    cases.push_back({std::ldexp(unit(random), exponent(random)), std::ldexp(unit(random), exponent(random))});
+
+  int doubleRoundingCases = 0;
+  for (auto [a, b] : cases) {
+    EXPECT_EQ(Bits(AddOnce(a, b)), Bits(ExtendedSum(a, b))) << std::hexfloat << a << " + " << b;
+    if (ExtendedSum(a, b) != a + b) ++doubleRoundingCases;
+  }
+  EXPECT_GT(doubleRoundingCases, 0) << "the table should contain sums where the two roundings differ";
 }
 
 struct AdditionCase {

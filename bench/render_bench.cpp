@@ -1,0 +1,101 @@
+// Speed of a full recompute as the window runs it on every control change:
+// the sweep, then the diagram composed from its result (background copy,
+// labels, curve tracing). Also the composition alone.
+#include <benchmark/benchmark.h>
+
+#include "engine/spectrum.h"
+#include "render/axis_background.h"
+#include "render/curve_tracing.h"
+#include "render/diagram.h"
+
+namespace velmora {
+namespace {
+
+ControlState RenderStartState() { return ControlState{}; }
+
+// The longest angle sweep with the tallest peaks: its flanks reach some
+// hundred thousand rows above the diagram.
+ControlState RenderHeaviestState() {
+  ControlState s;
+  s.anode = Anode::Tungsten;
+  s.crystal = Crystal::KBr;
+  s.voltagePosition = kVoltagePositionMax;
+  s.currentPosition = kCurrentPositionMax;
+  return s;
+}
+
+ControlState RenderEnergyScale2State() {
+  ControlState s;
+  s.axis = AxisMode::Energy;
+  s.energyScale = 2;
+  return s;
+}
+
+// Two curves traced, both with peaks far above the top.
+ControlState RenderHeaviestTracingState() {
+  ControlState s = RenderHeaviestState();
+  s.filterOn = true;
+  s.curves = CurveChoice::CompareSpectra;
+  return s;
+}
+
+void BM_Recompute(benchmark::State& bench, ControlState (*makeState)()) {
+  const ControlState state = makeState();
+  DiagramBitmap diagram;
+  for (auto _ : bench) {
+    const SweepResult result = ComputeSpectrum(state, ',');
+    ComposeDiagram(state, result, diagram);
+    benchmark::DoNotOptimize(diagram.Bytes().data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_Compose(benchmark::State& bench, ControlState (*makeState)()) {
+  const ControlState state = makeState();
+  const SweepResult result = ComputeSpectrum(state, ',');
+  DiagramBitmap diagram;
+  for (auto _ : bench) {
+    ComposeDiagram(state, result, diagram);
+    benchmark::DoNotOptimize(diagram.Bytes().data());
+    benchmark::ClobberMemory();
+  }
+}
+
+// Tracing alone, into a diagram that already holds the background.
+void BM_Trace(benchmark::State& bench, ControlState (*makeState)()) {
+  const ControlState state = makeState();
+  const SweepResult result = ComputeSpectrum(state, ',');
+  DiagramBitmap background;
+  DrawAxisBackground(background, result.axis, result.energyScale);
+  DiagramBitmap diagram = background;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    diagram = background;
+    bench.ResumeTiming();
+    TraceSelectedCurves(diagram, result, state.filterOn, state.curves);
+    benchmark::DoNotOptimize(diagram.Bytes().data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_BackgroundCopy(benchmark::State& bench) {
+  DiagramBitmap diagram;
+  for (auto _ : bench) {
+    DrawAxisBackground(diagram, AxisMode::Angle, 1);
+    benchmark::DoNotOptimize(diagram.Bytes().data());
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK_CAPTURE(BM_Recompute, start_state, RenderStartState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Recompute, heaviest_angle, RenderHeaviestState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Recompute, energy_scale2, RenderEnergyScale2State)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Recompute, heaviest_tracing, RenderHeaviestTracingState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Compose, start_state, RenderStartState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Compose, heaviest_tracing, RenderHeaviestTracingState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Trace, start_state, RenderStartState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Trace, heaviest_tracing, RenderHeaviestTracingState)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BackgroundCopy)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace velmora
