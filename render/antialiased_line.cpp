@@ -37,13 +37,9 @@ std::uint8_t ExtendedMix(std::uint8_t old, std::uint8_t line, double weight) {
   return static_cast<std::uint8_t>(std::lrint((1.0L - w) * old + w * line));
 }
 
-inline std::uint8_t RoundedMix(double mixed, std::uint8_t old, std::uint8_t line, double weight) {
-  // Adding and removing 2^52 rounds a value in [0, 2^51) to the nearest
-  // integer, ties to even, without a library call.
-  const double nearest = (mixed + 0x1p52) - 0x1p52;
-  if (std::fabs(std::fabs(mixed - nearest) - 0.5) > 1e-9) return static_cast<std::uint8_t>(nearest);
-  return ExtendedMix(old, line, weight);
-}
+// Adding and removing 2^52 rounds a value in [0, 2^51) to the nearest
+// integer, ties to even, without a library call.
+inline double NearestInteger(double v) { return (v + 0x1p52) - 0x1p52; }
 
 // Blends the line colour into the pixel at p (3 bytes, R G B).
 inline void BlendInto(std::uint8_t* p, Rgb line, double weight) {
@@ -54,9 +50,19 @@ inline void BlendInto(std::uint8_t* p, Rgb line, double weight) {
   const double r = keep * p[0] + weight * line.r;
   const double g = keep * p[1] + weight * line.g;
   const double b = keep * p[2] + weight * line.b;
-  p[0] = RoundedMix(r, p[0], line.r, weight);
-  p[1] = RoundedMix(g, p[1], line.g, weight);
-  p[2] = RoundedMix(b, p[2], line.b, weight);
+  const double nr = NearestInteger(r), ng = NearestInteger(g), nb = NearestInteger(b);
+  constexpr double kClearOfHalf = 0.5 - 1e-9;
+  const bool clear = (std::fabs(r - nr) < kClearOfHalf) & (std::fabs(g - ng) < kClearOfHalf) &
+                     (std::fabs(b - nb) < kClearOfHalf);
+  if (clear) {
+    p[0] = static_cast<std::uint8_t>(nr);
+    p[1] = static_cast<std::uint8_t>(ng);
+    p[2] = static_cast<std::uint8_t>(nb);
+  } else {
+    p[0] = ExtendedMix(p[0], line.r, weight);
+    p[1] = ExtendedMix(p[1], line.g, weight);
+    p[2] = ExtendedMix(p[2], line.b, weight);
+  }
 }
 
 // The two coverages of the running minor coordinate m: 1 - fpart(m) for the

@@ -11,7 +11,8 @@
 namespace velmora {
 
 // Draws points 1..count-1 of `curve` (count is the sweep's point count, one
-// more than the number of stored steps) in `colour` (0x00BBGGRR).
+// more than the number of stored steps, so at most kCurveCapacity + 1) in
+// `colour` (0x00BBGGRR).
 //
 // Only changes of y are drawn: a segment runs from the current anchor (at
 // first point 1) to the next point whose y differs from the anchor's, and
