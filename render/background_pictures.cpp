@@ -48,17 +48,17 @@ Background Decode(std::span<const std::uint8_t> png, const char* name) {
 const Background& BackgroundOf(AxisMode axis) {
   switch (axis) {
     case AxisMode::Angle: {
-      static const Background background = Decode(embedded::kAngleBackgroundPng, "angle");
+      static const Background background = Decode(embedded::AngleBackgroundPng(), "angle");
       return background;
     }
     case AxisMode::Wavelength: {
-      static const Background background = Decode(embedded::kWavelengthBackgroundPng, "wavelength");
+      static const Background background = Decode(embedded::WavelengthBackgroundPng(), "wavelength");
       return background;
     }
     case AxisMode::Energy:
       break;
   }
-  static const Background background = Decode(embedded::kEnergyBackgroundPng, "energy");
+  static const Background background = Decode(embedded::EnergyBackgroundPng(), "energy");
   return background;
 }
 

@@ -2,13 +2,12 @@
 // The PNG files of assets/backgrounds, compiled in (the source is generated
 // by the build from the files).
 
-#include <cstdint>
 #include <span>
 
 namespace velmora::embedded {
 
-extern const std::span<const std::uint8_t> kAngleBackgroundPng;
-extern const std::span<const std::uint8_t> kWavelengthBackgroundPng;
-extern const std::span<const std::uint8_t> kEnergyBackgroundPng;
+std::span<const unsigned char> AngleBackgroundPng();
+std::span<const unsigned char> WavelengthBackgroundPng();
+std::span<const unsigned char> EnergyBackgroundPng();
 
 }  // namespace velmora::embedded

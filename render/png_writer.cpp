@@ -2,27 +2,14 @@
 
 #include <png.h>
 
-#include <atomic>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <system_error>
 
-#include <unistd.h>
+#include "render/output_file.h"
 
 namespace velmora {
 namespace {
 
 PngWriteResult Failure(std::string error) { return PngWriteResult{false, std::move(error)}; }
-
-// A name next to the target that no other writer in this or another process
-// picks at the same time.
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path temp = path;
-  temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  return temp;
-}
 
 // Encodes the bitmap into an open file; libpng's simplified interface keeps
 // its error handling (longjmp) to itself and reports through the image's
@@ -46,28 +33,17 @@ PngWriteResult Encode(const DiagramBitmap& bitmap, std::FILE* file) {
 
 }  // namespace
 
+PngWriteResult WritePngToStream(const DiagramBitmap& bitmap, std::FILE* stream) { return Encode(bitmap, stream); }
+
 PngWriteResult WritePng(const DiagramBitmap& bitmap, const std::filesystem::path& path) {
-  try {
-    const std::filesystem::path temp = TemporaryPathFor(path);
-    std::FILE* file = std::fopen(temp.c_str(), "wbx");
-    if (file == nullptr) return Failure("cannot create " + temp.string() + ": " + std::strerror(errno));
-
-    PngWriteResult result = Encode(bitmap, file);
-    // The data only counts as written once the stream is flushed and closed
-    // without error.
-    if (std::fflush(file) != 0 && result) result = Failure("cannot write " + temp.string() + ": " + std::strerror(errno));
-    if (std::fclose(file) != 0 && result) result = Failure("cannot close " + temp.string() + ": " + std::strerror(errno));
-
-    std::error_code ec;
-    if (result) {
-      std::filesystem::rename(temp, path, ec);
-      if (ec) result = Failure("cannot rename " + temp.string() + " to " + path.string() + ": " + ec.message());
-    }
-    if (!result) std::filesystem::remove(temp, ec);
-    return result;
-  } catch (const std::exception& e) {  // path conversions and string building may allocate
-    return Failure(e.what());
-  }
+  std::string encodeError;
+  const std::string failure = WriteFileAtomically(path.string(), [&](std::FILE* file) {
+    PngWriteResult encoded = Encode(bitmap, file);
+    encodeError = encoded.error;
+    return encoded.ok;
+  });
+  if (failure.empty()) return PngWriteResult{true, {}};
+  return Failure(encodeError.empty() ? failure : encodeError);
 }
 
 }  // namespace velmora

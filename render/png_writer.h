@@ -1,6 +1,7 @@
 #pragma once
 // Writing the diagram to a PNG file.
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -19,5 +20,9 @@ struct PngWriteResult {
 // `path` either keeps what it held or receives the complete image; on
 // failure the temporary file is removed. Never throws.
 PngWriteResult WritePng(const DiagramBitmap& bitmap, const std::filesystem::path& path);
+
+// Encodes `bitmap` as an 8-bit RGB PNG into an open stream (standard output,
+// or a file that the caller writes whole, see output_file.h).
+PngWriteResult WritePngToStream(const DiagramBitmap& bitmap, std::FILE* stream);
 
 }  // namespace velmora

@@ -11,7 +11,7 @@ packages=(
   libpng-dev                   # PNG export and the embedded diagram backgrounds
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation2            # the window's face for every caption
-  xvfb xauth xclip openbox     # window tests on a real X server, clipboard
+  xvfb xauth xclip xdotool openbox  # window tests on a real X server, clipboard
   clang libclang-rt-14-dev     # libFuzzer for the export tool's command line
 )
 

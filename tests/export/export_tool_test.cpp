@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/spectrum.h"
+#include "render/diagram.h"
+#include "render/png_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -132,9 +134,36 @@ TEST_F(ExportTool, StartStateToStandardOutput) {
   EXPECT_EQ(rows[537][9], "45");
 }
 
+TEST_F(ExportTool, PngIsTheComposedDiagram) {
+  struct Case { const char* args; ControlState state; };
+  ControlState compare;
+  compare.filterOn = true;
+  compare.curves = CurveChoice::CompareSpectra;
+  ControlState gadolinium;
+  gadolinium.axis = AxisMode::Energy;
+  gadolinium.energyScale = 2;
+  gadolinium.filterOn = true;
+  gadolinium.material = FilterMaterial::Gadolinium;
+  gadolinium.thicknessPosition = 50;
+  for (const Case& c : {Case{"", ControlState{}}, Case{"--filter on --curves compare", compare},
+                        Case{"--axis energy --scale 2 --filter on --material Gd --thickness 0.05", gadolinium}}) {
+    const ToolRun run = Export(std::string(c.args) + " --png diagram.png --csv numbers.csv");
+    ASSERT_EQ(run.exitCode, 0) << run.stdErr;
+    const std::string png = Slurp(dir_ / "diagram.png");
+    const auto decoded =
+        DecodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+    ASSERT_TRUE(decoded.has_value()) << c.args;
+    DiagramBitmap expected;
+    ComposeDiagram(c.state, ComputeSpectrum(c.state), expected);
+    EXPECT_TRUE(*decoded == expected) << c.args;
+    EXPECT_TRUE(fs::exists(dir_ / "numbers.csv"));
+  }
+}
+
 TEST_F(ExportTool, BadInputLeavesNoFile) {
   for (const char* args : {"--voltage 200 --csv out.csv", "--scale 2 --csv out.csv", "--nonsense --csv out.csv",
-                           "--material Ni --thickness 0.0001 --csv out.csv"}) {
+                           "--material Ni --thickness 0.0001 --csv out.csv --png out.png",
+                           "--png out.png --current 0"}) {
     const ToolRun run = Export(args);
     EXPECT_EQ(run.exitCode, 2) << args;
     EXPECT_EQ(run.stdOut, "") << args;
@@ -157,6 +186,8 @@ TEST_F(ExportTool, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_TRUE(fs::is_directory(dir_ / "busy.csv"));
   const ToolRun missingFolder = Export("--csv no/such/folder.csv");
   EXPECT_EQ(missingFolder.exitCode, 1);
+  const ToolRun pngOnFolder = Export("--png busy.csv");
+  EXPECT_EQ(pngOnFolder.exitCode, 1);
   auto left = FilesLeft();
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"busy.csv", "keep.csv"}));

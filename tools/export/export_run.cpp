@@ -4,9 +4,12 @@
 #include <variant>
 
 #include "engine/spectrum.h"
+#include "render/diagram.h"
+#include "render/diagram_bitmap.h"
+#include "render/png_writer.h"
 #include "tools/export/csv_table.h"
 #include "tools/export/export_options.h"
-#include "tools/export/output_file.h"
+#include "render/output_file.h"
 
 namespace velmora {
 namespace {
@@ -52,6 +55,13 @@ int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     if (!WriteOutput(*options.csvPath, out, err, [&](std::FILE* f) { return WriteText(f, csv); })) {
       return kExportWriteFailed;
     }
+  }
+  if (options.pngPath) {
+    // Exactly the pixels the window shows for this state.
+    DiagramBitmap diagram;
+    ComposeDiagram(options.state, result, diagram);
+    const auto encode = [&](std::FILE* f) { return WritePngToStream(diagram, f).ok; };
+    if (!WriteOutput(*options.pngPath, out, err, encode)) return kExportWriteFailed;
   }
   return kExportOk;
 }

@@ -1,4 +1,4 @@
-#include "tools/export/output_file.h"
+#include "render/output_file.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -11,7 +11,7 @@
 # changes.
 #
 # The same file, run as a script (cmake -DINPUT=... -DOUTPUT=... -DFUNCTION=...
-# -DNAMESPACE=... -P embed_file.cmake), writes the generated source.
+# -DNAMESPACE=... -P EmbedFile.cmake), writes the generated source.
 
 if(CMAKE_SCRIPT_MODE_FILE)
   file(READ "${INPUT}" hex HEX)
@@ -21,7 +21,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   get_filename_component(name "${INPUT}" NAME)
   file(WRITE "${OUTPUT}.tmp"
-    "// Generated from ${name} by embed_file.cmake. Do not edit.\n"
+    "// Generated from ${name} by cmake/EmbedFile.cmake. Do not edit.\n"
     "#include <span>\n\n"
     "namespace ${NAMESPACE} {\n\n"
     "namespace {\n"

@@ -1,6 +1,7 @@
 #pragma once
 // Writing an output file so that no half-written file is ever left behind.
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
