@@ -13,7 +13,10 @@
 
 namespace velmora {
 
-TForm1::TForm1(FormObserver* observer) : QWidget(nullptr), observer_(observer) {
+TForm1::TForm1(FormObserver* observer) : TForm1(observer, BuiltInOverlayJpegs()) {}
+
+TForm1::TForm1(FormObserver* observer, OverlayJpegs overlayPictures)
+    : QWidget(nullptr), observer_(observer), overlayPictures_(overlayPictures) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velmora"));
   setFont(MakeFont(Black8()));

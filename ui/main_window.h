@@ -25,6 +25,7 @@
 #include "ui/controls/shape.h"
 #include "ui/controls/up_down.h"
 #include "ui/form_observer.h"
+#include "ui/overlay_picture_loader.h"
 
 namespace velmora {
 
@@ -48,6 +49,9 @@ class TForm1 : public QWidget {
   // handlers, then runs FormCreate. Building runs no handler. The observer,
   // if any, sees everything from FormCreate on.
   explicit TForm1(FormObserver* observer = nullptr);
+  // The same with other overlay pictures than the built-in ones; their
+  // bytes must outlive the window (they are decoded when first drawn).
+  TForm1(FormObserver* observer, OverlayJpegs overlayPictures);
   ~TForm1() override;
 
   // The window's client area: all top-level panels lie on it, at their
@@ -109,6 +113,14 @@ class TForm1 : public QWidget {
   void Label12Click();
   void UpDown1Click(UpDownArrow arrow);
   void Button2Click();
+
+  // --- Cursor readout ---
+  // The pointer over PaintBox1, in pixels of the box (which are those of
+  // the diagram bitmap), with or without a button held; the buttons are
+  // not read.
+  void PaintBox1MouseMove(Qt::MouseButtons shift, int x, int y);
+  // The pointer over the bare window surface; nothing of it is read.
+  void FormMouseMove(Qt::MouseButtons shift, int x, int y);
 
   // --- Overlays ---
   void Button3Click();
@@ -254,6 +266,7 @@ class TForm1 : public QWidget {
   Panel* surface_ = nullptr;
   std::unique_ptr<DiagramBitmap> diagram_;
   FormObserver* observer_ = nullptr;
+  OverlayJpegs overlayPictures_;
   bool activatedBefore_ = false;
   bool restorePending_ = false;
   bool restoredBoundsApplied_ = false;

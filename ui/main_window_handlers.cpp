@@ -40,6 +40,11 @@ void TForm1::ConnectHandlers() {
   Label12->SetOnClick([this] { Label12Click(); });
   UpDown1->SetOnClick([this](UpDownArrow arrow) { UpDown1Click(arrow); });
   PaintBox1->SetOnPaint([this](QPainter& painter) { PaintBox1Paint(painter); });
+  PaintBox1->SetOnMouseMove([this](Qt::MouseButtons shift, int x, int y) { PaintBox1MouseMove(shift, x, y); });
+  // The bare surface hears only moves over itself: every panel keeps the
+  // moves that reach it (see Panel), and controls without mouse tracking
+  // drop those made without a button held.
+  surface_->SetOnMouseMove([this](Qt::MouseButtons shift, int x, int y) { FormMouseMove(shift, x, y); });
   Button1->SetOnClick([this] { Button1Click(); });
   Button2->SetOnClick([this] { Button2Click(); });
   Button3->SetOnClick([this] { Button3Click(); });

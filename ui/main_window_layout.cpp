@@ -22,8 +22,8 @@ const QColor kOverlayGrey = ColourFromBgr(9211020);   // RGB(140, 140, 140)
 const QColor kReadoutGrey = ColourFromBgr(14803425);  // RGB(225, 225, 225)
 const QColor kWhite(255, 255, 255);
 
-// The credit line: author and year.
-const QString kCredit = QStringLiteral("© Velmora-Projekt 2026");
+// The credit line: year and author.
+const QString kCredit = QStringLiteral("© 2026 Velmora-Projekt");
 
 Panel* MakePanel(QWidget* parent, const char* name, QRect bounds, QColor colour, Bevel bevel, int tab,
                  bool visible = true) {
@@ -241,14 +241,17 @@ void TForm1::BuildAxisPanel() {
 
 void TForm1::BuildDataOverlay() {
   Image5 = new Picture(Panel14, QStringLiteral("Image5"), QRect(8, 8, 661, 687));
+  ShowJpegWhenDrawn(*Image5, overlayPictures_.dataTable, "data table");
   Button6 = MakeButton(Panel14, "Button6", QRect(736, 288, 185, 41), QStringLiteral("Tabelle schließen"), Black10Bold(), 0);
 }
 
 void TForm1::BuildInfoOverlay() {
   Image2 = new Picture(Panel11, QStringLiteral("Image2"), QRect(14, 3, 965, 700));
-  // Transparent, over the white top margin of the page.
-  Label20 = new Label(Panel11, QStringLiteral("Label20"), QRect(790, 16, 145, 16), kCredit,
-                      FontSpec{10, false, false, WindowTextColour()}, QColor(), LabelSizing::FitText);
+  ShowJpegWhenDrawn(*Image2, overlayPictures_.infoPage, "info page");
+  // Transparent, created after the page, so drawn over its white top
+  // margin right of the title.
+  Label20 = new Label(Panel11, QStringLiteral("Label20"), QRect(790, 16, 145, 16), kCredit, Black10(), QColor(),
+                      LabelSizing::FitText);
   Panel12 = MakePanel(Panel11, "Panel12", QRect(952, 0, 41, 41), kPanelGrey, Bevel::Raised, 0);
   Button4 = MakeButton(Panel12, "Button4", QRect(5, 5, 33, 33), QStringLiteral("X"), Black14Bold(), 0);
 }

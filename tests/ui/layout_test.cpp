@@ -50,7 +50,7 @@ const Row kRows[] = {
   {"Panel10", kSurface, Type::Panel, {744, 438, 257, 99},  "", 0, false, false, true, 6},
   {"Panel14", kSurface, Type::Panel, {8, 6, 993, 705},     "", 0, false, false, false, 8},
   {"Panel11", kSurface, Type::Panel, {8, 6, 993, 705},     "", 0, false, false, false, 7},
-  {"Label21", kSurface, Type::FitLabel, {870, 691, 0, 0},  nullptr, 8, false, true, true, -1},
+  {"Label21", kSurface, Type::FitLabel, {870, 691, 0, 0},  "© 2026 Velmora-Projekt", 8, false, true, true, -1},
   // Headings.
   {"Shape1",  "Panel1",  Type::Shape, {0, 0, 105, 20}, "", 0, false, false, true, -1},
   {"Label11", "Panel1",  Type::Label, {1, 1, 103, 18}, " Röntgenröhre ", 10, true, true, true, -1},
@@ -139,7 +139,7 @@ const Row kRows[] = {
   {"Image5",  "Panel14", Type::Picture, {8, 8, 661, 687},     "", 0, false, false, true, -1},
   {"Button6", "Panel14", Type::Button,  {736, 288, 185, 41},  "Tabelle schließen", 10, true, false, true, 0},
   {"Image2",  "Panel11", Type::Picture, {14, 3, 965, 700},    "", 0, false, false, true, -1},
-  {"Label20", "Panel11", Type::FitLabel, {790, 16, 0, 0},     nullptr, 10, false, false, true, -1},
+  {"Label20", "Panel11", Type::FitLabel, {790, 16, 0, 0},     "© 2026 Velmora-Projekt", 10, false, false, true, -1},
   {"Panel12", "Panel11", Type::Panel,   {952, 0, 41, 41},     "", 0, false, false, true, 0},
   {"Button4", "Panel12", Type::Button,  {5, 5, 33, 33},       "X", 14, true, false, true, 0},
 };

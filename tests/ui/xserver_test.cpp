@@ -14,12 +14,16 @@
 #include <QStyleOptionSlider>
 #include <QWindow>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "form_recorder.h"
 #include "ui/bitmap_image.h"
 #include "ui/main_window.h"
+#include "ui/overlay_picture/jpeg_picture.h"
+#include "ui/overlay_picture/overlay_pictures.h"
+#include "ui/system_locale.h"
 #include "ui_test_support.h"
 
 namespace velmora {
@@ -217,6 +221,99 @@ TEST_F(XServerTest, AnotherProgramPastesTheDiagramFromTheClipboard) {
   form->ScrollBar1->setValue(1100);
   ASSERT_GT(DifferingPixels(ViewOf(form->Diagram()), copied), 0);
   EXPECT_EQ(DifferingPixels(paste(), copied), 0);
+}
+
+QImage DecodedPicture(std::span<const unsigned char> jpeg) {
+  const JpegResult<RgbPicture> picture = DecodeJpeg(jpeg);
+  if (!picture) {
+    ADD_FAILURE() << picture.error();
+    return {};
+  }
+  const RgbPicture& rgb = picture.value();
+  return QImage(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy();
+}
+
+// The image with the given areas (in its own pixels) painted black.
+QImage Masked(QImage image, std::initializer_list<QRect> areas) {
+  image = test::AsRgb888(image);
+  for (const QRect& area : areas) {
+    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), image.height() - 1); ++y) {
+      for (int x = std::max(area.left(), 0); x <= std::min(area.right(), image.width() - 1); ++x) {
+        image.setPixelColor(x, y, Qt::black);
+      }
+    }
+  }
+  return image;
+}
+
+TEST_F(XServerTest, RealClicksOpenAndCloseTheOverlaysAndTheScreenShowsTheirPictures) {
+  const QImage dataTable = DecodedPicture(DataTableJpeg());
+  const QImage infoPage = DecodedPicture(InfoPageJpeg());
+  auto onScreen = [](Picture* picture) {
+    return ScreenPixels(QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()));
+  };
+
+  ClickAt(CentreOnScreen(form->Button5));
+  ASSERT_TRUE(WaitUntil([&] { return form->Panel14->isVisible() && !form->Image5->LoadPending(); }));
+  Settle();
+  EXPECT_EQ(DifferingPixels(onScreen(form->Image5), dataTable), 0);
+
+  ClickAt(CentreOnScreen(form->Button6));
+  ASSERT_TRUE(WaitUntil([&] { return form->Panel14->isHidden(); }));
+  Settle();
+  EXPECT_EQ(DifferingFromDiagram(*form), 0);
+
+  ClickAt(CentreOnScreen(form->Button3));
+  ASSERT_TRUE(WaitUntil([&] { return form->Panel11->isVisible() && !form->Image2->LoadPending(); }));
+  Settle();
+  // The credit line and the close button lie over the page.
+  const QPoint page = form->Image2->pos();
+  const auto covers = {form->Label20->geometry().translated(-page), form->Panel12->geometry().translated(-page)};
+  EXPECT_EQ(DifferingPixels(Masked(onScreen(form->Image2), covers), Masked(infoPage, covers)), 0);
+  // The credit line is drawn: dark text on the white margin of the page.
+  const QImage credit = test::AsRgb888(ScreenPixels(
+      QRect(form->Label20->mapToGlobal(QPoint(0, 0)), form->Label20->size())));
+  long dark = 0;
+  for (int y = 0; y < credit.height(); ++y) {
+    for (int x = 0; x < credit.width(); ++x) dark += qGray(credit.pixel(x, y)) < 100 ? 1 : 0;
+  }
+  EXPECT_GT(dark, 50);
+
+  ClickAt(CentreOnScreen(form->Button4));
+  ASSERT_TRUE(WaitUntil([&] { return form->Panel11->isHidden(); }));
+  Settle();
+  EXPECT_EQ(DifferingFromDiagram(*form), 0);
+  EXPECT_EQ(recorder.handlers, (Strings{"Button5Click", "Button6Click", "Button3Click", "Button4Click"}));
+  EXPECT_TRUE(recorder.sweeps.empty());
+}
+
+TEST_F(XServerTest, RealPointerMovesReadOutTheDiagramAndBlankOverTheBareSurface) {
+  const char separator = SystemDecimalSeparator();
+  auto localised = [&](QString text) { return text.replace(QLatin1Char(','), QLatin1Char(separator)); };
+  auto moveTo = [](QPoint at) { XDoTool({"mousemove", QString::number(at.x()), QString::number(at.y())}); };
+  auto showing = [&](const QString& x, const QString& height) {
+    return WaitUntil([&] { return form->Edit4->text() == x && form->Edit5->text() == height; });
+  };
+
+  moveTo(OnScreen(form->PaintBox1, {719, 10}));
+  EXPECT_TRUE(showing(localised("35,45"), localised("100,0")));
+  moveTo(OnScreen(form->Panel2, {724, 300}));  // the panel's margin
+  moveTo(OnScreen(form->ClientSurface(), {740, 100}));
+  EXPECT_TRUE(showing("     ", "     "));
+  EXPECT_EQ(recorder.handlers.front(), "PaintBox1MouseMove");
+  EXPECT_EQ(recorder.handlers.back(), "FormMouseMove");
+  EXPECT_EQ(std::count(recorder.handlers.begin(), recorder.handlers.end(), "FormMouseMove"), 1);
+
+  // A button held over the diagram: the moves beyond its edges, even
+  // beyond the window, still reach it.
+  const QPoint press = OnScreen(form->PaintBox1, {410, 250});
+  const QPoint beyond = OnScreen(form->PaintBox1, {410, 1010});
+  XDoTool({"mousemove", QString::number(press.x()), QString::number(press.y()), "mousedown", "1", "sleep", "0.1",
+           "mousemove", QString::number(beyond.x()), QString::number(beyond.y())});
+  EXPECT_TRUE(showing("20", localised("-108,3")));
+  XDoTool({"mouseup", "1"});
+  Settle();
+  EXPECT_TRUE(recorder.sweeps.empty());
 }
 
 // Runs openbox for the time of a test; without a window manager a window

@@ -26,6 +26,7 @@ FontSpec White8() { return {8, false, false, QColor(255, 255, 255)}; }
 FontSpec White10() { return {10, false, false, QColor(255, 255, 255)}; }
 FontSpec White10Bold() { return {10, true, false, QColor(255, 255, 255)}; }
 FontSpec Black8() { return {8, false, false, WindowTextColour()}; }
+FontSpec Black10() { return {10, false, false, QColor(0, 0, 0)}; }
 FontSpec Black10Bold() { return {10, true, false, WindowTextColour()}; }
 FontSpec Black14Bold() { return {14, true, false, WindowTextColour()}; }
 

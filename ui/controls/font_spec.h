@@ -30,6 +30,7 @@ FontSpec White8();
 FontSpec White10();
 FontSpec White10Bold();
 FontSpec Black8();
+FontSpec Black10();
 FontSpec Black10Bold();
 FontSpec Black14Bold();
 

@@ -39,6 +39,9 @@ void Panel::SetOnMouseMove(MouseMoveHandler handler) {
 }
 
 void Panel::mouseMoveEvent(QMouseEvent* event) {
+  // A panel keeps the moves that reach it, as a window of its own does:
+  // those that its controls pass on (with a button held) end here and never
+  // reach the surface beneath.
   event->accept();
   if (!onMouseMove_) return;
   const QPointF at = event->position();

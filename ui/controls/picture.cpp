@@ -11,11 +11,24 @@ Picture::Picture(QWidget* parent, const QString& name, const QRect& bounds) : QW
 }
 
 void Picture::SetImage(QImage image) {
+  loader_ = nullptr;
   image_ = std::move(image);
   update();
 }
 
+void Picture::SetImageLoader(std::function<QImage()> loader) {
+  image_ = QImage();
+  loader_ = std::move(loader);
+  update();
+}
+
 void Picture::paintEvent(QPaintEvent*) {
+  if (loader_) {
+    // Taken out first, so that it runs once even if it fails.
+    const std::function<QImage()> loader = std::move(loader_);
+    loader_ = nullptr;
+    image_ = loader();
+  }
   if (image_.isNull()) return;
   QPainter painter(this);
   painter.drawImage(0, 0, image_);
