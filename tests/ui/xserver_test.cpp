@@ -361,8 +361,11 @@ TEST(XServerStartupTest, MaximisedWindowShowsTheFirstDiagramOnActivationAndResto
   EXPECT_EQ(DifferingFromDiagram(form), 0);
 
   form.showNormal();
-  ASSERT_TRUE(WaitUntil([&] { return !form.isMaximized() && form.frameGeometry().topLeft() == QPoint(109, 307); }));
+  // The window manager may adjust its frame a moment after the window has
+  // set its bounds; the window follows until its outer bounds are right.
+  WaitUntil([&] { return !form.isMaximized() && form.frameGeometry() == QRect(109, 307, 1220, 1205); });
   Settle();
+  EXPECT_FALSE(form.isMaximized());
   EXPECT_EQ(form.frameGeometry(), QRect(109, 307, 1220, 1205));
   EXPECT_EQ(recorder.sweeps.size(), 1u);
 }
