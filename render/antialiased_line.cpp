@@ -81,25 +81,45 @@ inline Coverage CoverageOf(double m, std::int64_t floorOfM) {
   return {OneMinusFrac(m), Fpart(m)};
 }
 
+// The diagram bitmap as a drawing surface whose clip rectangle is known at
+// compile time, so that drawing into the bitmap itself pays nothing for the
+// generality of DrawingSurface.
+struct BitmapSurface {
+  static constexpr std::ptrdiff_t bytesPerRow = DiagramBitmap::kBytesPerRow;
+  static constexpr int left = 0;
+  static constexpr int top = 0;
+  static constexpr int right = DiagramBitmap::kWidth;
+  static constexpr int bottom = DiagramBitmap::kHeight;
+  std::uint8_t* origin;
+};
+
 // One drawing call's view of the target: pixel coordinates along the major
-// and minor axes, turned into column and row by the steep flag.
+// and minor axes, turned into column and row by the steep flag. It holds a
+// copy of the surface: the pixel writes go through byte pointers, which
+// could alias a surface held by reference and would make the compiler load
+// its numbers again after every pixel.
+template <class Surface>
 class SegmentCanvas {
  public:
-  SegmentCanvas(DiagramBitmap& target, std::uint32_t colour, bool steep)
+  SegmentCanvas(const Surface& target, std::uint32_t colour, bool steep)
       : target_(target), line_(RgbFromColour(colour)), steep_(steep) {}
 
   void Blend(std::int64_t major, std::int64_t minor, double weight) {
     const std::int64_t column = steep_ ? minor : major;
     const std::int64_t row = steep_ ? major : minor;
-    if (column < 0 || column >= DiagramBitmap::kWidth || row < 0 || row >= DiagramBitmap::kHeight) return;
-    BlendInto(target_.Row(static_cast<int>(row)) + column * DiagramBitmap::kBytesPerPixel, line_, weight);
+    if (column < target_.left || column >= target_.right || row < target_.top || row >= target_.bottom) return;
+    BlendInto(target_.origin + row * target_.bytesPerRow +
+                  column * static_cast<std::ptrdiff_t>(DiagramBitmap::kBytesPerPixel),
+              line_, weight);
   }
 
-  // Number of pixels along the major axis.
-  std::int64_t MajorExtent() const { return steep_ ? target_.Height() : target_.Width(); }
+  // The range of major coordinates that the clip rectangle spans, the end
+  // exclusive.
+  std::int64_t MajorBegin() const { return steep_ ? target_.top : target_.left; }
+  std::int64_t MajorEnd() const { return steep_ ? target_.bottom : target_.right; }
 
  private:
-  DiagramBitmap& target_;
+  Surface target_;
   Rgb line_;
   bool steep_;
 };
@@ -113,14 +133,17 @@ void BlendPixel(DiagramBitmap& target, int column, int row, Rgb line, double wei
   BlendInto(target.Row(row) + static_cast<std::size_t>(column) * DiagramBitmap::kBytesPerPixel, line, weight);
 }
 
-void DrawAntialiasedLine(DiagramBitmap& target, std::uint32_t colour, double x0, double y0, double x1, double y1) {
+namespace {
+
+template <class Surface>
+void DrawSegment(const Surface& target, std::uint32_t colour, double x0, double y0, double x1, double y1) {
   // Every pixel a segment touches lies less than two pixels from its end
   // points' bounding box (end pixels are rounded along the major axis, which
   // moves the minor coordinate by up to half a pixel, and the pixel after
   // the floor is blended too). The flanks of tall peaks give many segments
   // wholly above the diagram; they are done here.
-  if (std::max(x0, x1) < -2.0 || std::max(y0, y1) < -2.0 || std::min(x0, x1) >= target.Width() + 2.0 ||
-      std::min(y0, y1) >= target.Height() + 2.0) {
+  if (std::max(x0, x1) < target.left - 2.0 || std::max(y0, y1) < target.top - 2.0 ||
+      std::min(x0, x1) >= target.right + 2.0 || std::min(y0, y1) >= target.bottom + 2.0) {
     return;
   }
 
@@ -145,7 +168,7 @@ void DrawAntialiasedLine(DiagramBitmap& target, std::uint32_t colour, double x0,
   if (dx == 0.0) dx = 0.00001;
   const double gradient = static_cast<double>(static_cast<Extended>(dy) / dx);
 
-  SegmentCanvas canvas(target, colour, steep);
+  SegmentCanvas<Surface> canvas(target, colour, steep);
 
   // First end point: coverage by how far the segment reaches into its pixel.
   double xend = RoundHalfEven(x0);
@@ -167,14 +190,14 @@ void DrawAntialiasedLine(DiagramBitmap& target, std::uint32_t colour, double x0,
   canvas.Blend(xpxl2, ypxl + 1, static_cast<double>(static_cast<Extended>(Fpart(yend)) * xgap));
 
   // The pixels in between, from the lower major coordinate up. A step whose
-  // major coordinate lies outside the bitmap touches nothing, so only the
-  // steps that can reach the bitmap are walked. The running minor coordinate
+  // major coordinate lies outside the clip rectangle touches nothing, so
+  // only the steps that can reach it are walked. The running minor coordinate
   // is a sum of repeated additions whose roundings matter; it is brought to
   // the first visible step with exactly the value those additions give.
   const std::int64_t first = xpxl1 + 1;
   const std::int64_t last = xpxl2 - 1;
-  const std::int64_t visibleFirst = std::max<std::int64_t>(first, 0);
-  const std::int64_t visibleLast = std::min<std::int64_t>(last, canvas.MajorExtent() - 1);
+  const std::int64_t visibleFirst = std::max<std::int64_t>(first, canvas.MajorBegin());
+  const std::int64_t visibleLast = std::min<std::int64_t>(last, canvas.MajorEnd() - 1);
   if (visibleFirst > visibleLast) return;
   m = AdvanceByRepeatedAddition(m, gradient, visibleFirst - first);
   for (std::int64_t x = visibleFirst; x <= visibleLast; ++x) {
@@ -184,6 +207,18 @@ void DrawAntialiasedLine(DiagramBitmap& target, std::uint32_t colour, double x0,
     canvas.Blend(x, minor + 1, coverage.after);
     m = AddOnce(m, gradient);
   }
+}
+
+
+}  // namespace
+
+void DrawAntialiasedLine(DiagramBitmap& target, std::uint32_t colour, double x0, double y0, double x1, double y1) {
+  DrawSegment(BitmapSurface{target.Row(0)}, colour, x0, y0, x1, y1);
+}
+
+void DrawAntialiasedLine(const DrawingSurface& target, std::uint32_t colour, double x0, double y0, double x1,
+                         double y1) {
+  DrawSegment(target, colour, x0, y0, x1, y1);
 }
 
 }  // namespace velmora

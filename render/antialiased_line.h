@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "render/diagram_bitmap.h"
+#include "render/drawing_surface.h"
 
 namespace velmora {
 
@@ -30,5 +31,10 @@ void BlendPixel(DiagramBitmap& target, int column, int row, Rgb line, double wei
 // the bitmap are skipped; parts of the segment far outside it cost next to
 // nothing.
 void DrawAntialiasedLine(DiagramBitmap& target, std::uint32_t colour, double x0, double y0, double x1, double y1);
+
+// The same into any drawing surface; pixels outside its clip rectangle are
+// skipped. Drawing into DrawingSurface::Of(bitmap) is drawing into the bitmap.
+void DrawAntialiasedLine(const DrawingSurface& target, std::uint32_t colour, double x0, double y0, double x1,
+                         double y1);
 
 }  // namespace velmora

@@ -5,7 +5,11 @@
 
 namespace velmora {
 
-void TraceCurve(DiagramBitmap& target, const CurvePoints& curve, int count, std::uint32_t colour) {
+namespace {
+
+// The same tracing into the bitmap itself or into any drawing surface.
+template <class Target>
+void Trace(Target& target, const CurvePoints& curve, int count, std::uint32_t colour) {
   PlotPoint anchor = curve[1];
   for (int i = 3; i <= count - 1; ++i) {
     const PlotPoint& point = curve[i];
@@ -15,28 +19,48 @@ void TraceCurve(DiagramBitmap& target, const CurvePoints& curve, int count, std:
   }
 }
 
-void TraceSelectedCurves(DiagramBitmap& target, const SweepResult& result, bool filterOn, CurveChoice choice) {
+template <class Target>
+void TraceSelected(Target& target, const SweepResult& result, bool filterOn, CurveChoice choice) {
   const int count = result.pointCount;
   if (!filterOn) {
-    TraceCurve(target, result.spectrumCurve, count, kBlack);
+    Trace(target, result.spectrumCurve, count, kBlack);
     return;
   }
   switch (choice) {
     case CurveChoice::Spectrum:
-      TraceCurve(target, result.filteredCurve, count, kBlack);
+      Trace(target, result.filteredCurve, count, kBlack);
       break;
     case CurveChoice::FilterCurve:
-      TraceCurve(target, result.filterCurve, count, kBlue);
+      Trace(target, result.filterCurve, count, kBlue);
       break;
     case CurveChoice::FilterAndSpectrum:
-      TraceCurve(target, result.spectrumCurve, count, kGrey);
-      TraceCurve(target, result.filterCurve, count, kBlue);
+      Trace(target, result.spectrumCurve, count, kGrey);
+      Trace(target, result.filterCurve, count, kBlue);
       break;
     case CurveChoice::CompareSpectra:
-      TraceCurve(target, result.spectrumCurve, count, kLightGrey);
-      TraceCurve(target, result.filteredCurve, count, kBlack);
+      Trace(target, result.spectrumCurve, count, kLightGrey);
+      Trace(target, result.filteredCurve, count, kBlack);
       break;
   }
+}
+
+}  // namespace
+
+void TraceCurve(DiagramBitmap& target, const CurvePoints& curve, int count, std::uint32_t colour) {
+  Trace(target, curve, count, colour);
+}
+
+void TraceCurve(const DrawingSurface& target, const CurvePoints& curve, int count, std::uint32_t colour) {
+  Trace(target, curve, count, colour);
+}
+
+void TraceSelectedCurves(DiagramBitmap& target, const SweepResult& result, bool filterOn, CurveChoice choice) {
+  TraceSelected(target, result, filterOn, choice);
+}
+
+void TraceSelectedCurves(const DrawingSurface& target, const SweepResult& result, bool filterOn,
+                         CurveChoice choice) {
+  TraceSelected(target, result, filterOn, choice);
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "engine/control_state.h"
 #include "engine/sweep_result.h"
 #include "render/diagram_bitmap.h"
+#include "render/drawing_surface.h"
 
 namespace velmora {
 
@@ -22,6 +23,7 @@ namespace velmora {
 // candidate is point 3), points after the last change of y draw nothing, and
 // a curve that never leaves its first row draws nothing at all.
 void TraceCurve(DiagramBitmap& target, const CurvePoints& curve, int count, std::uint32_t colour);
+void TraceCurve(const DrawingSurface& target, const CurvePoints& curve, int count, std::uint32_t colour);
 
 // Traces the curves that the filter switch and the curve choice call for,
 // in this order:
@@ -32,5 +34,10 @@ void TraceCurve(DiagramBitmap& target, const CurvePoints& curve, int count, std:
 //   filter on, "Spektren (Vergleich) "      spectrum light grey, then filtered spectrum black
 // A curve traced later is blended over an earlier one.
 void TraceSelectedCurves(DiagramBitmap& target, const SweepResult& result, bool filterOn, CurveChoice choice);
+
+// The same into any drawing surface (see drawing_surface.h); the bitmap's
+// own surface gives the same pixels as the overloads above.
+void TraceSelectedCurves(const DrawingSurface& target, const SweepResult& result, bool filterOn,
+                         CurveChoice choice);
 
 }  // namespace velmora
