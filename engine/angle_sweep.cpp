@@ -21,16 +21,12 @@ double Bremsstrahlung(double l, double cutoffPm, double zFactor, Extended weight
                              (static_cast<Extended>(l) * l * cutoffPm));
 }
 
-// Line profile on the angle axis: 1 at the line, one half about 0.083
-// degrees from it.
-Extended PeakShape(double angle, double lineAngle) {
-  const Extended d = static_cast<Extended>(angle) - lineAngle;
-  const Extended p = 1.0L + 60.0L * d * d;
-  return p * p;
-}
+// Width of the line profile on the angle axis: half height at 0.083
+// degrees from the line.
+constexpr Extended kLineWidthFactorPerDegree2 = 60.0L;
 
 double Line(Extended weight, double strength, double angle, double lineAngle) {
-  return static_cast<double>(weight * strength / PeakShape(angle, lineAngle));
+  return detail::LineContribution(weight, strength, angle, lineAngle, kLineWidthFactorPerDegree2);
 }
 
 }  // namespace

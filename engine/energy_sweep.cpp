@@ -12,15 +12,12 @@ constexpr Extended kEnergyStepKev = 0.2L;
 constexpr double kLastEnergyKev = 120.0;
 constexpr Extended kHcOverEMeterKev = 1.2398e-9L;  // hc/e: lambda in m = 1.2398e-9 / E in keV
 
-// Line profile on the energy axis, with the offset from the line in keV.
-Extended PeakShape(double energy, double lineEnergy) {
-  const Extended d = static_cast<Extended>(energy) - lineEnergy;
-  const Extended p = 1.0L + 30.0L * d * d;
-  return p * p;
-}
+// Width of the line profile on the energy axis: half height at 0.12 keV
+// from the line.
+constexpr Extended kLineWidthFactorPerKev2 = 30.0L;
 
 double Line(Extended weight, double strength, double energy, double lineEnergy) {
-  return static_cast<double>(weight * strength / PeakShape(energy, lineEnergy));
+  return detail::LineContribution(weight, strength, energy, lineEnergy, kLineWidthFactorPerKev2);
 }
 
 }  // namespace

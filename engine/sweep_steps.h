@@ -33,6 +33,18 @@ inline double LineStrength(double tubeVoltageV, double thresholdV, double lineFa
                              lineFactor);
 }
 
+// A characteristic line of strength S x weight at `linePosition`, seen at
+// `position` (both in degrees or both in keV): the profile
+//   weight x S / (1 + widthFactor x (position - linePosition)^2)^2
+// is the full height at the line and half of it at an offset of
+// sqrt((sqrt(2) - 1) / widthFactor).
+inline double LineContribution(Extended weight, double strength, double position, double linePosition,
+                               Extended widthFactor) {
+  const Extended offset = static_cast<Extended>(position) - linePosition;
+  const Extended p = 1.0L + widthFactor * offset * offset;
+  return static_cast<double>(weight * strength / (p * p));
+}
+
 // Stores step k at pixel column plotX. The values are rounded to doubles
 // before they are mapped to rows.
 inline void StoreStep(SweepResult& r, int k, std::int32_t plotX, double axisValue, double wavelengthPm,
