@@ -1,7 +1,9 @@
 // The rotating crystal: the Bragg angle falls from 37 degrees in steps of
 // 0.05 degrees, and at each angle the crystal reflects whatever fulfils
 // Bragg's law n lambda = 2 d sin(theta) in the first three orders.
+#include <array>
 #include <cmath>
+#include <memory>
 
 #include "engine/spectrum.h"
 #include "engine/sweep_steps.h"
@@ -29,6 +31,58 @@ double Line(Extended weight, double strength, double angle, double lineAngle) {
   return detail::LineContribution(weight, strength, angle, lineAngle, kLineWidthFactorPerDegree2);
 }
 
+// What every sweep with the same lattice spacing computes alike at step k:
+// the angle, carried from step to step down from 37 degrees; its sine; the
+// first-order wavelength the crystal reflects there; and the transmission
+// of the tube's aluminium window at that wavelength, for both window
+// thicknesses. None of these depends on any other control, and the sine
+// and the exponential behind the window were half of a step's work on the
+// x87 unit. They are worked out once per crystal, with the same
+// expressions as a step would use, so every sweep gets them bit for bit as
+// if it had computed them itself.
+struct AngleStep {
+  double angleDegrees;
+  Extended sine;
+  double wavelengthPm;           // first order
+  double windowTransmission[2];  // [0] 0.05 mm of aluminium, [1] 0.1 mm (tungsten anode)
+};
+using AngleSteps = std::array<AngleStep, kCurveCapacity + 1>;
+
+AngleSteps ComputeAngleSteps(double d) {
+  AngleSteps steps{};
+  double angle = kStartAngleDegrees;
+  for (int k = 1; k <= kCurveCapacity; ++k) {
+    // The angle is carried from step to step, not recomputed from k.
+    angle = static_cast<double>(angle - kAngleStepDegrees);
+    const Extended sine = std::sin(angle * kPi / 180.0L);
+    const double wavelength = static_cast<double>(sine * 2.0L * d * 1e12L);  // first order, pm
+    steps[k] = {angle, sine, wavelength, {WindowTransmission(wavelength, false), WindowTransmission(wavelength, true)}};
+  }
+  return steps;
+}
+
+// The shared steps for the lattice spacing d, worked out on first use (safe
+// from any thread): one table per crystal, LiF's also serving the
+// wavelength axis. Null for a spacing that is none of the crystals'.
+const AngleSteps* SharedAngleStepsFor(double d) {
+  static const double kLiF = LatticeSpacingMetres(Crystal::LiF, AxisMode::Angle);
+  static const double kNaCl = LatticeSpacingMetres(Crystal::NaCl, AxisMode::Angle);
+  static const double kKBr = LatticeSpacingMetres(Crystal::KBr, AxisMode::Angle);
+  if (d == kLiF) {
+    static const AngleSteps steps = ComputeAngleSteps(kLiF);
+    return &steps;
+  }
+  if (d == kNaCl) {
+    static const AngleSteps steps = ComputeAngleSteps(kNaCl);
+    return &steps;
+  }
+  if (d == kKBr) {
+    static const AngleSteps steps = ComputeAngleSteps(kKBr);
+    return &steps;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparator) {
@@ -48,15 +102,18 @@ SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparato
   const double kStrength = detail::LineStrength(r.tubeVoltageV, a.excitationVoltage, a.lineFactor);
   const double lStrength = tungsten ? detail::LineStrength(r.tubeVoltageV, 10875, a.lineFactor) : 0.0;
 
-  double angle = kStartAngleDegrees;
+  const AngleSteps* shared = SharedAngleStepsFor(d);
+  std::unique_ptr<AngleSteps> own;
+  if (shared == nullptr) own = std::make_unique<AngleSteps>(ComputeAngleSteps(d));
+  const AngleSteps& steps = shared != nullptr ? *shared : *own;
   int k = 1;
   // The control ranges end the sweep after at most 723 steps; the capacity
   // bound only guards the arrays.
   while (k <= kCurveCapacity) {
-    // The angle is carried from step to step, not recomputed from k.
-    angle = static_cast<double>(angle - kAngleStepDegrees);
-    const Extended sine = std::sin(angle * kPi / 180.0L);
-    const double wavelength = static_cast<double>(sine * 2.0L * d * 1e12L);  // first order, pm
+    const AngleStep& step = steps[k];
+    const double angle = step.angleDegrees;
+    const Extended sine = step.sine;
+    const double wavelength = step.wavelengthPm;
 
     const double brems1 = Bremsstrahlung(wavelength, cutoff, a.zFactor, 1.0L);
     // Higher orders reflect lambda/2 and lambda/3 at the same angle, and only
@@ -95,7 +152,7 @@ SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparato
 
     const Extended sum = static_cast<Extended>(brems3) + brems2 + brems1 + kAlpha1 + kBeta1 + kAlpha2 + kBeta2 +
                          kAlpha3 + kBeta3 + lAlpha + lBeta1 + lBeta2;
-    const double window = WindowTransmission(wavelength, tungsten);
+    const double window = step.windowTransmission[tungsten ? 1 : 0];
     const double filter = FilterTransmission(wavelength, foil);
     detail::StoreStep(r, k, plotX, axisValue, wavelength, static_cast<double>(window * sum), filter,
                       static_cast<double>(window * sum * filter));

@@ -1,5 +1,6 @@
 // The spectrum over photon energy: E rises from 0.2 keV to 120 keV in 600
 // steps of 0.2 keV. Without a crystal there are no higher diffraction orders.
+#include <array>
 #include <cmath>
 
 #include "engine/spectrum.h"
@@ -18,6 +19,38 @@ constexpr Extended kLineWidthFactorPerKev2 = 30.0L;
 
 double Line(Extended weight, double strength, double energy, double lineEnergy) {
   return detail::LineContribution(weight, strength, energy, lineEnergy, kLineWidthFactorPerKev2);
+}
+
+// What every energy sweep computes alike at step k: the energy, its
+// wavelength, and the transmission of the tube's aluminium window there for
+// both window thicknesses. The window's exponential was a good part of a
+// step's work on the x87 unit; it is worked out once, with the same
+// expressions as a step would use, so every sweep gets the values bit for
+// bit as if it had computed them itself.
+struct EnergyStep {
+  double energyKev;
+  double wavelengthPm;
+  double windowTransmission[2];  // [0] 0.05 mm of aluminium, [1] 0.1 mm (tungsten anode)
+};
+using EnergySteps = std::array<EnergyStep, kCurveCapacity + 1>;
+
+EnergySteps ComputeEnergySteps() {
+  EnergySteps steps{};
+  double energy = 0;  // keV
+  for (int k = 1; k <= kCurveCapacity; ++k) {
+    // Accumulated by addition: the 600th energy comes out a hair above 120,
+    // which ends the sweep after exactly 600 steps.
+    energy = static_cast<double>(energy + kEnergyStepKev);
+    const double wavelength = static_cast<double>(kHcOverEMeterKev / energy * 1e12L);  // pm
+    steps[k] = {energy, wavelength, {WindowTransmission(wavelength, false), WindowTransmission(wavelength, true)}};
+  }
+  return steps;
+}
+
+// Worked out on first use (safe from any thread).
+const EnergySteps& SharedEnergySteps() {
+  static const EnergySteps steps = ComputeEnergySteps();
+  return steps;
 }
 
 }  // namespace
@@ -39,13 +72,12 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
           : 0.0;
   const double lStrength = tungsten ? detail::LineStrength(u, 10875, a.lineFactor) : 0.0;
 
-  double energy = 0;  // keV
+  const EnergySteps& steps = SharedEnergySteps();
   int k = 1;
   while (k <= kCurveCapacity) {
-    // Accumulated by addition: the 600th energy comes out a hair above 120,
-    // which ends the sweep after exactly 600 steps.
-    energy = static_cast<double>(energy + kEnergyStepKev);
-    const double wavelength = static_cast<double>(kHcOverEMeterKev / energy * 1e12L);  // pm
+    const EnergyStep& step = steps[k];
+    const double energy = step.energyKev;
+    const double wavelength = step.wavelengthPm;
 
     // Kramers' law over energy: I ~ Z (E0/E - 1), E0 = U/1000 keV. Above E0
     // the term is negative and the point lies on the x axis.
@@ -64,7 +96,7 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
     // 6 px per keV, 12 px per keV at scale 2.
     const auto plotX = static_cast<std::int32_t>(RoundHalfEven(energy * 6.0L * scale)) + 10;
     const Extended sum = static_cast<Extended>(brems) + kAlpha + kBeta + lAlpha + lBeta1 + lBeta2;
-    const double window = WindowTransmission(wavelength, tungsten);
+    const double window = step.windowTransmission[tungsten ? 1 : 0];
     const double filter = FilterTransmission(wavelength, foil);
     const Extended spectrum = window * sum;
     detail::StoreStep(r, k, plotX, energy, wavelength, static_cast<double>(spectrum), filter,
