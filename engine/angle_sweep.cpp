@@ -3,7 +3,6 @@
 // Bragg's law n lambda = 2 d sin(theta) in the first three orders.
 #include <array>
 #include <cmath>
-#include <memory>
 
 #include "engine/spectrum.h"
 #include "engine/sweep_steps.h"
@@ -61,26 +60,15 @@ AngleSteps ComputeAngleSteps(double d) {
   return steps;
 }
 
-// The shared steps for the lattice spacing d, worked out on first use (safe
-// from any thread): one table per crystal, LiF's also serving the
-// wavelength axis. Null for a spacing that is none of the crystals'.
-const AngleSteps* SharedAngleStepsFor(double d) {
-  static const double kLiF = LatticeSpacingMetres(Crystal::LiF, AxisMode::Angle);
-  static const double kNaCl = LatticeSpacingMetres(Crystal::NaCl, AxisMode::Angle);
-  static const double kKBr = LatticeSpacingMetres(Crystal::KBr, AxisMode::Angle);
-  if (d == kLiF) {
-    static const AngleSteps steps = ComputeAngleSteps(kLiF);
-    return &steps;
-  }
-  if (d == kNaCl) {
-    static const AngleSteps steps = ComputeAngleSteps(kNaCl);
-    return &steps;
-  }
-  if (d == kKBr) {
-    static const AngleSteps steps = ComputeAngleSteps(kKBr);
-    return &steps;
-  }
-  return nullptr;
+// The shared steps of the crystal in use, worked out for all three crystals
+// on first use (safe from any thread).
+const AngleSteps& SharedAngleSteps(Crystal chosen, AxisMode axis) {
+  static const std::array<AngleSteps, 3> kStepsByCrystal = {
+      ComputeAngleSteps(LatticeSpacingMetres(Crystal::LiF, AxisMode::Angle)),
+      ComputeAngleSteps(LatticeSpacingMetres(Crystal::NaCl, AxisMode::Angle)),
+      ComputeAngleSteps(LatticeSpacingMetres(Crystal::KBr, AxisMode::Angle)),
+  };
+  return kStepsByCrystal[static_cast<int>(CrystalInUse(chosen, axis))];
 }
 
 }  // namespace
@@ -102,10 +90,7 @@ SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparato
   const double kStrength = detail::LineStrength(r.tubeVoltageV, a.excitationVoltage, a.lineFactor);
   const double lStrength = tungsten ? detail::LineStrength(r.tubeVoltageV, 10875, a.lineFactor) : 0.0;
 
-  const AngleSteps* shared = SharedAngleStepsFor(d);
-  std::unique_ptr<AngleSteps> own;
-  if (shared == nullptr) own = std::make_unique<AngleSteps>(ComputeAngleSteps(d));
-  const AngleSteps& steps = shared != nullptr ? *shared : *own;
+  const AngleSteps& steps = SharedAngleSteps(state.crystal, state.axis);
   int k = 1;
   // The control ranges end the sweep after at most 723 steps; the capacity
   // bound only guards the arrays.

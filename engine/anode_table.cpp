@@ -57,9 +57,10 @@ AnodeRecord CommonFields(int index) {
 
 }  // namespace
 
-double LatticeSpacingMetres(Crystal crystal, AxisMode axis) {
-  if (axis != AxisMode::Angle) return 2.014e-10;  // LiF
-  switch (crystal) {
+Crystal CrystalInUse(Crystal chosen, AxisMode axis) { return axis == AxisMode::Angle ? chosen : Crystal::LiF; }
+
+double LatticeSpacingMetres(Crystal chosen, AxisMode axis) {
+  switch (CrystalInUse(chosen, axis)) {
     case Crystal::LiF: return 2.014e-10;
     case Crystal::NaCl: return 2.825e-10;
     case Crystal::KBr: return 3.29e-10;

@@ -37,9 +37,13 @@ inline AnodeRecord RecordOf(const AnodeTable& table, Anode anode) {
   return table[static_cast<int>(anode)];
 }
 
-// Lattice plane spacing d of the crystal in metres. The wavelength and
-// energy axes always use LiF: their diagrams do not depend on the crystal.
-double LatticeSpacingMetres(Crystal crystal, AxisMode axis);
+// The crystal whose spacing a sweep uses: the chosen one on the angle axis;
+// LiF on the wavelength and energy axes, whose diagrams do not depend on the
+// crystal.
+Crystal CrystalInUse(Crystal chosen, AxisMode axis);
+
+// Lattice plane spacing d in metres of the crystal in use.
+double LatticeSpacingMetres(Crystal chosen, AxisMode axis);
 
 // Every line as a Bragg angle in degrees for the lattice spacing d (metres):
 //   angle = arcsin(n x 6.19921e-7 V m / (d x E)) in degrees,
