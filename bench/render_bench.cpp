@@ -3,6 +3,7 @@
 // labels, curve tracing). Also the composition alone.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_states.h"
 #include "engine/spectrum.h"
 #include "render/axis_background.h"
 #include "render/curve_tracing.h"
@@ -11,33 +12,10 @@
 namespace velmora {
 namespace {
 
-ControlState RenderStartState() { return ControlState{}; }
-
-// The longest angle sweep with the tallest peaks: its flanks reach some
-// hundred thousand rows above the diagram.
-ControlState RenderHeaviestState() {
-  ControlState s;
-  s.anode = Anode::Tungsten;
-  s.crystal = Crystal::KBr;
-  s.voltagePosition = kVoltagePositionMax;
-  s.currentPosition = kCurrentPositionMax;
-  return s;
-}
-
-ControlState RenderEnergyScale2State() {
-  ControlState s;
-  s.axis = AxisMode::Energy;
-  s.energyScale = 2;
-  return s;
-}
-
-// Two curves traced, both with peaks far above the top.
-ControlState RenderHeaviestTracingState() {
-  ControlState s = RenderHeaviestState();
-  s.filterOn = true;
-  s.curves = CurveChoice::CompareSpectra;
-  return s;
-}
+using bench::EnergyScale2State;
+using bench::HeaviestState;
+using bench::HeaviestTracingState;
+using bench::StartState;
 
 void BM_Recompute(benchmark::State& bench, ControlState (*makeState)()) {
   const ControlState state = makeState();
@@ -87,14 +65,14 @@ void BM_BackgroundCopy(benchmark::State& bench) {
   }
 }
 
-BENCHMARK_CAPTURE(BM_Recompute, start_state, RenderStartState)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Recompute, heaviest_angle, RenderHeaviestState)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Recompute, energy_scale2, RenderEnergyScale2State)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Recompute, heaviest_tracing, RenderHeaviestTracingState)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Compose, start_state, RenderStartState)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Compose, heaviest_tracing, RenderHeaviestTracingState)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Trace, start_state, RenderStartState)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Trace, heaviest_tracing, RenderHeaviestTracingState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Recompute, start_state, StartState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Recompute, heaviest_angle, HeaviestState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Recompute, energy_scale2, EnergyScale2State)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Recompute, heaviest_tracing, HeaviestTracingState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Compose, start_state, StartState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Compose, heaviest_tracing, HeaviestTracingState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Trace, start_state, StartState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Trace, heaviest_tracing, HeaviestTracingState)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BackgroundCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
