@@ -7,6 +7,8 @@
 // with every filter switch and curve choice.
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -106,6 +108,9 @@ TEST_P(EveryState, SweepsStayInTheirBoundsAndDiagramsInsideTheBitmap) {
   std::unordered_set<std::size_t> drawn;
   long sweeps = 0;
   bool someCurveLeftTheBitmap = false;
+  // No invalid operation, division by zero or overflow anywhere; results
+  // too small for a double are a normal outcome (underflow, inexact).
+  std::feclearexcept(FE_ALL_EXCEPT);
 
   testing::ForEachSweepState(anode, axis, [&](const ControlState& state) {
     if (HasFatalFailure()) return;
@@ -129,6 +134,7 @@ TEST_P(EveryState, SweepsStayInTheirBoundsAndDiagramsInsideTheBitmap) {
     }
   });
 
+  EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
   EXPECT_GT(sweeps, 0);
   // Without curves that leave the bitmap the comparison above proves
   // little; tall peaks and the stretched energy axis must give some.
