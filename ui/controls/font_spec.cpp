@@ -12,11 +12,11 @@ int PixelSizeOfPoints(int points) {
   return static_cast<int>(std::floor(points * 96.0 / 72.0 + 0.5));
 }
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontSpec& wanted) {
   QFont font(QString::fromLatin1(kWindowFontFamily));
-  font.setPixelSize(PixelSizeOfPoints(spec.points));
-  font.setBold(spec.bold);
-  font.setUnderline(spec.underline);
+  font.setPixelSize(PixelSizeOfPoints(wanted.points));
+  font.setBold(wanted.bold);
+  font.setUnderline(wanted.underline);
   // Keep the family even if a desktop setting prefers another sans-serif.
   font.setStyleHint(QFont::SansSerif, QFont::PreferMatch);
   return font;

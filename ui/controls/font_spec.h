@@ -23,7 +23,7 @@ struct FontSpec {
 // 8 pt = 11 px, 10 pt = 13 px, 14 pt = 19 px.
 int PixelSizeOfPoints(int points);
 
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& wanted);
 
 // The fonts the window's tables use.
 FontSpec White8();
