@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/ui_test_support.h"
 #include "ui/main_window.h"
 
 namespace velmora::testing {
@@ -57,10 +58,7 @@ class WindowDriver {
   TForm1& form_;
 };
 
-// The place of one part of a horizontal scroll bar (arrows, trough either
-// side of the thumb, thumb) in the bar's coordinates, as its style lays it
-// out for the bar's present position.
-QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part);
+using test::ScrollBarPart;
 
 // Everything in which the window's visible state disagrees with its
 // controls: a radio group with not exactly one button checked, covers that

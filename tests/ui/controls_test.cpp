@@ -123,16 +123,7 @@ TEST_F(ControlsTest, ScrollBarReportsEachPositionWhileTheThumbIsDragged) {
   std::vector<int> reported;
   bar->SetOnChange([&] { reported.push_back(bar->value()); });
   host->show();
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = Qt::Horizontal;
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
-  const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+  const QRect thumb = test::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
   ASSERT_TRUE(thumb.isValid());
   QPoint at = thumb.center();
   QTest::mousePress(bar, Qt::LeftButton, {}, at);

@@ -1,5 +1,7 @@
 #include "ui_test_support.h"
 
+#include <QStyleOptionSlider>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -60,6 +62,22 @@ QByteArray RunProgram(const QString& program, const QStringList& arguments, int&
   }
   exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   return process.readAllStandardOutput();
+}
+
+QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.subControls = QStyle::SC_None;
+  option.activeSubControls = QStyle::SC_None;
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  option.upsideDown = bar->invertedAppearance();
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
 }  // namespace velmora::test

@@ -2,6 +2,8 @@
 // Helpers shared by the window tests.
 
 #include <QImage>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -27,5 +29,10 @@ long DifferingPixels(const QImage& a, const QImage& b);
 // server, as a clipboard reader does). Returns its standard output; sets
 // exitCode to -1 if it could not be started or did not end in time.
 QByteArray RunProgram(const QString& program, const QStringList& arguments, int& exitCode, int timeoutMs = 10000);
+
+// The place of one part of a horizontal scroll bar (arrows, trough either
+// side of the thumb, thumb) in the bar's coordinates, as its style lays it
+// out for the bar's present position.
+QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part);
 
 }  // namespace velmora::test

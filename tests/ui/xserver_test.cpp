@@ -157,16 +157,7 @@ TEST_F(XServerTest, DraggingTheThumbSweepsAtEveryPositionItTakes) {
   QObject::connect(form->ScrollBar1, &QAbstractSlider::valueChanged, form->ScrollBar1,
                    [&](int position) { taken.push_back(position); });
   // The thumb stands at the left of the trough at position 350.
-  QStyleOptionSlider option;
-  option.initFrom(form->ScrollBar1);
-  option.orientation = Qt::Horizontal;
-  option.minimum = form->ScrollBar1->minimum();
-  option.maximum = form->ScrollBar1->maximum();
-  option.sliderPosition = option.sliderValue = form->ScrollBar1->value();
-  option.singleStep = 1;
-  option.pageStep = form->ScrollBar1->pageStep();
-  const QRect thumb = form->ScrollBar1->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                                QStyle::SC_ScrollBarSlider, form->ScrollBar1);
+  const QRect thumb = test::ScrollBarPart(form->ScrollBar1, QStyle::SC_ScrollBarSlider);
   const QPoint start = OnScreen(form->ScrollBar1, thumb.center());
   QStringList commands = {"mousemove", QString::number(start.x()), QString::number(start.y()), "mousedown", "1"};
   for (int step = 1; step <= 8; ++step) {
