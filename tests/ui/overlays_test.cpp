@@ -30,16 +30,6 @@ using test::WaitUntil;
 using Bytes = std::vector<unsigned char>;
 using Strings = std::vector<std::string>;
 
-QImage Decoded(std::span<const unsigned char> jpeg) {
-  const JpegResult<RgbPicture> picture = DecodeJpeg(jpeg);
-  if (!picture) {
-    ADD_FAILURE() << picture.error();
-    return {};
-  }
-  const RgbPicture& rgb = picture.value();
-  return QImage(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy();
-}
-
 // A click as the window system reports it: it reaches whatever lies on top
 // at that place.
 void ClickAt(TForm1& form, QWidget* control) {
@@ -156,7 +146,7 @@ TEST_F(OverlaysTest, EachPictureIsDecodedWhenItsOverlayIsFirstDrawnAndKept) {
     overlay.open();
     ASSERT_TRUE(WaitUntil([&] { return !overlay.picture->LoadPending(); }));
     EXPECT_EQ(overlay.other->LoadPending(), otherPending);
-    const QImage expected = Decoded(overlay.jpeg);
+    const QImage expected = test::DecodedJpeg(overlay.jpeg);
     EXPECT_EQ(DifferingPixels(overlay.picture->Image(), expected), 0);
     const qint64 kept = overlay.picture->Image().cacheKey();
     overlay.close();

@@ -1,11 +1,13 @@
 #include "ui_test_support.h"
 
-#include <QStyleOptionSlider>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStyleOptionSlider>
 #include <QThread>
+#include <gtest/gtest.h>
+
+#include "ui/overlay_picture/jpeg_picture.h"
 
 namespace velmora::test {
 
@@ -62,6 +64,16 @@ QByteArray RunProgram(const QString& program, const QStringList& arguments, int&
   }
   exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   return process.readAllStandardOutput();
+}
+
+QImage DecodedJpeg(std::span<const unsigned char> jpeg) {
+  const JpegResult<RgbPicture> picture = DecodeJpeg(jpeg);
+  if (!picture) {
+    ADD_FAILURE() << picture.error();
+    return {};
+  }
+  const RgbPicture& rgb = picture.value();
+  return QImage(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy();
 }
 
 QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part) {

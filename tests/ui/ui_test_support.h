@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace velmora::test {
@@ -29,6 +30,10 @@ long DifferingPixels(const QImage& a, const QImage& b);
 // server, as a clipboard reader does). Returns its standard output; sets
 // exitCode to -1 if it could not be started or did not end in time.
 QByteArray RunProgram(const QString& program, const QStringList& arguments, int& exitCode, int timeoutMs = 10000);
+
+// A JPEG picture decoded into an image, as the reference a test compares
+// the screen with; an empty image (and a test failure) if it cannot be read.
+QImage DecodedJpeg(std::span<const unsigned char> jpeg);
 
 // The place of one part of a horizontal scroll bar (arrows, trough either
 // side of the thumb, thumb) in the bar's coordinates, as its style lays it

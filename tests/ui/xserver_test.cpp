@@ -214,16 +214,6 @@ TEST_F(XServerTest, AnotherProgramPastesTheDiagramFromTheClipboard) {
   EXPECT_EQ(DifferingPixels(paste(), copied), 0);
 }
 
-QImage DecodedPicture(std::span<const unsigned char> jpeg) {
-  const JpegResult<RgbPicture> picture = DecodeJpeg(jpeg);
-  if (!picture) {
-    ADD_FAILURE() << picture.error();
-    return {};
-  }
-  const RgbPicture& rgb = picture.value();
-  return QImage(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy();
-}
-
 // The image with the given areas (in its own pixels) painted black.
 QImage Masked(QImage image, std::initializer_list<QRect> areas) {
   image = test::AsRgb888(image);
@@ -238,8 +228,8 @@ QImage Masked(QImage image, std::initializer_list<QRect> areas) {
 }
 
 TEST_F(XServerTest, RealClicksOpenAndCloseTheOverlaysAndTheScreenShowsTheirPictures) {
-  const QImage dataTable = DecodedPicture(DataTableJpeg());
-  const QImage infoPage = DecodedPicture(InfoPageJpeg());
+  const QImage dataTable = test::DecodedJpeg(DataTableJpeg());
+  const QImage infoPage = test::DecodedJpeg(InfoPageJpeg());
   auto onScreen = [](Picture* picture) {
     return ScreenPixels(QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()));
   };
