@@ -1,5 +1,6 @@
-// Test entry for the window tests without a display: Qt's offscreen
-// platform, one application object for all tests of the process.
+// Test entry for the window tests without a display (here and in
+// tests/robustness): Qt's offscreen platform, one application object for
+// all tests of the process.
 
 #include <QApplication>
 #include <gtest/gtest.h>
