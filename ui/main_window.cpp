@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "render/axis_background.h"
 #include "ui/controls/colour.h"
 #include "ui/controls/font_spec.h"
 #include "ui/controls/tab_order.h"
@@ -16,16 +15,16 @@ namespace velmora {
 TForm1::TForm1(FormObserver* observer) : TForm1(observer, BuiltInOverlayJpegs()) {}
 
 TForm1::TForm1(FormObserver* observer, OverlayJpegs overlayPictures)
-    : QWidget(nullptr), observer_(observer), overlayPictures_(overlayPictures) {
+    : QWidget(nullptr), form_(*this, observer), overlayPictures_(overlayPictures) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Velmora"));
+  setWindowTitle(QString::fromUtf8(form::kWindowCaption.data(), static_cast<qsizetype>(form::kWindowCaption.size())));
   setFont(MakeFont(Black8()));
 
   // The client area holds the layout at its fixed pixel places. Where the
   // screen is large enough the surface simply fills the window; on a smaller
   // screen it keeps the layout's size and scrolls, so nothing is cut off.
   surface_ = new Panel(nullptr, QStringLiteral("Form1Surface"), QRect(0, 0, kLayoutWidth, kLayoutHeight),
-                       ColourFromBgr(4276545), Bevel::None);
+                       ColourFromBgr(form::kWindowGrey), Bevel::None);
   surface_->setMinimumSize(kLayoutWidth, kLayoutHeight);
   scroller_ = new QScrollArea(this);
   scroller_->setObjectName(QStringLiteral("Form1Scroller"));
@@ -45,42 +44,22 @@ TForm1::TForm1(FormObserver* observer, OverlayJpegs overlayPictures)
   move(kRestoredLeft, kRestoredTop);
   resize(kRestoredWidth, kRestoredHeight);
 
-  // Handlers only now, after every initial state is set.
-  ConnectHandlers();
-  FormCreate();
-}
-
-TForm1::~TForm1() = default;
-
-void TForm1::Notify(std::string_view handler) const {
-  if (observer_ != nullptr) observer_->HandlerStarted(handler);
-}
-
-void TForm1::FormCreate() {
-  Notify("FormCreate");
+  // Input only now, after every initial state is set.
+  ForwardInput();
   // Flicker-free painting: Qt composes every paint in an off-screen backing
   // store and puts it on the screen in one piece, as long as no widget
   // paints directly on screen.
   setAttribute(Qt::WA_PaintOnScreen, false);
-  diagram_ = std::make_unique<DiagramBitmap>();
-  // Until the first sweep the diagram shows the angle-axis background,
-  // Image1's picture.
-  DrawAxisBackground(*diagram_, AxisMode::Angle, 1);
+  form_.FormCreate();
 }
 
-void TForm1::FormActivate() {
-  Notify("FormActivate");
-  Recompute();
-}
+TForm1::~TForm1() = default;
 
 bool TForm1::event(QEvent* event) {
-  // The program has one window, so it becomes the program's active window
-  // once: on its first activation. Returning from another program does not
-  // count.
-  if (event->type() == QEvent::WindowActivate && !activatedBefore_) {
-    activatedBefore_ = true;
+  if (event->type() == QEvent::WindowActivate) {
     const bool handled = QWidget::event(event);
-    FormActivate();
+    // The behaviour counts only the first activation.
+    form_.WindowActivated();
     return handled;
   }
   return QWidget::event(event);

@@ -36,45 +36,32 @@ class ControlsTest : public ::testing::Test {
   std::unique_ptr<Panel> host;
 };
 
-TEST_F(ControlsTest, RadioButtonRunsItsHandlerOnlyWhenItBecomesChecked) {
+// The mark buttons hold no rule: each hands what the user or Qt's own
+// setChecked() asks to the behaviour and shows only what it is told.
+TEST_F(ControlsTest, RadioButtonHandsClicksAndChecksFromCodeToTheBehaviour) {
   auto* a = new RadioButton(host.get(), "A", QRect(0, 0, 100, 17), "A", White10Bold(), kGrey);
-  auto* b = new RadioButton(host.get(), "B", QRect(0, 20, 100, 17), "B", White10Bold(), kGrey);
-  auto* other = new Panel(host.get(), "Other", QRect(200, 0, 150, 100), kGrey, Bevel::None);
-  auto* c = new RadioButton(other, "C", QRect(0, 0, 100, 17), "C", White10Bold(), kGrey);
-  a->setChecked(true);
-  c->setChecked(true);
-  std::vector<std::string> ran;
-  a->SetOnClick([&] { ran.push_back("A"); });
-  b->SetOnClick([&] { ran.push_back("B"); });
-  c->SetOnClick([&] { ran.push_back("C"); });
+  std::vector<bool> asked;
+  a->SetOnCheckRequest([&](bool checked) { asked.push_back(checked); });
   host->show();
-
-  QTest::mouseClick(a, Qt::LeftButton);  // already checked
-  EXPECT_TRUE(ran.empty());
-  QTest::mouseClick(b, Qt::LeftButton);  // by the user; A loses its check silently
-  EXPECT_EQ(ran, std::vector<std::string>{"B"});
-  EXPECT_FALSE(a->isChecked());
-  EXPECT_TRUE(c->isChecked()) << "another parent is another group";
-  a->setChecked(true);  // by code
-  EXPECT_EQ(ran, (std::vector<std::string>{"B", "A"}));
-  a->setChecked(true);  // no change
-  EXPECT_EQ(ran.size(), 2u);
+  QTest::mouseClick(a, Qt::LeftButton);
+  EXPECT_EQ(asked, std::vector<bool>{true});
+  EXPECT_FALSE(a->isChecked()) << "a click alone checks nothing";
+  a->ShowChecked(true);
+  EXPECT_TRUE(a->isChecked());
+  EXPECT_EQ(asked.size(), 1u) << "showing a state asks nothing";
+  a->setChecked(false);  // by code
+  EXPECT_EQ(asked, (std::vector<bool>{true, false}));
 }
 
-TEST_F(ControlsTest, CheckBoxRunsItsHandlerOnEveryChange) {
+TEST_F(ControlsTest, CheckBoxHandsEveryChangeToTheBehaviour) {
   auto* box = new CheckBox(host.get(), "Box", QRect(0, 0, 100, 17), "Box", White10Bold(), kGrey);
-  int runs = 0;
-  box->SetOnClick([&] { ++runs; });
+  std::vector<bool> asked;
+  box->SetOnCheckRequest([&](bool checked) { asked.push_back(checked); });
   host->show();
   QTest::mouseClick(box, Qt::LeftButton);
-  EXPECT_EQ(runs, 1);
-  box->setChecked(false);
-  EXPECT_EQ(runs, 2);
-  box->setChecked(false);
-  EXPECT_EQ(runs, 2);
+  box->ShowChecked(false);
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(90, 8));  // the caption counts as the box
-  EXPECT_EQ(runs, 3);
-  EXPECT_TRUE(box->isChecked());
+  EXPECT_EQ(asked, (std::vector<bool>{true, true}));
 }
 
 TEST_F(ControlsTest, CheckBoxCaptionLeftOrRightOfTheMark) {
@@ -156,33 +143,20 @@ TEST_F(ControlsTest, ScrollBarThumbHasAFixedSize) {
   EXPECT_EQ(lengths.size(), 1u);
 }
 
-TEST_F(ControlsTest, UpDownRunsItsHandlerOnlyAfterAnArrowChangedThePosition) {
+TEST_F(ControlsTest, UpDownHandsEachArrowPressToTheBehaviour) {
   auto* upDown = new UpDown(host.get(), "UpDown", QRect(10, 10, 57, 17), 1, 2, 1);
-  std::vector<UpDownArrow> ran;
-  upDown->SetOnClick([&](UpDownArrow arrow) { ran.push_back(arrow); });
+  std::vector<UpDownArrow> pressed;
+  upDown->SetOnPress([&](UpDownArrow arrow) { pressed.push_back(arrow); });
   host->show();
-  struct Press {
-    QPoint at;
-    int before;
-    int after;
-  };
-  const QPoint left(10, 8);
-  const QPoint right(45, 8);
-  const Press presses[] = {{left, 1, 1}, {right, 1, 2}, {right, 2, 2}, {left, 2, 1}};
-  for (const Press& press : presses) {
-    SCOPED_TRACE(press.at.x());
-    upDown->SetPosition(press.before);
-    ran.clear();
-    QTest::mouseClick(upDown, Qt::LeftButton, {}, press.at);
-    EXPECT_EQ(upDown->Position(), press.after);
-    EXPECT_EQ(ran.size(), press.after == press.before ? 0u : 1u);
-  }
-  ran.clear();
-  upDown->SetPosition(2);
-  upDown->SetPosition(1);
-  EXPECT_TRUE(ran.empty());
-  upDown->SetPosition(7);
+  QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(10, 8));
+  QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(45, 8));
+  QTest::keyClick(upDown, Qt::Key_Right);
+  QTest::keyClick(upDown, Qt::Key_Left);
+  EXPECT_EQ(pressed, (std::vector<UpDownArrow>{UpDownArrow::Left, UpDownArrow::Right, UpDownArrow::Right, UpDownArrow::Left}));
+  EXPECT_EQ(upDown->Position(), 1) << "the position is the behaviour's to change";
+  upDown->ShowPosition(7);
   EXPECT_EQ(upDown->Position(), 2) << "no position outside the range";
+  EXPECT_EQ(pressed.size(), 4u);
 }
 
 TEST_F(ControlsTest, PictureTypeControlsGoBeneathWindowTypeOnesWhateverTheOrderOfCreation) {

@@ -69,7 +69,7 @@ const ChainCase kChains[] = {
    [](TForm1& f) { f.UpDown1->PressArrow(UpDownArrow::Left); }, {}, 0},
   {"energy scale up at 2", [](TForm1& f) { f.RadioButton24->setChecked(true); f.UpDown1->PressArrow(UpDownArrow::Right); },
    [](TForm1& f) { f.UpDown1->PressArrow(UpDownArrow::Right); }, {}, 0},
-  {"energy scale set by code", Nothing, [](TForm1& f) { f.UpDown1->SetPosition(2); }, {}, 0},
+  {"energy scale set by code", Nothing, [](TForm1& f) { f.Behaviour().SetPosition(form::Control::UpDown1, 2); }, {}, 0},
   {"overlays opened and closed", Nothing,
    [](TForm1& f) { Click(f.Button3); Click(f.Button4); Click(f.Button5); Click(f.Button6); },
    {"Button3Click", "Button4Click", "Button5Click", "Button6Click"}, 0},

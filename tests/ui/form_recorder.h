@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/control_state.h"
-#include "ui/form_observer.h"
+#include "form/form_observer.h"
 
 namespace velmora::test {
 

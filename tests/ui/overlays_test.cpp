@@ -128,10 +128,10 @@ TEST_F(OverlaysTest, EachPictureIsDecodedWhenItsOverlayIsFirstDrawnAndKept) {
     std::span<const unsigned char> jpeg;
   };
   const Overlay overlays[] = {
-      {"info", form->Panel11, form->Image2, form->Image5, [&] { form->Button3Click(); },
-       [&] { form->Button4Click(); }, InfoPageJpeg()},
-      {"data", form->Panel14, form->Image5, form->Image2, [&] { form->Button5Click(); },
-       [&] { form->Button6Click(); }, DataTableJpeg()},
+      {"info", form->Panel11, form->Image2, form->Image5, [&] { form->Behaviour().Click(form::Control::Button3); },
+       [&] { form->Behaviour().Click(form::Control::Button4); }, InfoPageJpeg()},
+      {"data", form->Panel14, form->Image5, form->Image2, [&] { form->Behaviour().Click(form::Control::Button5); },
+       [&] { form->Behaviour().Click(form::Control::Button6); }, DataTableJpeg()},
   };
   // Built and shown, with the first diagram drawn: nothing decoded yet, the
   // sizes known from the headers.
@@ -207,9 +207,9 @@ TEST(DamagedOverlayPictureTest, LeavesAGreyOverlayAndOneLineOnStderr) {
         QColor grey;
       };
       const Shown overlays[] = {
-          {form.Panel11, form.Image2, [&] { form.Button3Click(); }, [&] { form.Button4Click(); }, c.infoDamaged,
+          {form.Panel11, form.Image2, [&] { form.Behaviour().Click(form::Control::Button3); }, [&] { form.Behaviour().Click(form::Control::Button4); }, c.infoDamaged,
            QColor(85, 85, 85)},
-          {form.Panel14, form.Image5, [&] { form.Button5Click(); }, [&] { form.Button6Click(); }, !c.infoDamaged,
+          {form.Panel14, form.Image5, [&] { form.Behaviour().Click(form::Control::Button5); }, [&] { form.Behaviour().Click(form::Control::Button6); }, !c.infoDamaged,
            QColor(140, 140, 140)},
       };
       for (int round = 0; round < 2; ++round) {

@@ -44,7 +44,7 @@ TEST_F(PresentationTest, PaintBoxShowsTheDiagramAndARepaintRecomputesNothing) {
 TEST_F(PresentationTest, ClipboardHoldsACopyThatLaterSweepsLeaveAlone) {
   QClipboard* clipboard = QApplication::clipboard();
   const QImage before = CopyOf(form->Diagram());
-  form->Button1Click();
+  form->Behaviour().Click(form::Control::Button1);
   form->CheckBox1->setChecked(true);
   form->RadioButton17->setChecked(true);
   form->ScrollBar1->setValue(1200);

@@ -174,19 +174,19 @@ TEST_F(ReadoutWindowTest, OnlyTheDiagramAndTheBareSurfaceWriteTheBoxes) {
      nullptr, nullptr},
     {"info overlay over the diagram",
      [](ReadoutWindowTest& t) {
-       t.form->Button3Click();
+       t.form->Behaviour().Click(form::Control::Button3);
        t.MoveTo(t.form->Panel2, {300, 300});
      },
      nullptr, nullptr},
     {"info overlay over the bare surface", [](ReadoutWindowTest& t) { t.MoveOverSurface(740, 100); }, nullptr, nullptr},
     {"data overlay", [](ReadoutWindowTest& t) {
-       t.form->Button4Click();
-       t.form->Button5Click();
+       t.form->Behaviour().Click(form::Control::Button4);
+       t.form->Behaviour().Click(form::Control::Button5);
        t.MoveTo(t.form->Panel2, {300, 300});
      },
      nullptr, nullptr},
     {"overlay closed, bare surface", [](ReadoutWindowTest& t) {
-       t.form->Button6Click();
+       t.form->Behaviour().Click(form::Control::Button6);
        t.MoveOverSurface(1005, 714);
      },
      blank, blank},

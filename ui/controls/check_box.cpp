@@ -1,5 +1,7 @@
 #include "ui/controls/check_box.h"
 
+#include <QSignalBlocker>
+
 #include "ui/controls/stacking.h"
 
 namespace velmora {
@@ -13,9 +15,13 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, const QRect& bounds, co
   PlaceControl(this, name, bounds, ControlKind::Window);
 }
 
-void CheckBox::SetOnClick(std::function<void()> handler) {
-  // toggled() comes with every change of state, from code as well.
-  QObject::connect(this, &QAbstractButton::toggled, this, [handler = std::move(handler)](bool) { handler(); });
+void CheckBox::SetOnCheckRequest(std::function<void(bool)> handler) {
+  QObject::connect(this, &QAbstractButton::toggled, this, [handler = std::move(handler)](bool checked) { handler(checked); });
+}
+
+void CheckBox::ShowChecked(bool checked) {
+  const QSignalBlocker quiet(this);
+  setChecked(checked);
 }
 
 void CheckBox::paintEvent(QPaintEvent*) { PaintMarkButton(*this, look_); }

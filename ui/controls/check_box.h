@@ -1,7 +1,7 @@
 #pragma once
-// A check box, its caption right or left of the box. Its click handler runs
-// on every change of its state, by the user or by code; setting the state it
-// already has runs nothing.
+// A check box as the desktop shows it, its caption right or left of the box.
+// Every change of its state, by a click or by Qt's own setChecked(), is
+// handed to the window's behaviour, which raises the events.
 
 #include <QCheckBox>
 #include <functional>
@@ -19,8 +19,10 @@ class CheckBox : public QCheckBox {
   CheckBox(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption, const FontSpec& font,
            QColor background, CaptionSide side = CaptionSide::Right);
 
-  // Attach after the initial state is set, so that building runs no handler.
-  void SetOnClick(std::function<void()> handler);
+  // The state changed by a click or by code.
+  void SetOnCheckRequest(std::function<void(bool)> handler);
+  // Shows a checked state without asking anyone.
+  void ShowChecked(bool checked);
 
   CaptionSide Side() const { return look_.side; }
   QRect CaptionRect() const { return LayOutMarkButton(size(), look_.side).caption; }

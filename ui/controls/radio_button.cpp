@@ -1,6 +1,7 @@
 #include "ui/controls/radio_button.h"
 
-#include <QButtonGroup>
+#include <QSignalBlocker>
+
 
 #include "ui/controls/stacking.h"
 
@@ -11,26 +12,24 @@ RadioButton::RadioButton(QWidget* parent, const QString& name, const QRect& boun
     : QRadioButton(caption, parent),
       look_{QStyle::PE_IndicatorRadioButton, CaptionSide::Right, wrap, background, font.colour} {
   setFont(MakeFont(font));
-  // A group is formed by the radio buttons of one parent, not of a parent
-  // and the panels inside it (as Qt's auto-exclusivity would have it): each
-  // parent holds one exclusive button group of its own.
-  auto* group = parent->findChild<QButtonGroup*>(QStringLiteral("velmoraRadioGroup"), Qt::FindDirectChildrenOnly);
-  if (group == nullptr) {
-    group = new QButtonGroup(parent);
-    group->setObjectName(QStringLiteral("velmoraRadioGroup"));
-    group->setExclusive(true);
-  }
-  group->addButton(this);
+  // No group of Qt's own: the window's behaviour unchecks the siblings.
+  setAutoExclusive(false);
   setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+    if (onCheckRequest_) onCheckRequest_(checked);
+  });
   PlaceControl(this, name, bounds, ControlKind::Window);
 }
 
-void RadioButton::SetOnClick(std::function<void()> handler) {
-  // Qt reports a check set by code through toggled(), not clicked(); a
-  // sibling losing its check sees toggled(false), which runs nothing.
-  QObject::connect(this, &QAbstractButton::toggled, this, [handler = std::move(handler)](bool checked) {
-    if (checked) handler();
-  });
+void RadioButton::ShowChecked(bool checked) {
+  const QSignalBlocker quiet(this);
+  setChecked(checked);
+}
+
+void RadioButton::nextCheckState() {
+  // A click changes nothing by itself; the behaviour answers with
+  // ShowChecked.
+  if (onCheckRequest_) onCheckRequest_(true);
 }
 
 void RadioButton::paintEvent(QPaintEvent*) { PaintMarkButton(*this, look_); }

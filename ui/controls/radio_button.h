@@ -1,8 +1,8 @@
 #pragma once
-// A radio button. Radio buttons with the same parent form one group:
-// checking one unchecks the others. Its click handler runs whenever the
-// button becomes checked, by the user or by code; clicking a button that is
-// already checked, or a button losing its check to a sibling, runs nothing.
+// A radio button as the desktop shows it. It holds no rule of its own: a
+// click, or a check set through Qt's own setChecked(), is handed to the
+// window's behaviour, which decides on the group and the events and then
+// shows the outcome with ShowChecked().
 
 #include <QRadioButton>
 #include <functional>
@@ -20,8 +20,10 @@ class RadioButton : public QRadioButton {
   RadioButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption,
               const FontSpec& font, QColor background, CaptionWrap wrap = CaptionWrap::SingleLine);
 
-  // Attach after the initial check is set, so that building runs no handler.
-  void SetOnClick(std::function<void()> handler);
+  // The user clicked the button (true) or code called setChecked(checked).
+  void SetOnCheckRequest(std::function<void(bool)> handler) { onCheckRequest_ = std::move(handler); }
+  // Shows a checked state without asking anyone.
+  void ShowChecked(bool checked);
 
   CaptionWrap Wrap() const { return look_.wrap; }
   QRect CaptionRect() const { return LayOutMarkButton(size(), look_.side).caption; }
@@ -29,9 +31,11 @@ class RadioButton : public QRadioButton {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool hitButton(const QPoint& pos) const override;
+  void nextCheckState() override;
 
  private:
   MarkButtonLook look_;
+  std::function<void(bool)> onCheckRequest_;
 };
 
 }  // namespace velmora

@@ -1,9 +1,9 @@
 #pragma once
-// A horizontal scroll bar. An arrow moves the position by 1, a click in the
-// trough beside the thumb by 10; the thumb keeps a fixed size however wide
-// the range. Every change of position is reported, also each position the
-// thumb takes while it is dragged; a scroll action that leaves the position
-// as it was (an arrow at either end) reports nothing.
+// A horizontal scroll bar as the desktop shows it. Arrows and trough step
+// the position as the window's behaviour says (see form::PositionAfter);
+// the thumb keeps a fixed size however wide the range. Every new position,
+// also each one the thumb takes while it is dragged, is reported; a scroll
+// action that leaves the position as it was reports nothing.
 
 #include <QScrollBar>
 #include <functional>
@@ -19,6 +19,8 @@ class ScrollBar : public QScrollBar {
 
   // Attach after the initial position is set, so that building runs no handler.
   void SetOnChange(std::function<void()> handler);
+  // Shows a position without reporting it.
+  void ShowPosition(int position);
 };
 
 }  // namespace velmora

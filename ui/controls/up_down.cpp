@@ -16,7 +16,7 @@ UpDown::UpDown(QWidget* parent, const QString& name, const QRect& bounds, int mi
   PlaceControl(this, name, bounds, ControlKind::Window);
 }
 
-void UpDown::SetPosition(int position) {
+void UpDown::ShowPosition(int position) {
   position_ = std::clamp(position, minimum_, maximum_);
   update();
 }
@@ -35,13 +35,7 @@ UpDownArrow UpDown::ArrowAt(QPoint point) const {
 }
 
 void UpDown::PressArrow(UpDownArrow arrow) {
-  if (arrow == UpDownArrow::None) return;
-  const int step = arrow == UpDownArrow::Right ? 1 : -1;
-  const int next = std::clamp(position_ + step, minimum_, maximum_);
-  if (next == position_) return;
-  position_ = next;
-  update();
-  if (onClick_) onClick_(arrow);
+  if (arrow != UpDownArrow::None && onPress_) onPress_(arrow);
 }
 
 void UpDown::mousePressEvent(QMouseEvent* event) {

@@ -1,9 +1,9 @@
 #pragma once
-// A horizontal up-down control: two arrow buttons side by side, pointing
-// left (one down) and right (one up), holding a position within a range
-// without wrapping around. Its click handler runs after an arrow press has
-// changed the position; a press towards the outside at either end changes
-// nothing and runs nothing. Setting the position from code runs nothing.
+// A horizontal up-down control as the desktop shows it: two arrow buttons
+// side by side, pointing left (one down) and right (one up). It shows the
+// position the window's behaviour gives it and hands every arrow press,
+// by mouse or keyboard, to that behaviour, which steps the position within
+// its range and raises the events.
 
 #include <QWidget>
 #include <functional>
@@ -22,11 +22,11 @@ class UpDown : public QWidget {
   int Position() const { return position_; }
   int Minimum() const { return minimum_; }
   int Maximum() const { return maximum_; }
-  // Clamped to the range; runs no handler.
-  void SetPosition(int position);
+  // Shows a position; asks nothing of anyone.
+  void ShowPosition(int position);
 
   // The handler receives the arrow that was pressed.
-  void SetOnClick(std::function<void(UpDownArrow)> handler) { onClick_ = std::move(handler); }
+  void SetOnPress(std::function<void(UpDownArrow)> handler) { onPress_ = std::move(handler); }
 
   // The arrow under a point of the control.
   UpDownArrow ArrowAt(QPoint point) const;
@@ -46,7 +46,7 @@ class UpDown : public QWidget {
   int maximum_;
   int position_;
   UpDownArrow held_ = UpDownArrow::None;
-  std::function<void(UpDownArrow)> onClick_;
+  std::function<void(UpDownArrow)> onPress_;
 };
 
 }  // namespace velmora

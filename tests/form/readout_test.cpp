@@ -1,7 +1,7 @@
 // The readout's numbers: pointer position, axis mode and energy scale to the
 // two texts, with either decimal separator.
 
-#include "ui/cursor_readout.h"
+#include "form/cursor_readout.h"
 
 #include <gtest/gtest.h>
 

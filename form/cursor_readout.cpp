@@ -1,4 +1,4 @@
-#include "ui/cursor_readout.h"
+#include "form/cursor_readout.h"
 
 #include "engine/number_text.h"
 

@@ -1,0 +1,152 @@
+#pragma once
+// Every control of the window, in the order in which the window creates
+// them. Within one parent, the one created later lies above the others of
+// its kind, so this order is also the stacking order.
+//
+// The list names each control together with its kind; the views declare
+// their widgets from it (the desktop window keeps a member per control,
+// named as here), and the layout table gives each entry its place, caption
+// and initial state.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// X(name, Kind): the kind is also the name of the desktop's widget class.
+#define VELMORA_FORM_CONTROLS(X) \
+  X(Panel5, Panel)               \
+  X(Shape2, Shape)               \
+  X(Label12, Label)              \
+  X(CheckBox1, CheckBox)         \
+  X(RadioButton25, RadioButton)  \
+  X(Label22, Label)              \
+  X(RadioButton9, RadioButton)   \
+  X(Label13, Label)              \
+  X(RadioButton11, RadioButton)  \
+  X(Label14, Label)              \
+  X(RadioButton22, RadioButton)  \
+  X(Label19, Label)              \
+  X(CheckBox2, CheckBox)         \
+  X(RadioButton10, RadioButton)  \
+  X(Label15, Label)              \
+  X(RadioButton13, RadioButton)  \
+  X(Label16, Label)              \
+  X(RadioButton21, RadioButton)  \
+  X(Label17, Label)              \
+  X(RadioButton12, RadioButton)  \
+  X(Label18, Label)              \
+  X(RadioButton26, RadioButton)  \
+  X(Label23, Label)              \
+  X(Label9, Label)               \
+  X(CheckBox3, CheckBox)         \
+  X(ScrollBar4, ScrollBar)       \
+  X(Edit3, EditBox)              \
+  X(Panel8, Panel)               \
+  X(Panel1, Panel)               \
+  X(Label6, Label)               \
+  X(Label7, Label)               \
+  X(Shape1, Shape)               \
+  X(Label11, Label)              \
+  X(Label24, Label)              \
+  X(ScrollBar1, ScrollBar)       \
+  X(ScrollBar2, ScrollBar)       \
+  X(Edit1, EditBox)              \
+  X(Panel6, Panel)               \
+  X(Shape6, Shape)               \
+  X(Label1, Label)               \
+  X(RadioButton1, RadioButton)   \
+  X(RadioButton2, RadioButton)   \
+  X(RadioButton3, RadioButton)   \
+  X(RadioButton4, RadioButton)   \
+  X(RadioButton5, RadioButton)   \
+  X(RadioButton20, RadioButton)  \
+  X(Panel2, Panel)               \
+  X(Image3, Picture)             \
+  X(Image1, Picture)             \
+  X(Image4, Picture)             \
+  X(PaintBox1, PaintBox)         \
+  X(Edit5, EditBox)              \
+  X(Edit4, EditBox)              \
+  X(UpDown1, UpDown)             \
+  X(Panel3, Panel)               \
+  X(Shape3, Shape)               \
+  X(Label8, Label)               \
+  X(RadioButton14, RadioButton)  \
+  X(RadioButton15, RadioButton)  \
+  X(RadioButton16, RadioButton)  \
+  X(RadioButton17, RadioButton)  \
+  X(Panel9, Panel)               \
+  X(Panel4, Panel)               \
+  X(Shape5, Shape)               \
+  X(Label2, Label)               \
+  X(RadioButton6, RadioButton)   \
+  X(Label3, Label)               \
+  X(RadioButton7, RadioButton)   \
+  X(Label4, Label)               \
+  X(RadioButton8, RadioButton)   \
+  X(Label5, Label)               \
+  X(Panel13, Panel)              \
+  X(Panel7, Panel)               \
+  X(Button1, PushButton)         \
+  X(Button3, PushButton)         \
+  X(Button5, PushButton)         \
+  X(Button2, PushButton)         \
+  X(Panel10, Panel)              \
+  X(Shape4, Shape)               \
+  X(Label10, Label)              \
+  X(RadioButton19, RadioButton)  \
+  X(RadioButton18, RadioButton)  \
+  X(RadioButton24, RadioButton)  \
+  X(Panel14, Panel)              \
+  X(Image5, Picture)             \
+  X(Button6, PushButton)         \
+  X(Panel11, Panel)              \
+  X(Image2, Picture)             \
+  X(Label20, Label)              \
+  X(Panel12, Panel)              \
+  X(Button4, PushButton)         \
+  X(Label21, Label)
+
+namespace velmora::form {
+
+// The kinds of control. Picture-type controls (labels, outlines, pictures,
+// the paint box) are drawn onto their parent's surface; all other kinds are
+// windows of their own and lie above every picture-type sibling.
+enum class Kind : std::uint8_t {
+  Panel,
+  Label,
+  Shape,
+  RadioButton,
+  CheckBox,
+  ScrollBar,
+  EditBox,
+  UpDown,
+  PushButton,
+  Picture,
+  PaintBox,
+};
+
+constexpr bool IsPictureType(Kind kind) {
+  return kind == Kind::Label || kind == Kind::Shape || kind == Kind::Picture || kind == Kind::PaintBox;
+}
+
+enum class Control : std::uint8_t {
+#define VELMORA_CONTROL_ENUM(name, kind) name,
+  VELMORA_FORM_CONTROLS(VELMORA_CONTROL_ENUM)
+#undef VELMORA_CONTROL_ENUM
+};
+
+inline constexpr std::size_t kControlCount = 0
+#define VELMORA_CONTROL_COUNT(name, kind) +1
+    VELMORA_FORM_CONTROLS(VELMORA_CONTROL_COUNT)
+#undef VELMORA_CONTROL_COUNT
+    ;
+
+// The parent of the top-level panels and of Label21: the window's own
+// client area.
+inline constexpr Control kWindow = static_cast<Control>(255);
+static_assert(kControlCount < 255);
+
+constexpr std::size_t IndexOf(Control c) { return static_cast<std::size_t>(c); }
+
+}  // namespace velmora::form

@@ -1,0 +1,320 @@
+#include "form/form.h"
+
+#include <algorithm>
+
+#include "engine/spectrum.h"
+#include "form/bindings.h"
+#include "form/cursor_readout.h"
+#include "render/axis_background.h"
+#include "render/diagram.h"
+
+namespace velmora::form {
+namespace {
+
+// What the readout boxes show while the pointer is over the bare window.
+constexpr std::string_view kBlankReadout = "     ";
+
+template <class Value>
+Value ValueAs(int value) {
+  return static_cast<Value>(value);
+}
+
+}  // namespace
+
+int PositionAfter(ScrollAction action, int position, int minimum, int maximum) {
+  int next = position;
+  switch (action) {
+    case ScrollAction::ArrowLeft: next = position - kScrollArrowStep; break;
+    case ScrollAction::ArrowRight: next = position + kScrollArrowStep; break;
+    case ScrollAction::TroughLeft: next = position - kScrollTroughStep; break;
+    case ScrollAction::TroughRight: next = position + kScrollTroughStep; break;
+    case ScrollAction::Home: next = minimum; break;
+    case ScrollAction::End: next = maximum; break;
+  }
+  return std::clamp(next, minimum, maximum);
+}
+
+Form::Form(FormView& view, FormObserver* observer) : view_(view), observer_(observer) {
+  for (const ControlSpec& spec : kLayout) {
+    ControlValue& value = ValueOf(spec.id);
+    value.visible = spec.visible;
+    value.checked = spec.checked;
+    value.position = spec.position;
+  }
+}
+
+// --- Start-up ---
+
+void Form::FormCreate() {
+  Notify("FormCreate");
+  diagram_ = std::make_unique<DiagramBitmap>();
+  // Until the first sweep the diagram shows the angle-axis background,
+  // Image1's picture.
+  DrawAxisBackground(*diagram_, AxisMode::Angle, 1);
+}
+
+void Form::WindowActivated() {
+  if (activatedBefore_) return;
+  activatedBefore_ = true;
+  Notify("FormActivate");
+  Recompute();
+}
+
+// --- Input ---
+
+void Form::Click(Control c) {
+  switch (SpecOf(c).kind) {
+    case Kind::RadioButton:
+      SetChecked(c, true);
+      break;
+    case Kind::CheckBox:
+      SetChecked(c, !Checked(c));
+      break;
+    case Kind::Label:
+    case Kind::PushButton:
+      // Of the labels only the filter heading reacts to a click.
+      if (BindingOf(c) != nullptr) RaiseEvent(c);
+      break;
+    default:
+      break;
+  }
+}
+
+void Form::SetChecked(Control c, bool checked) {
+  const ControlSpec& spec = SpecOf(c);
+  if (Checked(c) == checked) return;
+  if (spec.kind == Kind::RadioButton) {
+    if (!checked) return;
+    // The group is the parent: its other members lose their check silently.
+    for (const ControlSpec& sibling : kLayout) {
+      if (sibling.kind == Kind::RadioButton && sibling.parent == spec.parent && sibling.id != c && Checked(sibling.id)) {
+        ValueOf(sibling.id).checked = false;
+        Changed(sibling.id);
+      }
+    }
+  } else if (spec.kind != Kind::CheckBox) {
+    return;
+  }
+  ValueOf(c).checked = checked;
+  Changed(c);
+  RaiseEvent(c);
+}
+
+void Form::Scroll(Control c, ScrollAction action) {
+  const ControlSpec& spec = SpecOf(c);
+  if (spec.kind != Kind::ScrollBar) return;
+  SetPosition(c, PositionAfter(action, Position(c), spec.minimum, spec.maximum));
+}
+
+void Form::SetPosition(Control c, int position) {
+  const ControlSpec& spec = SpecOf(c);
+  if (spec.kind != Kind::ScrollBar && spec.kind != Kind::UpDown) return;
+  position = std::clamp(position, spec.minimum, spec.maximum);
+  if (position == Position(c)) return;
+  ValueOf(c).position = position;
+  Changed(c);
+  // The up-down control set from code raises nothing.
+  if (spec.kind == Kind::ScrollBar) RaiseEvent(c);
+}
+
+void Form::PressArrow(Control c, Arrow arrow) {
+  const ControlSpec& spec = SpecOf(c);
+  if (spec.kind != Kind::UpDown) return;
+  const int step = arrow == Arrow::Right ? 1 : -1;
+  const int next = std::clamp(Position(c) + step, spec.minimum, spec.maximum);
+  // At either end a press towards the outside changes nothing and raises
+  // nothing.
+  if (next == Position(c)) return;
+  ValueOf(c).position = next;
+  Changed(c);
+  RaiseEvent(c);
+}
+
+void Form::SetText(Control c, std::string text) {
+  if (SpecOf(c).kind != Kind::EditBox) return;
+  ValueOf(c).text = std::move(text);
+}
+
+// --- Cursor readout: never a sweep, no curve data ---
+
+void Form::PaintBox1MouseMove(int x, int y) {
+  Notify("PaintBox1MouseMove");
+  const ControlState state = ReadControlState();
+  CursorReadoutTexts texts = CursorReadout(state.axis, state.energyScale, x, y, view_.DecimalSeparator());
+  WriteText(Control::Edit4, std::move(texts.x));
+  WriteText(Control::Edit5, std::move(texts.height));
+}
+
+void Form::FormMouseMove() {
+  Notify("FormMouseMove");
+  // Off the diagram and its panel: both boxes blank.
+  WriteText(Control::Edit4, std::string(kBlankReadout));
+  WriteText(Control::Edit5, std::string(kBlankReadout));
+}
+
+// --- Handlers ---
+
+void Form::RaiseEvent(Control c) {
+  const Binding* binding = BindingOf(c);
+  if (binding == nullptr) return;
+  Notify(c, SpecOf(c).kind == Kind::ScrollBar ? "Change" : "Click");
+  switch (binding->meaning) {
+    case Meaning::Anode:
+    case Meaning::Crystal:
+    case Meaning::Curves:
+    case Meaning::FilterMaterial:
+    case Meaning::ThicknessTimes10:
+    case Meaning::Voltage:
+    case Meaning::Current:
+    case Meaning::Thickness:
+    case Meaning::EnergyScale:
+      // A new input, a new diagram; the sweep reads every input afresh.
+      Recompute();
+      break;
+    case Meaning::Axis:
+      ShowAxisMode(ValueAs<AxisMode>(binding->value));
+      break;
+    case Meaning::FilterOn:
+      FilterSwitched();
+      break;
+    case Meaning::PlusTwoMmAluminium:
+      // "+ 2mm Alu" belongs to the copper foil; the engine applies it to
+      // that foil only, so the box acts as a renewed choice of copper.
+      RaiseEvent(RadioFor(Meaning::FilterMaterial, static_cast<int>(FilterMaterial::Copper)));
+      break;
+    case Meaning::FilterHeading:
+      FilterHeadingClicked();
+      break;
+    case Meaning::CopyDiagram:
+      view_.CopyDiagramToClipboard();
+      break;
+    case Meaning::End:
+      view_.CloseWindow();
+      break;
+    // The overlays: each button changes one visibility and nothing else.
+    case Meaning::ShowInfo:
+      SetVisible(Control::Panel11, true);
+      break;
+    case Meaning::HideInfo:
+      SetVisible(Control::Panel11, false);
+      break;
+    case Meaning::ShowData:
+      SetVisible(Control::Panel14, true);
+      break;
+    case Meaning::HideData:
+      SetVisible(Control::Panel14, false);
+      break;
+  }
+}
+
+// The crystal matters on the angle axis only, the energy scale on the
+// energy axis only; each axis has its own background picture. Leaving the
+// energy axis puts the scale back to 1, so the energy axis always starts at
+// scale 1 (the control cannot be used while hidden); setting the position
+// from code raises nothing.
+void Form::ShowAxisMode(AxisMode mode) {
+  SetVisible(Control::Panel13, mode != AxisMode::Angle);
+  SetVisible(Control::UpDown1, mode == AxisMode::Energy);
+  if (mode != AxisMode::Energy) SetPosition(Control::UpDown1, 1);
+  SetVisible(Control::Image3, mode == AxisMode::Wavelength);
+  SetVisible(Control::Image1, mode == AxisMode::Angle);
+  SetVisible(Control::Image4, mode == AxisMode::Energy);
+  Recompute();
+}
+
+void Form::FilterSwitched() {
+  const bool filterOn = Checked(Control::CheckBox1);
+  // The filter's materials and thickness and the choice of curves apply
+  // only with the filter on; otherwise they are covered.
+  SetVisible(Control::Panel8, !filterOn);
+  SetVisible(Control::Panel9, !filterOn);
+  // Without the filter only the spectrum can be drawn. If another curve was
+  // chosen, checking "Spektrum" raises its click, and so a whole sweep, at
+  // once.
+  if (!filterOn) SetChecked(RadioFor(Meaning::Curves, static_cast<int>(CurveChoice::Spectrum)), true);
+  Recompute();
+}
+
+// The heading " Filter anwenden " works as the box beside it: toggling the
+// box raises its click, which does the rest.
+void Form::FilterHeadingClicked() { SetChecked(Control::CheckBox1, !Checked(Control::CheckBox1)); }
+
+void Form::Recompute() {
+  const ControlState state = ReadControlState();
+  if (observer_ != nullptr) observer_->SweepStarted(state);
+  // The engine sweeps the angle (also for the wavelength axis) or the
+  // energy, as the state's axis mode says.
+  const SweepResult result = ComputeSpectrum(state, view_.DecimalSeparator());
+  WriteText(Control::Edit1, result.voltageText);
+  WriteText(Control::Edit3, result.thicknessText);
+  ComposeDiagram(state, result, *diagram_);
+  FinishDiagram();
+}
+
+void Form::FinishDiagram() {
+  // Let the events that came in during the sweep run now, once. One of them
+  // may start a whole nested Recompute, which overwrites the diagram and
+  // presents it before it returns; what is presented below is then that
+  // latest diagram, so the screen always shows the present state.
+  view_.ProcessPendingEvents();
+  view_.PresentDiagram();
+  if (observer_ != nullptr) observer_->DiagramPresented();
+}
+
+// --- State ---
+
+bool Form::Showing(Control c) const {
+  for (Control at = c; at != kWindow; at = SpecOf(at).parent) {
+    if (!Visible(at)) return false;
+  }
+  return true;
+}
+
+ControlState Form::ReadControlState() const {
+  ControlState state;
+  for (const Binding& b : kBindings) {
+    const bool checked = Checked(b.control);
+    switch (b.meaning) {
+      case Meaning::Anode: if (checked) state.anode = ValueAs<Anode>(b.value); break;
+      case Meaning::Crystal: if (checked) state.crystal = ValueAs<Crystal>(b.value); break;
+      case Meaning::Axis: if (checked) state.axis = ValueAs<AxisMode>(b.value); break;
+      case Meaning::Curves: if (checked) state.curves = ValueAs<CurveChoice>(b.value); break;
+      case Meaning::FilterMaterial: if (checked) state.material = ValueAs<FilterMaterial>(b.value); break;
+      case Meaning::FilterOn: state.filterOn = checked; break;
+      case Meaning::PlusTwoMmAluminium: state.plusTwoMmAluminium = checked; break;
+      case Meaning::ThicknessTimes10: state.thicknessTimes10 = checked; break;
+      case Meaning::Voltage: state.voltagePosition = Position(b.control); break;
+      case Meaning::Current: state.currentPosition = Position(b.control); break;
+      case Meaning::Thickness: state.thicknessPosition = Position(b.control); break;
+      case Meaning::EnergyScale: state.energyScale = Position(b.control); break;
+      default: break;
+    }
+  }
+  return state;
+}
+
+void Form::Changed(Control c) { view_.ControlChanged(c); }
+
+void Form::SetVisible(Control c, bool visible) {
+  if (Visible(c) == visible) return;
+  ValueOf(c).visible = visible;
+  Changed(c);
+}
+
+void Form::WriteText(Control c, std::string text) {
+  ValueOf(c).text = std::move(text);
+  Changed(c);
+}
+
+void Form::Notify(Control c, std::string_view event) const {
+  if (observer_ == nullptr) return;
+  std::string handler(SpecOf(c).name);
+  handler += event;
+  observer_->HandlerStarted(handler);
+}
+
+void Form::Notify(std::string_view handler) const {
+  if (observer_ != nullptr) observer_->HandlerStarted(handler);
+}
+
+}  // namespace velmora::form

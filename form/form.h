@@ -1,0 +1,134 @@
+#pragma once
+// The behaviour of the program's one window, `Form1`, without any window
+// toolkit: the state of every control, the rules by which controls raise
+// their events, the handlers, Recompute and the presentation of the
+// diagram, the cursor readout and the two overlays. A view (the desktop
+// window, the web page) draws the controls from this state and forwards
+// the user's input here.
+//
+// Event rules, as the handlers rely on them:
+// - a radio button raises its click when it becomes checked, by the user
+//   or by code; checking one unchecks the other radio buttons of its
+//   parent, which raise nothing; clicking a checked one raises nothing;
+// - a check box raises its click whenever its state changes, by the user
+//   or by code;
+// - a scroll bar raises its change for every change of position (arrow
+//   +-1, trough +-10, keyboard, each position of a dragged thumb), and
+//   nothing where the position stays as it was;
+// - the up-down control raises its click after an arrow changed its
+//   position; setting its position from code raises nothing;
+// - building the window raises nothing.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/control_state.h"
+#include "form/controls.h"
+#include "form/form_observer.h"
+#include "form/form_view.h"
+#include "form/layout.h"
+#include "render/diagram_bitmap.h"
+
+namespace velmora::form {
+
+// What the user did to a scroll bar.
+enum class ScrollAction : std::uint8_t { ArrowLeft, ArrowRight, TroughLeft, TroughRight, Home, End };
+
+// The position a scroll action leads to, within [minimum, maximum].
+int PositionAfter(ScrollAction action, int position, int minimum, int maximum);
+
+// An arrow of the up-down control: left counts down, right counts up.
+enum class Arrow : std::uint8_t { Left, Right };
+
+// The changeable state of one control.
+struct ControlValue {
+  bool visible = true;
+  bool checked = false;
+  int position = 0;
+  std::string text;
+};
+
+class Form {
+ public:
+  // Every control with its initial state from the layout table; no handler
+  // runs. The view must outlive the form; the observer, if any, too.
+  explicit Form(FormView& view, FormObserver* observer = nullptr);
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  void SetObserver(FormObserver* observer) { observer_ = observer; }
+
+  // --- Start-up ---
+  // Once the view has built its controls: the diagram bitmap with the
+  // angle-axis background, until the first sweep replaces it.
+  void FormCreate();
+  // The window has become the program's active window. Only the first time
+  // counts: the program has one window, and returning to it from another
+  // program does not raise the event again.
+  void WindowActivated();
+
+  // --- Input from the user or from code ---
+  // A click on a control: checks a radio button, toggles a check box, runs
+  // the handler of a push button or of the filter heading; nothing for
+  // other controls.
+  void Click(Control control);
+  // Sets the checked state of a radio button or check box, raising its
+  // click by the rules above. A radio button is unchecked only by checking
+  // another one of its group; asking to uncheck it changes nothing.
+  void SetChecked(Control control, bool checked);
+  // A scroll action on a scroll bar.
+  void Scroll(Control control, ScrollAction action);
+  // A new position of a scroll bar (dragged thumb, keyboard, code), raising
+  // its change if it differs; or of the up-down control, raising nothing.
+  // Clamped to the control's range.
+  void SetPosition(Control control, int position);
+  // A press of an arrow of the up-down control.
+  void PressArrow(Control control, Arrow arrow);
+  // Text typed into an edit box. Nothing reads it; the program's next write
+  // replaces it.
+  void SetText(Control control, std::string text);
+  // The pointer over the paint box, in pixels of the diagram (also beyond
+  // its edges while a button is held), and over the bare window surface.
+  void PaintBox1MouseMove(int x, int y);
+  void FormMouseMove();
+
+  // --- Recompute and presentation ---
+  void Recompute();
+  void FinishDiagram();
+
+  // --- State ---
+  bool Checked(Control c) const { return values_[IndexOf(c)].checked; }
+  int Position(Control c) const { return values_[IndexOf(c)].position; }
+  bool Visible(Control c) const { return values_[IndexOf(c)].visible; }
+  const std::string& Text(Control c) const { return values_[IndexOf(c)].text; }
+  // Whether the control shows on screen: it and all its parents visible.
+  bool Showing(Control c) const;
+  // The inputs as the controls hold them now.
+  ControlState ReadControlState() const;
+  // The composed diagram, as the last sweep left it.
+  const DiagramBitmap& Diagram() const { return *diagram_; }
+
+ private:
+  ControlValue& ValueOf(Control c) { return values_[IndexOf(c)]; }
+  void Changed(Control c);
+  void SetVisible(Control c, bool visible);
+  void WriteText(Control c, std::string text);
+  // The event of a control: runs its handler.
+  void RaiseEvent(Control c);
+  void Notify(Control c, std::string_view event) const;
+  void Notify(std::string_view handler) const;
+  // The handlers that do more than run Recompute.
+  void ShowAxisMode(AxisMode mode);
+  void FilterSwitched();
+  void FilterHeadingClicked();
+
+  FormView& view_;
+  FormObserver* observer_;
+  std::array<ControlValue, kControlCount> values_;
+  std::unique_ptr<DiagramBitmap> diagram_;
+  bool activatedBefore_ = false;
+};
+
+}  // namespace velmora::form

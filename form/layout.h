@@ -1,0 +1,299 @@
+#pragma once
+// The window's layout as data: for every control its kind, name, parent,
+// place and size, caption, font, colours, keyboard order, hint, initial
+// state and initial visibility. The desktop window and the web page both
+// build their controls from this one table.
+//
+// Places and sizes are pixels at 96 pixels per inch, relative to the
+// parent's top-left corner (the window's client area for the top-level
+// panels). Colours are stored as 24-bit numbers in the order 0x00BBGGRR.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/control_state.h"
+#include "form/controls.h"
+
+namespace velmora::form {
+
+using Colour = std::uint32_t;  // 0x00BBGGRR
+
+// The colours of the layout.
+inline constexpr Colour kWindowGrey = 4276545;    // RGB(65, 65, 65), the window's own surface
+inline constexpr Colour kPanelGrey = 5592405;     // RGB(85, 85, 85)
+inline constexpr Colour kHeadingGrey = 7895160;   // RGB(120, 120, 120)
+inline constexpr Colour kFrameGrey = 8224125;     // RGB(125, 125, 125)
+inline constexpr Colour kOverlayGrey = 9211020;   // RGB(140, 140, 140)
+inline constexpr Colour kReadoutGrey = 14803425;  // RGB(225, 225, 225)
+inline constexpr Colour kWhite = 0xFFFFFF;
+inline constexpr Colour kBlack = 0x000000;
+// The desktop colours, fixed to the standard scheme so that the window
+// looks the same on every desktop: window text black, window background
+// (the voltage and thickness boxes) white, button face light grey.
+inline constexpr Colour kWindowText = kBlack;
+inline constexpr Colour kWindowBackground = kWhite;
+inline constexpr Colour kButtonFace = 0xF0F0F0;
+// A label without a background of its own: what lies beneath shows.
+inline constexpr Colour kTransparent = 0xFFFFFFFFu;
+
+constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xFF); }
+constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+// The window's client area as the layout needs it: the panels reach from
+// (8, 6) to (1001, 711), with the same margins right and below.
+inline constexpr int kLayoutWidth = 1009;
+inline constexpr int kLayoutHeight = 717;
+
+// Outer bounds of the window when it is not maximised.
+inline constexpr int kRestoredLeft = 109;
+inline constexpr int kRestoredTop = 307;
+inline constexpr int kRestoredWidth = 1220;
+inline constexpr int kRestoredHeight = 1205;
+
+inline constexpr std::string_view kWindowCaption = "Velmora";
+// The credit line: year and author.
+inline constexpr std::string_view kCredit = "© 2026 Velmora-Projekt";
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;   // 0 with LabelSizing::FitText: as wide as the text
+  int height = 0;  // 0 with LabelSizing::FitText: as high as the text
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// Every text is set in the window's one sans-serif face. Sizes in points at
+// 96 pixels per inch: 8 pt (11 px), 10 pt (13 px), 14 pt (19 px).
+struct Font {
+  int points = 8;
+  bool bold = false;
+  bool underline = false;
+  Colour colour = kWindowText;
+};
+
+// Character height in pixels of a point size at 96 pixels per inch.
+constexpr int PixelSizeOfPoints(int points) {
+  // One point is 1/72 inch, 4/3 pixel; rounded half up, as the layout's
+  // character heights are (8 pt = 11 px, 10 pt = 13 px, 14 pt = 19 px).
+  return (points * 4 * 2 + 3) / 6;
+}
+
+enum class Bevel : std::uint8_t { None, Raised };
+enum class CaptionSide : std::uint8_t { Right, Left };  // of the mark
+enum class CaptionWrap : std::uint8_t { SingleLine, WordWrap };
+enum class LabelSizing : std::uint8_t { Fixed, FitText };
+
+// What a picture control shows.
+enum class PictureContent : std::uint8_t {
+  None,
+  WavelengthBackground,
+  AngleBackground,
+  EnergyBackground,
+  InfoPage,   // the explanatory page, a JPEG
+  DataTable,  // the table of line energies and absorption edges, a JPEG
+};
+
+// The size of one step of a scroll bar: an arrow moves it by 1, a click in
+// the trough beside the thumb by 10.
+inline constexpr int kScrollArrowStep = 1;
+inline constexpr int kScrollTroughStep = 10;
+
+struct ControlSpec {
+  Control id;
+  std::string_view name;
+  Kind kind;
+  Control parent = kWindow;
+  Rect bounds{};
+  std::string_view caption{};
+  Font font{};
+  // Panels, edit boxes, labels, radio buttons and check boxes: the fill
+  // behind them. Outlines: the pen.
+  Colour colour = kPanelGrey;
+  Bevel bevel = Bevel::None;
+  CaptionSide side = CaptionSide::Right;
+  CaptionWrap wrap = CaptionWrap::SingleLine;
+  LabelSizing sizing = LabelSizing::FitText;
+  PictureContent picture = PictureContent::None;
+  int tab = -1;  // place in the keyboard order among its siblings, -1: none
+  std::string_view hint{};
+  bool hintShown = false;
+  bool visible = true;
+  bool checked = false;
+  // Scroll bars and the up-down control.
+  int minimum = 0;
+  int maximum = 0;
+  int position = 0;
+};
+
+// The fonts of the tables.
+inline constexpr Font kWhite8{8, false, false, kWhite};
+inline constexpr Font kWhite10{10, false, false, kWhite};
+inline constexpr Font kWhite10Bold{10, true, false, kWhite};
+inline constexpr Font kWhite10BoldUnderlined{10, true, true, kWhite};
+inline constexpr Font kBlack8{8, false, false, kWindowText};
+inline constexpr Font kBlack10{10, false, false, kBlack};
+inline constexpr Font kBlack10Bold{10, true, false, kWindowText};
+inline constexpr Font kBlack14Bold{14, true, false, kWindowText};
+
+// clang-format off
+inline constexpr std::array<ControlSpec, kControlCount> kLayout = {{
+    // --- Filter: the clickable heading and the switch; below them the nine
+    // foil materials, each followed by its atomic number, then the
+    // thickness row. The cover Panel8, created last, hides all but the
+    // heading row while the filter is off.
+    {.id = Control::Panel5, .name = "Panel5", .kind = Kind::Panel, .bounds = {744, 6, 257, 307}, .bevel = Bevel::Raised, .tab = 4},
+    {.id = Control::Shape2, .name = "Shape2", .kind = Kind::Shape, .parent = Control::Panel5, .bounds = {0, 0, 120, 20}, .colour = kWhite},
+    {.id = Control::Label12, .name = "Label12", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {1, 1, 118, 18}, .caption = " Filter anwenden ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::CheckBox1, .name = "CheckBox1", .kind = Kind::CheckBox, .parent = Control::Panel5, .bounds = {128, 2, 17, 19}, .font = kBlack10Bold, .tab = 2},
+    {.id = Control::RadioButton25, .name = "RadioButton25", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 32, 89, 17}, .caption = "Beryllium", .font = kWhite10Bold, .tab = 10},
+    {.id = Control::Label22, .name = "Label22", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {112, 34}, .caption = "(Z = 4)", .font = kWhite8},
+    {.id = Control::RadioButton9, .name = "RadioButton9", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 56, 97, 17}, .caption = "Aluminium", .font = kWhite10Bold, .tab = 3, .hint = "Aufhärtung der Strahlung", .hintShown = true, .checked = true},
+    {.id = Control::Label13, .name = "Label13", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {120, 58}, .caption = "(Z = 13)", .font = kWhite8},
+    {.id = Control::RadioButton11, .name = "RadioButton11", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 80, 73, 17}, .caption = "Nickel ", .font = kWhite10Bold, .tab = 5, .hint = "Filter für Kupferanode", .hintShown = true},
+    {.id = Control::Label14, .name = "Label14", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {96, 82}, .caption = "(Z = 28)", .font = kWhite8},
+    {.id = Control::RadioButton22, .name = "RadioButton22", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 104, 73, 17}, .caption = "Kupfer", .font = kWhite10Bold, .tab = 9},
+    {.id = Control::Label19, .name = "Label19", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {96, 106}, .caption = "(Z = 29)", .font = kWhite8},
+    {.id = Control::CheckBox2, .name = "CheckBox2", .kind = Kind::CheckBox, .parent = Control::Panel5, .bounds = {136, 104, 97, 17}, .caption = "+ 2mm Alu", .font = kWhite10Bold, .side = CaptionSide::Left, .tab = 12},
+    {.id = Control::RadioButton10, .name = "RadioButton10", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 128, 89, 17}, .caption = "Zirkonium", .font = kWhite10Bold, .tab = 4, .hint = "Filter für Molybdän-Anode", .hintShown = true},
+    {.id = Control::Label15, .name = "Label15", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {120, 130}, .caption = "(Z = 40)", .font = kWhite8},
+    {.id = Control::RadioButton13, .name = "RadioButton13", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 152, 89, 17}, .caption = "Molybdän", .font = kWhite10Bold, .tab = 7, .hint = "Filter für Molybdän-Anode", .hintShown = true},
+    {.id = Control::Label16, .name = "Label16", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {120, 154}, .caption = "(Z = 42)", .font = kWhite8},
+    {.id = Control::RadioButton21, .name = "RadioButton21", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 176, 89, 17}, .caption = "Rhodium", .font = kWhite10Bold, .tab = 8},
+    {.id = Control::Label17, .name = "Label17", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {112, 178}, .caption = "(Z = 45)", .font = kWhite8},
+    {.id = Control::RadioButton12, .name = "RadioButton12", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 200, 97, 17}, .caption = "Palladium", .font = kWhite10Bold, .tab = 6, .hint = "Filter für Silberanode", .hintShown = true},
+    {.id = Control::Label18, .name = "Label18", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {120, 202}, .caption = "(Z = 46)", .font = kWhite8},
+    {.id = Control::RadioButton26, .name = "RadioButton26", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 224, 105, 17}, .caption = "Gadolinium", .font = kWhite10Bold, .tab = 11},
+    {.id = Control::Label23, .name = "Label23", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {128, 226}, .caption = "(Z = 64)", .font = kWhite8},
+    {.id = Control::Label9, .name = "Label9", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {16, 256}, .caption = "Dicke der Folie (mm)", .font = kWhite10Bold},
+    {.id = Control::CheckBox3, .name = "CheckBox3", .kind = Kind::CheckBox, .parent = Control::Panel5, .bounds = {210, 256, 41, 17}, .caption = "X10", .font = kWhite8, .tab = 13},
+    {.id = Control::ScrollBar4, .name = "ScrollBar4", .kind = Kind::ScrollBar, .parent = Control::Panel5, .bounds = {16, 277, 185, 12}, .tab = 0, .minimum = kThicknessPositionMin, .maximum = kThicknessPositionMax, .position = 5},
+    {.id = Control::Edit3, .name = "Edit3", .kind = Kind::EditBox, .parent = Control::Panel5, .bounds = {208, 274, 41, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 1},
+    {.id = Control::Panel8, .name = "Panel8", .kind = Kind::Panel, .parent = Control::Panel5, .bounds = {6, 34, 243, 265}, .tab = 14},
+
+    // --- X-ray tube: voltage, current and the anode group.
+    {.id = Control::Panel1, .name = "Panel1", .kind = Kind::Panel, .bounds = {8, 542, 657, 169}, .bevel = Bevel::Raised, .tab = 0},
+    {.id = Control::Label6, .name = "Label6", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {16, 48}, .caption = "Anodenspannung (KV)", .font = kWhite10Bold},
+    {.id = Control::Label7, .name = "Label7", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {16, 104}, .caption = "Röhrenstrom", .font = kWhite10Bold},
+    {.id = Control::Shape1, .name = "Shape1", .kind = Kind::Shape, .parent = Control::Panel1, .bounds = {0, 0, 105, 20}, .colour = kWhite},
+    {.id = Control::Label11, .name = "Label11", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {1, 1, 103, 18}, .caption = " Röntgenröhre ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::Label24, .name = "Label24", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {110, 106}, .caption = "(Zoom längs der y-Achse)", .font = kWhite8},
+    {.id = Control::ScrollBar1, .name = "ScrollBar1", .kind = Kind::ScrollBar, .parent = Control::Panel1, .bounds = {16, 72, 241, 12}, .tab = 0, .minimum = kVoltagePositionMin, .maximum = kVoltagePositionMax, .position = 350},
+    {.id = Control::ScrollBar2, .name = "ScrollBar2", .kind = Kind::ScrollBar, .parent = Control::Panel1, .bounds = {16, 128, 289, 12}, .tab = 1, .hint = "Zoom längs der y-Achse", .minimum = kCurrentPositionMin, .maximum = kCurrentPositionMax, .position = 31},
+    {.id = Control::Edit1, .name = "Edit1", .kind = Kind::EditBox, .parent = Control::Panel1, .bounds = {264, 64, 41, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 2},
+    {.id = Control::Panel6, .name = "Panel6", .kind = Kind::Panel, .parent = Control::Panel1, .bounds = {328, 16, 313, 137}, .tab = 3},
+    {.id = Control::Shape6, .name = "Shape6", .kind = Kind::Shape, .parent = Control::Panel6, .bounds = {8, 8, 305, 129}, .colour = kFrameGrey},
+    {.id = Control::Label1, .name = "Label1", .kind = Kind::Label, .parent = Control::Panel6, .bounds = {100, 16}, .caption = "Anodenmaterial", .font = kWhite10BoldUnderlined},
+    {.id = Control::RadioButton1, .name = "RadioButton1", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {16, 48, 113, 17}, .caption = "Eisen (Z=26)", .font = kWhite10Bold, .tab = 0},
+    {.id = Control::RadioButton2, .name = "RadioButton2", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {16, 80, 113, 17}, .caption = "Kupfer (Z=29)", .font = kWhite10Bold, .tab = 1},
+    {.id = Control::RadioButton3, .name = "RadioButton3", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {16, 112, 145, 17}, .caption = "Molybdän (Z=42)", .font = kWhite10Bold, .tab = 2, .checked = true},
+    {.id = Control::RadioButton4, .name = "RadioButton4", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {176, 48, 129, 17}, .caption = "Rhodium (Z=45)", .font = kWhite10Bold, .tab = 3},
+    {.id = Control::RadioButton5, .name = "RadioButton5", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {176, 80, 129, 17}, .caption = "Silber (Z=47)", .font = kWhite10Bold, .tab = 4},
+    {.id = Control::RadioButton20, .name = "RadioButton20", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {176, 112, 129, 17}, .caption = "Wolfram (Z=74)", .font = kWhite10Bold, .tab = 5},
+
+    // --- Diagram: three backgrounds and the paint box exactly on top of one
+    // another; the readout boxes and the energy scale above them.
+    {.id = Control::Panel2, .name = "Panel2", .kind = Kind::Panel, .bounds = {8, 6, 729, 528}, .colour = kWhite, .bevel = Bevel::Raised, .tab = 1},
+    {.id = Control::Image3, .name = "Image3", .kind = Kind::Picture, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .picture = PictureContent::WavelengthBackground, .visible = false},
+    {.id = Control::Image1, .name = "Image1", .kind = Kind::Picture, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .picture = PictureContent::AngleBackground},
+    {.id = Control::Image4, .name = "Image4", .kind = Kind::Picture, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .picture = PictureContent::EnergyBackground, .visible = false},
+    {.id = Control::PaintBox1, .name = "PaintBox1", .kind = Kind::PaintBox, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}},
+    {.id = Control::Edit5, .name = "Edit5", .kind = Kind::EditBox, .parent = Control::Panel2, .bounds = {16, 16, 33, 19}, .font = kBlack8, .colour = kReadoutGrey, .tab = 1},
+    {.id = Control::Edit4, .name = "Edit4", .kind = Kind::EditBox, .parent = Control::Panel2, .bounds = {672, 502, 33, 19}, .font = kBlack8, .colour = kReadoutGrey, .tab = 0},
+    {.id = Control::UpDown1, .name = "UpDown1", .kind = Kind::UpDown, .parent = Control::Panel2, .bounds = {656, 464, 57, 17}, .tab = 2, .hint = "Skalierung verändern (2 Stufen)", .visible = false, .minimum = 1, .maximum = 2, .position = 1},
+
+    // --- Curve selection, under the cover Panel9 while the filter is off.
+    {.id = Control::Panel3, .name = "Panel3", .kind = Kind::Panel, .bounds = {744, 318, 257, 115}, .bevel = Bevel::Raised, .tab = 2},
+    {.id = Control::Shape3, .name = "Shape3", .kind = Kind::Shape, .parent = Control::Panel3, .bounds = {0, 0, 120, 20}, .colour = kWhite},
+    {.id = Control::Label8, .name = "Label8", .kind = Kind::Label, .parent = Control::Panel3, .bounds = {1, 1, 118, 18}, .caption = " Kurven-Auswahl ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::RadioButton14, .name = "RadioButton14", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {16, 32, 97, 17}, .caption = "Spektrum", .font = kWhite10Bold, .tab = 0, .checked = true},
+    {.id = Control::RadioButton15, .name = "RadioButton15", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {16, 72, 105, 17}, .caption = "Filterkurve ", .font = kWhite10Bold, .tab = 1},
+    {.id = Control::RadioButton16, .name = "RadioButton16", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {136, 64, 120, 41}, .caption = "Filterkurve und Spektrum", .font = kWhite10Bold, .wrap = CaptionWrap::WordWrap, .tab = 2},
+    {.id = Control::RadioButton17, .name = "RadioButton17", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {136, 24, 105, 33}, .caption = "Spektren (Vergleich) ", .font = kWhite10Bold, .wrap = CaptionWrap::WordWrap, .tab = 3},
+    {.id = Control::Panel9, .name = "Panel9", .kind = Kind::Panel, .parent = Control::Panel3, .bounds = {1, 1, 252, 110}, .tab = 4},
+
+    // --- Analysing crystal, under the cover Panel13 off the angle axis.
+    {.id = Control::Panel4, .name = "Panel4", .kind = Kind::Panel, .bounds = {672, 542, 161, 169}, .bevel = Bevel::Raised, .tab = 3},
+    {.id = Control::Shape5, .name = "Shape5", .kind = Kind::Shape, .parent = Control::Panel4, .bounds = {0, 0, 90, 20}, .colour = kWhite},
+    {.id = Control::Label2, .name = "Label2", .kind = Kind::Label, .parent = Control::Panel4, .bounds = {1, 1, 88, 18}, .caption = " Drehkristall ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::RadioButton6, .name = "RadioButton6", .kind = Kind::RadioButton, .parent = Control::Panel4, .bounds = {24, 36, 57, 17}, .caption = "LiF     ", .font = kWhite10Bold, .tab = 0, .checked = true},
+    {.id = Control::Label3, .name = "Label3", .kind = Kind::Label, .parent = Control::Panel4, .bounds = {40, 52}, .caption = "(d = 201,4 pm)", .font = kWhite10},
+    {.id = Control::RadioButton7, .name = "RadioButton7", .kind = Kind::RadioButton, .parent = Control::Panel4, .bounds = {24, 80, 65, 17}, .caption = "NaCl  ", .font = kWhite10Bold, .tab = 1},
+    {.id = Control::Label4, .name = "Label4", .kind = Kind::Label, .parent = Control::Panel4, .bounds = {40, 96}, .caption = "(d = 282,5 pm)", .font = kWhite10},
+    {.id = Control::RadioButton8, .name = "RadioButton8", .kind = Kind::RadioButton, .parent = Control::Panel4, .bounds = {24, 124, 65, 17}, .caption = "KaBr  ", .font = kWhite10Bold, .tab = 2},
+    {.id = Control::Label5, .name = "Label5", .kind = Kind::Label, .parent = Control::Panel4, .bounds = {40, 140}, .caption = "(d = 329 pm)", .font = kWhite10},
+    {.id = Control::Panel13, .name = "Panel13", .kind = Kind::Panel, .parent = Control::Panel4, .bounds = {1, 1, 139, 161}, .tab = 3, .visible = false},
+
+    // --- Buttons, on the desktop's button face colour.
+    {.id = Control::Panel7, .name = "Panel7", .kind = Kind::Panel, .bounds = {840, 542, 161, 169}, .bevel = Bevel::Raised, .tab = 5},
+    {.id = Control::Button1, .name = "Button1", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 16, 113, 25}, .caption = "Diagramm Clipboard", .font = kBlack8, .colour = kButtonFace, .tab = 2},
+    {.id = Control::Button3, .name = "Button3", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 53, 113, 25}, .caption = "Info", .font = kBlack10Bold, .colour = kButtonFace, .tab = 1},
+    {.id = Control::Button5, .name = "Button5", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 90, 113, 25}, .caption = "Daten", .font = kBlack10Bold, .colour = kButtonFace, .tab = 3},
+    {.id = Control::Button2, .name = "Button2", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 127, 113, 25}, .caption = "Ende", .font = kBlack10Bold, .colour = kButtonFace, .tab = 0},
+
+    // --- x axis.
+    {.id = Control::Panel10, .name = "Panel10", .kind = Kind::Panel, .bounds = {744, 438, 257, 99}, .bevel = Bevel::Raised, .tab = 6},
+    {.id = Control::Shape4, .name = "Shape4", .kind = Kind::Shape, .parent = Control::Panel10, .bounds = {0, 0, 70, 20}, .colour = kWhite},
+    {.id = Control::Label10, .name = "Label10", .kind = Kind::Label, .parent = Control::Panel10, .bounds = {1, 1, 68, 18}, .caption = " x-Achse: ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::RadioButton19, .name = "RadioButton19", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 26, 169, 17}, .caption = "Bragg-Winkel (Grad)", .font = kWhite10Bold, .tab = 1, .checked = true},
+    {.id = Control::RadioButton18, .name = "RadioButton18", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 50, 185, 17}, .caption = "Wellenlänge (pm)", .font = kWhite10Bold, .tab = 0},
+    {.id = Control::RadioButton24, .name = "RadioButton24", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 74, 113, 17}, .caption = "Energie (keV)", .font = kWhite10Bold, .tab = 2},
+
+    // --- Data overlay, hidden at start.
+    {.id = Control::Panel14, .name = "Panel14", .kind = Kind::Panel, .bounds = {8, 6, 993, 705}, .colour = kOverlayGrey, .bevel = Bevel::Raised, .tab = 8, .visible = false},
+    {.id = Control::Image5, .name = "Image5", .kind = Kind::Picture, .parent = Control::Panel14, .bounds = {8, 8, 661, 687}, .picture = PictureContent::DataTable},
+    {.id = Control::Button6, .name = "Button6", .kind = Kind::PushButton, .parent = Control::Panel14, .bounds = {736, 288, 185, 41}, .caption = "Tabelle schließen", .font = kBlack10Bold, .colour = kButtonFace, .tab = 0},
+
+    // --- Info overlay, hidden at start, above the data overlay. The credit
+    // line is transparent and created after the page, so it is drawn over
+    // the page's white top margin right of the title.
+    {.id = Control::Panel11, .name = "Panel11", .kind = Kind::Panel, .bounds = {8, 6, 993, 705}, .bevel = Bevel::Raised, .tab = 7, .visible = false},
+    {.id = Control::Image2, .name = "Image2", .kind = Kind::Picture, .parent = Control::Panel11, .bounds = {14, 3, 965, 700}, .picture = PictureContent::InfoPage},
+    {.id = Control::Label20, .name = "Label20", .kind = Kind::Label, .parent = Control::Panel11, .bounds = {790, 16, 145, 16}, .caption = kCredit, .font = kBlack10, .colour = kTransparent},
+    {.id = Control::Panel12, .name = "Panel12", .kind = Kind::Panel, .parent = Control::Panel11, .bounds = {952, 0, 41, 41}, .bevel = Bevel::Raised, .tab = 0},
+    {.id = Control::Button4, .name = "Button4", .kind = Kind::PushButton, .parent = Control::Panel12, .bounds = {5, 5, 33, 33}, .caption = "X", .font = kBlack14Bold, .colour = kButtonFace, .tab = 0},
+
+    // --- A picture-type control of the window itself: beneath every panel,
+    // here beneath Panel7, and so never seen.
+    {.id = Control::Label21, .name = "Label21", .kind = Kind::Label, .bounds = {870, 691}, .caption = kCredit, .font = kWhite8, .colour = kWindowGrey},
+}};
+// clang-format on
+
+// The table lists every control once, in creation order.
+constexpr bool TableFollowsControlList() {
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    if (IndexOf(kLayout[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(TableFollowsControlList(), "the layout table must follow the order of VELMORA_FORM_CONTROLS");
+
+// Each row has the kind that the control list gives it.
+constexpr bool TableKindsFollowControlList() {
+  constexpr Kind kinds[] = {
+#define VELMORA_CONTROL_KIND(name, kind) Kind::kind,
+      VELMORA_FORM_CONTROLS(VELMORA_CONTROL_KIND)
+#undef VELMORA_CONTROL_KIND
+  };
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    if (kLayout[i].kind != kinds[i]) return false;
+  }
+  return true;
+}
+static_assert(TableKindsFollowControlList(), "the layout table must give each control the kind of its list entry");
+
+constexpr const ControlSpec& SpecOf(Control c) { return kLayout[IndexOf(c)]; }
+
+// The control called `name`; false if there is none.
+constexpr bool FindControl(std::string_view name, Control& found) {
+  for (const ControlSpec& spec : kLayout) {
+    if (spec.name == name) {
+      found = spec.id;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace velmora::form
