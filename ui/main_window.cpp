@@ -8,7 +8,7 @@
 
 #include "ui/controls/colour.h"
 #include "ui/controls/font_spec.h"
-#include "ui/controls/tab_order.h"
+#include "form/focus_order.h"
 
 namespace velmora {
 
@@ -37,7 +37,8 @@ TForm1::TForm1(FormObserver* observer, OverlayJpegs overlayPictures)
   layout->addWidget(scroller_);
 
   BuildControls();
-  ApplyTabOrder(surface_);
+  const std::vector<form::Control> focusOrder = form::FocusOrder();
+  for (std::size_t i = 1; i < focusOrder.size(); ++i) QWidget::setTabOrder(Widget(focusOrder[i - 1]), Widget(focusOrder[i]));
 
   // Restored bounds, until the window frame is known: the frame's top-left
   // corner at the restored place, the client area at the restored outer size.

@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <map>
+#include <set>
 #include <memory>
 
 #include "ui/controls/colour.h"
 #include "ui/controls/font_spec.h"
 #include "ui/controls/hint.h"
 #include "ui/controls/stacking.h"
+#include "form/focus_order.h"
 #include "ui/controls/tab_order.h"
 #include "ui/main_window.h"
 #include "ui_test_support.h"
@@ -193,7 +195,9 @@ TEST_F(LayoutTest, EveryControlStandsAtItsPlaceWithItsCaptionFontTabAndVisibilit
     } else {
       EXPECT_EQ(widget->geometry(), row.bounds);
     }
-    if (row.caption != nullptr) EXPECT_EQ(CaptionOf(widget).toStdString(), row.caption);
+    if (row.caption != nullptr) {
+      EXPECT_EQ(CaptionOf(widget).toStdString(), row.caption);
+    }
     if (row.points != 0) {
       EXPECT_EQ(widget->font().pixelSize(), PixelSizeOfPoints(row.points));
       EXPECT_EQ(widget->font().bold(), row.bold);
@@ -417,9 +421,19 @@ TEST_F(LayoutTest, KeyboardFocusVisitsPanelsAndControlsInTabOrder) {
       "RadioButton18", "RadioButton19", "RadioButton24",
       // Panel11 (7), Panel14 (8)
       "Button4", "Button6"};
+  const std::vector<form::Control> order = form::FocusOrder();
   std::vector<std::string> actual;
-  for (QWidget* widget : FocusSequence(form->ClientSurface())) actual.push_back(widget->objectName().toStdString());
+  for (form::Control c : order) actual.push_back(std::string(form::SpecOf(c).name));
   EXPECT_EQ(actual, expected);
+  // The window chains its widgets in that order; panels and labels between
+  // them take no focus.
+  std::set<QWidget*> focusable;
+  for (form::Control c : order) focusable.insert(form->Widget(c));
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget* next = form->Widget(order[i - 1])->nextInFocusChain();
+    while (focusable.count(next) == 0) next = next->nextInFocusChain();
+    EXPECT_EQ(next, form->Widget(order[i])) << "after " << actual[i - 1];
+  }
 }
 
 TEST_F(LayoutTest, TheWorkingPanelsTileTheAreaThatTheOverlaysCover) {

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <cstdint>
 
+#include "form/layout.h"
+
 namespace velmora {
 
 // A stored colour 0x00BBGGRR as a Qt colour.
@@ -15,9 +17,9 @@ inline QColor ColourFromBgr(std::uint32_t bgr) {
 }
 
 // The standard desktop scheme.
-inline QColor WindowTextColour() { return QColor(0, 0, 0); }
-inline QColor WindowBackgroundColour() { return QColor(255, 255, 255); }
-inline QColor ButtonFaceColour() { return QColor(240, 240, 240); }
+inline QColor WindowTextColour() { return ColourFromBgr(form::kWindowText); }
+inline QColor WindowBackgroundColour() { return ColourFromBgr(form::kWindowBackground); }
+inline QColor ButtonFaceColour() { return ColourFromBgr(form::kButtonFace); }
 // Edges of a raised bevel: light top and left, dark bottom and right.
 inline QColor BevelLightColour() { return QColor(255, 255, 255); }
 inline QColor BevelShadowColour() { return QColor(160, 160, 160); }

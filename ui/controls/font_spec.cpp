@@ -1,16 +1,8 @@
 #include "ui/controls/font_spec.h"
 
-#include <cmath>
-
 #include "ui/controls/colour.h"
 
 namespace velmora {
-
-int PixelSizeOfPoints(int points) {
-  // One point is 1/72 inch; at 96 pixels per inch that is 4/3 pixel,
-  // rounded half up as the layout's character heights are.
-  return static_cast<int>(std::floor(points * 96.0 / 72.0 + 0.5));
-}
 
 QFont MakeFont(const FontSpec& wanted) {
   QFont font(QString::fromLatin1(kWindowFontFamily));

@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QFont>
 
+#include "form/layout.h"
+
 namespace velmora {
 
 inline constexpr const char* kWindowFontFamily = "Liberation Sans";
@@ -19,9 +21,8 @@ struct FontSpec {
   QColor colour{0, 0, 0};
 };
 
-// Character height in pixels of a point size at 96 pixels per inch:
-// 8 pt = 11 px, 10 pt = 13 px, 14 pt = 19 px.
-int PixelSizeOfPoints(int points);
+// Character height in pixels of a point size at 96 pixels per inch.
+using form::PixelSizeOfPoints;
 
 QFont MakeFont(const FontSpec& wanted);
 

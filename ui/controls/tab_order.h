@@ -1,10 +1,9 @@
 #pragma once
-// Keyboard focus order. Each control has a place among its siblings (0
-// first); the focus moves through a parent's controls in that order and
-// enters a panel's own controls where the panel stands in its parent's order.
+// A control's place in the keyboard order among its siblings (0 first),
+// kept on the widget. The order the focus follows is the window behaviour's
+// (form/focus_order.h); the window chains its widgets by it.
 
 #include <QWidget>
-#include <vector>
 
 namespace velmora {
 
@@ -12,12 +11,5 @@ void SetTabIndex(QWidget* control, int index);
 
 // The place given to a control, or -1 for none.
 int TabIndexOf(const QWidget* control);
-
-// The controls below root that can take the focus by the keyboard, in the
-// order the focus visits them.
-std::vector<QWidget*> FocusSequence(QWidget* root);
-
-// Chains the focus of the controls below root in that order.
-void ApplyTabOrder(QWidget* root);
 
 }  // namespace velmora

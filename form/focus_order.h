@@ -1,0 +1,24 @@
+#pragma once
+// The keyboard focus order of the window: the focus moves through a parent's
+// controls by their places in the layout's tab order, and enters a panel's
+// own controls where the panel stands in its parent's order. Covered
+// controls keep their place (only the mouse cannot reach them); whether a
+// control can take the focus at a given moment (hidden controls cannot) is
+// the view's to check.
+
+#include <vector>
+
+#include "form/controls.h"
+
+namespace velmora::form {
+
+// Every control that can take the focus, in the order the focus visits them.
+std::vector<Control> FocusOrder();
+
+// Whether a control of this kind takes the keyboard focus.
+constexpr bool TakesFocus(Kind kind) {
+  return kind == Kind::RadioButton || kind == Kind::CheckBox || kind == Kind::ScrollBar || kind == Kind::EditBox ||
+         kind == Kind::UpDown || kind == Kind::PushButton;
+}
+
+}  // namespace velmora::form

@@ -1,0 +1,178 @@
+#include "form/layout_json.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "form/bindings.h"
+#include "form/focus_order.h"
+#include "form/layout.h"
+
+namespace velmora::form {
+namespace {
+
+std::string_view KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Panel: return "Panel";
+    case Kind::Label: return "Label";
+    case Kind::Shape: return "Shape";
+    case Kind::RadioButton: return "RadioButton";
+    case Kind::CheckBox: return "CheckBox";
+    case Kind::ScrollBar: return "ScrollBar";
+    case Kind::EditBox: return "EditBox";
+    case Kind::UpDown: return "UpDown";
+    case Kind::PushButton: return "PushButton";
+    case Kind::Picture: return "Picture";
+    case Kind::PaintBox: return "PaintBox";
+  }
+  return "";
+}
+
+std::string_view PictureName(PictureContent picture) {
+  switch (picture) {
+    case PictureContent::None: return "";
+    case PictureContent::WavelengthBackground: return "wavelengthBackground";
+    case PictureContent::AngleBackground: return "angleBackground";
+    case PictureContent::EnergyBackground: return "energyBackground";
+    case PictureContent::InfoPage: return "infoPage";
+    case PictureContent::DataTable: return "dataTable";
+  }
+  return "";
+}
+
+class Json {
+ public:
+  void Key(std::string_view key) {
+    Separate();
+    String(key);
+    out_ += ':';
+    fresh_ = true;
+  }
+  void String(std::string_view text) {
+    Separate();
+    out_ += '"';
+    for (char c : text) {
+      if (c == '"' || c == '\\') {
+        out_ += '\\';
+        out_ += c;
+      } else if (static_cast<unsigned char>(c) < 0x20) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+        out_ += escaped;
+      } else {
+        out_ += c;  // UTF-8 passes through
+      }
+    }
+    out_ += '"';
+  }
+  void Number(long value) {
+    Separate();
+    out_ += std::to_string(value);
+  }
+  void Bool(bool value) {
+    Separate();
+    out_ += value ? "true" : "false";
+  }
+  void Colour(form::Colour colour) {
+    if (colour == kTransparent) return String("transparent");
+    char css[8];
+    std::snprintf(css, sizeof css, "#%02x%02x%02x", RedOf(colour), GreenOf(colour), BlueOf(colour));
+    String(css);
+  }
+  void Open(char bracket) {
+    Separate();
+    out_ += bracket;
+    fresh_ = true;
+  }
+  void Close(char bracket) {
+    out_ += bracket;
+    fresh_ = false;
+  }
+  std::string Take() { return std::move(out_); }
+
+ private:
+  void Separate() {
+    if (!fresh_) out_ += ',';
+    fresh_ = false;
+  }
+  std::string out_;
+  bool fresh_ = true;
+};
+
+void Field(Json& j, std::string_view key, long value) {
+  j.Key(key);
+  j.Number(value);
+}
+
+void Field(Json& j, std::string_view key, std::string_view value) {
+  j.Key(key);
+  j.String(value);
+}
+
+void Flag(Json& j, std::string_view key, bool value) {
+  j.Key(key);
+  j.Bool(value);
+}
+
+void ControlObject(Json& j, const ControlSpec& s) {
+  j.Open('{');
+  Field(j, "name", s.name);
+  Field(j, "kind", KindName(s.kind));
+  Field(j, "parent", s.parent == kWindow ? std::string_view() : SpecOf(s.parent).name);
+  Field(j, "left", s.bounds.left);
+  Field(j, "top", s.bounds.top);
+  Field(j, "width", s.bounds.width);
+  Field(j, "height", s.bounds.height);
+  Field(j, "caption", s.caption);
+  j.Key("font");
+  j.Open('{');
+  Field(j, "px", PixelSizeOfPoints(s.font.points));
+  Flag(j, "bold", s.font.bold);
+  Flag(j, "underline", s.font.underline);
+  j.Key("colour");
+  j.Colour(s.font.colour);
+  j.Close('}');
+  j.Key("colour");
+  j.Colour(s.colour);
+  Flag(j, "bevel", s.bevel == Bevel::Raised);
+  Field(j, "captionSide", s.side == CaptionSide::Left ? "left" : "right");
+  Flag(j, "wrap", s.wrap == CaptionWrap::WordWrap);
+  Flag(j, "fitText", s.sizing == LabelSizing::FitText);
+  Field(j, "picture", PictureName(s.picture));
+  Field(j, "tab", s.tab);
+  Field(j, "hint", s.hint);
+  Flag(j, "hintShown", s.hintShown);
+  Flag(j, "visible", s.visible);
+  Flag(j, "checked", s.checked);
+  Field(j, "minimum", s.minimum);
+  Field(j, "maximum", s.maximum);
+  Field(j, "position", s.position);
+  const Binding* binding = BindingOf(s.id);
+  Field(j, "standsFor", binding != nullptr ? binding->says : std::string_view());
+  j.Close('}');
+}
+
+}  // namespace
+
+std::string LayoutJson() {
+  Json j;
+  j.Open('{');
+  Field(j, "caption", kWindowCaption);
+  Field(j, "width", kLayoutWidth);
+  Field(j, "height", kLayoutHeight);
+  j.Key("colour");
+  j.Colour(kWindowGrey);
+  Field(j, "scrollArrowStep", kScrollArrowStep);
+  Field(j, "scrollTroughStep", kScrollTroughStep);
+  j.Key("controls");
+  j.Open('[');
+  for (const ControlSpec& spec : kLayout) ControlObject(j, spec);
+  j.Close(']');
+  j.Key("focusOrder");
+  j.Open('[');
+  for (form::Control c : FocusOrder()) j.String(SpecOf(c).name);
+  j.Close(']');
+  j.Close('}');
+  return j.Take();
+}
+
+}  // namespace velmora::form
