@@ -14,6 +14,7 @@ packages=(
   xvfb xauth xclip xdotool openbox  # window tests on a real X server, clipboard
   clang libclang-rt-14-dev     # libFuzzer for the export tool's command line
   help2man                     # velmora-export's man page from its --help
+  dpkg-dev lintian desktop-file-utils appstream  # the Debian package and its checks
 )
 
 missing=()
