@@ -20,7 +20,10 @@ export SOURCE_DATE_EPOCH
 # Debian's hardening flags on top of the project's own (which keep the
 # engine's arithmetic exact); they change no floating-point code.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# GoogleTest and Google Benchmark are hidden from the configure: the
+# programs must not need them.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DVELMORA_BUILD_TESTS=OFF \
+  --no-warn-unused-cli -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target velmora velmora-export velmora-man-pages
