@@ -13,6 +13,9 @@ packages=(
   fonts-liberation2            # the window's face for every caption
   xvfb xauth xclip xdotool openbox  # window tests on a real X server, clipboard
   clang libclang-rt-14-dev     # libFuzzer for the export tool's command line
+  help2man                     # velmora-export's man page from its --help
+  dpkg-dev lintian desktop-file-utils appstream  # the Debian package and its checks
+  "$@"                         # a caller's own, e.g. scripts/screenshot.sh's
 )
 
 missing=()

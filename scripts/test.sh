@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: first the normal build, then
-# the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# the Debian package and its checks, then the same tests built with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 # Tests labelled "xserver" run against an Xvfb that this script starts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +37,10 @@ start_xvfb
 echo "== Tests"
 scripts/build.sh build
 run_suite build
+
+echo "== Debian package: built without tests, linted, installed, started, purged"
+deb=$(scripts/package.sh build/package | tail -n 1)
+scripts/check-package.sh "$deb" build
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"

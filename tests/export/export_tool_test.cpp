@@ -4,6 +4,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +82,35 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
   return rows;
 }
 
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// The whole cell as a double; a cell that is not entirely a number gives NaN.
+double ReadBack(const std::string& cell) {
+  double v = 0;
+  const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), v);
+  return error == std::errc{} && end == cell.data() + cell.size() ? v : std::nan("");
+}
+
+// Whether the cell's number rounded to one significant digit fewer still
+// gives the same double, i.e. whether the cell is longer than it needs be.
+bool OneDigitFewerReadsBack(const std::string& cell) {
+  int digits = 0;
+  int trailingZeros = 0;
+  bool leading = true;
+  for (char c : cell.substr(0, cell.find('e'))) {
+    if (c < '0' || c > '9') continue;
+    if (c == '0' && leading) continue;
+    leading = false;
+    ++digits;
+    trailingZeros = c == '0' ? trailingZeros + 1 : 0;
+  }
+  digits -= trailingZeros;  // "300" has one significant digit
+  if (digits <= 1) return false;
+  char shorter[320];  // %g of any double with any precision up to 17
+  std::snprintf(shorter, sizeof shorter, "%.*g", digits - 1, ReadBack(cell));
+  return std::strtod(shorter, nullptr) == ReadBack(cell);
+}
+
 TEST_F(ExportTool, CsvHoldsEveryStoredStep) {
   struct Case { const char* args; ControlState state; };
   ControlState tungstenEnergy;
@@ -108,13 +141,13 @@ TEST_F(ExportTool, CsvHoldsEveryStoredStep) {
       const auto& row = rows[k];
       ASSERT_EQ(row.size(), 10u);
       EXPECT_EQ(row[0], std::to_string(k));
-      // 17 significant digits give back the exact doubles.
-      EXPECT_EQ(std::strtod(row[1].c_str(), nullptr), r.steps[k].axisValue);
-      EXPECT_EQ(std::strtod(row[2].c_str(), nullptr), r.steps[k].wavelengthPm);
-      EXPECT_EQ(std::strtod(row[3].c_str(), nullptr), r.steps[k].spectrum);
-      EXPECT_EQ(std::strtod(row[4].c_str(), nullptr), r.steps[k].transmission);
-      EXPECT_EQ(std::strtod(row[5].c_str(), nullptr), r.steps[k].filtered);
-      for (int col = 1; col <= 5; ++col) ASSERT_NE(row[col].find('.'), std::string::npos) << row[col];
+      const StepValues& s = r.steps[k];
+      const double values[] = {s.axisValue, s.wavelengthPm, s.spectrum, s.transmission, s.filtered};
+      for (int col = 1; col <= 5; ++col) {
+        SCOPED_TRACE(row[col]);
+        EXPECT_EQ(Bits(ReadBack(row[col])), Bits(values[col - 1]));
+        EXPECT_FALSE(OneDigitFewerReadsBack(row[col]));
+      }
       EXPECT_EQ(std::stoi(row[6]), r.spectrumCurve[k].x);
       EXPECT_EQ(std::stoi(row[7]), r.spectrumCurve[k].y);
       EXPECT_EQ(std::stoi(row[8]), r.filterCurve[k].y);
@@ -132,6 +165,23 @@ TEST_F(ExportTool, StartStateToStandardOutput) {
   EXPECT_EQ(rows[537][7], "13");
   EXPECT_EQ(rows[537][8], "201");
   EXPECT_EQ(rows[537][9], "45");
+}
+
+TEST_F(ExportTool, NumbersAreWrittenAsAPersonWouldTypeThem) {
+  struct Case { const char* args; int row; int column; const char* text; };
+  const Case cases[] = {
+      {"", 1, 1, "36.95"},
+      {"--anode W --axis energy", 1, 1, "0.2"},
+      {"--anode W --axis energy", 1, 2, "6199"},
+      {"--anode W --axis energy", 1, 3, "0"},
+      {"--anode W --axis energy", 2, 2, "3099.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.args) + " row " + std::to_string(c.row) + " column " + std::to_string(c.column));
+    const ToolRun run = Export(std::string(c.args) + " --csv -");
+    ASSERT_EQ(run.exitCode, 0) << run.stdErr;
+    EXPECT_EQ(CsvRows(run.stdOut)[c.row][c.column], c.text);
+  }
 }
 
 TEST_F(ExportTool, PngIsTheComposedDiagram) {

@@ -1,15 +1,18 @@
 #include "tools/export/csv_table.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace velmora {
 namespace {
 
+// The shortest text that reads back to the same double: a spreadsheet
+// shows 0.2 where 17 digits would show 0.20000000000000001, and nothing is
+// lost. std::to_chars writes no locale's decimal comma.
 void AppendValue(std::string& out, double v) {
-  char buffer[40];
-  // '#' keeps the decimal point and the trailing zeros.
-  std::snprintf(buffer, sizeof buffer, "%#.17g,", v);
-  out += buffer;
+  char buffer[32];
+  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, v);
+  out.append(buffer, written.ptr);
+  out += ',';
 }
 
 }  // namespace

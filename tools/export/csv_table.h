@@ -10,8 +10,8 @@ namespace velmora {
 // Header line and one row per stored step:
 //   step,axis_value,wavelength_pm,spectrum,transmission,filtered,px,spectrum_py,filter_py,filtered_py
 // The axis value is in degrees, pm or keV; the five values before mapping
-// carry 17 significant digits (enough to give back the exact double) and a
-// decimal point; px and the three rows are the stored curve points.
+// are each written in the shortest form that reads back to the same double
+// (0.2, 35, 1.5e-07); px and the three rows are the stored curve points.
 std::string CsvTable(const SweepResult& result);
 
 }  // namespace velmora
