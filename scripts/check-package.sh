@@ -86,7 +86,7 @@ env PATH=/usr/local/bin:/usr/bin:/bin sh -c "exec $command" >"$work/velmora.log"
 app_pid=$!
 /usr/bin/velmora-export --png expected.png
 # Button1, "Diagramm Clipboard", is 113 x 25 pixels at (24, 16) in Panel7,
-# which stands at (840, 542) in the window (ui/main_window_layout.cpp).
+# which stands at (840, 542) in the window (the layout table, form/layout.h).
 copy=(mousemove --window WINDOW 920 570 click 1)
 shown=false
 for _ in $(seq 60); do
