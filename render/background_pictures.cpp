@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "render/embedded_backgrounds.h"
@@ -25,10 +26,11 @@ struct Background {
 };
 
 Background Decode(std::span<const std::uint8_t> png, const char* name) {
-  std::optional<DiagramBitmap> bitmap = DecodePng(png);
+  std::string why;
+  std::optional<DiagramBitmap> bitmap = DecodePng(png, &why);
   if (!bitmap) {
     // The data is part of the binary; this only happens with a broken build.
-    std::fprintf(stderr, "velmora: the embedded %s background is not a 720 x 520 PNG\n", name);
+    std::fprintf(stderr, "velmora: the embedded %s background cannot be decoded: %s\n", name, why.c_str());
     std::abort();
   }
   Background background{*std::move(bitmap), {}};

@@ -12,6 +12,19 @@
 
 namespace velmora {
 
+namespace detail {
+// emscripten 3.1.6 ships libc++ 13, which lacks std::bit_cast; its clang has
+// the builtin behind it.
+#if defined(__cpp_lib_bit_cast)
+using std::bit_cast;
+#else
+template <class To, class From>
+constexpr To bit_cast(const From& from) {
+  return __builtin_bit_cast(To, from);
+}
+#endif
+}  // namespace detail
+
 // One step: start + increment, formed in extended precision, stored as a
 // double.
 //
@@ -27,11 +40,11 @@ inline double AddOnce(double start, double increment) {
   const double s = start + increment;
   const double incrementPart = s - start;
   const double e = (start - (s - incrementPart)) + (increment - incrementPart);
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(s);
+  const std::uint64_t bits = detail::bit_cast<std::uint64_t>(s);
   const std::uint64_t exponentBits = bits & 0x7FF0000000000000u;
   const bool ordinary = exponentBits != 0 && exponentBits != 0x7FF0000000000000u && (bits & 0x000FFFFFFFFFFFFFu) != 0;
   if (ordinary) {
-    const double halfUlp = std::bit_cast<double>(exponentBits) * 0x1p-53;  // 2^E x 2^-53
+    const double halfUlp = detail::bit_cast<double>(exponentBits) * 0x1p-53;  // 2^E x 2^-53
     if (std::fabs(e) < halfUlp * (1.0 - 0x1p-10)) return s;
   }
   return static_cast<double>(static_cast<long double>(start) + static_cast<long double>(increment));

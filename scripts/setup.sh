@@ -15,6 +15,7 @@ packages=(
   clang libclang-rt-14-dev     # libFuzzer for the export tool's command line
   help2man                     # velmora-export's man page from its --help
   dpkg-dev lintian desktop-file-utils appstream  # the Debian package and its checks
+  emscripten nodejs            # the WebAssembly build and its check against the native one
   "$@"                         # a caller's own, e.g. scripts/screenshot.sh's
 )
 

@@ -3,6 +3,7 @@
 # the Debian package and its checks, then the same tests built with
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 # Tests labelled "xserver" run against an Xvfb that this script starts.
+# Last, the WebAssembly build is compared with the native one (label "web").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -52,3 +53,7 @@ run_suite build/sanitize
 echo "== Fuzzing the export tool's command line (libFuzzer, 30 s)"
 CC=clang CXX=clang++ scripts/build.sh build/fuzz -DVELMORA_FUZZ=ON
 (cd build/fuzz && ctest --output-on-failure)
+
+echo "== The WebAssembly build against the native build"
+scripts/build-web.sh
+(cd build && ctest --output-on-failure -j2 -L web)

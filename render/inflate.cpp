@@ -1,0 +1,314 @@
+#include "render/inflate.h"
+
+#include <array>
+
+namespace velmora {
+namespace {
+
+constexpr int kMaxCodeBits = 15;
+constexpr int kLiteralLengthCodes = 288;  // 286 and 287 take part in the fixed code but never occur
+constexpr int kDistanceCodes = 30;
+
+// Bits of the deflate data, least significant first (RFC 1951, 3.1.1).
+class BitReader {
+ public:
+  explicit BitReader(std::span<const std::uint8_t> data) : data_(data) {}
+
+  // The next `count` (0..16) bits as a number; false when the data ends.
+  bool Bits(int count, std::uint32_t& value) {
+    while (held_ < count) {
+      if (position_ >= data_.size()) return false;
+      buffer_ |= static_cast<std::uint32_t>(data_[position_++]) << held_;
+      held_ += 8;
+    }
+    value = buffer_ & ((1u << count) - 1);
+    buffer_ >>= count;
+    held_ -= count;
+    return true;
+  }
+
+  // Drops the bits up to the next byte boundary; fewer than 8 are ever held.
+  void AlignToByte() {
+    buffer_ = 0;
+    held_ = 0;
+  }
+
+  bool Byte(std::uint8_t& value) {
+    if (position_ >= data_.size()) return false;
+    value = data_[position_++];
+    return true;
+  }
+
+  std::size_t Position() const { return position_; }
+
+ private:
+  std::span<const std::uint8_t> data_;
+  std::size_t position_ = 0;
+  std::uint32_t buffer_ = 0;
+  int held_ = 0;
+};
+
+// A canonical Huffman code given by its code lengths, decoded a bit at a
+// time: the pictures are a few kilobytes of compressed data, so speed does
+// not matter here.
+class HuffmanCode {
+ public:
+  // False when the lengths over-subscribe the code space. An incomplete code
+  // is accepted; reading one of its unused codes is an error then.
+  bool Build(std::span<const std::uint8_t> lengths) {
+    counts_.fill(0);
+    for (std::uint8_t length : lengths) ++counts_[length];
+    counts_[0] = 0;
+    int left = 1;
+    for (int bits = 1; bits <= kMaxCodeBits; ++bits) {
+      left = 2 * left - counts_[bits];
+      if (left < 0) return false;
+    }
+    std::array<int, kMaxCodeBits + 2> offsets{};
+    for (int bits = 1; bits <= kMaxCodeBits; ++bits) offsets[bits + 1] = offsets[bits] + counts_[bits];
+    for (std::size_t symbol = 0; symbol < lengths.size(); ++symbol) {
+      if (lengths[symbol] != 0) symbols_[offsets[lengths[symbol]]++] = static_cast<std::uint16_t>(symbol);
+    }
+    return true;
+  }
+
+  static constexpr int kEndOfData = -1;
+  static constexpr int kNoCode = -2;
+
+  // The next symbol, or kEndOfData or kNoCode (the bits are none of the
+  // code's codes).
+  int Decode(BitReader& in) const {
+    int code = 0;   // the bits read so far
+    int first = 0;  // the first code of the current length
+    int index = 0;  // index of that code's symbol in symbols_
+    for (int bits = 1; bits <= kMaxCodeBits; ++bits) {
+      std::uint32_t bit = 0;
+      if (!in.Bits(1, bit)) return kEndOfData;
+      code |= static_cast<int>(bit);
+      const int count = counts_[bits];
+      if (code - first < count) return symbols_[index + (code - first)];
+      index += count;
+      first = (first + count) << 1;
+      code <<= 1;
+    }
+    return kNoCode;
+  }
+
+ private:
+  std::array<int, kMaxCodeBits + 1> counts_{};
+  std::array<std::uint16_t, kLiteralLengthCodes> symbols_{};
+};
+
+// Lengths and distances: the base value of each code and its extra bits
+// (RFC 1951, 3.2.5).
+constexpr std::array<std::uint16_t, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::array<std::uint8_t, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                       2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr std::array<std::uint16_t, 30> kDistanceBase = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
+                                                         33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
+                                                         1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::array<std::uint8_t, 30> kDistanceExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                                         6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+
+class Inflater {
+ public:
+  Inflater(std::span<const std::uint8_t> deflate, std::size_t maxSize, std::vector<std::uint8_t>& out)
+      : in_(deflate), maxSize_(maxSize), out_(out) {}
+
+  // Decodes blocks up to the last one; the error text, or empty.
+  std::string Run() {
+    std::uint32_t last = 0;
+    do {
+      std::uint32_t type = 0;
+      if (!in_.Bits(1, last) || !in_.Bits(2, type)) return "the deflate data ends inside a block header";
+      std::string error;
+      switch (type) {
+        case 0: error = Stored(); break;
+        case 1: error = Fixed(); break;
+        case 2: error = Dynamic(); break;
+        default: return "a deflate block has the reserved type 3";
+      }
+      if (!error.empty()) return error;
+    } while (last == 0);
+    in_.AlignToByte();
+    return {};
+  }
+
+  // Where the deflate data ended, in bytes.
+  std::size_t Position() const { return in_.Position(); }
+
+ private:
+  std::string Stored() {
+    in_.AlignToByte();
+    std::uint8_t header[4];
+    for (std::uint8_t& byte : header) {
+      if (!in_.Byte(byte)) return "the deflate data ends inside a stored block's length";
+    }
+    const unsigned length = header[0] | (header[1] << 8);
+    const unsigned complement = header[2] | (header[3] << 8);
+    if (length != (~complement & 0xFFFFu)) return "a stored block's length does not match its complement";
+    if (out_.size() + length > maxSize_) return TooLong();
+    for (unsigned i = 0; i < length; ++i) {
+      std::uint8_t byte = 0;
+      if (!in_.Byte(byte)) return "the deflate data ends inside a stored block";
+      out_.push_back(byte);
+    }
+    return {};
+  }
+
+  std::string Fixed() {
+    std::array<std::uint8_t, kLiteralLengthCodes> literalLengths{};
+    for (int symbol = 0; symbol < kLiteralLengthCodes; ++symbol) {
+      literalLengths[symbol] = symbol < 144 ? 8 : symbol < 256 ? 9 : symbol < 280 ? 7 : 8;
+    }
+    std::array<std::uint8_t, kDistanceCodes> distanceLengths{};
+    distanceLengths.fill(5);
+    HuffmanCode literals;
+    HuffmanCode distances;
+    literals.Build(literalLengths);
+    distances.Build(distanceLengths);
+    return Codes(literals, distances);
+  }
+
+  std::string Dynamic() {
+    std::uint32_t literalCount = 0, distanceCount = 0, lengthCodeCount = 0;
+    if (!in_.Bits(5, literalCount) || !in_.Bits(5, distanceCount) || !in_.Bits(4, lengthCodeCount)) {
+      return "the deflate data ends inside a dynamic block header";
+    }
+    literalCount += 257;
+    distanceCount += 1;
+    lengthCodeCount += 4;
+    if (literalCount > 286 || distanceCount > kDistanceCodes) return "a dynamic block declares too many codes";
+
+    static constexpr std::array<std::uint8_t, 19> kOrder = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                                            11, 4,  12, 3, 13, 2, 14, 1, 15};
+    std::array<std::uint8_t, 19> codeLengthLengths{};
+    for (std::uint32_t i = 0; i < lengthCodeCount; ++i) {
+      std::uint32_t length = 0;
+      if (!in_.Bits(3, length)) return "the deflate data ends inside the code length code";
+      codeLengthLengths[kOrder[i]] = static_cast<std::uint8_t>(length);
+    }
+    HuffmanCode lengthCode;
+    if (!lengthCode.Build(codeLengthLengths)) return "a dynamic block's code length code is over-subscribed";
+
+    std::array<std::uint8_t, 286 + kDistanceCodes> lengths{};
+    std::uint32_t filled = 0;
+    while (filled < literalCount + distanceCount) {
+      const int symbol = lengthCode.Decode(in_);
+      if (symbol == HuffmanCode::kEndOfData) return "the deflate data ends inside the code lengths";
+      if (symbol < 0) return "a dynamic block has an invalid code length code";
+      if (symbol < 16) {
+        lengths[filled++] = static_cast<std::uint8_t>(symbol);
+        continue;
+      }
+      std::uint8_t repeated = 0;
+      std::uint32_t times = 0;
+      bool more = false;
+      if (symbol == 16) {
+        if (filled == 0) return "a dynamic block repeats a code length before the first";
+        repeated = lengths[filled - 1];
+        more = in_.Bits(2, times);
+        times += 3;
+      } else if (symbol == 17) {
+        more = in_.Bits(3, times);
+        times += 3;
+      } else {
+        more = in_.Bits(7, times);
+        times += 11;
+      }
+      if (!more) return "the deflate data ends inside the code lengths";
+      if (filled + times > literalCount + distanceCount) return "a dynamic block's code lengths overrun their count";
+      while (times-- > 0) lengths[filled++] = repeated;
+    }
+    if (lengths[256] == 0) return "a dynamic block has no end-of-block code";
+
+    HuffmanCode literals;
+    HuffmanCode distances;
+    if (!literals.Build(std::span(lengths).first(literalCount))) {
+      return "a dynamic block's literal/length code is over-subscribed";
+    }
+    if (!distances.Build(std::span(lengths).subspan(literalCount, distanceCount))) {
+      return "a dynamic block's distance code is over-subscribed";
+    }
+    return Codes(literals, distances);
+  }
+
+  // The literals and back-references of a Huffman-coded block.
+  std::string Codes(const HuffmanCode& literals, const HuffmanCode& distances) {
+    for (;;) {
+      const int symbol = literals.Decode(in_);
+      if (symbol == HuffmanCode::kEndOfData) return "the deflate data ends inside a block";
+      if (symbol < 0) return "a block has an invalid literal/length code";
+      if (symbol < 256) {
+        if (out_.size() >= maxSize_) return TooLong();
+        out_.push_back(static_cast<std::uint8_t>(symbol));
+        continue;
+      }
+      if (symbol == 256) return {};
+      const int lengthIndex = symbol - 257;
+      if (lengthIndex >= static_cast<int>(kLengthBase.size())) return "a block uses an undefined length code";
+      std::uint32_t extra = 0;
+      if (!in_.Bits(kLengthExtra[lengthIndex], extra)) return "the deflate data ends inside a length";
+      const std::size_t length = kLengthBase[lengthIndex] + extra;
+
+      const int distanceIndex = distances.Decode(in_);
+      if (distanceIndex == HuffmanCode::kEndOfData) return "the deflate data ends inside a distance";
+      if (distanceIndex < 0) return "a block has an invalid distance code";
+      if (distanceIndex >= static_cast<int>(kDistanceBase.size())) return "a block uses an undefined distance code";
+      if (!in_.Bits(kDistanceExtra[distanceIndex], extra)) return "the deflate data ends inside a distance";
+      const std::size_t distance = kDistanceBase[distanceIndex] + extra;
+
+      if (distance > out_.size()) return "a block refers back before the start of the data";
+      if (out_.size() + length > maxSize_) return TooLong();
+      // Byte by byte: the copy may overlap what it appends.
+      for (std::size_t i = 0; i < length; ++i) out_.push_back(out_[out_.size() - distance]);
+    }
+  }
+
+  std::string TooLong() const { return "the data decompresses to more than " + std::to_string(maxSize_) + " bytes"; }
+
+  BitReader in_;
+  std::size_t maxSize_;
+  std::vector<std::uint8_t>& out_;
+};
+
+std::uint32_t Adler32(std::span<const std::uint8_t> data) {
+  constexpr std::uint32_t kModulus = 65521;
+  std::uint32_t a = 1, b = 0;
+  for (std::uint8_t byte : data) {
+    a = (a + byte) % kModulus;
+    b = (b + a) % kModulus;
+  }
+  return (b << 16) | a;
+}
+
+InflateResult Failure(std::string error) { return {{}, std::move(error)}; }
+
+}  // namespace
+
+InflateResult InflateZlib(std::span<const std::uint8_t> stream, std::size_t maxSize) {
+  if (stream.size() < 2) return Failure("the zlib stream ends inside its header");
+  const unsigned method = stream[0] & 0x0F;
+  const unsigned windowBits = (stream[0] >> 4) + 8;
+  if (method != 8) return Failure("the zlib stream uses compression method " + std::to_string(method) + ", not deflate");
+  if (windowBits > 15) return Failure("the zlib stream declares a window larger than 32 KiB");
+  if (((stream[0] << 8) | stream[1]) % 31 != 0) return Failure("the zlib header's check bits are wrong");
+  if ((stream[1] & 0x20) != 0) return Failure("the zlib stream needs a preset dictionary");
+
+  InflateResult result;
+  Inflater inflater(stream.subspan(2), maxSize, result.bytes);
+  result.error = inflater.Run();
+  if (!result) {
+    result.bytes.clear();
+    return result;
+  }
+  const std::size_t end = 2 + inflater.Position();
+  if (stream.size() - end < 4) return Failure("the zlib stream ends before its Adler-32 checksum");
+  const std::uint32_t expected = (std::uint32_t{stream[end]} << 24) | (std::uint32_t{stream[end + 1]} << 16) |
+                                 (std::uint32_t{stream[end + 2]} << 8) | stream[end + 3];
+  if (Adler32(result.bytes) != expected) return Failure("the zlib stream's Adler-32 checksum does not match its data");
+  return result;
+}
+
+}  // namespace velmora

@@ -1,0 +1,225 @@
+// The every-state sample of tests/robustness/state_space.h, reduced to one
+// line of digests per sweep state. The same source is built natively and
+// with emscripten; tests/web/compare_builds.py runs both and compares their
+// lines, so any state in which the WebAssembly build computes other CSV
+// text or other diagram bytes than the native build is found.
+//
+//   velmora-state-digests [--anode N]   one line per state (of anode N only):
+//       <index> <state> csv=<SHA-256 of the CSV text>
+//       diagrams=<SHA-256 of the 8 digests of the diagrams, one per drawing
+//       setting of AllDrawingSettings, in its order; see DiagramDigest>
+//   velmora-state-digests --state I [--rows K]   the full data of state I:
+//       the CSV text, then per drawing setting a line with the SHA-256 of
+//       all the diagram's bytes, and for setting K its rows in hex
+//
+// State indices run over all anodes in the order of kAnodes, so that they
+// are the same with and without --anode.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/spectrum.h"
+#include "render/axis_background.h"
+#include "render/diagram.h"
+#include "tests/robustness/state_space.h"
+#include "tests/web/sha256.h"
+#include "tools/export/csv_table.h"
+
+namespace velmora {
+namespace {
+
+using Digest = std::array<std::uint8_t, 32>;
+using testing::DrawingSetting;
+
+std::string Describe(const ControlState& s) {
+  char text[160];
+  std::snprintf(text, sizeof text, "anode=%d crystal=%d axis=%d scale=%d material=%d x10=%d alu2=%d sliders=%d/%d/%d",
+                static_cast<int>(s.anode), static_cast<int>(s.crystal), static_cast<int>(s.axis), s.energyScale,
+                static_cast<int>(s.material), s.thicknessTimes10 ? 1 : 0, s.plusTwoMmAluminium ? 1 : 0,
+                s.voltagePosition, s.currentPosition, s.thicknessPosition);
+  return text;
+}
+
+Digest DigestOf(std::span<const std::uint8_t> bytes) {
+  testing::Sha256 sha;
+  sha.Update(bytes);
+  return sha.Finish();
+}
+
+ControlState Shown(const ControlState& state, const DrawingSetting& setting) {
+  ControlState shown = state;
+  shown.filterOn = setting.filterOn;
+  shown.curves = setting.curves;
+  return shown;
+}
+
+// Everything a composed diagram depends on, as TraceSelectedCurves and
+// DrawAxisBackground document: axis mode, energy scale, point count, filter
+// switch, curve choice and the points of the curves these select. Many
+// states share a drawing (with the filter off the foil does not matter, for
+// one); each distinct drawing is composed and hashed once per run.
+Digest DrawingInputs(const SweepResult& r, const DrawingSetting& d) {
+  testing::Sha256 sha;
+  const std::int32_t header[] = {static_cast<std::int32_t>(r.axis), r.energyScale, r.pointCount, d.filterOn ? 1 : 0,
+                                 static_cast<std::int32_t>(d.curves)};
+  sha.Update(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header));
+  const auto add = [&](const CurvePoints& curve) {
+    sha.Update(std::span(reinterpret_cast<const std::uint8_t*>(&curve[1]),
+                         sizeof(PlotPoint) * static_cast<std::size_t>(r.pointCount - 1)));
+  };
+  add(r.spectrumCurve);
+  if (d.filterOn) {
+    add(r.filterCurve);
+    add(r.filteredCurve);
+  }
+  return sha.Finish();
+}
+
+void AddNumber(testing::Sha256& sha, std::uint32_t value) {
+  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                                 static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+  sha.Update(bytes);
+}
+
+class DiagramDigests {
+ public:
+  Digest Of(const ControlState& state, const SweepResult& result) {
+    testing::Sha256 all;
+    for (const DrawingSetting& setting : settings_) {
+      const Digest inputs = DrawingInputs(result, setting);
+      auto known = digests_.find(inputs);
+      if (known == digests_.end()) {
+        ComposeDiagram(Shown(state, setting), result, diagram_);
+        known = digests_.emplace(inputs, DiagramDigest(result)).first;
+      }
+      all.Update(known->second);
+    }
+    return all.Finish();
+  }
+
+ private:
+  struct Background {
+    DiagramBitmap bitmap;
+    Digest digest;
+  };
+
+  // The digest of diagram_: SHA-256 over the digest of all bytes of its
+  // background and the runs of bytes where diagram_ differs from that
+  // background (offset, length, bytes). These determine every byte of the
+  // diagram, and curves cover little of it, so this costs a fraction of
+  // hashing all its bytes.
+  Digest DiagramDigest(const SweepResult& result) {
+    const Background& background = BackgroundOf(result.axis, result.energyScale);
+    const std::span<const std::uint8_t> drawn = diagram_.Bytes();
+    const std::span<const std::uint8_t> blank = background.bitmap.Bytes();
+    testing::Sha256 sha;
+    sha.Update(background.digest);
+    std::size_t i = 0;
+    while (i < drawn.size()) {
+      // Equal stretches are skipped eight bytes at a time.
+      if (i + 8 <= drawn.size() && std::memcmp(&drawn[i], &blank[i], 8) == 0) {
+        i += 8;
+        continue;
+      }
+      if (drawn[i] == blank[i]) {
+        ++i;
+        continue;
+      }
+      const std::size_t start = i;
+      while (i < drawn.size() && drawn[i] != blank[i]) ++i;
+      AddNumber(sha, static_cast<std::uint32_t>(start));
+      AddNumber(sha, static_cast<std::uint32_t>(i - start));
+      sha.Update(drawn.subspan(start, i - start));
+    }
+    return sha.Finish();
+  }
+
+  const Background& BackgroundOf(AxisMode axis, int energyScale) {
+    const int key = 10 * static_cast<int>(axis) + energyScale;
+    auto known = backgrounds_.find(key);
+    if (known == backgrounds_.end()) {
+      Background background;
+      DrawAxisBackground(background.bitmap, axis, energyScale);
+      background.digest = DigestOf(background.bitmap.Bytes());
+      known = backgrounds_.emplace(key, std::move(background)).first;
+    }
+    return known->second;
+  }
+
+  const std::vector<DrawingSetting> settings_ = testing::AllDrawingSettings();
+  std::map<Digest, Digest> digests_;
+  std::map<int, Background> backgrounds_;
+  DiagramBitmap diagram_;
+};
+
+// The CSV text of the state, then per drawing setting a line
+// "diagram <setting> <SHA-256 of all its bytes>", followed by its rows in
+// hex when `rowsOf` names that setting (its index in AllDrawingSettings).
+void PrintFullData(const ControlState& state, int rowsOf) {
+  const SweepResult result = ComputeSpectrum(state, ',');
+  std::printf("state %s\n", Describe(state).c_str());
+  const std::string csv = CsvTable(result);
+  std::fwrite(csv.data(), 1, csv.size(), stdout);
+  DiagramBitmap diagram;
+  const std::vector<DrawingSetting> settings = testing::AllDrawingSettings();
+  for (int k = 0; k < static_cast<int>(settings.size()); ++k) {
+    ComposeDiagram(Shown(state, settings[k]), result, diagram);
+    std::printf("diagram %d filter=%d curves=%d %s\n", k, settings[k].filterOn ? 1 : 0,
+                static_cast<int>(settings[k].curves), testing::Hex(DigestOf(diagram.Bytes())).c_str());
+    if (k != rowsOf) continue;
+    for (int y = 0; y < diagram.Height(); ++y) {
+      std::printf("%s\n", testing::Hex(std::span(diagram.Row(y), DiagramBitmap::kBytesPerRow)).c_str());
+    }
+  }
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: velmora-state-digests [--anode 1..6 | --state INDEX [--rows SETTING]]\n");
+  return 2;
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+  using namespace velmora;
+  int onlyAnode = 0;
+  long onlyState = -1;
+  int rowsOf = -1;
+  if (argc == 3 && std::strcmp(argv[1], "--anode") == 0) {
+    onlyAnode = std::atoi(argv[2]);
+    if (onlyAnode < 1 || onlyAnode > 6) return Usage();
+  } else if ((argc == 3 || argc == 5) && std::strcmp(argv[1], "--state") == 0) {
+    onlyState = std::atol(argv[2]);
+    if (onlyState < 0) return Usage();
+    if (argc == 5) {
+      if (std::strcmp(argv[3], "--rows") != 0) return Usage();
+      rowsOf = std::atoi(argv[4]);
+    }
+  } else if (argc != 1) {
+    return Usage();
+  }
+
+  DiagramDigests diagrams;
+  long index = 0;
+  for (Anode anode : testing::kAnodes) {
+    testing::ForEachSweepState(anode, [&](const ControlState& state) {
+      const long current = index++;
+      if (onlyState >= 0) {
+        if (current == onlyState) PrintFullData(state, rowsOf);
+        return;
+      }
+      if (onlyAnode != 0 && static_cast<int>(anode) != onlyAnode) return;
+      const SweepResult result = ComputeSpectrum(state, ',');
+      testing::Sha256 csv;
+      csv.Update(CsvTable(result));
+      std::printf("%ld %s csv=%s diagrams=%s\n", current, Describe(state).c_str(), testing::Hex(csv.Finish()).c_str(),
+                  testing::Hex(diagrams.Of(state, result)).c_str());
+    });
+  }
+  if (onlyState >= index) return Usage();
+  return 0;
+}
