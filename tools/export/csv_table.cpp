@@ -1,17 +1,25 @@
 #include "tools/export/csv_table.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 namespace velmora {
 namespace {
 
 // The shortest text that reads back to the same double: a spreadsheet
 // shows 0.2 where 17 digits would show 0.20000000000000001, and nothing is
-// lost. std::to_chars writes no locale's decimal comma.
+// lost. The fewest significant digits (at most 17 are ever needed) whose
+// %g text reads back to the very same double. Written with printf rather
+// than std::to_chars, whose shortest form the WebAssembly build's C++
+// library lacks: both builds must write the same text. The tool sets no
+// locale, so the decimal separator is a point.
 void AppendValue(std::string& out, double v) {
-  char buffer[32];
-  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, v);
-  out.append(buffer, written.ptr);
+  char buffer[40];
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+    if (std::strtod(buffer, nullptr) == v) break;
+  }
+  out += buffer;
   out += ',';
 }
 

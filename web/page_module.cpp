@@ -1,0 +1,133 @@
+// The window's behaviour as a WebAssembly module for the web page. The page
+// builds its elements from the layout (velmora_layout_json), hands every
+// input of the user to the behaviour through the functions below, and is
+// told through Module.velmoraView which controls to show anew, when to show
+// the diagram, and when to copy it or to end.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "form/form.h"
+#include "form/layout_json.h"
+#include "render/axis_background.h"
+
+namespace {
+
+using velmora::form::Control;
+using velmora::form::kControlCount;
+
+// clang-format off
+EM_JS(void, JsControlChanged, (int control), { Module.velmoraView.controlChanged(control); });
+EM_JS(void, JsPresentDiagram, (), { Module.velmoraView.presentDiagram(); });
+EM_JS(void, JsCopyDiagram, (), { Module.velmoraView.copyDiagram(); });
+EM_JS(void, JsCloseWindow, (), { Module.velmoraView.closeWindow(); });
+// clang-format on
+
+class PageView : public velmora::form::FormView {
+ public:
+  explicit PageView(char separator) : separator_(separator) {}
+  void ControlChanged(Control control) override { JsControlChanged(static_cast<int>(control)); }
+  // The page has no nested event loop: the browser delivers the next input
+  // after the sweep has returned.
+  void ProcessPendingEvents() override {}
+  void PresentDiagram() override { JsPresentDiagram(); }
+  void CopyDiagramToClipboard() override { JsCopyDiagram(); }
+  void CloseWindow() override { JsCloseWindow(); }
+  char DecimalSeparator() const override { return separator_; }
+
+ private:
+  char separator_;
+};
+
+std::unique_ptr<PageView> view;
+std::unique_ptr<velmora::form::Form> form;
+
+// A control number from the page, or false if it names none.
+bool Valid(int control) { return form != nullptr && control >= 0 && static_cast<std::size_t>(control) < kControlCount; }
+
+}  // namespace
+
+extern "C" {
+
+// The layout table as JSON; valid as long as the module lives.
+EMSCRIPTEN_KEEPALIVE const char* velmora_layout_json() {
+  static const std::string json = velmora::form::LayoutJson();
+  return json.c_str();
+}
+
+// Builds the behaviour with every control at its initial state and runs
+// FormCreate; the page has built its elements before. `separator` is the
+// decimal separator of the browser's language.
+EMSCRIPTEN_KEEPALIVE void velmora_start(int separator) {
+  view = std::make_unique<PageView>(separator == ',' ? ',' : '.');
+  form = std::make_unique<velmora::form::Form>(*view);
+  form->FormCreate();
+}
+
+// The page has become active: the first time, the first diagram.
+EMSCRIPTEN_KEEPALIVE void velmora_window_activated() {
+  if (form != nullptr) form->WindowActivated();
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_click(int control) {
+  if (Valid(control)) form->Click(static_cast<Control>(control));
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_set_checked(int control, int checked) {
+  if (Valid(control)) form->SetChecked(static_cast<Control>(control), checked != 0);
+}
+
+// action: 0 left arrow, 1 right arrow, 2 trough left, 3 trough right,
+// 4 home, 5 end.
+EMSCRIPTEN_KEEPALIVE void velmora_scroll(int control, int action) {
+  if (Valid(control) && action >= 0 && action <= 5) {
+    form->Scroll(static_cast<Control>(control), static_cast<velmora::form::ScrollAction>(action));
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_set_position(int control, int position) {
+  if (Valid(control)) form->SetPosition(static_cast<Control>(control), position);
+}
+
+// arrow: 0 left, 1 right.
+EMSCRIPTEN_KEEPALIVE void velmora_press_arrow(int control, int arrow) {
+  if (Valid(control)) {
+    form->PressArrow(static_cast<Control>(control), arrow == 0 ? velmora::form::Arrow::Left : velmora::form::Arrow::Right);
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_set_text(int control, const char* text) {
+  if (Valid(control) && text != nullptr) form->SetText(static_cast<Control>(control), text);
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_paint_box_mouse_move(int x, int y) {
+  if (form != nullptr) form->PaintBox1MouseMove(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_form_mouse_move() {
+  if (form != nullptr) form->FormMouseMove();
+}
+
+EMSCRIPTEN_KEEPALIVE int velmora_checked(int control) { return Valid(control) && form->Checked(static_cast<Control>(control)) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int velmora_visible(int control) { return Valid(control) && form->Visible(static_cast<Control>(control)) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int velmora_position(int control) { return Valid(control) ? form->Position(static_cast<Control>(control)) : 0; }
+// Valid until the control's text changes.
+EMSCRIPTEN_KEEPALIVE const char* velmora_text(int control) { return Valid(control) ? form->Text(static_cast<Control>(control)).c_str() : ""; }
+
+// The diagram's 720 x 520 RGB bytes, row after row; the bitmap stays at its
+// place for the module's life.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram() { return form != nullptr ? form->Diagram().Bytes().data() : nullptr; }
+
+// A background picture (0 angle, 1 wavelength, 2 energy axis) as 720 x 520
+// RGB bytes, for the picture controls beneath the paint box; valid until
+// the next call.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_background(int axis) {
+  static velmora::DiagramBitmap picture;
+  if (axis < 0 || axis > 2) return nullptr;
+  velmora::DrawAxisBackground(picture, static_cast<velmora::AxisMode>(axis), 1);
+  return picture.Bytes().data();
+}
+
+}  // extern "C"
