@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/diagram_geometry.h"
+
 namespace velmora {
 
 using Extended = long double;
@@ -28,8 +30,6 @@ inline std::int64_t RoundHalfEven(Extended v) {
 #endif
 }
 
-// Baseline of the diagram: the lower row of the x axis.
-inline constexpr std::int32_t kBaselineRow = 490;
 
 // Plot mapping of an intensity value to a row of the diagram:
 //   row = 490 - round(zoomFactor x value), clamped at 490 from below

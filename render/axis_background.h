@@ -2,14 +2,15 @@
 // Laying the background of an axis mode into the diagram.
 
 #include "engine/control_state.h"
+#include "engine/diagram_geometry.h"
 #include "render/diagram_bitmap.h"
 
 namespace velmora {
 
-// Text cell of energy label k (0..8): 8 columns left of its tick at
-// x = 70 + 60 k and 3 rows below the tick's end.
+// Text cell of energy label k (0..8): 8 columns left of its tick, the tick
+// of 10 (k + 1) keV at scale 1, and 3 rows below the tick's end.
 inline constexpr int kEnergyLabelCellTop = 498;
-constexpr int EnergyLabelCellLeft(int k) { return 62 + 60 * k; }
+constexpr int EnergyLabelCellLeft(int k) { return kOriginColumn + 10 * kPixelsPerKeV * (k + 1) - 8; }
 
 // Replaces every pixel of `target` with the background picture of `axis`.
 // On the energy axis the tick labels of `energyScale` are written as well,

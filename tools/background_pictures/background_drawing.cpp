@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/diagram_geometry.h"
 #include "tools/background_pictures/fonts.h"
 #include "tools/background_pictures/text_fitting.h"
 
@@ -44,18 +45,20 @@ void PlaceText(DiagramBitmap& bitmap, const TextPlacement& placement) {
 // Axis frame shared by all three pictures; `arrowTip` is the last column of
 // the x arrowhead.
 void DrawFrame(DiagramBitmap& bitmap, int arrowTip) {
-  // y axis: columns 9 and 10, from below its arrowhead to 16 rows under the
-  // x axis.
-  bitmap.FillRect(9, 8, 10, 506, kInk);
+  // y axis: two columns ending on the origin column, from below its
+  // arrowhead to 16 rows under the x axis.
+  constexpr int yAxisLeft = kOriginColumn - 1;
+  bitmap.FillRect(yAxisLeft, 8, kOriginColumn, kBaselineRow + 16, kInk);
   // y arrowhead, pointing up: pairs of rows widening by a column each side.
-  for (int step = 0; step < 4; ++step) bitmap.FillRect(9 - step, 2 * step, 10 + step, 2 * step + 1, kInk);
-  // x axis: rows 489 (upper) and 490 (baseline of the plot), from 4 columns
+  for (int step = 0; step < 4; ++step) bitmap.FillRect(yAxisLeft - step, 2 * step, kOriginColumn + step, 2 * step + 1, kInk);
+  // x axis: two rows ending on the baseline of the plot, from 4 columns
   // left of the y axis to the arrowhead.
+  constexpr int xAxisTop = kBaselineRow - 1;
   const int arrowStart = arrowTip - 7;
-  bitmap.FillRect(5, 489, arrowStart - 1, 490, kInk);
+  bitmap.FillRect(yAxisLeft - 4, xAxisTop, arrowStart - 1, kBaselineRow, kInk);
   // x arrowhead, pointing right: pairs of columns narrowing by a row each side.
   for (int step = 0; step < 4; ++step)
-    bitmap.FillRect(arrowStart + 2 * step, 486 + step, arrowStart + 2 * step + 1, 493 - step, kInk);
+    bitmap.FillRect(arrowStart + 2 * step, xAxisTop - 3 + step, arrowStart + 2 * step + 1, kBaselineRow + 3 - step, kInk);
 
   // y-axis title, turned a quarter counter-clockwise: read from bottom to
   // top with the tops of the letters toward the axis.
@@ -76,9 +79,10 @@ TextPlacement Number(const char* digits, int inkLeft, int inkRight, int baseline
 DiagramBitmap AnglePicture() {
   DiagramBitmap bitmap;
   DrawFrame(bitmap, 719);
-  // x = 20 theta + 10, theta in degrees: a short tick every degree, a long
-  // one every 5 degrees.
-  for (int theta = 1; theta <= 35; ++theta) Tick(bitmap, 20 * theta + 10, theta % 5 == 0 ? 499 : 494);
+  // A short tick every degree, a long one every 5 degrees.
+  for (int theta = 1; theta <= 35; ++theta) {
+    Tick(bitmap, kOriginColumn + kPixelsPerDegree * theta, theta % 5 == 0 ? 499 : 494);
+  }
   for (const TextPlacement& label : {Number("5", 107, 113, 515), Number("10", 203, 217, 515),
                                      Number("15", 303, 317, 515), Number("20", 402, 417, 515),
                                      Number("25", 502, 517, 515)}) {
@@ -95,11 +99,11 @@ DiagramBitmap AnglePicture() {
 DiagramBitmap WavelengthPicture() {
   DiagramBitmap bitmap;
   DrawFrame(bitmap, 716);
-  // x = 3 lambda + 10, lambda in picometres: a short tick every 10 pm, a
-  // long one every 50 pm; the one at 200 pm is a row shorter.
+  // A short tick every 10 pm, a long one every 50 pm; the one at 200 pm is
+  // a row shorter.
   for (int lambda = 10; lambda <= 230; lambda += 10) {
     const int lastRow = lambda % 50 != 0 ? 494 : lambda == 200 ? 498 : 499;
-    Tick(bitmap, 3 * lambda + 10, lastRow);
+    Tick(bitmap, kOriginColumn + kPixelsPerPicometre * lambda, lastRow);
   }
   for (const TextPlacement& label :
        {Number("50", 151, 166, 514), Number("100", 298, 321, 514), Number("150", 448, 471, 514)}) {
@@ -114,10 +118,11 @@ DiagramBitmap WavelengthPicture() {
 DiagramBitmap EnergyPicture() {
   DiagramBitmap bitmap;
   DrawFrame(bitmap, 716);
-  // x = 6 x scale x E + 10: ticks every 60 pixels from x = 70, that is every
-  // 10 keV on the normal scale and every 5 keV on the stretched one. The
-  // labels depend on the scale and are written when the picture is used.
-  for (int k = 0; k <= 10; ++k) Tick(bitmap, 70 + 60 * k, 495);
+  // Ticks every 10 keV of the normal scale, which is every 5 keV of the
+  // stretched one. The labels depend on the scale and are written when the
+  // picture is used.
+  constexpr int tickSpacing = 10 * kPixelsPerKeV;
+  for (int k = 1; k <= 11; ++k) Tick(bitmap, kOriginColumn + tickSpacing * k, 495);
   PlaceText(bitmap, {{{SansSerif(), "Energie"}}, 567, 619, 513, 502, 516});
   PlaceText(bitmap, {{{SansSerif(), "/"}}, 625, 628, 513, 502, 513});
   PlaceText(bitmap, {{{SansSerif(), "keV"}}, 634, 659, 513, 502, 513});
