@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/numerics.h"
+
 namespace velmora {
 
 // One step: start + increment, formed in extended precision, stored as a
@@ -34,7 +36,7 @@ inline double AddOnce(double start, double increment) {
     const double halfUlp = std::bit_cast<double>(exponentBits) * 0x1p-53;  // 2^E x 2^-53
     if (std::fabs(e) < halfUlp * (1.0 - 0x1p-10)) return s;
   }
-  return static_cast<double>(static_cast<long double>(start) + static_cast<long double>(increment));
+  return static_cast<double>(static_cast<Extended>(start) + static_cast<Extended>(increment));
 }
 
 // The value after `count` (>= 0) applications of AddOnce to `start`.
