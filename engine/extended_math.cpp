@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/bit_cast.h"
 #include "engine/double_double.h"
 
 namespace velmora {
@@ -23,7 +24,7 @@ DoubleDouble ToDoubleDouble(Extended x) {
 Extended ToExtended(DoubleDouble v) { return Extended(v.hi) + Extended(v.lo); }
 
 // 2^k as a double, for -1022 <= k <= 1023.
-double PowerOfTwo(int k) { return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52); }
+double PowerOfTwo(int k) { return BitCast<double>(static_cast<std::uint64_t>(k + 1023) << 52); }
 
 constexpr DoubleDouble kLn2 = {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
 constexpr DoubleDouble kLog2E = {0x1.71547652b82fep+0, 0x1.777d0ffda0d24p-56};
@@ -158,7 +159,7 @@ DoubleDouble TwoToTheFractionMinusOne(DoubleDouble f) {
 //   ln(m / c) = 2 atanh(s),  s = (m - c) / (m + c),  |s| < 0.0056,
 // whose series s + s^3/3 + s^5/5 + ... leaves under 2^-95 after s^11/11.
 DoubleDouble Log2(DoubleDouble x) {
-  const auto bits = std::bit_cast<std::uint64_t>(x.hi);
+  const auto bits = BitCast<std::uint64_t>(x.hi);
   int k = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
   const double unscale = PowerOfTwo(-k);
   DoubleDouble m{x.hi * unscale, x.lo * unscale};

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/bit_cast.h"
+
 namespace velmora {
 namespace {
 
@@ -170,18 +172,18 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
 
 SoftExtended::operator double() const {
   const auto sign = static_cast<std::uint64_t>(signExponent_ & kSignBit) << 48;
-  if (IsNaNValue(*this)) return std::bit_cast<double>(sign | 0x7FF8000000000000u | ((significand_ << 1) >> 12));
-  if (IsInfiniteValue(*this)) return std::bit_cast<double>(sign | 0x7FF0000000000000u);
-  if (IsZeroValue(*this)) return std::bit_cast<double>(sign);
+  if (IsNaNValue(*this)) return BitCast<double>(sign | 0x7FF8000000000000u | ((significand_ << 1) >> 12));
+  if (IsInfiniteValue(*this)) return BitCast<double>(sign | 0x7FF0000000000000u);
+  if (IsZeroValue(*this)) return BitCast<double>(sign);
   const Unpacked x = Unpack(signExponent_, significand_);
   // value = significand x 2^exponent, significand in [2^63, 2^64).
   int biased = x.exponent + 63 + 1023;
-  if (biased >= 0x7FF) return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+  if (biased >= 0x7FF) return BitCast<double>(sign | 0x7FF0000000000000u);
   int drop = 11;  // significand bits below the double's 53
   if (biased < 1) {
     drop += 1 - biased;
     biased = 0;
-    if (drop > 65) return std::bit_cast<double>(sign);  // below half the smallest subnormal
+    if (drop > 65) return BitCast<double>(sign);  // below half the smallest subnormal
   }
   const U128 wide = static_cast<U128>(x.significand) << 1;  // room for drop = 65
   ++drop;
@@ -193,8 +195,8 @@ SoftExtended::operator double() const {
   // field up by one, which the addition of the fields does by itself.
   const std::uint64_t fields =
       biased == 0 ? kept : (static_cast<std::uint64_t>(biased - 1) << 52) + kept;
-  if (fields >= 0x7FF0000000000000u) return std::bit_cast<double>(sign | 0x7FF0000000000000u);
-  return std::bit_cast<double>(sign | fields);
+  if (fields >= 0x7FF0000000000000u) return BitCast<double>(sign | 0x7FF0000000000000u);
+  return BitCast<double>(sign | fields);
 }
 
 std::int64_t SoftExtended::RoundToInt64() const {
@@ -236,7 +238,7 @@ long double SoftExtended::ToLongDouble() const {
   // of the 112-bit fraction (subnormals included: both scale their fraction
   // by the smallest normal exponent).
   const U128 bits = (static_cast<U128>(signExponent_) << 112) | (static_cast<U128>(significand_ & ~kIntegerBit) << 49);
-  return std::bit_cast<long double>(bits);
+  return BitCast<long double>(bits);
 #else
 #error "long double is neither the x87 format nor binary128"
 #endif

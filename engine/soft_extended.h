@@ -25,6 +25,8 @@
 #include <concepts>
 #include <cstdint>
 
+#include "engine/bit_cast.h"
+
 namespace velmora {
 
 class SoftExtended {
@@ -93,7 +95,7 @@ class SoftExtended {
   static constexpr SoftExtended QuietNaN() { return FromBits(0xFFFF, 0xC000000000000000u); }
 
   static constexpr SoftExtended FromDouble(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     const auto sign = static_cast<std::uint16_t>((bits >> 48) & kSignBit);
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & 0x000FFFFFFFFFFFFFu;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/bit_cast.h"
 #include "engine/numerics.h"
 
 namespace velmora {
@@ -29,11 +30,11 @@ inline double AddOnce(double start, double increment) {
   const double s = start + increment;
   const double incrementPart = s - start;
   const double e = (start - (s - incrementPart)) + (increment - incrementPart);
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(s);
+  const std::uint64_t bits = BitCast<std::uint64_t>(s);
   const std::uint64_t exponentBits = bits & 0x7FF0000000000000u;
   const bool ordinary = exponentBits != 0 && exponentBits != 0x7FF0000000000000u && (bits & 0x000FFFFFFFFFFFFFu) != 0;
   if (ordinary) {
-    const double halfUlp = std::bit_cast<double>(exponentBits) * 0x1p-53;  // 2^E x 2^-53
+    const double halfUlp = BitCast<double>(exponentBits) * 0x1p-53;  // 2^E x 2^-53
     if (std::fabs(e) < halfUlp * (1.0 - 0x1p-10)) return s;
   }
   return static_cast<double>(static_cast<Extended>(start) + static_cast<Extended>(increment));
