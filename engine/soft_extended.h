@@ -148,10 +148,10 @@ class SoftExtended {
     if (aNegative != bNegative) return aNegative ? std::partial_ordering::less : std::partial_ordering::greater;
     // Same sign: the encodings order the magnitudes (exponent first, then
     // significand; subnormals have exponent 0 and no integer bit).
-    const auto aKey = (static_cast<unsigned __int128>(a.signExponent_ & kMaxExponent) << 64) | a.significand_;
-    const auto bKey = (static_cast<unsigned __int128>(b.signExponent_ & kMaxExponent) << 64) | b.significand_;
-    if (aKey == bKey) return std::partial_ordering::equivalent;
-    return (aKey < bKey) != aNegative ? std::partial_ordering::less : std::partial_ordering::greater;
+    const int aExponent = a.signExponent_ & kMaxExponent, bExponent = b.signExponent_ & kMaxExponent;
+    if (aExponent == bExponent && a.significand_ == b.significand_) return std::partial_ordering::equivalent;
+    const bool aSmaller = aExponent != bExponent ? aExponent < bExponent : a.significand_ < b.significand_;
+    return aSmaller != aNegative ? std::partial_ordering::less : std::partial_ordering::greater;
   }
 
   static SoftExtended Add(SoftExtended a, SoftExtended b, bool subtract);

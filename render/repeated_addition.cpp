@@ -1,5 +1,6 @@
 #include "render/repeated_addition.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
