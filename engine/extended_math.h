@@ -1,10 +1,12 @@
 #pragma once
 // Exponential, power, sine and arc sine in extended precision, the same bits
 // on every target. Each works in double-double arithmetic (engine/
-// double_double.h, some 100 bits) from the exact split of its extended
-// argument and rounds once to the extended format, so the result is the
-// correctly rounded value except within some 2^-36 of an extended ulp of a
-// rounding boundary.
+// double_double.h) from the exact split of its extended argument and rounds
+// once to the extended format. Sine, arc sine and x^1.5 carry some 100 bits
+// and 2^f - 1 and log2 some 73 bits, so the result is the correctly rounded
+// value except where the exact one lies within 2^-36 (respectively about
+// 2^-9) of an extended ulp from a rounding boundary: never more than one ulp
+// off.
 //
 // The exponentials are formed as the x87 unit formed them, which the
 // engine's numbers were first computed with: e^x = 2^(x log2(e)) with the
