@@ -83,15 +83,15 @@ std::string FoilThicknessText(const Foil& foil, char decimalSeparator) {
   return FormatGeneral(static_cast<Extended>(FoilThicknessMetres(foil)) * 1000, decimalSeparator);
 }
 
-long double AluminiumAttenuation(long double l) {
+Extended AluminiumAttenuation(Extended l) {
   return 1.328e30L * l * l * l + 6.618e18L * l * l - 214740000.0L * l + 0.017L;
 }
 
-long double BerylliumAttenuation(long double l) {
+Extended BerylliumAttenuation(Extended l) {
   return 3.511e28L * l * l * l - 2.686e18L * l * l + 227000000.0L * l + 0.01076L;
 }
 
-long double FoilAttenuation(FilterMaterial m, double l) {
+Extended FoilAttenuation(FilterMaterial m, double l) {
   switch (m) {
     case FilterMaterial::Beryllium: return BerylliumAttenuation(l);
     case FilterMaterial::Aluminium: return AluminiumAttenuation(l);
@@ -111,13 +111,13 @@ long double FoilAttenuation(FilterMaterial m, double l) {
 }
 
 double WindowTransmission(double wavelengthPm, bool tungstenAnode) {
-  const double l = static_cast<double>(wavelengthPm * 1e-12L);
+  const double l = static_cast<double>(static_cast<Extended>(wavelengthPm) * 1e-12L);
   const double thicknessM = tungstenAnode ? 0.0001 : 0.00005;
   return Transmission(AluminiumAttenuation(l) * kAluminiumDensity * thicknessM);
 }
 
 double FilterTransmission(double wavelengthPm, const Foil& foil) {
-  const double l = static_cast<double>(wavelengthPm * 1e-12L);
+  const double l = static_cast<double>(static_cast<Extended>(wavelengthPm) * 1e-12L);
   const double thicknessM = FoilThicknessMetres(foil);
   Extended t = Transmission(FoilAttenuation(foil.material, l) * DensityKgPerM3(foil.material) * thicknessM);
   if (foil.material == FilterMaterial::Copper && foil.plusTwoMmAluminium) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/control_state.h"
+#include "engine/numerics.h"
 
 namespace velmora {
 
@@ -34,9 +35,9 @@ double FoilThicknessMetres(const Foil& foil);
 std::string FoilThicknessText(const Foil& foil, char decimalSeparator);
 
 // Mass attenuation coefficients in m^2/kg for a wavelength in metres.
-long double AluminiumAttenuation(long double wavelengthM);
-long double BerylliumAttenuation(long double wavelengthM);
-long double FoilAttenuation(FilterMaterial material, double wavelengthM);
+Extended AluminiumAttenuation(Extended wavelengthM);
+Extended BerylliumAttenuation(Extended wavelengthM);
+Extended FoilAttenuation(FilterMaterial material, double wavelengthM);
 
 // Transmission of the tube's aluminium pre-filtering at a wavelength in pm:
 // 0.1 mm with the tungsten anode, else 0.05 mm.

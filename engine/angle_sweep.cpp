@@ -2,8 +2,7 @@
 // 0.05 degrees, and at each angle the crystal reflects whatever fulfils
 // Bragg's law n lambda = 2 d sin(theta) in the first three orders.
 #include <array>
-#include <cmath>
-
+#include "engine/extended_math.h"
 #include "engine/spectrum.h"
 #include "engine/sweep_steps.h"
 
@@ -53,7 +52,7 @@ AngleSteps ComputeAngleSteps(double d) {
   for (int k = 1; k <= kCurveCapacity; ++k) {
     // The angle is carried from step to step, not recomputed from k.
     angle = static_cast<double>(angle - kAngleStepDegrees);
-    const Extended sine = std::sin(angle * kPi / 180.0L);
+    const Extended sine = SinExtended(angle * kPi / 180.0L);
     const double wavelength = static_cast<double>(sine * 2.0L * d * 1e12L);  // first order, pm
     steps[k] = {angle, sine, wavelength, {WindowTransmission(wavelength, false), WindowTransmission(wavelength, true)}};
   }
@@ -71,13 +70,24 @@ const AngleSteps& SharedAngleSteps(Crystal chosen, AxisMode axis) {
   return kStepsByCrystal[static_cast<int>(CrystalInUse(chosen, axis))];
 }
 
+// The line table of each crystal: the Bragg angles of the lines need arc
+// sines, which cost more than a whole sweep; they depend on the lattice
+// spacing alone and are worked out once per crystal (safe from any thread).
+const AnodeTable& SharedAngleLineTable(Crystal chosen, AxisMode axis) {
+  static const std::array<AnodeTable, 3> kTablesByCrystal = {
+      LoadAngleLineTable(LatticeSpacingMetres(Crystal::LiF, AxisMode::Angle)),
+      LoadAngleLineTable(LatticeSpacingMetres(Crystal::NaCl, AxisMode::Angle)),
+      LoadAngleLineTable(LatticeSpacingMetres(Crystal::KBr, AxisMode::Angle)),
+  };
+  return kTablesByCrystal[static_cast<int>(CrystalInUse(chosen, axis))];
+}
+
 }  // namespace
 
 SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparator) {
   SweepResult r = detail::BeginSweep(state, decimalSeparator);
   const double d = LatticeSpacingMetres(state.crystal, state.axis);
-  const AnodeTable table = LoadAngleLineTable(d);
-  const AnodeRecord a = RecordOf(table, state.anode);
+  const AnodeRecord a = RecordOf(SharedAngleLineTable(state.crystal, state.axis), state.anode);
   const bool tungsten = state.anode == Anode::Tungsten;
   const bool wavelengthAxis = state.axis == AxisMode::Wavelength;
   const Foil foil = FoilOf(state);
@@ -111,9 +121,9 @@ SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparato
     const double kAlpha1 = Line(1.0L, kStrength, angle, a.kAlphaFirst);
     const double kBeta1 = Line(a.kBetaRatio, kStrength, angle, a.kBetaFirst);
     double kAlpha2 = Line(0.18L, kStrength, angle, a.kAlphaSecond);
-    double kBeta2 = Line(0.18L * a.kBetaRatio, kStrength, angle, a.kBetaSecond);
+    double kBeta2 = Line(Extended(0.18L) * a.kBetaRatio, kStrength, angle, a.kBetaSecond);
     double kAlpha3 = Line(0.035L, kStrength, angle, a.kAlphaThird);
-    double kBeta3 = Line(0.035L * a.kBetaRatio, kStrength, angle, a.kBetaThird);
+    double kBeta3 = Line(Extended(0.035L) * a.kBetaRatio, kStrength, angle, a.kBetaThird);
 
     double lAlpha = 0, lBeta1 = 0, lBeta2 = 0;
     if (tungsten) {
@@ -131,7 +141,7 @@ SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparato
       plotX = static_cast<std::int32_t>(RoundHalfEven(sine * 2.0L * d * 3e12L)) + 10;  // 3 px per pm
       axisValue = wavelength;
     } else {
-      plotX = static_cast<std::int32_t>(RoundHalfEven(angle * 20.0L)) + 10;  // 20 px per degree
+      plotX = static_cast<std::int32_t>(RoundHalfEven(static_cast<Extended>(angle) * 20.0L)) + 10;  // 20 px per degree
       axisValue = angle;
     }
 

@@ -1,7 +1,6 @@
 #include "engine/anode_table.h"
 
-#include <cmath>
-
+#include "engine/extended_math.h"
 #include "engine/numerics.h"
 
 namespace velmora {
@@ -43,7 +42,7 @@ constexpr Extended kDegreesPerRadian = 57.29577951308232L;
 
 double BraggAngleDegrees(int order, double latticeSpacingMetres, double energyEv) {
   const Extended sine = (order * kHalfHcOverE) / (static_cast<Extended>(latticeSpacingMetres) * energyEv);
-  return static_cast<double>(std::asin(sine) * kDegreesPerRadian);
+  return static_cast<double>(AsinExtended(sine) * kDegreesPerRadian);
 }
 
 AnodeRecord CommonFields(int index) {
@@ -105,12 +104,12 @@ AnodeTable LoadEnergyLineTable() {
   AnodeTable table{};
   for (int i = 1; i <= 6; ++i) {
     AnodeRecord r = CommonFields(i);
-    r.kAlphaFirst = static_cast<double>(kAnodes[i].kAlphaEv / 1000.0L);
-    r.kBetaFirst = static_cast<double>(kAnodes[i].kBetaEv / 1000.0L);
+    r.kAlphaFirst = static_cast<double>(static_cast<Extended>(kAnodes[i].kAlphaEv) / 1000.0L);
+    r.kBetaFirst = static_cast<double>(static_cast<Extended>(kAnodes[i].kBetaEv) / 1000.0L);
     if (static_cast<Anode>(i) == Anode::Tungsten) {
-      r.lAlpha = static_cast<double>(kTungstenLEnergyEv[0] / 1000.0L);
-      r.lBeta1 = static_cast<double>(kTungstenLEnergyEv[1] / 1000.0L);
-      r.lBeta2 = static_cast<double>(kTungstenLEnergyEv[2] / 1000.0L);
+      r.lAlpha = static_cast<double>(static_cast<Extended>(kTungstenLEnergyEv[0]) / 1000.0L);
+      r.lBeta1 = static_cast<double>(static_cast<Extended>(kTungstenLEnergyEv[1]) / 1000.0L);
+      r.lBeta2 = static_cast<double>(static_cast<Extended>(kTungstenLEnergyEv[2]) / 1000.0L);
     } else {
       r.lAlpha = r.lBeta1 = r.lBeta2 = kNoLineKev;
     }

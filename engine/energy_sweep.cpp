@@ -1,8 +1,7 @@
 // The spectrum over photon energy: E rises from 0.2 keV to 120 keV in 600
 // steps of 0.2 keV. Without a crystal there are no higher diffraction orders.
 #include <array>
-#include <cmath>
-
+#include "engine/extended_math.h"
 #include "engine/spectrum.h"
 #include "engine/sweep_steps.h"
 
@@ -67,8 +66,8 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
   // Same law as detail::LineStrength, with the two factors taken together.
   const double kStrength =
       u >= a.excitationVoltage
-          ? static_cast<double>(std::pow(static_cast<Extended>(u - a.excitationVoltage), 1.5L) *
-                                (0.00012L * a.lineFactor))
+          ? static_cast<double>(PowThreeHalves(u - a.excitationVoltage) *
+                                (Extended(0.00012L) * a.lineFactor))
           : 0.0;
   const double lStrength = tungsten ? detail::LineStrength(u, 10875, a.lineFactor) : 0.0;
 
@@ -81,10 +80,10 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
 
     // Kramers' law over energy: I ~ Z (E0/E - 1), E0 = U/1000 keV. Above E0
     // the term is negative and the point lies on the x axis.
-    const double brems = static_cast<double>((u / 1000.0L / energy - 1.0L) * a.zFactor * 35.0L);
+    const double brems = static_cast<double>((static_cast<Extended>(u) / 1000.0L / energy - 1.0L) * a.zFactor * 35.0L);
 
     const double kAlpha = Line(1.4L, kStrength, energy, a.kAlphaFirst);
-    const double kBeta = Line(1.4L * a.kBetaRatio, kStrength, energy, a.kBetaFirst);
+    const double kBeta = Line(Extended(1.4L) * a.kBetaRatio, kStrength, energy, a.kBetaFirst);
 
     double lAlpha = 0, lBeta1 = 0, lBeta2 = 0;
     if (tungsten) {
@@ -94,7 +93,7 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
     }
 
     // 6 px per keV, 12 px per keV at scale 2.
-    const auto plotX = static_cast<std::int32_t>(RoundHalfEven(energy * 6.0L * scale)) + 10;
+    const auto plotX = static_cast<std::int32_t>(RoundHalfEven(static_cast<Extended>(energy) * 6.0L * scale)) + 10;
     const Extended sum = static_cast<Extended>(brems) + kAlpha + kBeta + lAlpha + lBeta1 + lBeta2;
     const double window = step.windowTransmission[tungsten ? 1 : 0];
     const double filter = FilterTransmission(wavelength, foil);

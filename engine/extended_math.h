@@ -1,70 +1,40 @@
 #pragma once
-// Exponential and power in extended precision, computed the way the x87
-// unit does it: 2^x from f2xm1 on the fraction and fscale by the integer
-// part. The library's expl and powl are accurate to the last extended bit but
-// take 0.1 and 0.4 microseconds a call; these take a few dozen cycles and are
-// accurate to a few units in the last extended place, far below what a
-// double keeps. Every sweep step needs two or three of them.
+// Exponential, power, sine and arc sine in extended precision, the same bits
+// on every target. Each works in double-double arithmetic (engine/
+// double_double.h) from the exact split of its extended argument and rounds
+// once to the extended format. Sine, arc sine and x^1.5 carry some 100 bits
+// and 2^f - 1 and log2 some 73 bits, so the result is the correctly rounded
+// value except where the exact one lies within 2^-36 (respectively about
+// 2^-9) of an extended ulp from a rounding boundary: never more than one ulp
+// off.
+//
+// The exponentials are formed as the x87 unit formed them, which the
+// engine's numbers were first computed with: e^x = 2^(x log2(e)) with the
+// product rounded to extended precision, x^y = 2^(y log2(x)) with the
+// exponent rounded once (fyl2x), and 2^t = (2^f - 1 + 1) x 2^i for the
+// nearest integer i of t and f = t - i (frndint, f2xm1, fscale), each
+// rounding in the same place.
 
-#include <cmath>
+#include "engine/numerics.h"
 
 namespace velmora {
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// 2^x for finite x whose result is a normal extended number.
+Extended Exp2Extended(Extended x);
 
-namespace detail {
+// e^x for finite x with e^x >= 2^-16000.
+Extended ExpExtended(Extended x);
 
-inline long double RoundToInteger(long double x) {
-  long double r;
-  __asm__("frndint" : "=t"(r) : "0"(x));
-  return r;
-}
+// x^y for x >= 0 and finite y > 0, x a normal double's range.
+Extended PowExtended(Extended x, Extended y);
 
-// 2^f - 1 for |f| <= 1.
-inline long double TwoToTheFractionMinusOne(long double f) {
-  long double r;
-  __asm__("f2xm1" : "=t"(r) : "0"(f));
-  return r;
-}
+// x^1.5 for x >= 0 in a normal double's range, as x sqrt(x).
+Extended PowThreeHalves(Extended x);
 
-// v x 2^i for integral i.
-inline long double Scale(long double v, long double i) {
-  long double r;
-  __asm__("fscale" : "=t"(r) : "0"(v), "u"(i));
-  return r;
-}
+// sin(x) for |x| <= 1.4 radians.
+Extended SinExtended(Extended x);
 
-// y x log2(x) for x > 0.
-inline long double YLog2X(long double x, long double y) {
-  long double r;
-  __asm__("fyl2x" : "=t"(r) : "0"(x), "u"(y) : "st(1)");
-  return r;
-}
-
-}  // namespace detail
-
-// 2^x for finite x.
-inline long double Exp2Extended(long double x) {
-  const long double i = detail::RoundToInteger(x);
-  return detail::Scale(detail::TwoToTheFractionMinusOne(x - i) + 1.0L, i);
-}
-
-// e^x for finite x.
-inline long double ExpExtended(long double x) {
-  return Exp2Extended(x * 1.442695040888963407359924681001892137L);  // log2(e)
-}
-
-// x^y for x >= 0 and finite y > 0.
-inline long double PowExtended(long double x, long double y) {
-  if (x == 0.0L) return 0.0L;
-  return Exp2Extended(detail::YLog2X(x, y));
-}
-
-#else
-
-inline long double ExpExtended(long double x) { return std::exp(x); }
-inline long double PowExtended(long double x, long double y) { return std::pow(x, y); }
-
-#endif
+// arcsin(x) in radians for |x| <= 0.99.
+Extended AsinExtended(Extended x);
 
 }  // namespace velmora

@@ -4,15 +4,17 @@
 
 #include <string>
 
+#include "engine/numerics.h"
+
 namespace velmora {
 
 // General format: the shortest text with up to 15 significant digits,
 // e.g. 35, 0.05, 35.45. No exponent for the magnitudes the program shows.
-std::string FormatGeneral(long double value, char decimalSeparator);
+std::string FormatGeneral(Extended value, char decimalSeparator);
 
 // Fixed format with one digit after the separator, rounded to at most
 // `precision` significant digits (precision 5 for every box of the window),
 // e.g. 236.3, -1.7. Ties are rounded to even.
-std::string FormatFixed1(long double value, char decimalSeparator, int precision = 5);
+std::string FormatFixed1(Extended value, char decimalSeparator, int precision = 5);
 
 }  // namespace velmora

@@ -1,18 +1,33 @@
 #pragma once
 // Rounding and the plot mapping shared by both sweeps.
 //
-// Intermediate arithmetic runs in x86-64 extended precision (long double);
-// values are stored as doubles. Rounding is to the nearest integer with ties
-// to even, as the FPU does in its default mode.
+// Intermediate arithmetic runs in x87 extended precision (64-bit
+// significand); values are stored as doubles. Rounding is to the nearest
+// integer with ties to even, as the FPU does in its default mode.
+//
+// On x86 the extended type is the hardware's long double. Elsewhere (the
+// WebAssembly build) it is SoftExtended, the same format in software with
+// the same results bit for bit, so that both builds compute the same doubles.
 
-#include <cmath>
 #include <cstdint>
 
 #include "engine/diagram_geometry.h"
+#include "engine/soft_extended.h"
+
+// VELMORA_SOFT_EXTENDED selects the software format on x86 too, so that a
+// native test can compare the two builds.
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64 && \
+    !defined(VELMORA_SOFT_EXTENDED)
+#define VELMORA_HARDWARE_EXTENDED 1
+#endif
 
 namespace velmora {
 
+#ifdef VELMORA_HARDWARE_EXTENDED
 using Extended = long double;
+#else
+using Extended = SoftExtended;
+#endif
 
 inline constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 
@@ -21,12 +36,12 @@ inline constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 // far inside it). On x86 a single fistp; llrintl would be a library call on
 // the sweeps' hot path.
 inline std::int64_t RoundHalfEven(Extended v) {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#ifdef VELMORA_HARDWARE_EXTENDED
   long long r;
   __asm__("fistpll %0" : "=m"(r) : "t"(v) : "st");
   return r;
 #else
-  return std::llrint(v);
+  return v.RoundToInt64();
 #endif
 }
 

@@ -2,10 +2,9 @@
 // What the two sweeps share: their set-up from the controls and the storing
 // of one step into the three curves.
 
-#include <cmath>
-
 #include "engine/absorption.h"
 #include "engine/anode_table.h"
+#include "engine/extended_math.h"
 #include "engine/number_text.h"
 #include "engine/numerics.h"
 #include "engine/sweep_result.h"
@@ -18,9 +17,9 @@ inline SweepResult BeginSweep(const ControlState& state, char decimalSeparator) 
   r.axis = state.axis;
   r.energyScale = state.energyScale;
   // The tube current zooms the diagram along the y axis.
-  r.zoomFactor = static_cast<double>(state.currentPosition / 50.0L);
+  r.zoomFactor = static_cast<double>(static_cast<Extended>(state.currentPosition) / 50.0L);
   r.tubeVoltageV = static_cast<double>(state.voltagePosition * 100);
-  r.voltageText = FormatGeneral(r.tubeVoltageV / 1000.0L, decimalSeparator);
+  r.voltageText = FormatGeneral(static_cast<Extended>(r.tubeVoltageV) / 1000.0L, decimalSeparator);
   r.thicknessText = FoilThicknessText(FoilOf(state), decimalSeparator);
   return r;
 }
@@ -29,7 +28,7 @@ inline SweepResult BeginSweep(const ControlState& state, char decimalSeparator) 
 //   S = (U - U_threshold)^1.5 x 0.00012 x lineFactor, and 0 at or below it.
 inline double LineStrength(double tubeVoltageV, double thresholdV, double lineFactor) {
   if (tubeVoltageV < thresholdV) return 0.0;
-  return static_cast<double>(std::pow(static_cast<Extended>(tubeVoltageV - thresholdV), 1.5L) * 0.00012L *
+  return static_cast<double>(PowThreeHalves(tubeVoltageV - thresholdV) * 0.00012L *
                              lineFactor);
 }
 
@@ -49,7 +48,7 @@ inline double LineContribution(Extended weight, double strength, double position
 // before they are mapped to rows.
 inline void StoreStep(SweepResult& r, int k, std::int32_t plotX, double axisValue, double wavelengthPm,
                       double spectrum, double transmission, double filtered) {
-  const double filterCurveValue = static_cast<double>(transmission * 500.0L);
+  const double filterCurveValue = static_cast<double>(static_cast<Extended>(transmission) * 500.0L);
   r.filteredCurve[k] = {plotX, PlotRow(filtered, r.zoomFactor)};
   r.spectrumCurve[k] = {plotX, PlotRow(spectrum, r.zoomFactor)};
   r.filterCurve[k] = {plotX, PlotRow(filterCurveValue, r.zoomFactor)};

@@ -4,15 +4,16 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/numerics.h"
 #include "render/repeated_addition.h"
 
 namespace velmora {
 namespace {
 
-// All intermediate arithmetic is done in extended precision and every value
-// that the algorithm keeps is stored as a double, so the pixels come out the
-// same to the last rounding as on an x87 FPU in extended mode.
-using Extended = long double;
+// All intermediate arithmetic is done in extended precision (Extended,
+// engine/numerics.h) and every value that the algorithm keeps is stored as a
+// double, so the pixels come out the same to the last rounding as on an x87
+// FPU in extended mode.
 
 // floor for the coordinates of a drawing (well inside the 64-bit range),
 // without a library call.
@@ -34,7 +35,7 @@ double RoundHalfEven(double v) { return std::nearbyint(v); }
 // there).
 std::uint8_t ExtendedMix(std::uint8_t old, std::uint8_t line, double weight) {
   const Extended w = weight;
-  return static_cast<std::uint8_t>(std::lrint((1.0L - w) * old + w * line));
+  return static_cast<std::uint8_t>(velmora::RoundHalfEven((1.0L - w) * old + w * line));
 }
 
 // Adding and removing 2^52 rounds a value in [0, 2^51) to the nearest

@@ -10,20 +10,10 @@
 #include <cmath>
 #include <cstdint>
 
-namespace velmora {
+#include "engine/bit_cast.h"
+#include "engine/numerics.h"
 
-namespace detail {
-// emscripten 3.1.6 ships libc++ 13, which lacks std::bit_cast; its clang has
-// the builtin behind it.
-#if defined(__cpp_lib_bit_cast)
-using std::bit_cast;
-#else
-template <class To, class From>
-constexpr To bit_cast(const From& from) {
-  return __builtin_bit_cast(To, from);
-}
-#endif
-}  // namespace detail
+namespace velmora {
 
 // One step: start + increment, formed in extended precision, stored as a
 // double.
@@ -40,14 +30,14 @@ inline double AddOnce(double start, double increment) {
   const double s = start + increment;
   const double incrementPart = s - start;
   const double e = (start - (s - incrementPart)) + (increment - incrementPart);
-  const std::uint64_t bits = detail::bit_cast<std::uint64_t>(s);
+  const std::uint64_t bits = BitCast<std::uint64_t>(s);
   const std::uint64_t exponentBits = bits & 0x7FF0000000000000u;
   const bool ordinary = exponentBits != 0 && exponentBits != 0x7FF0000000000000u && (bits & 0x000FFFFFFFFFFFFFu) != 0;
   if (ordinary) {
-    const double halfUlp = detail::bit_cast<double>(exponentBits) * 0x1p-53;  // 2^E x 2^-53
+    const double halfUlp = BitCast<double>(exponentBits) * 0x1p-53;  // 2^E x 2^-53
     if (std::fabs(e) < halfUlp * (1.0 - 0x1p-10)) return s;
   }
-  return static_cast<double>(static_cast<long double>(start) + static_cast<long double>(increment));
+  return static_cast<double>(static_cast<Extended>(start) + static_cast<Extended>(increment));
 }
 
 // The value after `count` (>= 0) applications of AddOnce to `start`.

@@ -7,6 +7,8 @@
 namespace velmora {
 namespace {
 
+static_assert(sizeof(Extended) == sizeof(long double), "the native build uses the x87 unit's long double");
+
 TEST(ExtendedMath, AgreesWithTheLibraryFarBeyondDoublePrecision) {
   for (long double x = -745; x <= 0; x += 0.37L) {
     const long double expected = std::exp(x);
@@ -24,6 +26,62 @@ TEST(ExtendedMath, AgreesWithTheLibraryFarBeyondDoublePrecision) {
   }
   EXPECT_EQ(PowExtended(0.0L, 1.5L), 0.0L);
   EXPECT_EQ(ExpExtended(0.0L), 1.0L);
+}
+
+// Distance of `value` from the library's `reference` in units of the last
+// extended place of the reference.
+double UlpsApart(long double value, long double reference) {
+  const long double ulp = std::ldexp(1.0L, std::ilogb(reference) - 63);
+  return static_cast<double>(std::fabs(value - reference) / ulp);
+}
+
+// The functions that round once from double-double are correctly rounded
+// but for rare near-ties; the library's are within an ulp. So they agree to
+// one ulp over the whole range the engine uses them in.
+struct AccuracyCase {
+  const char* name;
+  Extended (*computed)(Extended);
+  long double (*reference)(long double);
+  long double from, to;
+};
+
+const AccuracyCase kAccuracyCases[] = {
+    // The sweep's sines: Bragg angles up to 37 degrees.
+    {"sin", SinExtended, [](long double x) { return std::sin(x); }, 1e-6L, 0.6458L},
+    // The line table's arc sines: up to the iron K alpha line in second
+    // order on LiF (0.96).
+    {"asin", AsinExtended, [](long double x) { return std::asin(x); }, 1e-6L, 0.99L},
+    // Line strengths: (U - U_threshold)^1.5 in volts.
+    {"pow 1.5", PowThreeHalves, [](long double x) { return std::pow(x, 1.5L); }, 1.0L, 120000.0L},
+    // 2^x where x is integral or within half of an integer the result is
+    // formed from the correctly rounded 2^f - 1.
+    {"exp2", Exp2Extended, [](long double x) { return std::exp2(x); }, -40.0L, 40.0L},
+};
+
+TEST(ExtendedMath, WithinAnUlpOfTheLibraryOverTheEngineRanges) {
+  for (const AccuracyCase& c : kAccuracyCases) {
+    double worst = 0;
+    constexpr int kSteps = 100000;
+    for (int i = 0; i <= kSteps; ++i) {
+      const long double x = c.from + (c.to - c.from) * i / kSteps;
+      const double apart = UlpsApart(c.computed(x), c.reference(x));
+      ASSERT_LE(apart, 1.0) << c.name << " at " << static_cast<double>(x);
+      worst = std::max(worst, apart);
+    }
+    RecordProperty(c.name, std::to_string(worst));
+  }
+}
+
+TEST(ExtendedMath, ExactWhereTheResultIsExact) {
+  for (int k = -1070; k <= 1000; k += 7) {
+    EXPECT_EQ(Exp2Extended(k), std::ldexp(1.0L, k)) << k;
+  }
+  for (long double u : {0.0L, 1.0L, 4.0L, 100.0L, 10000.0L, 1e6L}) {
+    EXPECT_EQ(PowThreeHalves(u), u * std::sqrt(u)) << static_cast<double>(u);
+  }
+  EXPECT_EQ(PowExtended(8.0L, 2.0L), 64.0L);
+  EXPECT_EQ(SinExtended(0.0L), 0.0L);
+  EXPECT_EQ(AsinExtended(0.0L), 0.0L);
 }
 
 }  // namespace

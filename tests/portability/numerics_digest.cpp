@@ -1,0 +1,200 @@
+// Prints digests of everything the engine and the curve tracing compute in
+// extended precision: the basic operations on operands from a fixed seed,
+// the transcendental functions over the engine's ranges, the number texts,
+// every sweep of the state sample and its traced curves. One line per
+// digest, so that two builds (hardware and software extended format, native
+// and WebAssembly) can be compared line by line and a difference located.
+//
+// Only fully specified sources of numbers are used: std::mt19937_64's raw
+// output (the distributions differ between standard libraries).
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "engine/extended_math.h"
+#include "engine/number_text.h"
+#include "engine/numerics.h"
+#include "engine/spectrum.h"
+#include "render/curve_tracing.h"
+#include "tests/robustness/state_space.h"
+
+namespace velmora {
+namespace {
+
+// FNV-1a, eight bytes at a time (a bitmap is a megabyte).
+class Digest {
+ public:
+  void Add(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::size_t i = 0;
+    if (size >= 4096) {
+      // Four independent lanes, folded in at the end.
+      std::uint64_t lanes[4] = {hash_, hash_ + 1, hash_ + 2, hash_ + 3};
+      for (; i + 32 <= size; i += 32) {
+        for (int lane = 0; lane < 4; ++lane) {
+          std::uint64_t word;
+          std::memcpy(&word, bytes + i + 8 * lane, 8);
+          lanes[lane] = (lanes[lane] ^ word) * 1099511628211u;
+        }
+      }
+      for (std::uint64_t lane : lanes) Mix(lane);
+    }
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      Mix(word);
+    }
+    for (; i < size; ++i) Mix(bytes[i]);
+  }
+  void Add(double v) { Add(&v, sizeof v); }
+  void Add(std::int64_t v) { Add(&v, sizeof v); }
+  void Add(std::string_view s) { Add(s.data(), s.size()); }
+  void Add(Extended v) {
+    // The ten bytes of the format, whatever the type holds around them.
+#ifdef VELMORA_HARDWARE_EXTENDED
+    unsigned char bytes[sizeof v];
+    std::memcpy(bytes, &v, sizeof v);
+    Add(bytes, 10);
+#else
+    const std::uint64_t significand = v.Significand();
+    const std::uint16_t signExponent = v.SignExponent();
+    Add(&significand, 8);
+    Add(&signExponent, 2);
+#endif
+  }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  void Mix(std::uint64_t word) {
+    hash_ ^= word;
+    hash_ *= 1099511628211u;
+  }
+
+  std::uint64_t hash_ = 14695981039346656037u;
+};
+
+void Print(const std::string& label, const Digest& digest) {
+  std::printf("%s %016llx\n", label.c_str(), static_cast<unsigned long long>(digest.Value()));
+}
+
+// An extended operand from random bits: exponents within +-span binades of
+// 2^0, random significand (a third of them with few bits set, for exact
+// results and ties).
+Extended RandomOperand(std::mt19937_64& random, int span) {
+  const std::uint64_t bits = random();
+  const double scale = static_cast<double>(static_cast<std::int64_t>(bits % (2 * span + 1)) - span);
+  double high = std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52, static_cast<int>(scale));
+  if (bits & 0x100000) high = -high;
+  Extended x = high;
+  if ((bits >> 32) % 3 != 0) x += Extended(std::ldexp(static_cast<double>(random() >> 53), static_cast<int>(scale) - 63));
+  return x;
+}
+
+void BasicOperations() {
+  std::mt19937_64 random(1);
+  for (int span : {2, 60, 1000}) {
+    Digest sums, products, quotients, doubles, integers;
+    for (int i = 0; i < 200000; ++i) {
+      const Extended a = RandomOperand(random, span);
+      const Extended b = RandomOperand(random, span);
+      sums.Add(a + b);
+      sums.Add(a - b);
+      products.Add(a * b);
+      quotients.Add(a / b);
+      doubles.Add(static_cast<double>(a * b));
+      if (span <= 60) integers.Add(RoundHalfEven(a * 1e15L));
+    }
+    const std::string suffix = " span " + std::to_string(span);
+    Print("sums" + suffix, sums);
+    Print("products" + suffix, products);
+    Print("quotients" + suffix, quotients);
+    Print("to-double" + suffix, doubles);
+    Print("rounded" + suffix, integers);
+  }
+}
+
+void Transcendentals() {
+  Digest exp, pow, threeHalves, sine, asine;
+  for (int i = 0; i <= 200000; ++i) exp.Add(ExpExtended(Extended(-746.0 * i / 200000)));
+  for (int i = 0; i <= 100000; ++i) {
+    const Extended l = Extended(1e-11) * ExpExtended(Extended(6.6 * i / 100000));  // 1e-11 to 7e-9 m
+    for (double n : {2.453, 2.533, 2.6616, 2.7076}) pow.Add(PowExtended(l, n));
+  }
+  for (int u = 0; u <= 120000; u += 7) threeHalves.Add(PowThreeHalves(u));
+  for (int i = 0; i <= 100000; ++i) sine.Add(SinExtended(Extended(0.65 * i / 100000)));
+  for (int i = 0; i <= 2000; ++i) asine.Add(AsinExtended(Extended(0.98 * i / 2000)));
+  Print("exp", exp);
+  Print("pow", pow);
+  Print("pow-1.5", threeHalves);
+  Print("sin", sine);
+  Print("asin", asine);
+}
+
+void NumberTexts() {
+  Digest general, fixed;
+  for (int i = -20000; i <= 20000; ++i) {
+    // The cursor readout's divisions, voltages in kV and thicknesses in mm.
+    for (Extended v : {Extended(i) / 20.0L, Extended(i) / 12.0L, Extended(i) / 4.8L, Extended(i * 100) / 1000.0L,
+                       Extended(i) * 1e-5 * 1000, Extended(i) * 7.77L}) {
+      general.Add(FormatGeneral(v, ','));
+      fixed.Add(FormatFixed1(v, '.'));
+    }
+  }
+  Print("general texts", general);
+  Print("fixed texts", fixed);
+}
+
+void Sweeps() {
+  DiagramBitmap bitmap;
+  // Between them the two draw all three curves, one blended over another.
+  const testing::DrawingSetting drawings[] = {{true, CurveChoice::FilterAndSpectrum},
+                                              {true, CurveChoice::CompareSpectra}};
+  for (Anode anode : testing::kAnodes) {
+    for (testing::AxisSetting axis : testing::kAxisSettings) {
+      Digest values, curves;
+      testing::ForEachSweepState(anode, axis, [&](const ControlState& state) {
+        const SweepResult r = ComputeSpectrum(state, ',');
+        values.Add(static_cast<std::int64_t>(r.pointCount));
+        for (int k = 1; k < r.pointCount; ++k) {
+          const StepValues& v = r.steps[k];
+          for (double d : {v.axisValue, v.wavelengthPm, v.spectrum, v.transmission, v.filtered}) values.Add(d);
+          for (const CurvePoints* curve : {&r.spectrumCurve, &r.filterCurve, &r.filteredCurve}) {
+            values.Add(static_cast<std::int64_t>((*curve)[k].x));
+            values.Add(static_cast<std::int64_t>((*curve)[k].y));
+          }
+        }
+        for (double d : {r.zoomFactor, r.tubeVoltageV, r.cutoffWavelengthPm}) values.Add(d);
+        values.Add(r.voltageText);
+        values.Add(r.thicknessText);
+        // The antialiased curves, on a white bitmap (the backgrounds hold
+        // no extended arithmetic; the full diagrams are the golden tests'
+        // business).
+        for (const testing::DrawingSetting& d : drawings) {
+          bitmap.Fill(Rgb{255, 255, 255});
+          TraceSelectedCurves(bitmap, r, d.filterOn, d.curves);
+          curves.Add(bitmap.Bytes().data(), bitmap.Bytes().size());
+        }
+      });
+      const std::string label =
+          " anode " + std::to_string(static_cast<int>(anode)) + " axis " +
+          std::to_string(static_cast<int>(axis.axis)) + " scale " + std::to_string(axis.energyScale);
+      Print("sweeps" + label, values);
+      Print("curves" + label, curves);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main() {
+  velmora::BasicOperations();
+  velmora::Transcendentals();
+  velmora::NumberTexts();
+  velmora::Sweeps();
+  return 0;
+}
