@@ -138,10 +138,13 @@ SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparato
       // A wavelength scale shows the first order only.
       kAlpha2 = kBeta2 = kAlpha3 = kBeta3 = 0;
       brems2 = brems3 = 0;
-      plotX = static_cast<std::int32_t>(RoundHalfEven(sine * 2.0L * d * 3e12L)) + 10;  // 3 px per pm
+      // The wavelength in metres times the pixels per metre.
+      constexpr double pixelsPerMetre = kPixelsPerPicometre * 1e12;
+      plotX = static_cast<std::int32_t>(RoundHalfEven(sine * 2.0L * d * static_cast<Extended>(pixelsPerMetre))) +
+              kOriginColumn;
       axisValue = wavelength;
     } else {
-      plotX = static_cast<std::int32_t>(RoundHalfEven(static_cast<Extended>(angle) * 20.0L)) + 10;  // 20 px per degree
+      plotX = static_cast<std::int32_t>(RoundHalfEven(static_cast<Extended>(angle) * kPixelsPerDegree)) + kOriginColumn;
       axisValue = angle;
     }
 

@@ -92,8 +92,9 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
       lBeta2 = Line(0.27L, lStrength, energy, a.lBeta2);
     }
 
-    // 6 px per keV, 12 px per keV at scale 2.
-    const auto plotX = static_cast<std::int32_t>(RoundHalfEven(static_cast<Extended>(energy) * 6.0L * scale)) + 10;
+    // The energy axis stretched by the energy scale.
+    const auto plotX = static_cast<std::int32_t>(RoundHalfEven(static_cast<Extended>(energy) * kPixelsPerKeV * scale)) +
+                       kOriginColumn;
     const Extended sum = static_cast<Extended>(brems) + kAlpha + kBeta + lAlpha + lBeta1 + lBeta2;
     const double window = step.windowTransmission[tungsten ? 1 : 0];
     const double filter = FilterTransmission(wavelength, foil);

@@ -6,7 +6,6 @@
 // value. AdvanceByRepeatedAddition gives the exact value the step-by-step
 // additions give, at a cost that does not grow with the number of steps.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
