@@ -88,8 +88,15 @@ class Browser:
     def canvas_rgb(self) -> bytes:
         """The paint box as shown, 720 x 520 RGB bytes."""
         encoded = self.js("""
+            // Read through a copy, so that the page's own canvas is never
+            // read back (which Chromium would advise against in the console).
             const c = document.getElementById('PaintBox1');
-            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            const copy = document.createElement('canvas');
+            copy.width = c.width;
+            copy.height = c.height;
+            const context = copy.getContext('2d', {willReadFrequently: true});
+            context.drawImage(c, 0, 0);
+            const d = context.getImageData(0, 0, c.width, c.height).data;
             const rgb = new Uint8Array(c.width * c.height * 3);
             for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
               rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2];

@@ -8,6 +8,7 @@ page.html names what goes in with markers, each replaced here:
                      module embedded)
   {{script}}         page.js, whose {{jpeg:FILE}} become data URLs of the
                      overlay pictures (FILE under assets/overlays)
+  {{icon}}           the program's 32-pixel icon
   {{fontLicence}}    COPYING.fonts, the fonts' licence
 Nothing of the result is fetched from anywhere: the page works opened from
 disk as from any web server.
@@ -59,6 +60,7 @@ def main() -> int:
     page = (PAGE / "page.html").read_text(encoding="utf-8")
     parts = {
         "style": css,
+        "icon": data_url(ROOT / "assets" / "icons" / "velmora-32.png", "image/png"),
         "module": inline_script(module),
         "script": inline_script(script),
         # Shown nowhere; kept in the file with the fonts it covers.
