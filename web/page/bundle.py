@@ -3,7 +3,10 @@
 
 page.html names what goes in with markers, each replaced here:
   {{style}}          page.css, whose {{font:FILE}} become data URLs of the
-                     Liberation fonts (FILE under --fonts)
+                     Liberation fonts (FILE under --fonts), cut down with
+                     fontTools' subsetter (python3-fonttools) to the Latin-1
+                     letters and the usual punctuation, which every caption
+                     and message of the page keeps to
   {{module}}         the WebAssembly module's JavaScript (built with the
                      module embedded)
   {{script}}         page.js, whose {{jpeg:FILE}} become data URLs of the
@@ -19,7 +22,9 @@ import base64
 import html
 import pathlib
 import re
+import subprocess
 import sys
+import tempfile
 
 PAGE = pathlib.Path(__file__).resolve().parent
 ROOT = PAGE.parent.parent
@@ -27,6 +32,36 @@ ROOT = PAGE.parent.parent
 
 def data_url(path: pathlib.Path, mime: str) -> str:
     return f"data:{mime};base64," + base64.b64encode(path.read_bytes()).decode("ascii")
+
+
+# Latin-1 with the dashes, quotes, ellipsis, euro and minus signs.
+FONT_CHARACTERS = "U+0020-007E,U+00A0-00FF,U+2010-2027,U+20AC,U+2212"
+
+
+def font_subsetter():
+    """A Python with fontTools: this one, or Debian's."""
+    for python in (sys.executable, "/usr/bin/python3"):
+        if subprocess.run([python, "-c", "import fontTools.subset"], capture_output=True).returncode == 0:
+            return [python, "-m", "fontTools.subset"]
+    return None
+
+
+def font_url(path: pathlib.Path) -> str:
+    """The font as a data URL, subset where fontTools is there: the whole
+    face is ten times the size and slows the page's first parse."""
+    subsetter = font_subsetter()
+    if subsetter is None:
+        print(f"fontTools not found (python3-fonttools): {path.name} embedded whole", file=sys.stderr)
+        return data_url(path, "font/ttf")
+    with tempfile.TemporaryDirectory() as folder:
+        out = pathlib.Path(folder) / path.name
+        result = subprocess.run([*subsetter, str(path), f"--unicodes={FONT_CHARACTERS}", "--layout-features=*",
+                        "--name-IDs=*", "--notdef-outline", f"--output-file={out}"],
+                                capture_output=True, text=True)
+        if result.returncode != 0:
+            print(result.stderr, file=sys.stderr)
+            result.check_returncode()
+        return data_url(out, "font/ttf")
 
 
 def inline_script(text: str) -> str:
@@ -47,7 +82,7 @@ def main() -> int:
         return 1
 
     css = (PAGE / "page.css").read_text(encoding="utf-8")
-    css = re.sub(r"\{\{font:([\w.-]+)\}\}", lambda m: data_url(args.fonts / m.group(1), "font/ttf"), css)
+    css = re.sub(r"\{\{font:([\w.-]+)\}\}", lambda m: font_url(args.fonts / m.group(1)), css)
     script = (PAGE / "page.js").read_text(encoding="utf-8")
     script = re.sub(r"\{\{jpeg:([\w.-]+)\}\}",
                     lambda m: data_url(ROOT / "assets" / "overlays" / m.group(1), "image/jpeg"), script)

@@ -488,9 +488,11 @@
   }
 
   function presentDiagram() {
+    const begun = performance.now();
     drawRgb(diagramContext, api.diagram(), diagramImage);
     page.presentations += 1;
     page.lastPresentedAt = performance.now();
+    page.lastPresentMs = page.lastPresentedAt - begun;
     if (page.firstDiagramAt === null) page.firstDiagramAt = page.lastPresentedAt;
   }
 
@@ -632,14 +634,17 @@
 
   async function run() {
     page.module = await createVelmora({ velmoraView: view });
+    page.moduleReadyAt = performance.now();
     api = bindModule(page.module);
     page.layout = JSON.parse(api.layoutJson());
     build();
     api.start(decimalSeparator().charCodeAt(0));
     for (const control of page.controls) showControl(control);
+    page.builtAt = performance.now();
     // The window becomes active once it shows: then the first diagram.
     if (document.fonts && document.fonts.ready) await document.fonts.ready;
     await afterPaint();
+    page.activatedAt = performance.now();
     api.windowActivated();
     page.ready = true;
   }
