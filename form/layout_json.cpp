@@ -42,8 +42,7 @@ std::string_view PictureName(PictureContent picture) {
 class Json {
  public:
   void Key(std::string_view key) {
-    Separate();
-    String(key);
+    String(key);  // separated from the member before by String
     out_ += ':';
     fresh_ = true;
   }
@@ -117,6 +116,8 @@ void ControlObject(Json& j, const ControlSpec& s) {
   j.Open('{');
   Field(j, "name", s.name);
   Field(j, "kind", KindName(s.kind));
+  // Drawn on the parent's surface, beneath every window-type sibling.
+  Flag(j, "pictureType", IsPictureType(s.kind));
   Field(j, "parent", s.parent == kWindow ? std::string_view() : SpecOf(s.parent).name);
   Field(j, "left", s.bounds.left);
   Field(j, "top", s.bounds.top);

@@ -16,6 +16,8 @@ packages=(
   help2man                     # velmora-export's man page from its --help
   dpkg-dev lintian desktop-file-utils appstream  # the Debian package and its checks
   emscripten nodejs            # the WebAssembly build and its check against the native one
+  python3-fonttools            # the page's fonts cut down to the letters it uses
+  chromium chromium-driver python3-selenium  # the page's tests in a real browser
   "$@"                         # a caller's own, e.g. scripts/screenshot.sh's
 )
 

@@ -3,7 +3,9 @@
 # the Debian package and its checks, then the same tests built with
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 # Tests labelled "xserver" run against an Xvfb that this script starts.
-# Last, the WebAssembly build is compared with the native one (label "web").
+# Then the web page is built and tested in headless Chromium (label
+# "browser"); last, the WebAssembly build is compared with the native one
+# (label "web").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -53,6 +55,10 @@ run_suite build/sanitize
 echo "== Fuzzing the export tool's command line (libFuzzer, 30 s)"
 CC=clang CXX=clang++ scripts/build.sh build/fuzz -DVELMORA_FUZZ=ON
 (cd build/fuzz && ctest --output-on-failure)
+
+echo "== The web page in a real browser (headless Chromium)"
+scripts/build-web.sh
+(cd build && ctest --output-on-failure -j2 -L browser)
 
 echo "== The WebAssembly build against the native build"
 scripts/build-web.sh

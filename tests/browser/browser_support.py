@@ -1,0 +1,238 @@
+"""What the browser tests, the page benchmark and the screenshots share:
+Debian's Chromium driven headless by Selenium, the page's state read back,
+and the native diagram of a state from velmora-export."""
+
+import base64
+import contextlib
+import http.server
+import os
+import pathlib
+import shutil
+import socket
+import subprocess
+import tempfile
+import threading
+import time
+import zlib
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+DIAGRAM_WIDTH, DIAGRAM_HEIGHT = 720, 520
+
+
+def page_path() -> pathlib.Path:
+    return pathlib.Path(os.environ.get("VELMORA_PAGE", ROOT / "build" / "web" / "velmora.html")).resolve()
+
+
+def export_tool() -> pathlib.Path:
+    return pathlib.Path(os.environ.get("VELMORA_EXPORT", ROOT / "build" / "velmora-export")).resolve()
+
+
+class Browser:
+    """One headless Chromium with its own empty profile."""
+
+    def __init__(self, lang="de-DE", width=1100, height=800, download_dir=None):
+        self.profile = tempfile.mkdtemp(prefix="velmora-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+        for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--disable-dev-shm-usage", "--force-device-scale-factor=1", "--hide-scrollbars",
+                     f"--lang={lang}", f"--window-size={width},{height}", f"--user-data-dir={self.profile}"):
+            options.add_argument(flag)
+        options.add_experimental_option("prefs", {"intl.accept_languages": lang})
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
+        self.driver = webdriver.Chrome(service=service, options=options)
+        if download_dir is not None:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": str(download_dir)})
+
+    def close(self):
+        with contextlib.suppress(Exception):
+            self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # --- The page ---
+
+    def open(self, url=None, timeout=20):
+        self.driver.get(url or page_path().as_uri())
+        self.wait_for("window.velmoraPage && velmoraPage.ready && velmoraPage.firstDiagramAt !== null", timeout)
+
+    def wait_for(self, expression, timeout=10):
+        end = time.monotonic() + timeout
+        while True:
+            if self.driver.execute_script(f"return !!({expression});"):
+                return
+            if time.monotonic() > end:
+                raise TimeoutError(f"not true within {timeout} s: {expression}")
+            time.sleep(0.02)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def element(self, name):
+        return self.driver.find_element("id", name)
+
+    def presentations(self):
+        return self.js("return velmoraPage.presentations;")
+
+    def canvas_rgb(self) -> bytes:
+        """The paint box as shown, 720 x 520 RGB bytes."""
+        encoded = self.js("""
+            // Read through a copy, so that the page's own canvas is never
+            // read back (which Chromium would advise against in the console).
+            const c = document.getElementById('PaintBox1');
+            const copy = document.createElement('canvas');
+            copy.width = c.width;
+            copy.height = c.height;
+            const context = copy.getContext('2d', {willReadFrequently: true});
+            context.drawImage(c, 0, 0);
+            const d = context.getImageData(0, 0, c.width, c.height).data;
+            const rgb = new Uint8Array(c.width * c.height * 3);
+            for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
+              rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2];
+            }
+            let s = '';
+            for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+            return btoa(s);""")
+        return base64.b64decode(encoded)
+
+    def console_errors(self):
+        return [entry for entry in self.driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
+
+    def checked(self, name) -> bool:
+        return self.element(name).get_attribute("aria-checked") == "true"
+
+    def position(self, name) -> int:
+        return int(self.element(name).get_attribute("aria-valuenow"))
+
+    def shown(self, name) -> bool:
+        return self.js("const e = document.getElementById(arguments[0]); return e.offsetParent !== null || "
+                       "getComputedStyle(e).display !== 'none' && e.getClientRects().length > 0;", name)
+
+
+# --- The native reference ---
+
+# The export tool's names of the page's choices, by control.
+ANODES = {"RadioButton1": "Fe", "RadioButton2": "Cu", "RadioButton3": "Mo", "RadioButton4": "Rh",
+          "RadioButton5": "Ag", "RadioButton20": "W"}
+CRYSTALS = {"RadioButton6": "LiF", "RadioButton7": "NaCl", "RadioButton8": "KBr"}
+AXES = {"RadioButton19": "angle", "RadioButton18": "wavelength", "RadioButton24": "energy"}
+CURVES = {"RadioButton14": "spectrum", "RadioButton15": "filter", "RadioButton16": "both", "RadioButton17": "compare"}
+MATERIALS = {"RadioButton25": "Be", "RadioButton9": "Al", "RadioButton11": "Ni", "RadioButton22": "Cu",
+             "RadioButton10": "Zr", "RadioButton13": "Mo", "RadioButton21": "Rh", "RadioButton12": "Pd",
+             "RadioButton26": "Gd"}
+
+
+def export_arguments(browser: Browser, thickness_mm=None):
+    """velmora-export's options for the state the page shows."""
+    def chosen(group):
+        names = [name for name in group if browser.checked(name)]
+        assert len(names) == 1, f"one of {list(group)} checked, not {names}"
+        return group[names[0]]
+
+    voltage = browser.position("ScrollBar1")
+    args = ["--anode", chosen(ANODES), "--crystal", chosen(CRYSTALS), "--axis", chosen(AXES),
+            "--voltage", f"{voltage // 10}.{voltage % 10}", "--current", str(browser.position("ScrollBar2")),
+            "--filter", "on" if browser.checked("CheckBox1") else "off",
+            "--material", chosen(MATERIALS), "--curves", chosen(CURVES)]
+    if browser.checked("CheckBox2"):
+        args.append("--alu2")
+    if thickness_mm is not None:
+        args += ["--thickness", thickness_mm]
+    if chosen(AXES) == "energy":
+        args += ["--scale", browser.element("UpDown1").get_attribute("aria-valuenow")]
+    return args
+
+
+def native_rgb(args) -> bytes:
+    """The composed diagram of velmora-export for these options, RGB bytes."""
+    out = subprocess.run([str(export_tool()), *args, "--png", "-"], check=True, capture_output=True).stdout
+    return decode_png_rgb(out)
+
+
+def decode_png_rgb(data: bytes) -> bytes:
+    """An 8-bit RGB or RGBA PNG without interlacing, as RGB bytes."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length = int.from_bytes(data[pos:pos + 4], "big")
+        kind = data[pos + 4:pos + 8]
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            header = body
+        elif kind == b"IDAT":
+            idat += body
+    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
+    depth, colour, interlace = header[8], header[9], header[12]
+    assert depth == 8 and colour in (2, 6) and interlace == 0, "only 8-bit RGB(A), not interlaced"
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    out = bytearray()
+    previous = bytearray(stride)
+    pos = 0
+    for _ in range(height):
+        kind = raw[pos]
+        line = bytearray(raw[pos + 1:pos + 1 + stride])
+        pos += 1 + stride
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + ((left + up) >> 1)) & 0xFF
+            elif kind == 4:
+                upleft = previous[i - channels] if i >= channels else 0
+                p = left + up - upleft
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - upleft)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else upleft)) & 0xFF
+        previous = line
+        if channels == 3:
+            out += line
+        else:
+            for i in range(0, stride, 4):
+                out += line[i:i + 3]
+    assert (width, height) == (DIAGRAM_WIDTH, DIAGRAM_HEIGHT), f"diagram of {width} x {height}"
+    return bytes(out)
+
+
+def differing_pixels(a: bytes, b: bytes) -> int:
+    return sum(1 for i in range(0, min(len(a), len(b)), 3) if a[i:i + 3] != b[i:i + 3]) + abs(len(a) - len(b)) // 3
+
+
+# --- A static web server for the page's folder ---
+
+@contextlib.contextmanager
+def static_server(folder: pathlib.Path):
+    """python3 -m http.server on a free port of 127.0.0.1; yields the base URL."""
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        port = probe.getsockname()[1]
+    process = subprocess.Popen(["python3", "-m", "http.server", str(port), "--bind", "127.0.0.1",
+                                "--directory", str(folder)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        end = time.monotonic() + 10
+        while True:
+            with contextlib.suppress(OSError), socket.create_connection(("127.0.0.1", port), timeout=0.2):
+                break
+            if time.monotonic() > end:
+                raise TimeoutError("the static server did not start")
+            time.sleep(0.05)
+        yield f"http://127.0.0.1:{port}"
+    finally:
+        process.terminate()
+        process.wait(timeout=10)

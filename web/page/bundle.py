@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Makes the one self-contained velmora.html from the page's sources.
+
+page.html names what goes in with markers, each replaced here:
+  {{style}}          page.css, whose {{font:FILE}} become data URLs of the
+                     Liberation fonts (FILE under --fonts), cut down with
+                     fontTools' subsetter (python3-fonttools) to the Latin-1
+                     letters and the usual punctuation, which every caption
+                     and message of the page keeps to
+  {{module}}         the WebAssembly module's JavaScript (built with the
+                     module embedded)
+  {{script}}         page.js, whose {{jpeg:FILE}} become data URLs of the
+                     overlay pictures (FILE under assets/overlays)
+  {{icon}}           the program's 32-pixel icon
+  {{fontLicence}}    COPYING.fonts, the fonts' licence
+Nothing of the result is fetched from anywhere: the page works opened from
+disk as from any web server.
+"""
+
+import argparse
+import base64
+import html
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+PAGE = pathlib.Path(__file__).resolve().parent
+ROOT = PAGE.parent.parent
+
+
+def data_url(path: pathlib.Path, mime: str) -> str:
+    return f"data:{mime};base64," + base64.b64encode(path.read_bytes()).decode("ascii")
+
+
+# Latin-1 with the dashes, quotes, ellipsis, euro and minus signs.
+FONT_CHARACTERS = "U+0020-007E,U+00A0-00FF,U+2010-2027,U+20AC,U+2212"
+
+
+def font_subsetter():
+    """A Python with fontTools: this one, or Debian's."""
+    for python in (sys.executable, "/usr/bin/python3"):
+        if subprocess.run([python, "-c", "import fontTools.subset"], capture_output=True).returncode == 0:
+            return [python, "-m", "fontTools.subset"]
+    return None
+
+
+def font_url(path: pathlib.Path) -> str:
+    """The font as a data URL, subset where fontTools is there: the whole
+    face is ten times the size and slows the page's first parse."""
+    subsetter = font_subsetter()
+    if subsetter is None:
+        print(f"fontTools not found (python3-fonttools): {path.name} embedded whole", file=sys.stderr)
+        return data_url(path, "font/ttf")
+    with tempfile.TemporaryDirectory() as folder:
+        out = pathlib.Path(folder) / path.name
+        result = subprocess.run([*subsetter, str(path), f"--unicodes={FONT_CHARACTERS}", "--layout-features=*",
+                        "--name-IDs=*", "--notdef-outline", f"--output-file={out}"],
+                                capture_output=True, text=True)
+        if result.returncode != 0:
+            print(result.stderr, file=sys.stderr)
+            result.check_returncode()
+        return data_url(out, "font/ttf")
+
+
+def inline_script(text: str) -> str:
+    # Inside <script>, only "</script" would end the element early.
+    return re.sub(r"</(script)", r"<\\/\1", text, flags=re.IGNORECASE)
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--module", required=True, type=pathlib.Path, help="velmora-web.js built with -sSINGLE_FILE")
+    parser.add_argument("--out", required=True, type=pathlib.Path)
+    parser.add_argument("--fonts", type=pathlib.Path, default=pathlib.Path("/usr/share/fonts/truetype/liberation2"))
+    args = parser.parse_args()
+
+    fonts_missing = [f for f in ("LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf") if not (args.fonts / f).is_file()]
+    if fonts_missing:
+        print(f"missing {', '.join(fonts_missing)} in {args.fonts}: install fonts-liberation2", file=sys.stderr)
+        return 1
+
+    css = (PAGE / "page.css").read_text(encoding="utf-8")
+    css = re.sub(r"\{\{font:([\w.-]+)\}\}", lambda m: font_url(args.fonts / m.group(1)), css)
+    script = (PAGE / "page.js").read_text(encoding="utf-8")
+    script = re.sub(r"\{\{jpeg:([\w.-]+)\}\}",
+                    lambda m: data_url(ROOT / "assets" / "overlays" / m.group(1), "image/jpeg"), script)
+    module = args.module.read_text(encoding="utf-8")
+    if "data:application/octet-stream;base64," not in module:
+        print(f"{args.module} loads its .wasm from a file: build it with -sSINGLE_FILE", file=sys.stderr)
+        return 1
+    licence = (ROOT / "COPYING.fonts").read_text(encoding="utf-8")
+
+    page = (PAGE / "page.html").read_text(encoding="utf-8")
+    parts = {
+        "style": css,
+        "icon": data_url(ROOT / "assets" / "icons" / "velmora-32.png", "image/png"),
+        "module": inline_script(module),
+        "script": inline_script(script),
+        # Shown nowhere; kept in the file with the fonts it covers.
+        "fontLicence": html.escape(licence),
+    }
+    for key, value in parts.items():
+        marker = "{{" + key + "}}"
+        if page.count(marker) != 1:
+            print(f"page.html must hold {marker} once", file=sys.stderr)
+            return 1
+        page = page.replace(marker, value)
+    leftover = re.search(r"\{\{[\w:.-]+\}\}", page)
+    if leftover:
+        print(f"unknown marker {leftover.group(0)}", file=sys.stderr)
+        return 1
+    args.out.parent.mkdir(parents=True, exist_ok=True)
+    args.out.write_text(page, encoding="utf-8")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,659 @@
+// The page's view of Velmora's window: builds one element per control from
+// the layout that the module hands out, passes every input of the user to
+// the module, and shows what the module reports as changed. What a click
+// or a scroll step does, and which controls it touches, is the module's
+// business alone.
+'use strict';
+
+(function () {
+  const kDiagramWidth = 720;
+  const kDiagramHeight = 520;
+  // The overlay pictures, embedded by the bundler.
+  const kOverlayPictures = {
+    infoPage: '{{jpeg:info_page.jpg}}',
+    dataTable: '{{jpeg:data_table.jpg}}',
+  };
+  // velmora_background's numbering of the axis pictures.
+  const kBackgroundAxis = { angleBackground: 0, wavelengthBackground: 1, energyBackground: 2 };
+  // velmora_scroll's actions.
+  const Scroll = { ArrowLeft: 0, ArrowRight: 1, TroughLeft: 2, TroughRight: 3, Home: 4, End: 5 };
+  // The desktop's scroll bar keys: up and page up go towards the minimum,
+  // as on a horizontal scroll bar there.
+  const kScrollKeys = {
+    ArrowLeft: Scroll.ArrowLeft, ArrowUp: Scroll.ArrowLeft,
+    ArrowRight: Scroll.ArrowRight, ArrowDown: Scroll.ArrowRight,
+    PageUp: Scroll.TroughLeft, PageDown: Scroll.TroughRight,
+    Home: Scroll.Home, End: Scroll.End,
+  };
+  const kUpDownKeys = { ArrowLeft: 0, ArrowDown: 0, ArrowRight: 1, ArrowUp: 1 };
+  // Held arrows and troughs repeat, as on the desktop.
+  const kRepeatDelayMs = 400;
+  const kRepeatIntervalMs = 50;
+  const kMessageMs = 5000;
+
+  const windowElement = document.getElementById('velmora-window');
+  const frame = document.getElementById('velmora-frame');
+
+  // Open to the browser tests and the benchmark: the module, the controls
+  // and the moments worth measuring.
+  const page = {
+    module: null,
+    layout: null,
+    controls: [],          // by control number: {spec, element, ...}
+    byName: new Map(),
+    startedAt: performance.now(),
+    firstDiagramAt: null,
+    presentations: 0,
+    lastPresentedAt: null,
+    ready: false,
+  };
+  window.velmoraPage = page;
+
+  let api = null;
+  let scale = 1;
+  let diagramImage = null;
+  let diagramContext = null;
+
+  // --- The module's calls into the page ---
+
+  const view = {
+    controlChanged(id) { showControl(page.controls[id]); },
+    presentDiagram() { presentDiagram(); },
+    copyDiagram() { copyDiagram(); },
+    closeWindow() { closeWindow(); },
+  };
+
+  function bindModule(module) {
+    const fn = (name, result, args) => module.cwrap(name, result, args);
+    return {
+      layoutJson: fn('velmora_layout_json', 'string', []),
+      start: fn('velmora_start', null, ['number']),
+      windowActivated: fn('velmora_window_activated', null, []),
+      click: fn('velmora_click', null, ['number']),
+      setChecked: fn('velmora_set_checked', null, ['number', 'number']),
+      scroll: fn('velmora_scroll', null, ['number', 'number']),
+      setPosition: fn('velmora_set_position', null, ['number', 'number']),
+      pressArrow: fn('velmora_press_arrow', null, ['number', 'number']),
+      setText: fn('velmora_set_text', null, ['number', 'string']),
+      paintBoxMouseMove: fn('velmora_paint_box_mouse_move', null, ['number', 'number']),
+      formMouseMove: fn('velmora_form_mouse_move', null, []),
+      checked: fn('velmora_checked', 'number', ['number']),
+      visible: fn('velmora_visible', 'number', ['number']),
+      position: fn('velmora_position', 'number', ['number']),
+      text: fn('velmora_text', 'string', ['number']),
+      diagram: fn('velmora_diagram', 'number', []),
+      background: fn('velmora_background', 'number', ['number']),
+    };
+  }
+
+  // --- Building the controls ---
+
+  function applyFont(element, font) {
+    element.style.fontSize = font.px + 'px';
+    element.style.fontWeight = font.bold ? '700' : '400';
+    if (font.underline) element.style.textDecoration = 'underline';
+    element.style.color = font.colour;
+  }
+
+  function place(element, spec) {
+    element.style.left = spec.left + 'px';
+    element.style.top = spec.top + 'px';
+    if (spec.width > 0) element.style.width = spec.width + 'px';
+    if (spec.height > 0) element.style.height = spec.height + 'px';
+  }
+
+  function makeElement(control) {
+    const spec = control.spec;
+    let element;
+    switch (spec.kind) {
+      case 'Panel':
+        element = document.createElement('div');
+        element.className = 'c panel' + (spec.bevel ? ' raised' : '');
+        element.style.background = spec.colour;
+        break;
+      case 'Label':
+        element = document.createElement('div');
+        element.className = 'c label';
+        element.textContent = spec.caption;
+        element.style.background = spec.colour;
+        applyFont(element, spec.font);
+        element.addEventListener('click', () => api.click(control.id));
+        break;
+      case 'Shape':
+        element = document.createElement('div');
+        element.className = 'c shape';
+        element.style.borderColor = spec.colour;
+        break;
+      case 'RadioButton':
+      case 'CheckBox':
+        element = makeMarkButton(control);
+        break;
+      case 'ScrollBar':
+        element = makeScrollBar(control);
+        break;
+      case 'EditBox':
+        element = document.createElement('input');
+        element.type = 'text';
+        element.className = 'c edit';
+        element.spellcheck = false;
+        element.autocomplete = 'off';
+        element.style.background = spec.colour;
+        applyFont(element, spec.font);
+        element.addEventListener('input', () => api.setText(control.id, element.value));
+        break;
+      case 'UpDown':
+        element = makeUpDown(control);
+        break;
+      case 'PushButton':
+        element = document.createElement('div');
+        element.className = 'c push';
+        element.setAttribute('role', 'button');
+        element.textContent = spec.caption;
+        element.style.backgroundColor = spec.colour;
+        applyFont(element, spec.font);
+        pressable(element, element);
+        element.addEventListener('click', () => api.click(control.id));
+        element.addEventListener('keydown', (event) => {
+          if (event.key === ' ' || event.key === 'Enter') {
+            event.preventDefault();
+            api.click(control.id);
+          }
+        });
+        break;
+      case 'Picture':
+        element = makePicture(control);
+        break;
+      case 'PaintBox':
+        element = makePaintBox(control);
+        break;
+      default:
+        element = document.createElement('div');
+        element.className = 'c';
+    }
+    element.id = spec.name;
+    place(element, spec);
+    if (spec.hintShown && spec.hint) element.title = spec.hint;
+    return element;
+  }
+
+  // Shows the pressed look while a pointer holds the element down.
+  function pressable(element, target) {
+    element.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) return;
+      target.classList.add('pressed');
+      const release = () => {
+        target.classList.remove('pressed');
+        window.removeEventListener('pointerup', release);
+        window.removeEventListener('pointercancel', release);
+      };
+      window.addEventListener('pointerup', release);
+      window.addEventListener('pointercancel', release);
+    });
+  }
+
+  function makeMarkButton(control) {
+    const spec = control.spec;
+    const radio = spec.kind === 'RadioButton';
+    const element = document.createElement('div');
+    element.className = 'c mark-button ' + (radio ? 'radio' : 'check') +
+        (spec.captionSide === 'left' ? ' caption-left' : '') + (spec.wrap ? ' wrap' : '');
+    element.setAttribute('role', radio ? 'radio' : 'checkbox');
+    applyFont(element, spec.font);
+    const mark = document.createElement('span');
+    mark.className = 'mark';
+    element.appendChild(mark);
+    if (spec.caption) {
+      const caption = document.createElement('span');
+      caption.className = 'caption';
+      const text = document.createElement('span');
+      text.className = 'caption-text';
+      text.textContent = spec.caption;
+      caption.appendChild(text);
+      element.appendChild(caption);
+      element.setAttribute('aria-label', spec.caption.trim());
+    }
+    pressable(element, element);
+    element.addEventListener('click', () => api.click(control.id));
+    element.addEventListener('keydown', (event) => {
+      if (event.key === ' ' || event.key === 'Enter') {
+        event.preventDefault();
+        api.click(control.id);
+      }
+    });
+    return element;
+  }
+
+  // Repeats `step` while the pointer holds the part down, until `step`
+  // says there is nothing more to do.
+  function holdRepeating(part, event, step) {
+    if (!step()) return;
+    let timer = null;
+    const stop = () => {
+      clearTimeout(timer);
+      part.removeEventListener('pointerup', stop);
+      part.removeEventListener('pointercancel', stop);
+      part.removeEventListener('lostpointercapture', stop);
+    };
+    const repeat = () => {
+      timer = step() ? setTimeout(repeat, kRepeatIntervalMs) : null;
+    };
+    part.setPointerCapture(event.pointerId);
+    part.addEventListener('pointerup', stop);
+    part.addEventListener('pointercancel', stop);
+    part.addEventListener('lostpointercapture', stop);
+    timer = setTimeout(repeat, kRepeatDelayMs);
+  }
+
+  function makeScrollBar(control) {
+    const spec = control.spec;
+    const element = document.createElement('div');
+    element.className = 'c scrollbar';
+    element.setAttribute('role', 'scrollbar');
+    element.setAttribute('aria-orientation', 'horizontal');
+    element.setAttribute('aria-valuemin', spec.minimum);
+    element.setAttribute('aria-valuemax', spec.maximum);
+    if (spec.hint) element.setAttribute('aria-label', spec.hint);
+    // Each arrow one pixel wider than the bar is high, with a line
+    // between it and the trough; the thumb as long as the desktop's (the
+    // ranges are far too wide for a proportional one). The thumb's travel
+    // starts on the left arrow's line and ends on the right one's.
+    const arrowLength = spec.height + 1;
+    const thumbLength = Math.min(28, spec.width - 2 * arrowLength);
+    const part = (name) => {
+      const p = document.createElement('div');
+      p.className = 'part ' + name;
+      element.appendChild(p);
+      return p;
+    };
+    const left = part('arrow left');
+    const right = part('arrow right');
+    const thumb = part('thumb');
+    left.style.left = '0px';
+    left.style.width = (arrowLength + 1) + 'px';
+    right.style.left = (spec.width - arrowLength - 1) + 'px';
+    right.style.width = (arrowLength + 1) + 'px';
+    thumb.style.width = thumbLength + 'px';
+    const travel = spec.width - 2 * arrowLength - thumbLength;
+    control.thumbLeft = (position) => {
+      const span = spec.maximum - spec.minimum;
+      const fraction = span > 0 ? (position - spec.minimum) / span : 0;
+      return arrowLength + Math.round(fraction * travel);
+    };
+    // Layout pixels from a pointer, whatever the page's scale.
+    const layoutX = (event) => {
+      const r = element.getBoundingClientRect();
+      return (event.clientX - r.left) * spec.width / r.width;
+    };
+    const arrowPress = (arrow, action) => arrow.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) return;
+      event.preventDefault();
+      element.focus();
+      arrow.classList.add('pressed');
+      const done = () => arrow.classList.remove('pressed');
+      arrow.addEventListener('pointerup', done, { once: true });
+      arrow.addEventListener('lostpointercapture', done, { once: true });
+      holdRepeating(arrow, event, () => {
+        const before = api.position(control.id);
+        api.scroll(control.id, action);
+        return api.position(control.id) !== before;
+      });
+    });
+    arrowPress(left, Scroll.ArrowLeft);
+    arrowPress(right, Scroll.ArrowRight);
+    // The trough: a step towards the pointer, repeated while held until the
+    // thumb has reached it.
+    element.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0 || event.target !== element) return;
+      event.preventDefault();
+      element.focus();
+      const x = layoutX(event);
+      holdRepeating(element, event, () => {
+        const thumbStart = control.thumbLeft(api.position(control.id));
+        let action;
+        if (x < thumbStart) action = Scroll.TroughLeft;
+        else if (x >= thumbStart + thumbLength) action = Scroll.TroughRight;
+        else return false;
+        const before = api.position(control.id);
+        api.scroll(control.id, action);
+        return api.position(control.id) !== before;
+      });
+    });
+    // The thumb follows the pointer; every position it passes is reported.
+    thumb.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) return;
+      event.preventDefault();
+      element.focus();
+      thumb.setPointerCapture(event.pointerId);
+      thumb.classList.add('pressed');
+      const grip = layoutX(event) - control.thumbLeft(api.position(control.id));
+      const move = (e) => {
+        const fraction = travel > 0 ? (layoutX(e) - grip - arrowLength) / travel : 0;
+        const position = spec.minimum + Math.round(fraction * (spec.maximum - spec.minimum));
+        api.setPosition(control.id, Math.max(spec.minimum, Math.min(spec.maximum, position)));
+      };
+      const end = () => {
+        thumb.classList.remove('pressed');
+        thumb.removeEventListener('pointermove', move);
+        thumb.removeEventListener('pointerup', end);
+        thumb.removeEventListener('lostpointercapture', end);
+      };
+      thumb.addEventListener('pointermove', move);
+      thumb.addEventListener('pointerup', end);
+      thumb.addEventListener('lostpointercapture', end);
+    });
+    element.addEventListener('keydown', (event) => {
+      const action = kScrollKeys[event.key];
+      if (action === undefined) return;
+      event.preventDefault();
+      api.scroll(control.id, action);
+    });
+    control.thumb = thumb;
+    return element;
+  }
+
+  function makeUpDown(control) {
+    const spec = control.spec;
+    const element = document.createElement('div');
+    element.className = 'c updown';
+    element.setAttribute('role', 'spinbutton');
+    element.setAttribute('aria-valuemin', spec.minimum);
+    element.setAttribute('aria-valuemax', spec.maximum);
+    if (spec.hint) element.setAttribute('aria-label', spec.hint);
+    const half = Math.floor(spec.width / 2);
+    [['left', 0, 0, half], ['right', 1, half, spec.width - half]].forEach(([side, arrow, left, width]) => {
+      const part = document.createElement('div');
+      part.className = 'arrow ' + side;
+      part.style.left = left + 'px';
+      part.style.width = width + 'px';
+      element.appendChild(part);
+      part.addEventListener('pointerdown', (event) => {
+        if (event.button !== 0) return;
+        event.preventDefault();
+        element.focus();
+        part.classList.add('pressed');
+        part.setPointerCapture(event.pointerId);
+        const done = () => part.classList.remove('pressed');
+        part.addEventListener('pointerup', done, { once: true });
+        part.addEventListener('lostpointercapture', done, { once: true });
+        api.pressArrow(control.id, arrow);
+      });
+    });
+    element.addEventListener('keydown', (event) => {
+      const arrow = kUpDownKeys[event.key];
+      if (arrow === undefined) return;
+      event.preventDefault();
+      api.pressArrow(control.id, arrow);
+    });
+    return element;
+  }
+
+  function makePicture(control) {
+    const spec = control.spec;
+    if (spec.picture in kOverlayPictures) {
+      const image = document.createElement('img');
+      image.className = 'c picture';
+      image.alt = '';
+      image.draggable = false;
+      image.src = kOverlayPictures[spec.picture];
+      return image;
+    }
+    // An axis picture: drawn by the module the first time it shows.
+    const canvas = document.createElement('canvas');
+    canvas.className = 'c picture';
+    canvas.width = spec.width;
+    canvas.height = spec.height;
+    control.fill = () => {
+      if (control.filled || !(spec.picture in kBackgroundAxis)) return;
+      control.filled = true;
+      const bytes = api.background(kBackgroundAxis[spec.picture]);
+      if (bytes) drawRgb(canvas.getContext('2d'), bytes);
+    };
+    return canvas;
+  }
+
+  function makePaintBox(control) {
+    const spec = control.spec;
+    const canvas = document.createElement('canvas');
+    canvas.className = 'c paintbox';
+    canvas.width = kDiagramWidth;
+    canvas.height = kDiagramHeight;
+    diagramContext = canvas.getContext('2d');
+    diagramImage = diagramContext.createImageData(kDiagramWidth, kDiagramHeight);
+    const report = (event) => {
+      const r = canvas.getBoundingClientRect();
+      const x = Math.floor((event.clientX - r.left) * spec.width / r.width);
+      const y = Math.floor((event.clientY - r.top) * spec.height / r.height);
+      api.paintBoxMouseMove(x, y);
+    };
+    // With a button held, the moves keep coming from beyond the box's edges.
+    canvas.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      canvas.setPointerCapture(event.pointerId);
+      report(event);
+    });
+    canvas.addEventListener('pointermove', report);
+    return canvas;
+  }
+
+  // RGB bytes of the module's memory, row after row, onto a canvas.
+  function drawRgb(context, address, image) {
+    const width = context.canvas.width;
+    const height = context.canvas.height;
+    const target = image || context.createImageData(width, height);
+    const rgba = target.data;
+    const rgb = page.module.HEAPU8;
+    for (let i = 0, j = address, n = width * height * 4; i < n; i += 4, j += 3) {
+      rgba[i] = rgb[j];
+      rgba[i + 1] = rgb[j + 1];
+      rgba[i + 2] = rgb[j + 2];
+      rgba[i + 3] = 255;
+    }
+    context.putImageData(target, 0, 0);
+  }
+
+  // --- Showing the module's state ---
+
+  function showControl(control) {
+    if (!control || !control.element) return;
+    const id = control.id;
+    const element = control.element;
+    const visible = api.visible(id) !== 0;
+    element.classList.toggle('hidden', !visible);
+    if (visible && control.fill) control.fill();
+    switch (control.spec.kind) {
+      case 'RadioButton':
+      case 'CheckBox': {
+        const checked = api.checked(id) !== 0;
+        element.classList.toggle('checked', checked);
+        element.setAttribute('aria-checked', checked ? 'true' : 'false');
+        break;
+      }
+      case 'ScrollBar': {
+        const position = api.position(id);
+        element.setAttribute('aria-valuenow', position);
+        control.thumb.style.left = control.thumbLeft(position) + 'px';
+        break;
+      }
+      case 'UpDown':
+        element.setAttribute('aria-valuenow', api.position(id));
+        break;
+      case 'EditBox': {
+        const text = api.text(id);
+        if (element.value !== text) element.value = text;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  function presentDiagram() {
+    const begun = performance.now();
+    drawRgb(diagramContext, api.diagram(), diagramImage);
+    page.presentations += 1;
+    page.lastPresentedAt = performance.now();
+    page.lastPresentMs = page.lastPresentedAt - begun;
+    if (page.firstDiagramAt === null) page.firstDiagramAt = page.lastPresentedAt;
+  }
+
+  // --- Commands ---
+
+  let messageTimer = null;
+  function showMessage(text) {
+    const line = document.getElementById('velmora-message');
+    line.textContent = text;
+    line.hidden = false;
+    clearTimeout(messageTimer);
+    messageTimer = setTimeout(() => { line.hidden = true; }, kMessageMs);
+  }
+
+  function diagramPng() {
+    const canvas = document.createElement('canvas');
+    canvas.width = kDiagramWidth;
+    canvas.height = kDiagramHeight;
+    drawRgb(canvas.getContext('2d'), api.diagram());
+    return new Promise((resolve, reject) => canvas.toBlob(
+        (blob) => (blob ? resolve(blob) : reject(new Error('kein PNG'))), 'image/png'));
+  }
+
+  function download(blob) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = 'velmora-diagramm.png';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  function copyDiagram() {
+    // The picture as it is now; the clipboard takes it as a promise, so that
+    // the browser still sees the user's click.
+    const png = diagramPng();
+    const done = (how) => { page.lastCopy = how; };
+    let written;
+    try {
+      if (!navigator.clipboard || typeof ClipboardItem === 'undefined') throw new Error('keine Zwischenablage');
+      written = navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]);
+    } catch (error) {
+      written = Promise.reject(error);
+    }
+    written.then(() => {
+      showMessage('Diagramm in die Zwischenablage kopiert.');
+      done('clipboard');
+    }, () => png.then((blob) => {
+      download(blob);
+      showMessage('Zwischenablage nicht erlaubt – Diagramm als velmora-diagramm.png heruntergeladen.');
+      done('download');
+    })).catch(() => {
+      showMessage('Das Diagramm konnte nicht kopiert werden.');
+      done('failed');
+    });
+  }
+
+  function closeWindow() {
+    // A page may not close a tab it did not open: the window gives way to a
+    // notice instead.
+    frame.hidden = true;
+    const ended = document.getElementById('velmora-ended');
+    const restart = document.getElementById('velmora-restart');
+    restart.href = location.href.split('#')[0];
+    restart.addEventListener('click', (event) => {
+      event.preventDefault();
+      location.reload();
+    });
+    ended.hidden = false;
+    page.closed = true;
+  }
+
+  // --- The whole window ---
+
+  function fitToViewport() {
+    const width = page.layout.width;
+    const height = page.layout.height;
+    const available = document.documentElement.clientWidth || window.innerWidth;
+    scale = Math.min(1, available / width);
+    windowElement.style.transform = scale < 1 ? `scale(${scale})` : '';
+    frame.style.width = Math.ceil(width * scale) + 'px';
+    frame.style.height = Math.ceil(height * scale) + 'px';
+  }
+
+  function build() {
+    const layout = page.layout;
+    document.title = layout.caption;
+    document.documentElement.style.background = layout.colour;
+    windowElement.style.width = layout.width + 'px';
+    windowElement.style.height = layout.height + 'px';
+    windowElement.style.background = layout.colour;
+    windowElement.setAttribute('aria-label', layout.caption);
+    layout.controls.forEach((spec, id) => {
+      const control = { id, spec };
+      page.controls.push(control);
+      page.byName.set(spec.name, control);
+    });
+    for (const control of page.controls) control.element = makeElement(control);
+    // Within a parent, picture-type controls lie beneath the window-type
+    // ones, and a later control above an earlier one of its kind.
+    const children = new Map();
+    for (const control of page.controls) {
+      const parent = control.spec.parent;
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push(control);
+    }
+    for (const [parent, list] of children) {
+      const host = parent ? page.byName.get(parent).element : windowElement;
+      for (const pictureType of [true, false]) {
+        for (const control of list) {
+          if (control.spec.pictureType === pictureType) host.appendChild(control.element);
+        }
+      }
+    }
+    layout.focusOrder.forEach((name, index) => {
+      page.byName.get(name).element.tabIndex = index + 1;
+    });
+    for (const control of page.controls) {
+      if (!control.spec.visible) control.element.classList.add('hidden');
+    }
+    fitToViewport();
+    window.addEventListener('resize', fitToViewport);
+    // Moves over the window's own surface, not over any control.
+    const bare = new Set([windowElement, frame, document.body, document.documentElement]);
+    document.addEventListener('pointermove', (event) => {
+      if (bare.has(event.target)) api.formMouseMove();
+    });
+  }
+
+  function decimalSeparator() {
+    const text = new Intl.NumberFormat(navigator.language).format(1.5);
+    return text.indexOf(',') >= 0 ? ',' : '.';
+  }
+
+  function afterPaint() {
+    return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  }
+
+  async function run() {
+    page.module = await createVelmora({ velmoraView: view });
+    page.moduleReadyAt = performance.now();
+    api = bindModule(page.module);
+    page.layout = JSON.parse(api.layoutJson());
+    build();
+    api.start(decimalSeparator().charCodeAt(0));
+    for (const control of page.controls) showControl(control);
+    page.builtAt = performance.now();
+    // The window becomes active once it shows: then the first diagram.
+    if (document.fonts && document.fonts.ready) await document.fonts.ready;
+    await afterPaint();
+    page.activatedAt = performance.now();
+    api.windowActivated();
+    page.ready = true;
+  }
+
+  run().catch((error) => {
+    const notice = document.createElement('p');
+    notice.className = 'velmora-noscript';
+    notice.textContent = 'Velmora konnte nicht starten: ' + error.message;
+    document.body.appendChild(notice);
+    throw error;
+  });
+})();
