@@ -13,9 +13,15 @@ namespace {
 // than std::to_chars, whose shortest form the WebAssembly build's C++
 // library lacks: both builds must write the same text. The tool sets no
 // locale, so the decimal separator is a point.
+//
+// Fifteen digits come first: %g drops trailing zeros, and a double whose
+// shortest text has k <= 15 digits lies within half a unit of its last
+// place (1.1e-16 relative) of that text, far closer than half a step of
+// fifteen digits (at least 5e-16 relative), so %.15g prints exactly that
+// shortest text. Only the doubles that need more try 16 and 17.
 void AppendValue(std::string& out, double v) {
   char buffer[40];
-  for (int digits = 1; digits <= 17; ++digits) {
+  for (int digits = 15; digits <= 17; ++digits) {
     std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
     if (std::strtod(buffer, nullptr) == v) break;
   }
