@@ -41,6 +41,9 @@ echo "== Tests"
 scripts/build.sh build
 run_suite build
 
+echo "== The web page: WebAssembly module and velmora.html (also shipped in the package)"
+scripts/build-web.sh
+
 echo "== Debian package: built without tests, linted, installed, started, purged"
 deb=$(scripts/package.sh build/package | tail -n 1)
 scripts/check-package.sh "$deb" build
@@ -57,9 +60,7 @@ CC=clang CXX=clang++ scripts/build.sh build/fuzz -DVELMORA_FUZZ=ON
 (cd build/fuzz && ctest --output-on-failure)
 
 echo "== The web page in a real browser (headless Chromium)"
-scripts/build-web.sh
 (cd build && ctest --output-on-failure -j2 -L browser)
 
 echo "== The WebAssembly build against the native build"
-scripts/build-web.sh
 (cd build && ctest --output-on-failure -j2 -L web)
