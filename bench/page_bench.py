@@ -76,10 +76,14 @@ def native_recompute():
 DRAG_SETUP_JS = """
 window.dragTimes = [];
 const thumb = document.querySelector('#ScrollBar1 .thumb');
+let handlerStart = 0;
+// Capturing, before the thumb's own listener: the page starts on the move.
+document.addEventListener('pointermove', (e) => { handlerStart = performance.now(); }, true);
 document.addEventListener('pointermove', (e) => {
   // Bubbling up after the thumb's own listener: the canvas is updated by now.
   if (e.target !== thumb) return;
-  const entry = {present: performance.now() - e.timeStamp, frame: null};
+  const now = performance.now();
+  const entry = {present: now - e.timeStamp, work: now - handlerStart, frame: null};
   dragTimes.push(entry);
   requestAnimationFrame(() => { entry.frame = performance.now() - e.timeStamp; });
 });
@@ -128,8 +132,12 @@ def main():
               f"wasm / native = {wasm / native:.1f}")
     for throttle in (1, 4):
         times, final = drag(throttle)
-        print(f"voltage thumb dragged, CPU slowed {throttle}x: {len(times)} positions (to {final}); input to canvas "
-              f"updated {describe([t['present'] for t in times])}; to the next frame "
+        # The test sends the moves as fast as it can, so later ones wait in
+        # the browser's queue behind the sweeps of earlier ones; the page's
+        # own work per position is the time from its handler's start.
+        print(f"voltage thumb dragged, CPU slowed {throttle}x: {len(times)} positions (to {final}); page's work "
+              f"per position {describe([t['work'] for t in times])}; input event to canvas updated "
+              f"{describe([t['present'] for t in times])}; to the next frame "
               f"{describe([t['frame'] for t in times])}")
 
 

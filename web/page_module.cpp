@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "form/form.h"
 #include "form/layout_json.h"
@@ -119,6 +121,21 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_text(int control) { return Valid(contro
 // The diagram's 720 x 520 RGB bytes, row after row; the bitmap stays at its
 // place for the module's life.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram() { return form != nullptr ? form->Diagram().Bytes().data() : nullptr; }
+
+// The diagram as 720 x 520 RGBA bytes (opaque), row after row, the form a
+// canvas takes without conversion; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram_rgba() {
+  static std::vector<std::uint8_t> rgba(velmora::DiagramBitmap::kWidth * velmora::DiagramBitmap::kHeight * 4);
+  if (form == nullptr) return nullptr;
+  const std::span<const std::uint8_t> rgb = form->Diagram().Bytes();
+  for (std::size_t i = 0, j = 0; i < rgb.size(); i += 3, j += 4) {
+    rgba[j] = rgb[i];
+    rgba[j + 1] = rgb[i + 1];
+    rgba[j + 2] = rgb[i + 2];
+    rgba[j + 3] = 255;
+  }
+  return rgba.data();
+}
 
 // A background picture (0 angle, 1 wavelength, 2 energy axis) as 720 x 520
 // RGB bytes, for the picture controls beneath the paint box; valid until

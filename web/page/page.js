@@ -51,7 +51,6 @@
 
   let api = null;
   let scale = 1;
-  let diagramImage = null;
   let diagramContext = null;
 
   // --- The module's calls into the page ---
@@ -82,6 +81,7 @@
       position: fn('velmora_position', 'number', ['number']),
       text: fn('velmora_text', 'string', ['number']),
       diagram: fn('velmora_diagram', 'number', []),
+      diagramRgba: fn('velmora_diagram_rgba', 'number', []),
       background: fn('velmora_background', 'number', ['number']),
     };
   }
@@ -325,9 +325,13 @@
       element.focus();
       thumb.setPointerCapture(event.pointerId);
       thumb.classList.add('pressed');
-      const grip = layoutX(event) - control.thumbLeft(api.position(control.id));
+      // The bar stays where it is while the thumb is dragged: its bounds are
+      // read once, not on every move.
+      const bounds = element.getBoundingClientRect();
+      const dragX = (e) => (e.clientX - bounds.left) * spec.width / bounds.width;
+      const grip = dragX(event) - control.thumbLeft(api.position(control.id));
       const move = (e) => {
-        const fraction = travel > 0 ? (layoutX(e) - grip - arrowLength) / travel : 0;
+        const fraction = travel > 0 ? (dragX(e) - grip - arrowLength) / travel : 0;
         const position = spec.minimum + Math.round(fraction * (spec.maximum - spec.minimum));
         api.setPosition(control.id, Math.max(spec.minimum, Math.min(spec.maximum, position)));
       };
@@ -418,7 +422,6 @@
     canvas.width = kDiagramWidth;
     canvas.height = kDiagramHeight;
     diagramContext = canvas.getContext('2d');
-    diagramImage = diagramContext.createImageData(kDiagramWidth, kDiagramHeight);
     const report = (event) => {
       const r = canvas.getBoundingClientRect();
       const x = Math.floor((event.clientX - r.left) * spec.width / r.width);
@@ -489,7 +492,12 @@
 
   function presentDiagram() {
     const begun = performance.now();
-    drawRgb(diagramContext, api.diagram(), diagramImage);
+    // The module converts to RGBA; the canvas takes a view of its memory
+    // without a copy in JavaScript.
+    const width = diagramContext.canvas.width;
+    const height = diagramContext.canvas.height;
+    const rgba = new Uint8ClampedArray(page.module.HEAPU8.buffer, api.diagramRgba(), width * height * 4);
+    diagramContext.putImageData(new ImageData(rgba, width, height), 0, 0);
     page.presentations += 1;
     page.lastPresentedAt = performance.now();
     page.lastPresentMs = page.lastPresentedAt - begun;
