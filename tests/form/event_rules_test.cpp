@@ -219,8 +219,6 @@ TEST_F(EventRulesTest, AnEventDuringASweepRunsANestedSweepAndTheLatestStateIsPre
   form.SetPosition(Control::ScrollBar1, 400);
   EXPECT_EQ(view.sweeps.size(), 2u);
   EXPECT_EQ(view.sweeps.back().voltagePosition, 900);
-  ControlState latest;
-  latest.voltagePosition = 900;
   test::RecordingView fresh;
   Form reference(fresh);
   reference.FormCreate();
