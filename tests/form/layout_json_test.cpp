@@ -1,0 +1,65 @@
+// The layout as JSON, which the web page builds its elements from: every
+// control once, in the table's order, with its parent before it, and a text
+// that a JSON reader takes (balanced brackets, no empty members).
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "form/focus_order.h"
+#include "form/layout.h"
+#include "form/layout_json.h"
+
+namespace velmora::form {
+namespace {
+
+TEST(LayoutJsonTest, ListsEveryControlOnceAfterItsParent) {
+  const std::string json = LayoutJson();
+  std::size_t previous = 0;
+  for (const ControlSpec& spec : kLayout) {
+    const std::string member = "{\"name\":\"" + std::string(spec.name) + "\"";
+    const std::size_t at = json.find(member);
+    ASSERT_NE(at, std::string::npos) << spec.name;
+    EXPECT_EQ(json.find(member, at + 1), std::string::npos) << spec.name << " twice";
+    EXPECT_GT(at, previous) << spec.name << " out of creation order";
+    previous = at;
+    if (spec.parent != kWindow) {
+      EXPECT_LT(json.find("{\"name\":\"" + std::string(SpecOf(spec.parent).name) + "\""), at) << spec.name;
+    }
+  }
+}
+
+TEST(LayoutJsonTest, IsWellFormed) {
+  const std::string json = LayoutJson();
+  ASSERT_FALSE(json.empty());
+  EXPECT_EQ(json.front(), '{');
+  EXPECT_EQ(json.back(), '}');
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') inString = true;
+    if (c == '{' || c == '[') ++depth;
+    if (c == '}' || c == ']') --depth;
+    ASSERT_GE(depth, 0) << "at " << i;
+    if (c == ',') {
+      ASSERT_LT(i + 1, json.size());
+      EXPECT_TRUE(json[i + 1] != ',' && json[i + 1] != '}' && json[i + 1] != ']') << "empty member at " << i;
+    }
+    if (c == '{' || c == '[') {
+      ASSERT_LT(i + 1, json.size());
+      EXPECT_NE(json[i + 1], ',') << "empty member at " << i;
+    }
+  }
+  EXPECT_EQ(depth, 0);
+  EXPECT_FALSE(inString);
+  EXPECT_NE(json.find("\"focusOrder\":[\"" + std::string(SpecOf(FocusOrder().front()).name) + "\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora::form
