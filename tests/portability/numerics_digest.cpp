@@ -7,9 +7,11 @@
 //
 // Only fully specified sources of numbers are used: std::mt19937_64's raw
 // output (the distributions differ between standard libraries).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -148,8 +150,10 @@ void NumberTexts() {
   Print("fixed texts", fixed);
 }
 
-void Sweeps() {
+// every: 1 for every state of the sample, n for every n-th only.
+void Sweeps(int every) {
   DiagramBitmap bitmap;
+  int index = 0;
   // Between them the two draw all three curves, one blended over another.
   const testing::DrawingSetting drawings[] = {{true, CurveChoice::FilterAndSpectrum},
                                               {true, CurveChoice::CompareSpectra}};
@@ -157,6 +161,7 @@ void Sweeps() {
     for (testing::AxisSetting axis : testing::kAxisSettings) {
       Digest values, curves;
       testing::ForEachSweepState(anode, axis, [&](const ControlState& state) {
+        if (index++ % every != 0) return;
         const SweepResult r = ComputeSpectrum(state, ',');
         values.Add(static_cast<std::int64_t>(r.pointCount));
         for (int k = 1; k < r.pointCount; ++k) {
@@ -191,10 +196,15 @@ void Sweeps() {
 }  // namespace
 }  // namespace velmora
 
-int main() {
+// With "--every N" the sweeps cover every N-th state of the sample only: the
+// sanitizer build, some ten times slower, checks the code paths that way,
+// while the full comparison runs in the plain build.
+int main(int argc, char** argv) {
+  int every = 1;
+  if (argc == 3 && std::string_view(argv[1]) == "--every") every = std::max(1, std::atoi(argv[2]));
   velmora::BasicOperations();
   velmora::Transcendentals();
   velmora::NumberTexts();
-  velmora::Sweeps();
+  velmora::Sweeps(every);
   return 0;
 }
