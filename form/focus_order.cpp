@@ -9,12 +9,12 @@ namespace {
 
 void Collect(Control parent, std::vector<Control>& out) {
   std::vector<Control> children;
-  for (const ControlSpec& spec : kLayout) {
-    if (spec.parent == parent && spec.tab >= 0) children.push_back(spec.id);
+  for (const LayoutRow& row : kLayout) {
+    if (row.parent == parent && row.tab >= 0) children.push_back(row.id);
   }
-  std::stable_sort(children.begin(), children.end(), [](Control a, Control b) { return SpecOf(a).tab < SpecOf(b).tab; });
+  std::stable_sort(children.begin(), children.end(), [](Control a, Control b) { return RowOf(a).tab < RowOf(b).tab; });
   for (Control child : children) {
-    if (TakesFocus(SpecOf(child).kind)) out.push_back(child);
+    if (TakesFocus(RowOf(child).kind)) out.push_back(child);
     Collect(child, out);
   }
 }

@@ -35,11 +35,11 @@ int PositionAfter(ScrollAction action, int position, int minimum, int maximum) {
 }
 
 Form::Form(FormView& view, FormObserver* observer) : view_(view), observer_(observer) {
-  for (const ControlSpec& spec : kLayout) {
-    ControlValue& value = ValueOf(spec.id);
-    value.visible = spec.visible;
-    value.checked = spec.checked;
-    value.position = spec.position;
+  for (const LayoutRow& row : kLayout) {
+    ControlValue& value = ValueOf(row.id);
+    value.visible = row.visible;
+    value.checked = row.checked;
+    value.position = row.position;
   }
 }
 
@@ -63,7 +63,7 @@ void Form::WindowActivated() {
 // --- Input ---
 
 void Form::Click(Control c) {
-  switch (SpecOf(c).kind) {
+  switch (RowOf(c).kind) {
     case Kind::RadioButton:
       SetChecked(c, true);
       break;
@@ -81,18 +81,18 @@ void Form::Click(Control c) {
 }
 
 void Form::SetChecked(Control c, bool checked) {
-  const ControlSpec& spec = SpecOf(c);
+  const LayoutRow& row = RowOf(c);
   if (Checked(c) == checked) return;
-  if (spec.kind == Kind::RadioButton) {
+  if (row.kind == Kind::RadioButton) {
     if (!checked) return;
     // The group is the parent: its other members lose their check silently.
-    for (const ControlSpec& sibling : kLayout) {
-      if (sibling.kind == Kind::RadioButton && sibling.parent == spec.parent && sibling.id != c && Checked(sibling.id)) {
+    for (const LayoutRow& sibling : kLayout) {
+      if (sibling.kind == Kind::RadioButton && sibling.parent == row.parent && sibling.id != c && Checked(sibling.id)) {
         ValueOf(sibling.id).checked = false;
         Changed(sibling.id);
       }
     }
-  } else if (spec.kind != Kind::CheckBox) {
+  } else if (row.kind != Kind::CheckBox) {
     return;
   }
   ValueOf(c).checked = checked;
@@ -101,27 +101,27 @@ void Form::SetChecked(Control c, bool checked) {
 }
 
 void Form::Scroll(Control c, ScrollAction action) {
-  const ControlSpec& spec = SpecOf(c);
-  if (spec.kind != Kind::ScrollBar) return;
-  SetPosition(c, PositionAfter(action, Position(c), spec.minimum, spec.maximum));
+  const LayoutRow& row = RowOf(c);
+  if (row.kind != Kind::ScrollBar) return;
+  SetPosition(c, PositionAfter(action, Position(c), row.minimum, row.maximum));
 }
 
 void Form::SetPosition(Control c, int position) {
-  const ControlSpec& spec = SpecOf(c);
-  if (spec.kind != Kind::ScrollBar && spec.kind != Kind::UpDown) return;
-  position = std::clamp(position, spec.minimum, spec.maximum);
+  const LayoutRow& row = RowOf(c);
+  if (row.kind != Kind::ScrollBar && row.kind != Kind::UpDown) return;
+  position = std::clamp(position, row.minimum, row.maximum);
   if (position == Position(c)) return;
   ValueOf(c).position = position;
   Changed(c);
   // The up-down control set from code raises nothing.
-  if (spec.kind == Kind::ScrollBar) RaiseEvent(c);
+  if (row.kind == Kind::ScrollBar) RaiseEvent(c);
 }
 
 void Form::PressArrow(Control c, Arrow arrow) {
-  const ControlSpec& spec = SpecOf(c);
-  if (spec.kind != Kind::UpDown) return;
+  const LayoutRow& row = RowOf(c);
+  if (row.kind != Kind::UpDown) return;
   const int step = arrow == Arrow::Right ? 1 : -1;
-  const int next = std::clamp(Position(c) + step, spec.minimum, spec.maximum);
+  const int next = std::clamp(Position(c) + step, row.minimum, row.maximum);
   // At either end a press towards the outside changes nothing and raises
   // nothing.
   if (next == Position(c)) return;
@@ -131,7 +131,7 @@ void Form::PressArrow(Control c, Arrow arrow) {
 }
 
 void Form::SetText(Control c, std::string text) {
-  if (SpecOf(c).kind != Kind::EditBox) return;
+  if (RowOf(c).kind != Kind::EditBox) return;
   ValueOf(c).text = std::move(text);
 }
 
@@ -157,7 +157,7 @@ void Form::FormMouseMove() {
 void Form::RaiseEvent(Control c) {
   const Binding* binding = BindingOf(c);
   if (binding == nullptr) return;
-  Notify(c, SpecOf(c).kind == Kind::ScrollBar ? "Change" : "Click");
+  Notify(c, RowOf(c).kind == Kind::ScrollBar ? "Change" : "Click");
   switch (binding->meaning) {
     case Meaning::Anode:
     case Meaning::Crystal:
@@ -264,7 +264,7 @@ void Form::FinishDiagram() {
 // --- State ---
 
 bool Form::Showing(Control c) const {
-  for (Control at = c; at != kWindow; at = SpecOf(at).parent) {
+  for (Control at = c; at != kWindow; at = RowOf(at).parent) {
     if (!Visible(at)) return false;
   }
   return true;
@@ -308,7 +308,7 @@ void Form::WriteText(Control c, std::string text) {
 
 void Form::Notify(Control c, std::string_view event) const {
   if (observer_ == nullptr) return;
-  std::string handler(SpecOf(c).name);
+  std::string handler(RowOf(c).name);
   handler += event;
   observer_->HandlerStarted(handler);
 }

@@ -100,7 +100,7 @@ enum class PictureContent : std::uint8_t {
 inline constexpr int kScrollArrowStep = 1;
 inline constexpr int kScrollTroughStep = 10;
 
-struct ControlSpec {
+struct LayoutRow {
   Control id;
   std::string_view name;
   Kind kind;
@@ -138,7 +138,7 @@ inline constexpr Font kBlack10Bold{10, true, false, kWindowText};
 inline constexpr Font kBlack14Bold{14, true, false, kWindowText};
 
 // clang-format off
-inline constexpr std::array<ControlSpec, kControlCount> kLayout = {{
+inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     // --- Filter: the clickable heading and the switch; below them the nine
     // foil materials, each followed by its atomic number, then the
     // thickness row. The cover Panel8, created last, hides all but the
@@ -283,13 +283,13 @@ constexpr bool TableKindsFollowControlList() {
 }
 static_assert(TableKindsFollowControlList(), "the layout table must give each control the kind of its list entry");
 
-constexpr const ControlSpec& SpecOf(Control c) { return kLayout[IndexOf(c)]; }
+constexpr const LayoutRow& RowOf(Control c) { return kLayout[IndexOf(c)]; }
 
 // The control called `name`; false if there is none.
 constexpr bool FindControl(std::string_view name, Control& found) {
-  for (const ControlSpec& spec : kLayout) {
-    if (spec.name == name) {
-      found = spec.id;
+  for (const LayoutRow& row : kLayout) {
+    if (row.name == name) {
+      found = row.id;
       return true;
     }
   }

@@ -112,13 +112,13 @@ void Flag(Json& j, std::string_view key, bool value) {
   j.Bool(value);
 }
 
-void ControlObject(Json& j, const ControlSpec& s) {
+void ControlObject(Json& j, const LayoutRow& s) {
   j.Open('{');
   Field(j, "name", s.name);
   Field(j, "kind", KindName(s.kind));
   // Drawn on the parent's surface, beneath every window-type sibling.
   Flag(j, "pictureType", IsPictureType(s.kind));
-  Field(j, "parent", s.parent == kWindow ? std::string_view() : SpecOf(s.parent).name);
+  Field(j, "parent", s.parent == kWindow ? std::string_view() : RowOf(s.parent).name);
   Field(j, "left", s.bounds.left);
   Field(j, "top", s.bounds.top);
   Field(j, "width", s.bounds.width);
@@ -166,11 +166,11 @@ std::string LayoutJson() {
   Field(j, "scrollTroughStep", kScrollTroughStep);
   j.Key("controls");
   j.Open('[');
-  for (const ControlSpec& spec : kLayout) ControlObject(j, spec);
+  for (const LayoutRow& row : kLayout) ControlObject(j, row);
   j.Close(']');
   j.Key("focusOrder");
   j.Open('[');
-  for (form::Control c : FocusOrder()) j.String(SpecOf(c).name);
+  for (form::Control c : FocusOrder()) j.String(RowOf(c).name);
   j.Close(']');
   j.Close('}');
   return j.Take();

@@ -88,7 +88,7 @@ class TForm1 : public QWidget, private form::FormView {
   char DecimalSeparator() const override;
 
   void BuildControls();
-  QWidget* BuildControl(const form::ControlSpec& spec, QWidget* parent);
+  QWidget* BuildControl(const form::LayoutRow& row, QWidget* parent);
   void ForwardInput();
 
   form::Form form_;

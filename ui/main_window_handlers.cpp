@@ -18,10 +18,10 @@ form::Arrow ArrowOf(UpDownArrow arrow) { return arrow == UpDownArrow::Left ? for
 }  // namespace
 
 void TForm1::ForwardInput() {
-  for (const form::ControlSpec& spec : form::kLayout) {
-    const form::Control id = spec.id;
+  for (const form::LayoutRow& row : form::kLayout) {
+    const form::Control id = row.id;
     QWidget* widget = Widget(id);
-    switch (spec.kind) {
+    switch (row.kind) {
       case form::Kind::RadioButton:
         static_cast<RadioButton*>(widget)->SetOnCheckRequest([this, id](bool checked) {
           form_.SetChecked(id, checked);
@@ -75,9 +75,9 @@ void TForm1::ForwardInput() {
 
 void TForm1::ControlChanged(form::Control id) {
   QWidget* widget = Widget(id);
-  const form::ControlSpec& spec = form::SpecOf(id);
+  const form::LayoutRow& row = form::RowOf(id);
   if (widget->isHidden() == form_.Visible(id)) widget->setVisible(form_.Visible(id));
-  switch (spec.kind) {
+  switch (row.kind) {
     case form::Kind::RadioButton:
       static_cast<RadioButton*>(widget)->ShowChecked(form_.Checked(id));
       break;

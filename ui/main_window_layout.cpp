@@ -32,56 +32,56 @@ QImage BackgroundImage(AxisMode mode) {
 }  // namespace
 
 void TForm1::BuildControls() {
-  for (const form::ControlSpec& spec : form::kLayout) {
-    QWidget* parent = spec.parent == form::kWindow ? surface_ : Widget(spec.parent);
-    QWidget* control = BuildControl(spec, parent);
-    widgets_[form::IndexOf(spec.id)] = control;
-    if (spec.tab >= 0) SetTabIndex(control, spec.tab);
-    if (!spec.hint.empty()) SetHint(control, Text(spec.hint), spec.hintShown);
-    control->setVisible(spec.visible);
+  for (const form::LayoutRow& row : form::kLayout) {
+    QWidget* parent = row.parent == form::kWindow ? surface_ : Widget(row.parent);
+    QWidget* control = BuildControl(row, parent);
+    widgets_[form::IndexOf(row.id)] = control;
+    if (row.tab >= 0) SetTabIndex(control, row.tab);
+    if (!row.hint.empty()) SetHint(control, Text(row.hint), row.hintShown);
+    control->setVisible(row.visible);
   }
 #define VELMORA_FORM_ASSIGN(name, kind) name = static_cast<kind*>(Widget(form::Control::name));
   VELMORA_FORM_CONTROLS(VELMORA_FORM_ASSIGN)
 #undef VELMORA_FORM_ASSIGN
 }
 
-QWidget* TForm1::BuildControl(const form::ControlSpec& spec, QWidget* parent) {
-  const QString name = Text(spec.name);
-  const QRect bounds = Bounds(spec.bounds);
-  const QString caption = Text(spec.caption);
-  const FontSpec font = FontOf(spec.font);
-  switch (spec.kind) {
+QWidget* TForm1::BuildControl(const form::LayoutRow& row, QWidget* parent) {
+  const QString name = Text(row.name);
+  const QRect bounds = Bounds(row.bounds);
+  const QString caption = Text(row.caption);
+  const FontSpec font = FontOf(row.font);
+  switch (row.kind) {
     case form::Kind::Panel:
-      return new Panel(parent, name, bounds, ColourOf(spec.colour), BevelOf(spec.bevel));
+      return new Panel(parent, name, bounds, ColourOf(row.colour), BevelOf(row.bevel));
     case form::Kind::Label:
-      return new Label(parent, name, bounds, caption, font, ColourOf(spec.colour),
-                       spec.sizing == form::LabelSizing::Fixed ? LabelSizing::Fixed : LabelSizing::FitText);
+      return new Label(parent, name, bounds, caption, font, ColourOf(row.colour),
+                       row.sizing == form::LabelSizing::Fixed ? LabelSizing::Fixed : LabelSizing::FitText);
     case form::Kind::Shape:
-      return new Shape(parent, name, bounds, ColourOf(spec.colour));
+      return new Shape(parent, name, bounds, ColourOf(row.colour));
     case form::Kind::RadioButton: {
-      auto* button = new RadioButton(parent, name, bounds, caption, font, ColourOf(spec.colour),
-                                     spec.wrap == form::CaptionWrap::WordWrap ? CaptionWrap::WordWrap
+      auto* button = new RadioButton(parent, name, bounds, caption, font, ColourOf(row.colour),
+                                     row.wrap == form::CaptionWrap::WordWrap ? CaptionWrap::WordWrap
                                                                               : CaptionWrap::SingleLine);
-      button->ShowChecked(spec.checked);
+      button->ShowChecked(row.checked);
       return button;
     }
     case form::Kind::CheckBox: {
-      auto* box = new CheckBox(parent, name, bounds, caption, font, ColourOf(spec.colour),
-                               spec.side == form::CaptionSide::Left ? CaptionSide::Left : CaptionSide::Right);
-      box->ShowChecked(spec.checked);
+      auto* box = new CheckBox(parent, name, bounds, caption, font, ColourOf(row.colour),
+                               row.side == form::CaptionSide::Left ? CaptionSide::Left : CaptionSide::Right);
+      box->ShowChecked(row.checked);
       return box;
     }
     case form::Kind::ScrollBar:
-      return new ScrollBar(parent, name, bounds, spec.minimum, spec.maximum, spec.position);
+      return new ScrollBar(parent, name, bounds, row.minimum, row.maximum, row.position);
     case form::Kind::EditBox:
-      return new EditBox(parent, name, bounds, font, ColourOf(spec.colour));
+      return new EditBox(parent, name, bounds, font, ColourOf(row.colour));
     case form::Kind::UpDown:
-      return new UpDown(parent, name, bounds, spec.minimum, spec.maximum, spec.position);
+      return new UpDown(parent, name, bounds, row.minimum, row.maximum, row.position);
     case form::Kind::PushButton:
       return new PushButton(parent, name, bounds, caption, font);
     case form::Kind::Picture: {
       auto* picture = new Picture(parent, name, bounds);
-      switch (spec.picture) {
+      switch (row.picture) {
         case form::PictureContent::WavelengthBackground: picture->SetImage(BackgroundImage(AxisMode::Wavelength)); break;
         case form::PictureContent::AngleBackground: picture->SetImage(BackgroundImage(AxisMode::Angle)); break;
         case form::PictureContent::EnergyBackground: picture->SetImage(BackgroundImage(AxisMode::Energy)); break;

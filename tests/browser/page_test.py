@@ -95,18 +95,18 @@ class StartTest(PageTestCase):
 
     def test_every_control_is_an_element_in_its_parent_stacked_as_on_the_desktop(self):
         layout = self.browser.js("return velmoraPage.layout;")
-        for spec in layout["controls"]:
-            parent = self.browser.js("return document.getElementById(arguments[0]).parentElement.id;", spec["name"])
-            self.assertEqual(parent, spec["parent"] or "velmora-window", spec["name"])
+        for row in layout["controls"]:
+            parent = self.browser.js("return document.getElementById(arguments[0]).parentElement.id;", row["name"])
+            self.assertEqual(parent, row["parent"] or "velmora-window", row["name"])
         # Within each parent: every picture-type control beneath every
         # window-type one, otherwise in creation order.
-        by_name = {spec["name"]: spec for spec in layout["controls"]}
-        for parent in {spec["parent"] for spec in layout["controls"]}:
+        by_name = {row["name"]: row for row in layout["controls"]}
+        for parent in {row["parent"] for row in layout["controls"]}:
             order = self.browser.js("return [...document.getElementById(arguments[0]).children].map(e => e.id);",
                                     parent or "velmora-window")
             kinds = [by_name[name]["pictureType"] for name in order]
             self.assertEqual(kinds, sorted(kinds, reverse=True), f"stacking in {parent or 'the window'}")
-            created = [spec["name"] for spec in layout["controls"] if spec["parent"] == parent]
+            created = [row["name"] for row in layout["controls"] if row["parent"] == parent]
             for picture_type in (True, False):
                 self.assertEqual([n for n in order if by_name[n]["pictureType"] == picture_type],
                                  [n for n in created if by_name[n]["pictureType"] == picture_type])

@@ -178,7 +178,7 @@ TEST_F(EventRulesTest, TheAxisHandlersSwitchCoversPicturesAndTheEnergyScale) {
     form.Click(Control::RadioButton24);
     form.PressArrow(Control::UpDown1, Arrow::Right);
     form.Click(m.button);
-    SCOPED_TRACE(std::string(SpecOf(m.button).name));
+    SCOPED_TRACE(std::string(RowOf(m.button).name));
     EXPECT_EQ(form.Visible(Control::Panel13), m.crystalCovered);
     EXPECT_EQ(form.Visible(Control::UpDown1), m.upDownShown);
     EXPECT_EQ(form.Visible(Control::Image3), m.wavelengthPicture);
@@ -238,9 +238,9 @@ TEST_F(EventRulesTest, OnlyTheFirstActivationRecomputes) {
 
 TEST_F(EventRulesTest, EveryBindingNamesAControlThatCanRaiseItsEvent) {
   for (const Binding& b : kBindings) {
-    const Kind kind = SpecOf(b.control).kind;
+    const Kind kind = RowOf(b.control).kind;
     EXPECT_TRUE(kind != Kind::Panel && kind != Kind::Shape && kind != Kind::Picture && kind != Kind::EditBox)
-        << SpecOf(b.control).name << ": " << b.says;
+        << RowOf(b.control).name << ": " << b.says;
   }
 }
 

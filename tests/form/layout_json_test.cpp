@@ -16,15 +16,15 @@ namespace {
 TEST(LayoutJsonTest, ListsEveryControlOnceAfterItsParent) {
   const std::string json = LayoutJson();
   std::size_t previous = 0;
-  for (const ControlSpec& spec : kLayout) {
-    const std::string member = "{\"name\":\"" + std::string(spec.name) + "\"";
+  for (const LayoutRow& row : kLayout) {
+    const std::string member = "{\"name\":\"" + std::string(row.name) + "\"";
     const std::size_t at = json.find(member);
-    ASSERT_NE(at, std::string::npos) << spec.name;
-    EXPECT_EQ(json.find(member, at + 1), std::string::npos) << spec.name << " twice";
-    EXPECT_GT(at, previous) << spec.name << " out of creation order";
+    ASSERT_NE(at, std::string::npos) << row.name;
+    EXPECT_EQ(json.find(member, at + 1), std::string::npos) << row.name << " twice";
+    EXPECT_GT(at, previous) << row.name << " out of creation order";
     previous = at;
-    if (spec.parent != kWindow) {
-      EXPECT_LT(json.find("{\"name\":\"" + std::string(SpecOf(spec.parent).name) + "\""), at) << spec.name;
+    if (row.parent != kWindow) {
+      EXPECT_LT(json.find("{\"name\":\"" + std::string(RowOf(row.parent).name) + "\""), at) << row.name;
     }
   }
 }
@@ -58,7 +58,7 @@ TEST(LayoutJsonTest, IsWellFormed) {
   }
   EXPECT_EQ(depth, 0);
   EXPECT_FALSE(inString);
-  EXPECT_NE(json.find("\"focusOrder\":[\"" + std::string(SpecOf(FocusOrder().front()).name) + "\""), std::string::npos);
+  EXPECT_NE(json.find("\"focusOrder\":[\"" + std::string(RowOf(FocusOrder().front()).name) + "\""), std::string::npos);
 }
 
 }  // namespace

@@ -423,7 +423,7 @@ TEST_F(LayoutTest, KeyboardFocusVisitsPanelsAndControlsInTabOrder) {
       "Button4", "Button6"};
   const std::vector<form::Control> order = form::FocusOrder();
   std::vector<std::string> actual;
-  for (form::Control c : order) actual.push_back(std::string(form::SpecOf(c).name));
+  for (form::Control c : order) actual.push_back(std::string(form::RowOf(c).name));
   EXPECT_EQ(actual, expected);
   // The window chains its widgets in that order; panels and labels between
   // them take no focus.

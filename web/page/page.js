@@ -39,7 +39,7 @@
   const page = {
     module: null,
     layout: null,
-    controls: [],          // by control number: {spec, element, ...}
+    controls: [],          // by control number: {row, element, ...}
     byName: new Map(),
     startedAt: performance.now(),
     firstDiagramAt: null,
@@ -95,34 +95,34 @@
     element.style.color = font.colour;
   }
 
-  function place(element, spec) {
-    element.style.left = spec.left + 'px';
-    element.style.top = spec.top + 'px';
-    if (spec.width > 0) element.style.width = spec.width + 'px';
-    if (spec.height > 0) element.style.height = spec.height + 'px';
+  function place(element, row) {
+    element.style.left = row.left + 'px';
+    element.style.top = row.top + 'px';
+    if (row.width > 0) element.style.width = row.width + 'px';
+    if (row.height > 0) element.style.height = row.height + 'px';
   }
 
   function makeElement(control) {
-    const spec = control.spec;
+    const row = control.row;
     let element;
-    switch (spec.kind) {
+    switch (row.kind) {
       case 'Panel':
         element = document.createElement('div');
-        element.className = 'c panel' + (spec.bevel ? ' raised' : '');
-        element.style.background = spec.colour;
+        element.className = 'c panel' + (row.bevel ? ' raised' : '');
+        element.style.background = row.colour;
         break;
       case 'Label':
         element = document.createElement('div');
         element.className = 'c label';
-        element.textContent = spec.caption;
-        element.style.background = spec.colour;
-        applyFont(element, spec.font);
+        element.textContent = row.caption;
+        element.style.background = row.colour;
+        applyFont(element, row.font);
         element.addEventListener('click', () => api.click(control.id));
         break;
       case 'Shape':
         element = document.createElement('div');
         element.className = 'c shape';
-        element.style.borderColor = spec.colour;
+        element.style.borderColor = row.colour;
         break;
       case 'RadioButton':
       case 'CheckBox':
@@ -137,8 +137,8 @@
         element.className = 'c edit';
         element.spellcheck = false;
         element.autocomplete = 'off';
-        element.style.background = spec.colour;
-        applyFont(element, spec.font);
+        element.style.background = row.colour;
+        applyFont(element, row.font);
         element.addEventListener('input', () => api.setText(control.id, element.value));
         break;
       case 'UpDown':
@@ -148,9 +148,9 @@
         element = document.createElement('div');
         element.className = 'c push';
         element.setAttribute('role', 'button');
-        element.textContent = spec.caption;
-        element.style.backgroundColor = spec.colour;
-        applyFont(element, spec.font);
+        element.textContent = row.caption;
+        element.style.backgroundColor = row.colour;
+        applyFont(element, row.font);
         pressable(element, element);
         element.addEventListener('click', () => api.click(control.id));
         element.addEventListener('keydown', (event) => {
@@ -170,9 +170,9 @@
         element = document.createElement('div');
         element.className = 'c';
     }
-    element.id = spec.name;
-    place(element, spec);
-    if (spec.hintShown && spec.hint) element.title = spec.hint;
+    element.id = row.name;
+    place(element, row);
+    if (row.hintShown && row.hint) element.title = row.hint;
     return element;
   }
 
@@ -192,25 +192,25 @@
   }
 
   function makeMarkButton(control) {
-    const spec = control.spec;
-    const radio = spec.kind === 'RadioButton';
+    const row = control.row;
+    const radio = row.kind === 'RadioButton';
     const element = document.createElement('div');
     element.className = 'c mark-button ' + (radio ? 'radio' : 'check') +
-        (spec.captionSide === 'left' ? ' caption-left' : '') + (spec.wrap ? ' wrap' : '');
+        (row.captionSide === 'left' ? ' caption-left' : '') + (row.wrap ? ' wrap' : '');
     element.setAttribute('role', radio ? 'radio' : 'checkbox');
-    applyFont(element, spec.font);
+    applyFont(element, row.font);
     const mark = document.createElement('span');
     mark.className = 'mark';
     element.appendChild(mark);
-    if (spec.caption) {
+    if (row.caption) {
       const caption = document.createElement('span');
       caption.className = 'caption';
       const text = document.createElement('span');
       text.className = 'caption-text';
-      text.textContent = spec.caption;
+      text.textContent = row.caption;
       caption.appendChild(text);
       element.appendChild(caption);
-      element.setAttribute('aria-label', spec.caption.trim());
+      element.setAttribute('aria-label', row.caption.trim());
     }
     pressable(element, element);
     element.addEventListener('click', () => api.click(control.id));
@@ -245,20 +245,20 @@
   }
 
   function makeScrollBar(control) {
-    const spec = control.spec;
+    const row = control.row;
     const element = document.createElement('div');
     element.className = 'c scrollbar';
     element.setAttribute('role', 'scrollbar');
     element.setAttribute('aria-orientation', 'horizontal');
-    element.setAttribute('aria-valuemin', spec.minimum);
-    element.setAttribute('aria-valuemax', spec.maximum);
-    if (spec.hint) element.setAttribute('aria-label', spec.hint);
+    element.setAttribute('aria-valuemin', row.minimum);
+    element.setAttribute('aria-valuemax', row.maximum);
+    if (row.hint) element.setAttribute('aria-label', row.hint);
     // Each arrow one pixel wider than the bar is high, with a line
     // between it and the trough; the thumb as long as the desktop's (the
     // ranges are far too wide for a proportional one). The thumb's travel
     // starts on the left arrow's line and ends on the right one's.
-    const arrowLength = spec.height + 1;
-    const thumbLength = Math.min(28, spec.width - 2 * arrowLength);
+    const arrowLength = row.height + 1;
+    const thumbLength = Math.min(28, row.width - 2 * arrowLength);
     const part = (name) => {
       const p = document.createElement('div');
       p.className = 'part ' + name;
@@ -270,19 +270,19 @@
     const thumb = part('thumb');
     left.style.left = '0px';
     left.style.width = (arrowLength + 1) + 'px';
-    right.style.left = (spec.width - arrowLength - 1) + 'px';
+    right.style.left = (row.width - arrowLength - 1) + 'px';
     right.style.width = (arrowLength + 1) + 'px';
     thumb.style.width = thumbLength + 'px';
-    const travel = spec.width - 2 * arrowLength - thumbLength;
+    const travel = row.width - 2 * arrowLength - thumbLength;
     control.thumbLeft = (position) => {
-      const span = spec.maximum - spec.minimum;
-      const fraction = span > 0 ? (position - spec.minimum) / span : 0;
+      const span = row.maximum - row.minimum;
+      const fraction = span > 0 ? (position - row.minimum) / span : 0;
       return arrowLength + Math.round(fraction * travel);
     };
     // Layout pixels from a pointer, whatever the page's scale.
     const layoutX = (event) => {
       const r = element.getBoundingClientRect();
-      return (event.clientX - r.left) * spec.width / r.width;
+      return (event.clientX - r.left) * row.width / r.width;
     };
     const arrowPress = (arrow, action) => arrow.addEventListener('pointerdown', (event) => {
       if (event.button !== 0) return;
@@ -328,12 +328,12 @@
       // The bar stays where it is while the thumb is dragged: its bounds are
       // read once, not on every move.
       const bounds = element.getBoundingClientRect();
-      const dragX = (e) => (e.clientX - bounds.left) * spec.width / bounds.width;
+      const dragX = (e) => (e.clientX - bounds.left) * row.width / bounds.width;
       const grip = dragX(event) - control.thumbLeft(api.position(control.id));
       const move = (e) => {
         const fraction = travel > 0 ? (dragX(e) - grip - arrowLength) / travel : 0;
-        const position = spec.minimum + Math.round(fraction * (spec.maximum - spec.minimum));
-        api.setPosition(control.id, Math.max(spec.minimum, Math.min(spec.maximum, position)));
+        const position = row.minimum + Math.round(fraction * (row.maximum - row.minimum));
+        api.setPosition(control.id, Math.max(row.minimum, Math.min(row.maximum, position)));
       };
       const end = () => {
         thumb.classList.remove('pressed');
@@ -356,15 +356,15 @@
   }
 
   function makeUpDown(control) {
-    const spec = control.spec;
+    const row = control.row;
     const element = document.createElement('div');
     element.className = 'c updown';
     element.setAttribute('role', 'spinbutton');
-    element.setAttribute('aria-valuemin', spec.minimum);
-    element.setAttribute('aria-valuemax', spec.maximum);
-    if (spec.hint) element.setAttribute('aria-label', spec.hint);
-    const half = Math.floor(spec.width / 2);
-    [['left', 0, 0, half], ['right', 1, half, spec.width - half]].forEach(([side, arrow, left, width]) => {
+    element.setAttribute('aria-valuemin', row.minimum);
+    element.setAttribute('aria-valuemax', row.maximum);
+    if (row.hint) element.setAttribute('aria-label', row.hint);
+    const half = Math.floor(row.width / 2);
+    [['left', 0, 0, half], ['right', 1, half, row.width - half]].forEach(([side, arrow, left, width]) => {
       const part = document.createElement('div');
       part.className = 'arrow ' + side;
       part.style.left = left + 'px';
@@ -392,31 +392,31 @@
   }
 
   function makePicture(control) {
-    const spec = control.spec;
-    if (spec.picture in kOverlayPictures) {
+    const row = control.row;
+    if (row.picture in kOverlayPictures) {
       const image = document.createElement('img');
       image.className = 'c picture';
       image.alt = '';
       image.draggable = false;
-      image.src = kOverlayPictures[spec.picture];
+      image.src = kOverlayPictures[row.picture];
       return image;
     }
     // An axis picture: drawn by the module the first time it shows.
     const canvas = document.createElement('canvas');
     canvas.className = 'c picture';
-    canvas.width = spec.width;
-    canvas.height = spec.height;
+    canvas.width = row.width;
+    canvas.height = row.height;
     control.fill = () => {
-      if (control.filled || !(spec.picture in kBackgroundAxis)) return;
+      if (control.filled || !(row.picture in kBackgroundAxis)) return;
       control.filled = true;
-      const bytes = api.background(kBackgroundAxis[spec.picture]);
+      const bytes = api.background(kBackgroundAxis[row.picture]);
       if (bytes) drawRgb(canvas.getContext('2d'), bytes);
     };
     return canvas;
   }
 
   function makePaintBox(control) {
-    const spec = control.spec;
+    const row = control.row;
     const canvas = document.createElement('canvas');
     canvas.className = 'c paintbox';
     canvas.width = kDiagramWidth;
@@ -424,8 +424,8 @@
     diagramContext = canvas.getContext('2d');
     const report = (event) => {
       const r = canvas.getBoundingClientRect();
-      const x = Math.floor((event.clientX - r.left) * spec.width / r.width);
-      const y = Math.floor((event.clientY - r.top) * spec.height / r.height);
+      const x = Math.floor((event.clientX - r.left) * row.width / r.width);
+      const y = Math.floor((event.clientY - r.top) * row.height / r.height);
       api.paintBoxMouseMove(x, y);
     };
     // With a button held, the moves keep coming from beyond the box's edges.
@@ -463,7 +463,7 @@
     const visible = api.visible(id) !== 0;
     element.classList.toggle('hidden', !visible);
     if (visible && control.fill) control.fill();
-    switch (control.spec.kind) {
+    switch (control.row.kind) {
       case 'RadioButton':
       case 'CheckBox': {
         const checked = api.checked(id) !== 0;
@@ -594,17 +594,17 @@
     windowElement.style.height = layout.height + 'px';
     windowElement.style.background = layout.colour;
     windowElement.setAttribute('aria-label', layout.caption);
-    layout.controls.forEach((spec, id) => {
-      const control = { id, spec };
+    layout.controls.forEach((row, id) => {
+      const control = { id, row };
       page.controls.push(control);
-      page.byName.set(spec.name, control);
+      page.byName.set(row.name, control);
     });
     for (const control of page.controls) control.element = makeElement(control);
     // Within a parent, picture-type controls lie beneath the window-type
     // ones, and a later control above an earlier one of its kind.
     const children = new Map();
     for (const control of page.controls) {
-      const parent = control.spec.parent;
+      const parent = control.row.parent;
       if (!children.has(parent)) children.set(parent, []);
       children.get(parent).push(control);
     }
@@ -612,7 +612,7 @@
       const host = parent ? page.byName.get(parent).element : windowElement;
       for (const pictureType of [true, false]) {
         for (const control of list) {
-          if (control.spec.pictureType === pictureType) host.appendChild(control.element);
+          if (control.row.pictureType === pictureType) host.appendChild(control.element);
         }
       }
     }
@@ -620,7 +620,7 @@
       page.byName.get(name).element.tabIndex = index + 1;
     });
     for (const control of page.controls) {
-      if (!control.spec.visible) control.element.classList.add('hidden');
+      if (!control.row.visible) control.element.classList.add('hidden');
     }
     fitToViewport();
     window.addEventListener('resize', fitToViewport);
