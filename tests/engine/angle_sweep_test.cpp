@@ -10,9 +10,9 @@
 namespace velmora {
 namespace {
 
-using testing::ContinuumAlone;
-using testing::HighestStepBetween;
-using testing::NearestStep;
+using test::ContinuumAlone;
+using test::HighestStepBetween;
+using test::NearestStep;
 
 TEST(AngleSweep, StartState) {
   const SweepResult r = ComputeAngleSpectrum(ControlState{}, ',');

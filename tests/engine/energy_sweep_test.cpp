@@ -9,8 +9,8 @@
 namespace velmora {
 namespace {
 
-using testing::ContinuumAlone;
-using testing::NearestStep;
+using test::ContinuumAlone;
+using test::NearestStep;
 
 ControlState EnergyState() {
   ControlState s;

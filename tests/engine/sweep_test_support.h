@@ -6,7 +6,7 @@
 #include "engine/absorption.h"
 #include "engine/sweep_result.h"
 
-namespace velmora::testing {
+namespace velmora::test {
 
 // The step whose axis value lies nearest to `axisValue`.
 inline int NearestStep(const SweepResult& r, double axisValue) {
@@ -46,4 +46,4 @@ inline double ContinuumAlone(const SweepResult& r, int k, double zFactor, bool t
   return WindowTransmission(l, tungsten) * sum;
 }
 
-}  // namespace velmora::testing
+}  // namespace velmora::test

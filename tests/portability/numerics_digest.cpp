@@ -155,12 +155,12 @@ void Sweeps(int every) {
   DiagramBitmap bitmap;
   int index = 0;
   // Between them the two draw all three curves, one blended over another.
-  const testing::DrawingSetting drawings[] = {{true, CurveChoice::FilterAndSpectrum},
+  const test::DrawingSetting drawings[] = {{true, CurveChoice::FilterAndSpectrum},
                                               {true, CurveChoice::CompareSpectra}};
-  for (Anode anode : testing::kAnodes) {
-    for (testing::AxisSetting axis : testing::kAxisSettings) {
+  for (Anode anode : test::kAnodes) {
+    for (test::AxisSetting axis : test::kAxisSettings) {
       Digest values, curves;
-      testing::ForEachSweepState(anode, axis, [&](const ControlState& state) {
+      test::ForEachSweepState(anode, axis, [&](const ControlState& state) {
         if (index++ % every != 0) return;
         const SweepResult r = ComputeSpectrum(state, ',');
         values.Add(static_cast<std::int64_t>(r.pointCount));
@@ -178,7 +178,7 @@ void Sweeps(int every) {
         // The antialiased curves, on a white bitmap (the backgrounds hold
         // no extended arithmetic; the full diagrams are the golden tests'
         // business).
-        for (const testing::DrawingSetting& d : drawings) {
+        for (const test::DrawingSetting& d : drawings) {
           bitmap.Fill(Rgb{255, 255, 255});
           TraceSelectedCurves(bitmap, r, d.filterOn, d.curves);
           curves.Add(bitmap.Bytes().data(), bitmap.Bytes().size());

@@ -16,7 +16,7 @@
 #include "render/diagram_bitmap.h"
 #include "render/drawing_surface.h"
 
-namespace velmora::testing {
+namespace velmora::test {
 
 class BorderedDiagram {
  public:
@@ -89,4 +89,4 @@ class BorderedDiagram {
   std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace velmora::testing
+}  // namespace velmora::test

@@ -12,7 +12,7 @@
 namespace velmora {
 namespace {
 
-using testing::BorderedDiagram;
+using test::BorderedDiagram;
 
 // A background where every blend shows.
 DiagramBitmap NoisyBitmap() {

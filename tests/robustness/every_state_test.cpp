@@ -27,9 +27,9 @@
 namespace velmora {
 namespace {
 
-using testing::AxisSetting;
-using testing::BorderedDiagram;
-using testing::DrawingSetting;
+using test::AxisSetting;
+using test::BorderedDiagram;
+using test::DrawingSetting;
 
 std::string Describe(const ControlState& s) {
   std::ostringstream text;
@@ -104,7 +104,7 @@ TEST_P(EveryState, SweepsStayInTheirBoundsAndDiagramsInsideTheBitmap) {
   DrawAxisBackground(background, axis.axis, axis.energyScale);
   DiagramBitmap diagram;
   BorderedDiagram bordered;
-  const std::vector<DrawingSetting> settings = testing::AllDrawingSettings();
+  const std::vector<DrawingSetting> settings = test::AllDrawingSettings();
   std::unordered_set<std::size_t> drawn;
   long sweeps = 0;
   bool someCurveLeftTheBitmap = false;
@@ -112,7 +112,7 @@ TEST_P(EveryState, SweepsStayInTheirBoundsAndDiagramsInsideTheBitmap) {
   // too small for a double are a normal outcome (underflow, inexact).
   std::feclearexcept(FE_ALL_EXCEPT);
 
-  testing::ForEachSweepState(anode, axis, [&](const ControlState& state) {
+  test::ForEachSweepState(anode, axis, [&](const ControlState& state) {
     if (HasFatalFailure()) return;
     const SweepResult result = ComputeSpectrum(state, ',');
     ++sweeps;
@@ -163,8 +163,8 @@ std::string AxisName(AxisSetting axis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnodesAndAxes, EveryState,
-                         ::testing::Combine(::testing::ValuesIn(testing::kAnodes),
-                                            ::testing::ValuesIn(testing::kAxisSettings)),
+                         ::testing::Combine(::testing::ValuesIn(test::kAnodes),
+                                            ::testing::ValuesIn(test::kAxisSettings)),
                          [](const auto& info) {
                            return AnodeName(std::get<0>(info.param)) + "_" + AxisName(std::get<1>(info.param));
                          });

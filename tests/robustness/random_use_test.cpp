@@ -27,8 +27,8 @@
 namespace velmora {
 namespace {
 
-using testing::ScrollBarPart;
-using testing::WindowDriver;
+using test::ScrollBarPart;
+using test::WindowDriver;
 
 // Ten thousand events, in the sanitizer build as well (there they take some
 // seven seconds). VELMORA_RANDOM_EVENTS sets another number, for a longer
@@ -203,8 +203,8 @@ class RandomUseTest : public ::testing::Test {
 
   void ExpectConsistent(int afterEvents) {
     SCOPED_TRACE("after " + std::to_string(afterEvents) + " events");
-    for (const std::string& fault : testing::InconsistentControls(*form)) ADD_FAILURE() << fault;
-    for (const std::string& fault : testing::OutputsDifferingFromAFreshRecompute(*form)) ADD_FAILURE() << fault;
+    for (const std::string& fault : test::InconsistentControls(*form)) ADD_FAILURE() << fault;
+    for (const std::string& fault : test::OutputsDifferingFromAFreshRecompute(*form)) ADD_FAILURE() << fault;
     // Every sweep ran to its presentation, nested ones included.
     EXPECT_EQ(static_cast<long>(recorder.sweeps.size()), static_cast<long>(recorder.presentations));
   }

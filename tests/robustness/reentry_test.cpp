@@ -27,8 +27,8 @@
 namespace velmora {
 namespace {
 
-using testing::ScrollBarPart;
-using testing::WindowDriver;
+using test::ScrollBarPart;
+using test::WindowDriver;
 
 // What the window shows in PaintBox1's place, taken from the window's
 // backing store (the offscreen platform's screen), with the controls that
@@ -138,8 +138,8 @@ class ReentryTest : public ::testing::Test {
     for (const std::string& fault : watcher->faults) ADD_FAILURE() << fault;
     EXPECT_EQ(watcher->open, 0) << "a sweep never reached its presentation";
     EXPECT_EQ(watcher->sweeps, watcher->presentations);
-    for (const std::string& fault : testing::InconsistentControls(*form)) ADD_FAILURE() << fault;
-    for (const std::string& fault : testing::OutputsDifferingFromAFreshRecompute(*form)) ADD_FAILURE() << fault;
+    for (const std::string& fault : test::InconsistentControls(*form)) ADD_FAILURE() << fault;
+    for (const std::string& fault : test::OutputsDifferingFromAFreshRecompute(*form)) ADD_FAILURE() << fault;
     EXPECT_EQ(test::DifferingPixels(ShownDiagram(*form), MaskAboveDiagram(*form, ViewOf(form->Diagram()))), 0);
   }
 

@@ -8,7 +8,7 @@
 
 #include "engine/control_state.h"
 
-namespace velmora::testing {
+namespace velmora::test {
 
 struct SliderSetting {
   int voltage;
@@ -100,4 +100,4 @@ inline std::vector<DrawingSetting> AllDrawingSettings() {
   return settings;
 }
 
-}  // namespace velmora::testing
+}  // namespace velmora::test

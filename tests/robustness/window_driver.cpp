@@ -11,7 +11,7 @@
 #include "render/diagram.h"
 #include "ui/system_locale.h"
 
-namespace velmora::testing {
+namespace velmora::test {
 
 QPoint WindowDriver::InWindow(const QWidget* control, QPoint local) const { return control->mapTo(&form_, local); }
 
@@ -129,4 +129,4 @@ std::vector<std::string> OutputsDifferingFromAFreshRecompute(const TForm1& form)
   return found;
 }
 
-}  // namespace velmora::testing
+}  // namespace velmora::test

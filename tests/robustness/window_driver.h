@@ -19,7 +19,7 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/main_window.h"
 
-namespace velmora::testing {
+namespace velmora::test {
 
 class WindowDriver {
  public:
@@ -72,4 +72,4 @@ std::vector<std::string> InconsistentControls(const TForm1& form);
 // its present state: the diagram bitmap, the voltage and thickness boxes.
 std::vector<std::string> OutputsDifferingFromAFreshRecompute(const TForm1& form);
 
-}  // namespace velmora::testing
+}  // namespace velmora::test

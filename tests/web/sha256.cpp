@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 constexpr std::array<std::uint32_t, 64> kRoundConstants = {
@@ -105,4 +105,4 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
   return text;
 }
 
-}  // namespace velmora::testing
+}  // namespace velmora::test

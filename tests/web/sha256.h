@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-namespace velmora::testing {
+namespace velmora::test {
 
 class Sha256 {
  public:
@@ -30,4 +30,4 @@ class Sha256 {
 
 std::string Hex(std::span<const std::uint8_t> bytes);
 
-}  // namespace velmora::testing
+}  // namespace velmora::test

@@ -32,7 +32,7 @@ namespace velmora {
 namespace {
 
 using Digest = std::array<std::uint8_t, 32>;
-using testing::DrawingSetting;
+using test::DrawingSetting;
 
 std::string Describe(const ControlState& s) {
   char text[160];
@@ -44,7 +44,7 @@ std::string Describe(const ControlState& s) {
 }
 
 Digest DigestOf(std::span<const std::uint8_t> bytes) {
-  testing::Sha256 sha;
+  test::Sha256 sha;
   sha.Update(bytes);
   return sha.Finish();
 }
@@ -62,7 +62,7 @@ ControlState Shown(const ControlState& state, const DrawingSetting& setting) {
 // states share a drawing (with the filter off the foil does not matter, for
 // one); each distinct drawing is composed and hashed once per run.
 Digest DrawingInputs(const SweepResult& r, const DrawingSetting& d) {
-  testing::Sha256 sha;
+  test::Sha256 sha;
   const std::int32_t header[] = {static_cast<std::int32_t>(r.axis), r.energyScale, r.pointCount, d.filterOn ? 1 : 0,
                                  static_cast<std::int32_t>(d.curves)};
   sha.Update(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header));
@@ -78,7 +78,7 @@ Digest DrawingInputs(const SweepResult& r, const DrawingSetting& d) {
   return sha.Finish();
 }
 
-void AddNumber(testing::Sha256& sha, std::uint32_t value) {
+void AddNumber(test::Sha256& sha, std::uint32_t value) {
   const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                                  static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
   sha.Update(bytes);
@@ -87,7 +87,7 @@ void AddNumber(testing::Sha256& sha, std::uint32_t value) {
 class DiagramDigests {
  public:
   Digest Of(const ControlState& state, const SweepResult& result) {
-    testing::Sha256 all;
+    test::Sha256 all;
     for (const DrawingSetting& setting : settings_) {
       const Digest inputs = DrawingInputs(result, setting);
       auto known = digests_.find(inputs);
@@ -115,7 +115,7 @@ class DiagramDigests {
     const Background& background = BackgroundOf(result.axis, result.energyScale);
     const std::span<const std::uint8_t> drawn = diagram_.Bytes();
     const std::span<const std::uint8_t> blank = background.bitmap.Bytes();
-    testing::Sha256 sha;
+    test::Sha256 sha;
     sha.Update(background.digest);
     std::size_t i = 0;
     while (i < drawn.size()) {
@@ -149,7 +149,7 @@ class DiagramDigests {
     return known->second;
   }
 
-  const std::vector<DrawingSetting> settings_ = testing::AllDrawingSettings();
+  const std::vector<DrawingSetting> settings_ = test::AllDrawingSettings();
   std::map<Digest, Digest> digests_;
   std::map<int, Background> backgrounds_;
   DiagramBitmap diagram_;
@@ -164,14 +164,14 @@ void PrintFullData(const ControlState& state, int rowsOf) {
   const std::string csv = CsvTable(result);
   std::fwrite(csv.data(), 1, csv.size(), stdout);
   DiagramBitmap diagram;
-  const std::vector<DrawingSetting> settings = testing::AllDrawingSettings();
+  const std::vector<DrawingSetting> settings = test::AllDrawingSettings();
   for (int k = 0; k < static_cast<int>(settings.size()); ++k) {
     ComposeDiagram(Shown(state, settings[k]), result, diagram);
     std::printf("diagram %d filter=%d curves=%d %s\n", k, settings[k].filterOn ? 1 : 0,
-                static_cast<int>(settings[k].curves), testing::Hex(DigestOf(diagram.Bytes())).c_str());
+                static_cast<int>(settings[k].curves), test::Hex(DigestOf(diagram.Bytes())).c_str());
     if (k != rowsOf) continue;
     for (int y = 0; y < diagram.Height(); ++y) {
-      std::printf("%s\n", testing::Hex(std::span(diagram.Row(y), DiagramBitmap::kBytesPerRow)).c_str());
+      std::printf("%s\n", test::Hex(std::span(diagram.Row(y), DiagramBitmap::kBytesPerRow)).c_str());
     }
   }
 }
@@ -205,8 +205,8 @@ int main(int argc, char** argv) {
 
   DiagramDigests diagrams;
   long index = 0;
-  for (Anode anode : testing::kAnodes) {
-    testing::ForEachSweepState(anode, [&](const ControlState& state) {
+  for (Anode anode : test::kAnodes) {
+    test::ForEachSweepState(anode, [&](const ControlState& state) {
       const long current = index++;
       if (onlyState >= 0) {
         if (current == onlyState) PrintFullData(state, rowsOf);
@@ -214,10 +214,10 @@ int main(int argc, char** argv) {
       }
       if (onlyAnode != 0 && static_cast<int>(anode) != onlyAnode) return;
       const SweepResult result = ComputeSpectrum(state, ',');
-      testing::Sha256 csv;
+      test::Sha256 csv;
       csv.Update(CsvTable(result));
-      std::printf("%ld %s csv=%s diagrams=%s\n", current, Describe(state).c_str(), testing::Hex(csv.Finish()).c_str(),
-                  testing::Hex(diagrams.Of(state, result)).c_str());
+      std::printf("%ld %s csv=%s diagrams=%s\n", current, Describe(state).c_str(), test::Hex(csv.Finish()).c_str(),
+                  test::Hex(diagrams.Of(state, result)).c_str());
     });
   }
   if (onlyState >= index) return Usage();

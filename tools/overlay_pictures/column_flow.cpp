@@ -1,6 +1,6 @@
 #include "column_flow.h"
 
-namespace overlay {
+namespace velmora::overlay {
 
 FlowResult PourIntoColumns(const std::vector<FlowLine>& lines, const std::vector<QRectF>& columns) {
   FlowResult result;
@@ -35,4 +35,4 @@ void DrawFlow(QPainter& painter, const std::vector<FlowLine>& lines,
   }
 }
 
-}  // namespace overlay
+}  // namespace velmora::overlay

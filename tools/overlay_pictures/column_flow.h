@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-namespace overlay {
+namespace velmora::overlay {
 
 struct FlowLine {
   int height = 0;       // pixels
@@ -35,4 +35,4 @@ FlowResult PourIntoColumns(const std::vector<FlowLine>& lines, const std::vector
 void DrawFlow(QPainter& painter, const std::vector<FlowLine>& lines,
               const std::vector<QRectF>& columns, const FlowResult& result);
 
-}  // namespace overlay
+}  // namespace velmora::overlay

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace overlay {
+namespace velmora::overlay {
 
 namespace {
 
@@ -95,7 +95,7 @@ void DrawTable(QPainter& painter, const Typeface& face, const std::vector<Row>& 
 
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const int rowTop = top + static_cast<int>(r) * kRowHeight;
-    const double baseline = rowTop + std::round((kRowHeight + face.capHeight()) / 2);
+    const double baseline = rowTop + std::round((kRowHeight + face.CapHeight()) / 2);
     for (std::size_t c = 0; c < columns; ++c) {
       const Text text = cellText(r, c);
       const double x = c == 0 ? edges[0] + kCellPadding
@@ -128,7 +128,7 @@ PageResult MakeDataTable() {
   painter.setPen(Qt::black);
 
   int y = (kPageHeight - contentHeight) / 2;
-  const double leadBaseline = std::round((kLeadHeight + face.capHeight()) / 2);
+  const double leadBaseline = std::round((kLeadHeight + face.CapHeight()) / 2);
   face.Draw(painter, QPointF(kMargin, y + leadBaseline), ParseMarkup(kLineLead));
   y += kLeadHeight + kLeadToTable;
   DrawTable(painter, face, kLineTable, kMargin, y, width, result.report);
@@ -140,4 +140,4 @@ PageResult MakeDataTable() {
   return result;
 }
 
-}  // namespace overlay
+}  // namespace velmora::overlay

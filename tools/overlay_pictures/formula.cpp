@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace overlay {
+namespace velmora::overlay {
 
 namespace {
 
@@ -19,8 +19,8 @@ Formula::Formula(const Typeface& face, std::vector<FormulaPart> parts) : face_(f
   // fraction lines up with the "=" and "·" beside it.
   const Typeface::Ink minus = face.InkOf(ParseMarkup(QStringLiteral("\u2212")));
   barOffset_ = -std::round((minus.above - minus.below) / 2);
-  const double gap = kRuleGap * face.pixelSize();
-  const double overhang = kRuleOverhang * face.pixelSize();
+  const double gap = kRuleGap * face.PixelSize();
+  const double overhang = kRuleOverhang * face.PixelSize();
   for (FormulaPart& part : parts) {
     Placed placed{std::move(part), 0, 0, 0};
     if (placed.part.IsFraction()) {
@@ -65,4 +65,4 @@ void Formula::Draw(QPainter& painter, QPointF baselineOrigin) const {
   }
 }
 
-}  // namespace overlay
+}  // namespace velmora::overlay

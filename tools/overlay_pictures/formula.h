@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace overlay {
+namespace velmora::overlay {
 
 // Either running text (`text`) or a fraction (`numerator` over `denominator`).
 struct FormulaPart {
@@ -23,10 +23,10 @@ class Formula {
  public:
   Formula(const Typeface& face, std::vector<FormulaPart> parts);
 
-  double width() const { return width_; }
+  double Width() const { return width_; }
   // Extent of the ink above and below the baseline, in pixels.
-  double above() const { return above_; }
-  double below() const { return below_; }
+  double Above() const { return above_; }
+  double Below() const { return below_; }
 
   void Draw(QPainter& painter, QPointF baselineOrigin) const;
 
@@ -45,4 +45,4 @@ class Formula {
   double below_ = 0;
 };
 
-}  // namespace overlay
+}  // namespace velmora::overlay

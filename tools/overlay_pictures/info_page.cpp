@@ -9,7 +9,7 @@
 #include <cmath>
 #include <map>
 
-namespace overlay {
+namespace velmora::overlay {
 
 namespace {
 
@@ -269,14 +269,14 @@ std::vector<FlowLine> LayOut(const Typeface& face, double columnWidth, QStringLi
       case Kind::Formula: {
         auto formula = std::make_shared<Formula>(face, block.formula);
         FlowLine flow;
-        const int above = static_cast<int>(std::ceil(formula->above()));
-        const int below = static_cast<int>(std::ceil(formula->below()));
+        const int above = static_cast<int>(std::ceil(formula->Above()));
+        const int below = static_cast<int>(std::ceil(formula->Below()));
         flow.height = above + below + 2;
         flow.spaceBefore = space;
         flow.topic = block.topic;
         flow.text = QStringLiteral("[formula]");
         flow.draw = [formula, above](QPainter& painter, QPointF topLeft, double width) {
-          const double x = std::round(topLeft.x() + (width - formula->width()) / 2);
+          const double x = std::round(topLeft.x() + (width - formula->Width()) / 2);
           formula->Draw(painter, QPointF(x, topLeft.y() + 1 + above));
         };
         lines.push_back(std::move(flow));
@@ -339,4 +339,4 @@ PageResult MakeInfoPage() {
   return result;
 }
 
-}  // namespace overlay
+}  // namespace velmora::overlay

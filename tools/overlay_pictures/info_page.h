@@ -3,8 +3,8 @@
 
 #include "page_result.h"
 
-namespace overlay {
+namespace velmora::overlay {
 
 PageResult MakeInfoPage();
 
-}  // namespace overlay
+}  // namespace velmora::overlay

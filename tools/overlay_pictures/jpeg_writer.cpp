@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-namespace overlay {
+namespace velmora::overlay {
 
 QByteArray EncodeBaselineJpeg(const QImage& image, int quality) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
@@ -53,4 +53,4 @@ QByteArray EncodeBaselineJpeg(const QImage& image, int quality) {
   return jpeg;
 }
 
-}  // namespace overlay
+}  // namespace velmora::overlay

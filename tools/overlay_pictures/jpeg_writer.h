@@ -4,10 +4,10 @@
 #include <QByteArray>
 #include <QImage>
 
-namespace overlay {
+namespace velmora::overlay {
 
 // Full-resolution colour (no chroma subsampling) at the given quality, with
 // optimised Huffman tables; the file is baseline, frame marker SOF0.
 QByteArray EncodeBaselineJpeg(const QImage& image, int quality);
 
-}  // namespace overlay
+}  // namespace velmora::overlay

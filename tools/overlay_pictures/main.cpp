@@ -26,7 +26,7 @@ namespace {
 // High enough that the ringing around glyph edges stays invisible at 1:1.
 constexpr int kJpegQuality = 92;
 
-bool WritePage(const QString& path, const overlay::PageResult& page, bool preview) {
+bool WritePage(const QString& path, const velmora::overlay::PageResult& page, bool preview) {
   for (const QString& note : page.report) std::printf("  %s\n", qPrintable(note));
   if (preview) {
     QString png = path;
@@ -36,7 +36,7 @@ bool WritePage(const QString& path, const overlay::PageResult& page, bool previe
   if (!page.ok) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray jpeg = overlay::EncodeBaselineJpeg(page.image, kJpegQuality);
+  const QByteArray jpeg = velmora::overlay::EncodeBaselineJpeg(page.image, kJpegQuality);
   file.write(jpeg);
   if (!file.commit()) return false;
   std::printf("  wrote %s (%lld bytes)\n", qPrintable(path), static_cast<long long>(jpeg.size()));
@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
   }
 
   std::printf("info page:\n");
-  if (!WritePage(out.filePath(QStringLiteral("info_page.jpg")), overlay::MakeInfoPage(), preview)) return 1;
+  if (!WritePage(out.filePath(QStringLiteral("info_page.jpg")), velmora::overlay::MakeInfoPage(), preview)) return 1;
   std::printf("data table:\n");
-  if (!WritePage(out.filePath(QStringLiteral("data_table.jpg")), overlay::MakeDataTable(), preview)) return 1;
+  if (!WritePage(out.filePath(QStringLiteral("data_table.jpg")), velmora::overlay::MakeDataTable(), preview)) return 1;
   return 0;
 }

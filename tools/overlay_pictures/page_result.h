@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QStringList>
 
-namespace overlay {
+namespace velmora::overlay {
 
 struct PageResult {
   QImage image;
@@ -12,4 +12,4 @@ struct PageResult {
   bool ok = true;      // false when the content does not fit the page
 };
 
-}  // namespace overlay
+}  // namespace velmora::overlay

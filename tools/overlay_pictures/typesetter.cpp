@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace overlay {
+namespace velmora::overlay {
 
 namespace {
 
@@ -103,9 +103,9 @@ Typeface::Typeface(double pixelSize)
       regularIndex_(LoadFont("LiberationSans-Regular.ttf", pixelSize * kIndexScale)),
       boldIndex_(LoadFont("LiberationSans-Bold.ttf", pixelSize * kIndexScale)) {}
 
-double Typeface::capHeight() const { return regular_.capHeight(); }
-double Typeface::ascent() const { return regular_.ascent(); }
-double Typeface::descent() const { return regular_.descent(); }
+double Typeface::CapHeight() const { return regular_.capHeight(); }
+double Typeface::Ascent() const { return regular_.ascent(); }
+double Typeface::Descent() const { return regular_.descent(); }
 
 const QRawFont& Typeface::FontFor(const Style& style) const {
   const bool bold = style.weight == Weight::Bold;
@@ -372,4 +372,4 @@ QString PlainText(const Line& line) {
   return plain;
 }
 
-}  // namespace overlay
+}  // namespace velmora::overlay

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace overlay {
+namespace velmora::overlay {
 
 enum class Weight { Regular, Bold };
 enum class Shift { Baseline, Subscript, Superscript };
@@ -45,11 +45,11 @@ class Typeface {
  public:
   explicit Typeface(double pixelSize);
 
-  double pixelSize() const { return pixelSize_; }
+  double PixelSize() const { return pixelSize_; }
   // Height of capitals above the baseline, in pixels.
-  double capHeight() const;
-  double ascent() const;
-  double descent() const;
+  double CapHeight() const;
+  double Ascent() const;
+  double Descent() const;
 
   // Advance width in pixels.
   double Width(const Fragment& fragment) const;
@@ -103,4 +103,4 @@ void DrawLine(QPainter& painter, const Typeface& face, QPointF baselineOrigin,
 // Plain text of a line, for the generator's layout report.
 QString PlainText(const Line& line);
 
-}  // namespace overlay
+}  // namespace velmora::overlay
