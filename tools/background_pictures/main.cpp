@@ -3,9 +3,11 @@
 // committed; the build embeds them, so the program never reads a file or a
 // font at run time. Run again after changing the layout or the fonts:
 //
-//   velmora-background-pictures [source folder]
+//   velmora-background-pictures [folder]
 //
-// (the default is the source folder this tool was built from).
+// writes <folder>/assets/backgrounds/*.png and <folder>/render/label_glyphs.cpp.
+// The default folder is the source folder this tool was built from; the
+// test of the committed files passes a scratch folder instead.
 
 #include <QGuiApplication>
 
