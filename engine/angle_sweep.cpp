@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kStartAngleDegrees = 37.0;
 constexpr Extended kAngleStepDegrees = 0.05L;
-constexpr Extended kHcOverEPmV = 1239840.0L;  // hc/e in picometre-volts
+constexpr Extended kHcOverEPmV = 1239840.0L;  // hc/e in pm V; why so rounded: numerics.h
 
 // Kramers' law for the bremsstrahlung reflected in diffraction order n, at
 // the wavelength lambda/n that the crystal sends there:

@@ -37,7 +37,7 @@ constexpr double kCopperNoThirdOrder = 5156.620156177409;
 // Energy slot of the L lines for anodes without them; never read.
 constexpr double kNoLineKev = 90;
 
-constexpr Extended kHalfHcOverE = 6.19921e-7L;                 // V m
+constexpr Extended kHalfHcOverE = 6.19921e-7L;  // hc/2e in V m; why so rounded: numerics.h
 constexpr Extended kDegreesPerRadian = 57.29577951308232L;
 
 double BraggAngleDegrees(int order, double latticeSpacingMetres, double energyEv) {

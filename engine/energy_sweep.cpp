@@ -10,7 +10,8 @@ namespace {
 
 constexpr Extended kEnergyStepKev = 0.2L;
 constexpr double kLastEnergyKev = 120.0;
-constexpr Extended kHcOverEMeterKev = 1.2398e-9L;  // hc/e: lambda in m = 1.2398e-9 / E in keV
+// hc/e: lambda in m = 1.2398e-9 / E in keV; why so rounded: numerics.h
+constexpr Extended kHcOverEMeterKev = 1.2398e-9L;
 
 // Width of the line profile on the energy axis: half height at 0.12 keV
 // from the line.

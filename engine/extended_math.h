@@ -1,6 +1,6 @@
 #pragma once
 // Exponential, power, sine and arc sine in extended precision, the same bits
-// on every target. Each works in double-double arithmetic (engine/
+// on every target (what depends on that: numerics.h). Each works in double-double arithmetic (engine/
 // double_double.h) from the exact split of its extended argument and rounds
 // once to the extended format. Sine, arc sine and x^1.5 carry some 100 bits
 // and 2^f - 1 and log2 some 73 bits, so the result is the correctly rounded

@@ -8,6 +8,17 @@
 // On x86 the extended type is the hardware's long double. Elsewhere (the
 // WebAssembly build) it is SoftExtended, the same format in software with
 // the same results bit for bit, so that both builds compute the same doubles.
+//
+// What depends on the last bit: the diagrams are compared pixel for pixel
+// with the reviewed images in tests/render/golden, where one rounding tipped
+// the other way moves a point by a row; velmora-export writes each double as
+// the shortest text that reads back to it, so any changed bit changes the
+// CSV; the web page must show and export what the desktop program does
+// (tests/web compares digests of both builds for every state of the
+// robustness tests); and SoftExtended must match the x87 unit
+// (tests/portability). Hence no contracted multiply-adds (-ffp-contract=off),
+// no reordered expressions, and constants kept at the values the results
+// have always been computed with.
 
 #include <cstdint>
 
@@ -30,6 +41,23 @@ using Extended = SoftExtended;
 #endif
 
 inline constexpr Extended kPi = 3.141592653589793238462643383279502884L;
+
+// hc/e (wavelength x photon energy, lambda = hc/(eU)) appears in three
+// roundings, each the one its computation has always used:
+//   angle_sweep.cpp   1239840 pm V       the short-wavelength limit hc/(eU)
+//   anode_table.cpp   6.19921e-7 V m     hc/2e, the lines' Bragg angles
+//   energy_sweep.cpp  1.2398e-9 m keV    the wavelength of each energy step
+// Against the CODATA value hc/e = 1.239841984...e-6 V m they are off by
+// 1.6e-6, 1.3e-8 and 3.4e-5 relative (1.2398 against 1.23984: 3.2e-5). They
+// stay as they are: the exported numbers and the values the engine tests
+// record depend on them bit for bit, and any rounding they tip can move a
+// point of the golden images by a row (see above). The differences
+// themselves are far below a pixel, which is 0.05 degrees, 1/3 pm or
+// 1/6 keV (1/12 at energy scale 2): the limit moves by at most
+// 0.0002 pm (at 10 kV), a line's angle by about 1e-8 of itself, and in the
+// energy sweep, where the wavelength only feeds the window and filter
+// transmissions, an absorption edge by at most 1.7 eV (gadolinium's K edge
+// at 50.2 keV), none of them across a 0.2 keV step.
 
 // Nearest integer, ties to even (the FPU's default rounding mode). The caller
 // keeps the argument within the 64-bit range (every value of the engine is

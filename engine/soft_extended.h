@@ -3,7 +3,8 @@
 // with an explicit integer bit) in software, for targets without an x87 unit.
 // Every operation gives the bits the x87 unit gives in its default mode
 // (64-bit precision, round to nearest with ties to even, underflow and
-// overflow masked):
+// overflow masked), so that the web page computes what the desktop program
+// does (see numerics.h):
 //   + - * / and unary -     correctly rounded, gradual underflow, the zero
 //                           signs of IEEE 754 (x - x = +0)
 //   from double or integer  exact
