@@ -9,6 +9,7 @@
 
 #include "form/bindings.h"
 #include "form/form.h"
+#include "tests/form/axis_mode_views.h"
 #include "tests/form/event_chains.h"
 #include "tests/form/recording_view.h"
 
@@ -148,26 +149,17 @@ TEST(EventChainsTest, HandlersAndSweepsOfEveryChain) {
 }
 
 TEST_F(EventRulesTest, TheAxisHandlersSwitchCoversPicturesAndTheEnergyScale) {
-  struct Mode {
-    Control button;
-    bool crystalCovered, upDownShown, wavelengthPicture, anglePicture, energyPicture;
-  };
-  const Mode modes[] = {
-      {Control::RadioButton24, true, true, false, false, true},
-      {Control::RadioButton18, true, false, true, false, false},
-      {Control::RadioButton19, false, false, false, true, false},
-  };
-  for (const Mode& m : modes) {
+  for (const test::AxisModeView& m : test::kAxisModeViews) {
     form.Click(Control::RadioButton24);
     form.PressArrow(Control::UpDown1, Arrow::Right);
     form.Click(m.button);
     SCOPED_TRACE(std::string(RowOf(m.button).name));
     EXPECT_EQ(form.Visible(Control::Panel13), m.crystalCovered);
-    EXPECT_EQ(form.Visible(Control::UpDown1), m.upDownShown);
+    EXPECT_EQ(form.Visible(Control::UpDown1), m.scaleShown);
     EXPECT_EQ(form.Visible(Control::Image3), m.wavelengthPicture);
     EXPECT_EQ(form.Visible(Control::Image1), m.anglePicture);
     EXPECT_EQ(form.Visible(Control::Image4), m.energyPicture);
-    EXPECT_EQ(form.Position(Control::UpDown1), m.upDownShown ? 2 : 1) << "leaving the energy axis puts the scale back to 1";
+    EXPECT_EQ(form.Position(Control::UpDown1), m.scaleShown ? 2 : 1) << "leaving the energy axis puts the scale back to 1";
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/spectrum.h"
 #include "form_recorder.h"
 #include "render/diagram.h"
+#include "tests/form/axis_mode_views.h"
 #include "tests/form/event_chains.h"
 #include "ui/bitmap_image.h"
 #include "ui/main_window.h"
@@ -141,28 +142,19 @@ TEST_F(EventsTest, TurningTheFilterOffForcesSpektrumBeforeBothSweeps) {
 }
 
 TEST_F(EventsTest, AxisModeSwitchesCoversPicturesAndScale) {
-  struct AxisCase {
-    RadioButton* TForm1::*button;
-    AxisMode mode;
-    bool crystalCovered, scaleShown, wavelengthPicture, anglePicture, energyPicture;
-  };
-  const AxisCase cases[] = {
-      {&TForm1::RadioButton24, AxisMode::Energy, true, true, false, false, true},
-      {&TForm1::RadioButton18, AxisMode::Wavelength, true, false, true, false, false},
-      {&TForm1::RadioButton19, AxisMode::Angle, false, false, false, true, false},
-  };
-  for (const AxisCase& row : cases) {
+  auto shown = [&](form::Control c) { return !form->Widget(c)->isHidden(); };
+  for (const test::AxisModeView& row : test::kAxisModeViews) {
     SCOPED_TRACE(static_cast<int>(row.mode));
     recorder.Clear();
-    ((*form).*row.button)->setChecked(true);
+    qobject_cast<QAbstractButton*>(form->Widget(row.button))->setChecked(true);
     ASSERT_EQ(recorder.sweeps.size(), 1u);
     EXPECT_EQ(recorder.sweeps[0].axis, row.mode);
     EXPECT_EQ(recorder.sweeps[0].energyScale, 1);
-    EXPECT_EQ(!form->Panel13->isHidden(), row.crystalCovered);
-    EXPECT_EQ(!form->UpDown1->isHidden(), row.scaleShown);
-    EXPECT_EQ(!form->Image3->isHidden(), row.wavelengthPicture);
-    EXPECT_EQ(!form->Image1->isHidden(), row.anglePicture);
-    EXPECT_EQ(!form->Image4->isHidden(), row.energyPicture);
+    EXPECT_EQ(shown(form::Control::Panel13), row.crystalCovered);
+    EXPECT_EQ(shown(form::Control::UpDown1), row.scaleShown);
+    EXPECT_EQ(shown(form::Control::Image3), row.wavelengthPicture);
+    EXPECT_EQ(shown(form::Control::Image1), row.anglePicture);
+    EXPECT_EQ(shown(form::Control::Image4), row.energyPicture);
   }
 }
 
