@@ -1,18 +1,14 @@
 // Speed of the two sweeps alone, without drawing.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_states.h"
 #include "engine/spectrum.h"
+#include "tests/support/named_states.h"
 
 namespace velmora {
 namespace {
 
-using bench::EnergyScale2State;
-using bench::HeaviestState;
-using bench::StartState;
-
-void BM_Sweep(benchmark::State& bench, ControlState (*makeState)()) {
-  const ControlState state = makeState();
+void BM_Sweep(benchmark::State& bench, const char* stateName) {
+  const ControlState& state = test::StateNamed(stateName);
   for (auto _ : bench) {
     SweepResult r = ComputeSpectrum(state, ',');
     benchmark::DoNotOptimize(r);
@@ -20,9 +16,9 @@ void BM_Sweep(benchmark::State& bench, ControlState (*makeState)()) {
   bench.counters["steps"] = ComputeSpectrum(state).StepCount();
 }
 
-BENCHMARK_CAPTURE(BM_Sweep, start_state, StartState)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sweep, heaviest_angle, HeaviestState)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sweep, energy_scale2, EnergyScale2State)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sweep, start_state, "start")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sweep, heaviest_angle, "tungsten_120kv_full_current")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sweep, energy_scale2, "energy_scale2")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora

@@ -3,22 +3,17 @@
 // labels, curve tracing). Also the composition alone.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_states.h"
 #include "engine/spectrum.h"
 #include "render/axis_background.h"
 #include "render/curve_tracing.h"
 #include "render/diagram.h"
+#include "tests/support/named_states.h"
 
 namespace velmora {
 namespace {
 
-using bench::EnergyScale2State;
-using bench::HeaviestState;
-using bench::HeaviestTracingState;
-using bench::StartState;
-
-void BM_Recompute(benchmark::State& bench, ControlState (*makeState)()) {
-  const ControlState state = makeState();
+void BM_Recompute(benchmark::State& bench, const char* stateName) {
+  const ControlState& state = test::StateNamed(stateName);
   DiagramBitmap diagram;
   for (auto _ : bench) {
     const SweepResult result = ComputeSpectrum(state, ',');
@@ -28,8 +23,8 @@ void BM_Recompute(benchmark::State& bench, ControlState (*makeState)()) {
   }
 }
 
-void BM_Compose(benchmark::State& bench, ControlState (*makeState)()) {
-  const ControlState state = makeState();
+void BM_Compose(benchmark::State& bench, const char* stateName) {
+  const ControlState& state = test::StateNamed(stateName);
   const SweepResult result = ComputeSpectrum(state, ',');
   DiagramBitmap diagram;
   for (auto _ : bench) {
@@ -40,8 +35,8 @@ void BM_Compose(benchmark::State& bench, ControlState (*makeState)()) {
 }
 
 // Tracing alone, into a diagram that already holds the background.
-void BM_Trace(benchmark::State& bench, ControlState (*makeState)()) {
-  const ControlState state = makeState();
+void BM_Trace(benchmark::State& bench, const char* stateName) {
+  const ControlState& state = test::StateNamed(stateName);
   const SweepResult result = ComputeSpectrum(state, ',');
   DiagramBitmap background;
   DrawAxisBackground(background, result.axis, result.energyScale);
@@ -65,14 +60,14 @@ void BM_BackgroundCopy(benchmark::State& bench) {
   }
 }
 
-BENCHMARK_CAPTURE(BM_Recompute, start_state, StartState)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Recompute, heaviest_angle, HeaviestState)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Recompute, energy_scale2, EnergyScale2State)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Recompute, heaviest_tracing, HeaviestTracingState)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Compose, start_state, StartState)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Compose, heaviest_tracing, HeaviestTracingState)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Trace, start_state, StartState)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Trace, heaviest_tracing, HeaviestTracingState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Recompute, start_state, "start")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Recompute, heaviest_angle, "tungsten_120kv_full_current")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Recompute, energy_scale2, "energy_scale2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Recompute, heaviest_tracing, "tungsten_120kv_full_current_compare")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Compose, start_state, "start")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Compose, heaviest_tracing, "tungsten_120kv_full_current_compare")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Trace, start_state, "start")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Trace, heaviest_tracing, "tungsten_120kv_full_current_compare")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BackgroundCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -61,7 +61,9 @@ void StartState(velmora::TForm1&) {}
 
 // The heaviest state to draw: tungsten, KBr (the longest angle sweep),
 // current 500 (the tallest peaks), filter on with "Spektren (Vergleich) "
-// (two curves traced); the voltage moves around 120 kV.
+// (two curves traced); the voltage moves around 120 kV. That is the named
+// state tungsten_120kv_full_current_compare (tests/support/named_states.h),
+// set here through the controls as a user would.
 void HeaviestState(velmora::TForm1& form) {
   form.RadioButton20->setChecked(true);
   form.RadioButton8->setChecked(true);

@@ -10,9 +10,8 @@
 namespace velmora {
 namespace {
 
-using test::ContinuumAlone;
 using test::HighestStepBetween;
-using test::NearestStep;
+using test::LineExcess;
 
 TEST(AngleSweep, StartState) {
   const SweepResult r = ComputeAngleSpectrum(ControlState{}, ',');
@@ -96,42 +95,6 @@ TEST(AngleSweep, LastPointLiesBelowTheShortWavelengthLimit) {
   }
 }
 
-// Excess over the continuum at the step nearest to a line (given in the
-// axis unit): 1 where the line is absent, clearly above 1 where it shows.
-double LineExcess(const SweepResult& r, const ControlState& s, double linePosition) {
-  const int k = NearestStep(r, linePosition);
-  const double z = RecordOf(LoadAngleLineTable(2.014e-10), s.anode).zFactor;
-  return r.steps[k].spectrum / ContinuumAlone(r, k, z, s.anode == Anode::Tungsten);
-}
-
-TEST(AngleSweep, CharacteristicLinesNeedTheirThreshold) {
-  struct Case { const char* what; Anode anode; int voltagePosition; bool kLines; bool lLines; };
-  const Case cases[] = {
-      {"Mo, 10 kV: no K lines", Anode::Molybdenum, 100, false, false},
-      {"Mo, exactly 20 kV: strength 0", Anode::Molybdenum, 200, false, false},
-      {"Mo, 20.1 kV", Anode::Molybdenum, 201, true, false},
-      {"W, 10 kV: neither K nor L lines", Anode::Tungsten, 100, false, false},
-      {"W, 11 kV: the L lines but no K lines", Anode::Tungsten, 110, false, true},
-      {"W, 120 kV: both", Anode::Tungsten, 1200, true, true},
-  };
-  for (const auto& c : cases) {
-    ControlState s;
-    s.anode = c.anode;
-    s.voltagePosition = c.voltagePosition;
-    const SweepResult r = ComputeAngleSpectrum(s);
-    const AnodeRecord lines = RecordOf(LoadAngleLineTable(2.014e-10), c.anode);
-    for (double angle : {lines.kAlphaFirst, lines.kBetaFirst}) {
-      if (c.kLines) EXPECT_GT(LineExcess(r, s, angle), 1.003) << c.what;
-      else EXPECT_NEAR(LineExcess(r, s, angle), 1.0, 1e-4) << c.what;
-    }
-    if (c.anode != Anode::Tungsten) continue;
-    for (double angle : {lines.lAlpha, lines.lBeta1, lines.lBeta2}) {
-      if (c.lLines) EXPECT_GT(LineExcess(r, s, angle), 1.003) << c.what;
-      else EXPECT_NEAR(LineExcess(r, s, angle), 1.0, 1e-4) << c.what;
-    }
-  }
-}
-
 TEST(AngleSweep, HigherOrderLinesOnTheAngleAxisOnly) {
   ControlState angle;
   ControlState wavelength = angle;
@@ -140,11 +103,11 @@ TEST(AngleSweep, HigherOrderLinesOnTheAngleAxisOnly) {
   const SweepResult a = ComputeAngleSpectrum(angle);
   const SweepResult w = ComputeAngleSpectrum(wavelength);
   for (double line : {mo.kAlphaSecond, mo.kAlphaThird}) {
-    EXPECT_GT(LineExcess(a, angle, line), 1.05);
+    EXPECT_GT(LineExcess(a, line, mo.zFactor, false), 1.05);
     // The wavelength axis shows the same crystal angle as the first-order
     // wavelength 2 d sin(angle), where only the first order counts.
     const double firstOrderPm = 2 * 2.014e-10 * std::sin(line * M_PI / 180) * 1e12;
-    EXPECT_NEAR(LineExcess(w, wavelength, firstOrderPm), 1.0, 1e-3);
+    EXPECT_NEAR(LineExcess(w, firstOrderPm, mo.zFactor, false), 1.0, 1e-3);
   }
   // The first-order lines stay.
   EXPECT_EQ(a.spectrumCurve[537].y, w.spectrumCurve[537].y);

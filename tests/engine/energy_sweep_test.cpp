@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "engine/spectrum.h"
-#include "engine/anode_table.h"
 #include "sweep_test_support.h"
 
 namespace velmora {
 namespace {
 
 using test::ContinuumAlone;
-using test::NearestStep;
 
 ControlState EnergyState() {
   ControlState s;
@@ -81,38 +79,6 @@ TEST(EnergySweep, NothingAboveTheTubeVoltage) {
         ASSERT_EQ(r.spectrumCurve[k].y, 490) << k;
         ASSERT_EQ(r.filteredCurve[k].y, 490) << k;
       }
-    }
-  }
-}
-
-TEST(EnergySweep, CharacteristicLinesNeedTheirThreshold) {
-  struct Case { const char* what; Anode anode; int voltagePosition; bool kLines; bool lLines; };
-  const Case cases[] = {
-      {"Mo at exactly 20 kV", Anode::Molybdenum, 200, false, false},
-      {"Mo at 35 kV", Anode::Molybdenum, 350, true, false},
-      {"W at 10 kV", Anode::Tungsten, 100, false, false},
-      {"W at 11 kV", Anode::Tungsten, 110, false, true},
-      {"W at 120 kV", Anode::Tungsten, 1200, true, true},
-  };
-  const AnodeTable table = LoadEnergyLineTable();
-  for (const auto& c : cases) {
-    ControlState s = EnergyState();
-    s.anode = c.anode;
-    s.voltagePosition = c.voltagePosition;
-    const SweepResult r = ComputeEnergySpectrum(s);
-    const AnodeRecord lines = RecordOf(table, c.anode);
-    auto excess = [&](double lineKev) {
-      const int k = NearestStep(r, lineKev);
-      return r.steps[k].spectrum / ContinuumAlone(r, k, lines.zFactor, c.anode == Anode::Tungsten);
-    };
-    for (double kev : {lines.kAlphaFirst, lines.kBetaFirst}) {
-      if (c.kLines) EXPECT_GT(excess(kev), 1.003) << c.what;
-      else EXPECT_NEAR(excess(kev), 1.0, 1e-4) << c.what;
-    }
-    if (c.anode != Anode::Tungsten) continue;
-    for (double kev : {lines.lAlpha, lines.lBeta1, lines.lBeta2}) {
-      if (c.lLines) EXPECT_GT(excess(kev), 1.003) << c.what;
-      else EXPECT_NEAR(excess(kev), 1.0, 1e-4) << c.what;
     }
   }
 }

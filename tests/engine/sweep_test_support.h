@@ -46,4 +46,12 @@ inline double ContinuumAlone(const SweepResult& r, int k, double zFactor, bool t
   return WindowTransmission(l, tungsten) * sum;
 }
 
+// The spectrum over the continuum alone at the step nearest to a line
+// (given in the axis unit): 1 where the line is absent, clearly above 1
+// where it shows.
+inline double LineExcess(const SweepResult& r, double linePosition, double zFactor, bool tungsten) {
+  const int k = NearestStep(r, linePosition);
+  return r.steps[k].spectrum / ContinuumAlone(r, k, zFactor, tungsten);
+}
+
 }  // namespace velmora::test

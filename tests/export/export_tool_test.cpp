@@ -19,6 +19,7 @@
 #include "engine/spectrum.h"
 #include "render/diagram.h"
 #include "render/png_reader.h"
+#include "tests/support/named_states.h"
 
 namespace fs = std::filesystem;
 
@@ -112,28 +113,18 @@ bool OneDigitFewerReadsBack(const std::string& cell) {
 }
 
 TEST_F(ExportTool, CsvHoldsEveryStoredStep) {
-  struct Case { const char* args; ControlState state; };
-  ControlState tungstenEnergy;
-  tungstenEnergy.anode = Anode::Tungsten;
-  tungstenEnergy.axis = AxisMode::Energy;
-  tungstenEnergy.energyScale = 2;
-  tungstenEnergy.voltagePosition = 1200;
-  ControlState kbr;
-  kbr.crystal = Crystal::KBr;
-  kbr.material = FilterMaterial::Gadolinium;
-  kbr.thicknessPosition = 20;
-  kbr.thicknessTimes10 = true;
+  struct Case { const char* args; const char* state; };
   const Case cases[] = {
-      {"", ControlState{}},
-      {"--anode W --axis energy --scale 2 --voltage 120", tungstenEnergy},
-      {"--crystal KBr --material Gd --thickness 0.2", kbr},
+      {"", "start"},
+      {"--anode W --axis energy --scale 2 --voltage 120", "tungsten_120kv_energy_scale2"},
+      {"--crystal KBr --material Gd --thickness 0.2", "kbr_gadolinium_0_2mm"},
   };
   for (const auto& c : cases) {
     const ToolRun run = Export(std::string(c.args) + " --csv spectrum.csv");
     ASSERT_EQ(run.exitCode, 0) << run.stdErr;
     EXPECT_EQ(run.stdErr, "");
     const auto rows = CsvRows(Slurp(dir_ / "spectrum.csv"));
-    const SweepResult r = ComputeSpectrum(c.state);
+    const SweepResult r = ComputeSpectrum(test::StateNamed(c.state));
     ASSERT_EQ(static_cast<int>(rows.size()), r.pointCount);  // header + one row per step
     EXPECT_EQ(rows[0], (std::vector<std::string>{"step", "axis_value", "wavelength_pm", "spectrum", "transmission",
                                                  "filtered", "px", "spectrum_py", "filter_py", "filtered_py"}));
@@ -185,26 +176,25 @@ TEST_F(ExportTool, NumbersAreWrittenAsAPersonWouldTypeThem) {
 }
 
 TEST_F(ExportTool, PngIsTheComposedDiagram) {
-  struct Case { const char* args; ControlState state; };
-  ControlState compare;
-  compare.filterOn = true;
-  compare.curves = CurveChoice::CompareSpectra;
-  ControlState gadolinium;
-  gadolinium.axis = AxisMode::Energy;
-  gadolinium.energyScale = 2;
-  gadolinium.filterOn = true;
-  gadolinium.material = FilterMaterial::Gadolinium;
-  gadolinium.thicknessPosition = 50;
-  for (const Case& c : {Case{"", ControlState{}}, Case{"--filter on --curves compare", compare},
-                        Case{"--axis energy --scale 2 --filter on --material Gd --thickness 0.05", gadolinium}}) {
+  struct Case { const char* args; const char* state; };
+  const Case cases[] = {
+      {"", "start"},
+      {"--filter on --curves compare", "compare_spectra"},
+      {"--axis energy --scale 2 --filter on --material Gd --thickness 0.05", "energy_scale2_gadolinium_0_05mm"},
+      // The states of the golden images.
+      {"--axis energy --scale 2 --filter on --material Gd --curves both", "energy_scale2_gadolinium"},
+      {"--anode W --crystal KBr --voltage 120 --current 500", "tungsten_120kv_full_current"},
+  };
+  for (const Case& c : cases) {
     const ToolRun run = Export(std::string(c.args) + " --png diagram.png --csv numbers.csv");
     ASSERT_EQ(run.exitCode, 0) << run.stdErr;
     const std::string png = Slurp(dir_ / "diagram.png");
     const auto decoded =
         DecodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
     ASSERT_TRUE(decoded.has_value()) << c.args;
+    const ControlState& state = test::StateNamed(c.state);
     DiagramBitmap expected;
-    ComposeDiagram(c.state, ComputeSpectrum(c.state), expected);
+    ComposeDiagram(state, ComputeSpectrum(state), expected);
     EXPECT_TRUE(*decoded == expected) << c.args;
     EXPECT_TRUE(fs::exists(dir_ / "numbers.csv"));
   }

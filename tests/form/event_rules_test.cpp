@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "form/bindings.h"
 #include "form/form.h"
+#include "tests/form/axis_mode_views.h"
+#include "tests/form/event_chains.h"
 #include "tests/form/recording_view.h"
 
 namespace velmora::form {
@@ -118,78 +119,52 @@ TEST_F(EventRulesTest, TheUpDownRaisesItsClickOnlyAfterAnArrowChangedItsPosition
   EXPECT_TRUE(view.sweeps.empty());
 }
 
-// The chains of handlers that one action starts, and the sweeps they run.
-struct ChainCase {
-  const char* name;
-  std::function<void(Form&)> before;  // brings the form into the case's state, unrecorded
-  std::function<void(Form&)> act;
-  Strings handlers;
-  int sweeps;
-};
+// Gives an input of the shared table to the behaviour.
+void Give(Form& f, const test::Input& input) {
+  using Kind = test::Input::Kind;
+  switch (input.kind) {
+    case Kind::Click: f.Click(input.control); break;
+    case Kind::Check: f.SetChecked(input.control, true); break;
+    case Kind::Uncheck: f.SetChecked(input.control, false); break;
+    case Kind::SetPosition: f.SetPosition(input.control, input.position); break;
+    case Kind::Scroll: f.Scroll(input.control, input.scroll); break;
+    case Kind::PressArrow: f.PressArrow(input.control, input.arrow); break;
+    case Kind::Type: f.SetText(input.control, input.text); break;
+  }
+}
 
-void Nothing(Form&) {}
-void FilterOn(Form& f) { f.SetChecked(Control::CheckBox1, true); }
-
-// clang-format off
-const ChainCase kChains[] = {
-  {"filter on", Nothing, FilterOn, {"CheckBox1Click"}, 1},
-  {"filter off with Spektrum chosen", FilterOn, [](Form& f) { f.Click(Control::CheckBox1); }, {"CheckBox1Click"}, 1},
-  {"filter off with another curve chosen", [](Form& f) { FilterOn(f); f.Click(Control::RadioButton15); },
-   [](Form& f) { f.Click(Control::CheckBox1); }, {"CheckBox1Click", "RadioButton14Click"}, 2},
-  {"heading turns the filter on", Nothing, [](Form& f) { f.Click(Control::Label12); }, {"Label12Click", "CheckBox1Click"}, 1},
-  {"other headings do nothing", Nothing, [](Form& f) { f.Click(Control::Label11); f.Click(Control::Label10); }, {}, 0},
-  {"+ 2mm Alu renews the copper choice", Nothing, [](Form& f) { f.Click(Control::CheckBox2); },
-   {"CheckBox2Click", "RadioButton22Click"}, 1},
-  {"energy axis", Nothing, [](Form& f) { f.Click(Control::RadioButton24); }, {"RadioButton24Click"}, 1},
-  {"overlays", Nothing, [](Form& f) { for (Control b : {Control::Button3, Control::Button4, Control::Button5, Control::Button6}) f.Click(b); },
-   {"Button3Click", "Button4Click", "Button5Click", "Button6Click"}, 0},
-  {"clipboard", Nothing, [](Form& f) { f.Click(Control::Button1); }, {"Button1Click"}, 0},
-  {"end", Nothing, [](Form& f) { f.Click(Control::Button2); }, {"Button2Click"}, 0},
-  {"typing into a number box", Nothing, [](Form& f) { f.SetText(Control::Edit1, "abc"); }, {}, 0},
-};
-// clang-format on
-
-TEST_F(EventRulesTest, HandlerChains) {
-  for (const ChainCase& c : kChains) {
-    SCOPED_TRACE(c.name);
-    test::RecordingView chainView;
-    Form f(chainView, &chainView);
+TEST(EventChainsTest, HandlersAndSweepsOfEveryChain) {
+  for (const test::EventChain& chain : test::EventChains()) {
+    SCOPED_TRACE(chain.name);
+    test::RecordingView view;
+    Form f(view, &view);
     f.FormCreate();
-    c.before(f);
-    chainView.Clear();
-    c.act(f);
-    EXPECT_EQ(chainView.handlers, c.handlers);
-    EXPECT_EQ(static_cast<int>(chainView.sweeps.size()), c.sweeps);
-    EXPECT_EQ(chainView.presentations, c.sweeps) << "every sweep presents its diagram";
+    for (const test::Input& input : chain.before) Give(f, input);
+    view.Clear();
+    for (const test::Input& input : chain.act) Give(f, input);
+    EXPECT_EQ(view.handlers, chain.handlers);
+    EXPECT_EQ(static_cast<int>(view.sweeps.size()), chain.sweeps);
+    EXPECT_EQ(view.presentations, chain.sweeps) << "every sweep presents its diagram";
   }
 }
 
 TEST_F(EventRulesTest, TheAxisHandlersSwitchCoversPicturesAndTheEnergyScale) {
-  struct Mode {
-    Control button;
-    bool crystalCovered, upDownShown, wavelengthPicture, anglePicture, energyPicture;
-  };
-  const Mode modes[] = {
-      {Control::RadioButton24, true, true, false, false, true},
-      {Control::RadioButton18, true, false, true, false, false},
-      {Control::RadioButton19, false, false, false, true, false},
-  };
-  for (const Mode& m : modes) {
+  for (const test::AxisModeView& m : test::kAxisModeViews) {
     form.Click(Control::RadioButton24);
     form.PressArrow(Control::UpDown1, Arrow::Right);
     form.Click(m.button);
     SCOPED_TRACE(std::string(RowOf(m.button).name));
     EXPECT_EQ(form.Visible(Control::Panel13), m.crystalCovered);
-    EXPECT_EQ(form.Visible(Control::UpDown1), m.upDownShown);
+    EXPECT_EQ(form.Visible(Control::UpDown1), m.scaleShown);
     EXPECT_EQ(form.Visible(Control::Image3), m.wavelengthPicture);
     EXPECT_EQ(form.Visible(Control::Image1), m.anglePicture);
     EXPECT_EQ(form.Visible(Control::Image4), m.energyPicture);
-    EXPECT_EQ(form.Position(Control::UpDown1), m.upDownShown ? 2 : 1) << "leaving the energy axis puts the scale back to 1";
+    EXPECT_EQ(form.Position(Control::UpDown1), m.scaleShown ? 2 : 1) << "leaving the energy axis puts the scale back to 1";
   }
 }
 
 TEST_F(EventRulesTest, TheFilterSwitchCoversItsPanelsAndKeepsTheirSettings) {
-  FilterOn(form);
+  form.SetChecked(Control::CheckBox1, true);  // filter on
   form.Click(Control::RadioButton26);
   form.Click(Control::CheckBox3);
   form.Click(Control::RadioButton17);

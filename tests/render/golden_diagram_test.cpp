@@ -18,41 +18,22 @@
 #include "render/diagram.h"
 #include "render/png_reader.h"
 #include "render/png_writer.h"
+#include "tests/support/named_states.h"
 
 namespace velmora {
 namespace {
 
 const std::filesystem::path kGoldenDir = VELMORA_GOLDEN_DIR;
 
-struct GoldenCase {
-  const char* name;
-  ControlState state;
-};
+using test::NamedState;
 
-std::vector<GoldenCase> GoldenCases() {
-  ControlState start;
-
-  ControlState compare;
-  compare.filterOn = true;
-  compare.curves = CurveChoice::CompareSpectra;
-
-  ControlState gadolinium;
-  gadolinium.axis = AxisMode::Energy;
-  gadolinium.energyScale = 2;
-  gadolinium.filterOn = true;
-  gadolinium.material = FilterMaterial::Gadolinium;
-  gadolinium.curves = CurveChoice::FilterAndSpectrum;
-
-  ControlState tungsten;  // line peaks reaching far above the top
-  tungsten.anode = Anode::Tungsten;
-  tungsten.crystal = Crystal::KBr;
-  tungsten.voltagePosition = 1200;
-  tungsten.currentPosition = 500;
-
-  return {{"start", start},
-          {"compare_spectra", compare},
-          {"energy_scale2_gadolinium", gadolinium},
-          {"tungsten_120kv_full_current", tungsten}};
+// The states with a reviewed image, tests/render/golden/<name>.png.
+std::vector<NamedState> GoldenCases() {
+  std::vector<NamedState> cases;
+  for (const char* name : {"start", "compare_spectra", "energy_scale2_gadolinium", "tungsten_120kv_full_current"}) {
+    cases.push_back({name, test::StateNamed(name)});
+  }
+  return cases;
 }
 
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
@@ -60,10 +41,10 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class GoldenDiagrams : public testing::TestWithParam<GoldenCase> {};
+class GoldenDiagrams : public testing::TestWithParam<NamedState> {};
 
 TEST_P(GoldenDiagrams, MatchTheReviewedImage) {
-  const GoldenCase& c = GetParam();
+  const NamedState& c = GetParam();
   DiagramBitmap diagram;
   ComposeDiagram(c.state, ComputeSpectrum(c.state), diagram);
 
@@ -88,9 +69,8 @@ INSTANTIATE_TEST_SUITE_P(States, GoldenDiagrams, testing::ValuesIn(GoldenCases()
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComposeDiagram, LeavesNothingOfTheDiagramBefore) {
-  const std::vector<GoldenCase> cases = GoldenCases();
   DiagramBitmap reused;
-  for (const GoldenCase& c : cases) {
+  for (const NamedState& c : GoldenCases()) {
     ComposeDiagram(c.state, ComputeSpectrum(c.state), reused);
     DiagramBitmap fresh;
     ComposeDiagram(c.state, ComputeSpectrum(c.state), fresh);

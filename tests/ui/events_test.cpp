@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QTest>
-#include <functional>
 #include <memory>
 
 #include "engine/spectrum.h"
 #include "form_recorder.h"
 #include "render/diagram.h"
+#include "tests/form/axis_mode_views.h"
+#include "tests/form/event_chains.h"
 #include "ui/bitmap_image.h"
 #include "ui/main_window.h"
 #include "ui_test_support.h"
@@ -20,63 +24,59 @@ namespace velmora {
 namespace {
 
 using test::FormRecorder;
-using Action = std::function<void(TForm1&)>;
 using Strings = std::vector<std::string>;
 
-struct ChainCase {
-  const char* name;
-  Action before;  // brings the window into the case's state, unrecorded
-  Action act;
-  Strings handlers;
-  int sweeps;
-};
-
-void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
-void Nothing(TForm1&) {}
-void FilterOn(TForm1& f) { f.CheckBox1->setChecked(true); }
-
-// clang-format off
-const ChainCase kChains[] = {
-  {"anode chosen by code", Nothing, [](TForm1& f) { f.RadioButton1->setChecked(true); }, {"RadioButton1Click"}, 1},
-  {"anode clicked", Nothing, [](TForm1& f) { Click(f.RadioButton20); }, {"RadioButton20Click"}, 1},
-  {"checked anode clicked again", Nothing, [](TForm1& f) { Click(f.RadioButton3); }, {}, 0},
-  {"checked anode set again by code", Nothing, [](TForm1& f) { f.RadioButton3->setChecked(true); }, {}, 0},
-  {"crystal clicked", Nothing, [](TForm1& f) { Click(f.RadioButton8); }, {"RadioButton8Click"}, 1},
-  {"filter material clicked", FilterOn, [](TForm1& f) { Click(f.RadioButton26); }, {"RadioButton26Click"}, 1},
-  {"curve chosen", FilterOn, [](TForm1& f) { Click(f.RadioButton17); }, {"RadioButton17Click"}, 1},
-  {"X10 toggled", Nothing, [](TForm1& f) { f.CheckBox3->setChecked(true); }, {"CheckBox3Click"}, 1},
-  {"X10 set to its state", Nothing, [](TForm1& f) { f.CheckBox3->setChecked(false); }, {}, 0},
-  {"+ 2mm Alu renews the copper choice", Nothing, [](TForm1& f) { f.CheckBox2->setChecked(true); },
-   {"CheckBox2Click", "RadioButton22Click"}, 1},
-  {"voltage slider moved", Nothing, [](TForm1& f) { f.ScrollBar1->setValue(600); }, {"ScrollBar1Change"}, 1},
-  {"current slider moved", Nothing, [](TForm1& f) { f.ScrollBar2->setValue(32); }, {"ScrollBar2Change"}, 1},
-  {"thickness slider moved", Nothing, [](TForm1& f) { f.ScrollBar4->setValue(0); }, {"ScrollBar4Change"}, 1},
-  {"slider arrow at its end", [](TForm1& f) { f.ScrollBar1->setValue(1200); },
-   [](TForm1& f) { f.ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, {}, 0},
-  {"slider set to its position", Nothing, [](TForm1& f) { f.ScrollBar2->setValue(31); }, {}, 0},
-  {"filter on", Nothing, FilterOn, {"CheckBox1Click"}, 1},
-  {"filter off with Spektrum chosen", FilterOn, [](TForm1& f) { f.CheckBox1->setChecked(false); }, {"CheckBox1Click"}, 1},
-  {"filter off with another curve chosen",
-   [](TForm1& f) { FilterOn(f); f.RadioButton15->setChecked(true); },
-   [](TForm1& f) { f.CheckBox1->setChecked(false); }, {"CheckBox1Click", "RadioButton14Click"}, 2},
-  {"heading clicked turns the filter on", Nothing, [](TForm1& f) { Click(f.Label12); }, {"Label12Click", "CheckBox1Click"}, 1},
-  {"heading clicked turns the filter off", FilterOn, [](TForm1& f) { Click(f.Label12); }, {"Label12Click", "CheckBox1Click"}, 1},
-  {"other headings do nothing", Nothing, [](TForm1& f) { Click(f.Label11); Click(f.Label10); }, {}, 0},
-  {"energy axis", Nothing, [](TForm1& f) { Click(f.RadioButton24); }, {"RadioButton24Click"}, 1},
-  {"energy scale up", [](TForm1& f) { f.RadioButton24->setChecked(true); },
-   [](TForm1& f) { f.UpDown1->PressArrow(UpDownArrow::Right); }, {"UpDown1Click"}, 1},
-  {"energy scale down at 1", [](TForm1& f) { f.RadioButton24->setChecked(true); },
-   [](TForm1& f) { f.UpDown1->PressArrow(UpDownArrow::Left); }, {}, 0},
-  {"energy scale up at 2", [](TForm1& f) { f.RadioButton24->setChecked(true); f.UpDown1->PressArrow(UpDownArrow::Right); },
-   [](TForm1& f) { f.UpDown1->PressArrow(UpDownArrow::Right); }, {}, 0},
-  {"energy scale set by code", Nothing, [](TForm1& f) { f.Behaviour().SetPosition(form::Control::UpDown1, 2); }, {}, 0},
-  {"overlays opened and closed", Nothing,
-   [](TForm1& f) { Click(f.Button3); Click(f.Button4); Click(f.Button5); Click(f.Button6); },
-   {"Button3Click", "Button4Click", "Button5Click", "Button6Click"}, 0},
-  {"clipboard button", Nothing, [](TForm1& f) { Click(f.Button1); }, {"Button1Click"}, 0},
-  {"repaint", Nothing, [](TForm1& f) { f.PaintBox1->repaint(); }, {}, 0},
-};
-// clang-format on
+// Gives an input of the shared table to the window's widgets: clicks as
+// mouse clicks, changes by code through the widgets' own setters.
+void Give(TForm1& f, const test::Input& input) {
+  using Kind = test::Input::Kind;
+  QWidget* widget = f.Widget(input.control);
+  switch (input.kind) {
+    case Kind::Click:
+      QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+      break;
+    case Kind::Check:
+    case Kind::Uncheck:
+      qobject_cast<QAbstractButton*>(widget)->setChecked(input.kind == Kind::Check);
+      break;
+    case Kind::SetPosition:
+      if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        slider->setValue(input.position);
+      } else {
+        // The up-down control has no position to set but through the
+        // behaviour: from code it only shows the position it is told.
+        f.Behaviour().SetPosition(input.control, input.position);
+      }
+      break;
+    case Kind::Scroll: {
+      using form::ScrollAction;
+      const auto action = [&] {
+        switch (input.scroll) {
+          case ScrollAction::ArrowLeft: return QAbstractSlider::SliderSingleStepSub;
+          case ScrollAction::ArrowRight: return QAbstractSlider::SliderSingleStepAdd;
+          case ScrollAction::TroughLeft: return QAbstractSlider::SliderPageStepSub;
+          case ScrollAction::TroughRight: return QAbstractSlider::SliderPageStepAdd;
+          case ScrollAction::Home: return QAbstractSlider::SliderToMinimum;
+          case ScrollAction::End: return QAbstractSlider::SliderToMaximum;
+        }
+        return QAbstractSlider::SliderNoAction;
+      }();
+      qobject_cast<QAbstractSlider*>(widget)->triggerAction(action);
+      break;
+    }
+    case Kind::PressArrow: {
+      auto* upDown = static_cast<UpDown*>(widget);
+      const UpDownArrow arrow = input.arrow == form::Arrow::Left ? UpDownArrow::Left : UpDownArrow::Right;
+      QTest::mouseClick(upDown, Qt::LeftButton, {}, upDown->ArrowRect(arrow).center());
+      break;
+    }
+    case Kind::Type:
+      widget->setFocus();
+      qobject_cast<QLineEdit*>(widget)->selectAll();
+      QTest::keyClicks(widget, QString::fromStdString(input.text));
+      break;
+  }
+}
 
 class EventsTest : public ::testing::Test {
  protected:
@@ -90,19 +90,27 @@ class EventsTest : public ::testing::Test {
 };
 
 TEST_F(EventsTest, HandlerChainsAndSweeps) {
-  for (const ChainCase& chain : kChains) {
+  for (const test::EventChain& chain : test::EventChains()) {
     SCOPED_TRACE(chain.name);
     FormRecorder caseRecorder;
     TForm1 fresh(&caseRecorder);
     fresh.show();
     ASSERT_TRUE(test::WaitUntil([&] { return caseRecorder.presentations >= 1; }));
-    chain.before(fresh);
+    for (const test::Input& input : chain.before) Give(fresh, input);
     QApplication::processEvents();
     caseRecorder.Clear();
-    chain.act(fresh);
+    for (const test::Input& input : chain.act) Give(fresh, input);
     EXPECT_EQ(caseRecorder.handlers, chain.handlers);
     EXPECT_EQ(static_cast<int>(caseRecorder.sweeps.size()), chain.sweeps);
   }
+}
+
+// A repaint, which only the toolkit knows, raises nothing and runs no sweep.
+TEST_F(EventsTest, RepaintingRaisesNothing) {
+  recorder.Clear();
+  form->PaintBox1->repaint();
+  EXPECT_TRUE(recorder.handlers.empty());
+  EXPECT_TRUE(recorder.sweeps.empty());
 }
 
 TEST_F(EventsTest, TurningTheFilterOffForcesSpektrumBeforeBothSweeps) {
@@ -134,28 +142,19 @@ TEST_F(EventsTest, TurningTheFilterOffForcesSpektrumBeforeBothSweeps) {
 }
 
 TEST_F(EventsTest, AxisModeSwitchesCoversPicturesAndScale) {
-  struct AxisCase {
-    RadioButton* TForm1::*button;
-    AxisMode mode;
-    bool crystalCovered, scaleShown, wavelengthPicture, anglePicture, energyPicture;
-  };
-  const AxisCase cases[] = {
-      {&TForm1::RadioButton24, AxisMode::Energy, true, true, false, false, true},
-      {&TForm1::RadioButton18, AxisMode::Wavelength, true, false, true, false, false},
-      {&TForm1::RadioButton19, AxisMode::Angle, false, false, false, true, false},
-  };
-  for (const AxisCase& row : cases) {
+  auto shown = [&](form::Control c) { return !form->Widget(c)->isHidden(); };
+  for (const test::AxisModeView& row : test::kAxisModeViews) {
     SCOPED_TRACE(static_cast<int>(row.mode));
     recorder.Clear();
-    ((*form).*row.button)->setChecked(true);
+    qobject_cast<QAbstractButton*>(form->Widget(row.button))->setChecked(true);
     ASSERT_EQ(recorder.sweeps.size(), 1u);
     EXPECT_EQ(recorder.sweeps[0].axis, row.mode);
     EXPECT_EQ(recorder.sweeps[0].energyScale, 1);
-    EXPECT_EQ(!form->Panel13->isHidden(), row.crystalCovered);
-    EXPECT_EQ(!form->UpDown1->isHidden(), row.scaleShown);
-    EXPECT_EQ(!form->Image3->isHidden(), row.wavelengthPicture);
-    EXPECT_EQ(!form->Image1->isHidden(), row.anglePicture);
-    EXPECT_EQ(!form->Image4->isHidden(), row.energyPicture);
+    EXPECT_EQ(shown(form::Control::Panel13), row.crystalCovered);
+    EXPECT_EQ(shown(form::Control::UpDown1), row.scaleShown);
+    EXPECT_EQ(shown(form::Control::Image3), row.wavelengthPicture);
+    EXPECT_EQ(shown(form::Control::Image1), row.anglePicture);
+    EXPECT_EQ(shown(form::Control::Image4), row.energyPicture);
   }
 }
 
