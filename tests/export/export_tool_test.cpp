@@ -202,10 +202,10 @@ TEST_F(ExportTool, PngIsTheComposedDiagram) {
     const std::string png = Slurp(dir_ / "diagram.png");
     const auto decoded =
         DecodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
-    ASSERT_TRUE(decoded.has_value()) << c.args;
+    ASSERT_TRUE(decoded) << c.args << ": " << decoded.Error();
     DiagramBitmap expected;
     ComposeDiagram(c.state, ComputeSpectrum(c.state), expected);
-    EXPECT_TRUE(*decoded == expected) << c.args;
+    EXPECT_TRUE(decoded.Value() == expected) << c.args;
     EXPECT_TRUE(fs::exists(dir_ / "numbers.csv"));
   }
 }

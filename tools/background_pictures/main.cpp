@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
       {velmora::AxisMode::Energy, "energy.png"},
   };
   for (auto [axis, name] : pictures) {
-    const velmora::PngWriteResult written = velmora::WritePng(velmora::pictures::DrawBackground(axis), assets / name);
+    const velmora::Result<void> written = velmora::WritePng(velmora::pictures::DrawBackground(axis), assets / name);
     if (!written) {
-      std::fprintf(stderr, "background pictures: %s\n", written.error.c_str());
+      std::fprintf(stderr, "background pictures: %s\n", written.Error().c_str());
       return 1;
     }
     std::printf("wrote %s\n", (assets / name).c_str());

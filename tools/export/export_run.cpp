@@ -26,9 +26,9 @@ bool WriteOutput(const std::string& path, std::FILE* out, std::FILE* err,
     std::fprintf(err, "velmora-export: cannot write to standard output\n");
     return false;
   }
-  const std::string failure = WriteFileAtomically(path, write);
-  if (failure.empty()) return true;
-  std::fprintf(err, "velmora-export: %s\n", failure.c_str());
+  const Result<void> written = WriteFileAtomically(path, write);
+  if (written) return true;
+  std::fprintf(err, "velmora-export: %s\n", written.Error().c_str());
   return false;
 }
 
@@ -36,15 +36,15 @@ bool WriteOutput(const std::string& path, std::FILE* out, std::FILE* err,
 
 int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   const ParsedCommandLine parsed = ParseExportCommandLine(args);
-  if (std::holds_alternative<ShowHelp>(parsed)) {
+  if (!parsed) {
+    std::fprintf(err, "velmora-export: %s\n", parsed.Error().c_str());
+    return kExportBadInput;
+  }
+  if (std::holds_alternative<ShowHelp>(parsed.Value())) {
     std::fputs(kExportUsage, out);
     return kExportOk;
   }
-  if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    std::fprintf(err, "velmora-export: %s\n", error->message.c_str());
-    return kExportBadInput;
-  }
-  const ExportOptions& options = std::get<ExportOptions>(parsed);
+  const ExportOptions& options = std::get<ExportOptions>(parsed.Value());
 
   // Numbers in files always use the decimal point: the CSV separates its
   // columns with commas.
@@ -60,7 +60,7 @@ int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     // Exactly the pixels the window shows for this state.
     DiagramBitmap diagram;
     ComposeDiagram(options.state, result, diagram);
-    const auto encode = [&](std::FILE* f) { return WritePngToStream(diagram, f).ok; };
+    const auto encode = [&](std::FILE* f) { return WritePngToStream(diagram, f).Ok(); };
     if (!WriteOutput(*options.pngPath, out, err, encode)) return kExportWriteFailed;
   }
   return kExportOk;
