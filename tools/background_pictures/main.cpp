@@ -22,7 +22,10 @@ int main(int argc, char** argv) {
   // Fonts only; no display needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
-  if (!velmora::pictures::LoadFonts()) return 1;
+  if (const velmora::Result<void> fonts = velmora::pictures::LoadFonts(); !fonts) {
+    std::fprintf(stderr, "background pictures: %s\n", fonts.Error().c_str());
+    return 1;
+  }
 
   const std::filesystem::path root = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(VELMORA_SOURCE_DIR);
   const std::filesystem::path assets = root / "assets" / "backgrounds";

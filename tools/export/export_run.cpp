@@ -18,18 +18,19 @@ bool WriteText(std::FILE* file, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
-// Writes to `path`, or to `out` for "-". Returns false after telling the user.
-bool WriteOutput(const std::string& path, std::FILE* out, std::FILE* err,
-                 const std::function<bool(std::FILE*)>& write) {
+// Writes to `path`, or to `out` for "-".
+Result<void> WriteOutput(const std::string& path, std::FILE* out, const std::function<bool(std::FILE*)>& write) {
   if (path == "-") {
-    if (write(out) && std::fflush(out) == 0) return true;
-    std::fprintf(err, "velmora-export: cannot write to standard output\n");
-    return false;
+    if (write(out) && std::fflush(out) == 0) return Result<void>::Success();
+    return Result<void>::Failure("cannot write to standard output");
   }
-  const Result<void> written = WriteFileAtomically(path, write);
-  if (written) return true;
-  std::fprintf(err, "velmora-export: %s\n", written.Error().c_str());
-  return false;
+  return WriteFileAtomically(path, write);
+}
+
+// Tells the user why an output was not written.
+bool Written(const Result<void>& written, std::FILE* err) {
+  if (!written) std::fprintf(err, "velmora-export: %s\n", written.Error().c_str());
+  return written.Ok();
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
 
   if (options.csvPath) {
     const std::string csv = CsvTable(result);
-    if (!WriteOutput(*options.csvPath, out, err, [&](std::FILE* f) { return WriteText(f, csv); })) {
+    if (!Written(WriteOutput(*options.csvPath, out, [&](std::FILE* f) { return WriteText(f, csv); }), err)) {
       return kExportWriteFailed;
     }
   }
@@ -61,7 +62,7 @@ int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     DiagramBitmap diagram;
     ComposeDiagram(options.state, result, diagram);
     const auto encode = [&](std::FILE* f) { return WritePngToStream(diagram, f).Ok(); };
-    if (!WriteOutput(*options.pngPath, out, err, encode)) return kExportWriteFailed;
+    if (!Written(WriteOutput(*options.pngPath, out, encode), err)) return kExportWriteFailed;
   }
   return kExportOk;
 }
