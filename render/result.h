@@ -22,7 +22,7 @@ class [[nodiscard]] Result {
     result.value_.emplace(std::move(value));
     return result;
   }
-  // `error` must say what went wrong; an empty text would read as success.
+  // `error` must say what went wrong.
   static Result Failure(std::string error) {
     assert(!error.empty() && "a failure carries a message");
     Result result;
@@ -63,11 +63,12 @@ class [[nodiscard]] Result<void> {
   static Result Failure(std::string error) {
     assert(!error.empty() && "a failure carries a message");
     Result result;
+    result.ok_ = false;
     result.error_ = std::move(error);
     return result;
   }
 
-  bool Ok() const { return error_.empty(); }
+  bool Ok() const { return ok_; }
   explicit operator bool() const { return Ok(); }
 
   // What went wrong; empty when Ok().
@@ -75,6 +76,7 @@ class [[nodiscard]] Result<void> {
 
  private:
   Result() = default;
+  bool ok_ = true;
   std::string error_;
 };
 
