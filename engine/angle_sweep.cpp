@@ -2,6 +2,8 @@
 // 0.05 degrees, and at each angle the crystal reflects whatever fulfils
 // Bragg's law n lambda = 2 d sin(theta) in the first three orders.
 #include <array>
+#include <cassert>
+
 #include "engine/extended_math.h"
 #include "engine/spectrum.h"
 #include "engine/sweep_steps.h"
@@ -85,6 +87,7 @@ const AnodeTable& SharedAngleLineTable(Crystal chosen, AxisMode axis) {
 }  // namespace
 
 SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparator) {
+  assert(IsWithinControlRanges(state) && "control state within the slider ranges");
   SweepResult r = detail::BeginSweep(state, decimalSeparator);
   const double d = LatticeSpacingMetres(state.crystal, state.axis);
   const AnodeRecord a = RecordOf(SharedAngleLineTable(state.crystal, state.axis), state.anode);
@@ -102,8 +105,8 @@ SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparato
 
   const AngleSteps& steps = SharedAngleSteps(state.crystal, state.axis);
   int k = 1;
-  // The control ranges end the sweep after at most 723 steps; the capacity
-  // bound only guards the arrays.
+  // The control ranges end the sweep after at most kMostAngleSteps steps;
+  // the capacity bound only guards the arrays.
   while (k <= kCurveCapacity) {
     const AngleStep& step = steps[k];
     const double angle = step.angleDegrees;
@@ -159,6 +162,7 @@ SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparato
     if (wavelength < cutoff) break;
   }
   r.pointCount = k;
+  assert(r.StepCount() <= kMostAngleSteps && "the short-wavelength limit ends the angle sweep in time");
   return r;
 }
 

@@ -5,6 +5,7 @@
 // the energy sweep.
 
 #include <array>
+#include <cassert>
 
 #include "engine/control_state.h"
 
@@ -34,6 +35,8 @@ using AnodeTable = std::array<AnodeRecord, 7>;
 
 // A copy, so that it may be taken from a table returned by a loader.
 inline AnodeRecord RecordOf(const AnodeTable& table, Anode anode) {
+  assert(static_cast<int>(anode) >= 1 && static_cast<int>(anode) < static_cast<int>(table.size()) &&
+         "an anode of the table");
   return table[static_cast<int>(anode)];
 }
 

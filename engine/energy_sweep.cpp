@@ -1,6 +1,8 @@
 // The spectrum over photon energy: E rises from 0.2 keV to 120 keV in 600
 // steps of 0.2 keV. Without a crystal there are no higher diffraction orders.
 #include <array>
+#include <cassert>
+
 #include "engine/extended_math.h"
 #include "engine/spectrum.h"
 #include "engine/sweep_steps.h"
@@ -56,6 +58,7 @@ const EnergySteps& SharedEnergySteps() {
 }  // namespace
 
 SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparator) {
+  assert(IsWithinControlRanges(state) && "control state within the slider ranges");
   SweepResult r = detail::BeginSweep(state, decimalSeparator);
   const AnodeTable table = LoadEnergyLineTable();
   const AnodeRecord a = RecordOf(table, state.anode);
@@ -106,6 +109,7 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
     if (!(energy < kLastEnergyKev)) break;
   }
   r.pointCount = k;
+  assert(r.StepCount() == kEnergySteps && "the energy sweep stores its 600 steps");
   return r;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/number_text.h"
 
+#include <cassert>
 #include <cstdio>
 #include <string_view>
 
@@ -51,7 +52,8 @@ int IntegerDigits(Extended magnitude) {
 
 std::string FormatGeneral(Extended value, char decimalSeparator) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15Lg", ForPrintf(value));
+  [[maybe_unused]] const int length = std::snprintf(buffer, sizeof buffer, "%.15Lg", ForPrintf(value));
+  assert(length >= 0 && length < static_cast<int>(sizeof buffer) && "the number text fits its buffer");
   return WithSeparator(buffer, decimalSeparator);
 }
 
@@ -67,7 +69,8 @@ std::string FormatFixed1(Extended value, char decimalSeparator, int precision) {
     }
   }
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.1Lf", ForPrintf(value));
+  [[maybe_unused]] const int length = std::snprintf(buffer, sizeof buffer, "%.1Lf", ForPrintf(value));
+  assert(length >= 0 && length < static_cast<int>(sizeof buffer) && "the number text fits its buffer");
   // A value that rounds to zero is shown without a sign.
   if (std::string_view(buffer) == "-0.0") return WithSeparator("0.0", decimalSeparator);
   return WithSeparator(buffer, decimalSeparator);

@@ -21,7 +21,8 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
 SweepResult ComputeSpectrum(const ControlState& state, char decimalSeparator = '.');
 
 // Whether every slider and scale of the state lies within the range the
-// window gives it; the sweeps rely on that.
+// window gives it. The sweeps rely on that (a debug build stops on a state
+// outside); whoever takes a state from outside checks it here first.
 bool IsWithinControlRanges(const ControlState& state);
 
 }  // namespace velmora

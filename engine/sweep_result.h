@@ -22,6 +22,14 @@ struct PlotPoint {
 // Capacity of a curve: no sweep stores more than 723 steps.
 inline constexpr int kCurveCapacity = 750;
 
+// The most steps each sweep stores within the control ranges: the angle
+// sweep runs longest at 120 kV with the KBr crystal (its short-wavelength
+// limit lies at the smallest angle); the energy sweep always stores 600.
+inline constexpr int kMostAngleSteps = 723;
+inline constexpr int kEnergySteps = 600;
+static_assert(kMostAngleSteps <= kCurveCapacity && kEnergySteps <= kCurveCapacity,
+              "every sweep fits its curve arrays");
+
 // A curve holds steps 1..kCurveCapacity; step k is at index k and index 0 is
 // unused, so the indices read as the step numbers k of the sweeps.
 using CurvePoints = std::array<PlotPoint, kCurveCapacity + 1>;

@@ -2,6 +2,8 @@
 // What the two sweeps share: their set-up from the controls and the storing
 // of one step into the three curves.
 
+#include <cassert>
+
 #include "engine/absorption.h"
 #include "engine/anode_table.h"
 #include "engine/extended_math.h"
@@ -48,6 +50,7 @@ inline double LineContribution(Extended weight, double strength, double position
 // before they are mapped to rows.
 inline void StoreStep(SweepResult& r, int k, std::int32_t plotX, double axisValue, double wavelengthPm,
                       double spectrum, double transmission, double filtered) {
+  assert(k >= 1 && k <= kCurveCapacity && "step within the curve capacity");
   const double filterCurveValue = static_cast<double>(static_cast<Extended>(transmission) * 500.0L);
   r.filteredCurve[k] = {plotX, PlotRow(filtered, r.zoomFactor)};
   r.spectrumCurve[k] = {plotX, PlotRow(spectrum, r.zoomFactor)};

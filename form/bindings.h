@@ -10,6 +10,7 @@
 
 #include "engine/control_state.h"
 #include "form/controls.h"
+#include "form/layout.h"
 
 namespace velmora::form {
 
@@ -102,5 +103,27 @@ constexpr Control RadioFor(Meaning meaning, int value) {
   }
   return kWindow;
 }
+
+// The scroll bars and the up-down control that the controls' state is read
+// from start inside their ranges and cannot leave the ranges the engine
+// relies on (IsWithinControlRanges): every state the window reads is one the
+// sweeps accept.
+constexpr bool SlidersKeepTheControlRanges() {
+  for (const Binding& b : kBindings) {
+    const LayoutRow& row = RowOf(b.control);
+    int lowest = 0, highest = 0;
+    switch (b.meaning) {
+      case Meaning::Voltage: lowest = kVoltagePositionMin; highest = kVoltagePositionMax; break;
+      case Meaning::Current: lowest = kCurrentPositionMin; highest = kCurrentPositionMax; break;
+      case Meaning::Thickness: lowest = kThicknessPositionMin; highest = kThicknessPositionMax; break;
+      case Meaning::EnergyScale: lowest = 1; highest = 2; break;
+      default: continue;
+    }
+    if (row.minimum < lowest || row.maximum > highest) return false;
+    if (row.position < row.minimum || row.position > row.maximum) return false;
+  }
+  return true;
+}
+static_assert(SlidersKeepTheControlRanges(), "the sliders must keep the controls within the engine's ranges");
 
 }  // namespace velmora::form

@@ -8,6 +8,7 @@
 // named as here), and the layout table gives each entry its place, caption
 // and initial state.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -147,6 +148,11 @@ inline constexpr std::size_t kControlCount = 0
 inline constexpr Control kWindow = static_cast<Control>(255);
 static_assert(kControlCount < 255);
 
-constexpr std::size_t IndexOf(Control c) { return static_cast<std::size_t>(c); }
+// The index of a control into tables of all controls; the window (kWindow)
+// has none.
+constexpr std::size_t IndexOf(Control c) {
+  assert(static_cast<std::size_t>(c) < kControlCount && "a control of the form, not the window");
+  return static_cast<std::size_t>(c);
+}
 
 }  // namespace velmora::form

@@ -1,6 +1,7 @@
 #include "form/form.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/spectrum.h"
 #include "form/bindings.h"
@@ -290,6 +291,9 @@ ControlState Form::ReadControlState() const {
       default: break;
     }
   }
+  // The sliders keep their positions within their ranges (SetPosition
+  // clamps), and the ranges are the engine's (SlidersKeepTheControlRanges).
+  assert(IsWithinControlRanges(state) && "control state within the slider ranges");
   return state;
 }
 

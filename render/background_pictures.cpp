@@ -26,14 +26,13 @@ struct Background {
 };
 
 Background Decode(std::span<const std::uint8_t> png, const char* name) {
-  std::string why;
-  std::optional<DiagramBitmap> bitmap = DecodePng(png, &why);
-  if (!bitmap) {
+  Result<DiagramBitmap> decoded = DecodePng(png);
+  if (!decoded) {
     // The data is part of the binary; this only happens with a broken build.
-    std::fprintf(stderr, "velmora: the embedded %s background cannot be decoded: %s\n", name, why.c_str());
+    std::fprintf(stderr, "velmora: the embedded %s background cannot be decoded: %s\n", name, decoded.Error().c_str());
     std::abort();
   }
-  Background background{*std::move(bitmap), {}};
+  Background background{std::move(decoded).Value(), {}};
   const std::span<const std::uint8_t> bytes = background.picture.Bytes();
   for (std::size_t i = 0; i < bytes.size();) {
     if (bytes[i] == 255) {

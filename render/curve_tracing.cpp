@@ -1,5 +1,7 @@
 #include "render/curve_tracing.h"
 
+#include <cassert>
+
 #include "render/antialiased_line.h"
 #include "render/colours.h"
 
@@ -10,6 +12,7 @@ namespace {
 // The same tracing into the bitmap itself or into any drawing surface.
 template <class Target>
 void Trace(Target& target, const CurvePoints& curve, int count, std::uint32_t colour) {
+  assert(count >= 1 && count <= kCurveCapacity + 1 && "point count within the curve capacity");
   PlotPoint anchor = curve[1];
   for (int i = 3; i <= count - 1; ++i) {
     const PlotPoint& point = curve[i];

@@ -4,6 +4,7 @@
 // rows). That is the memory layout of an RGB888 image, so a window can show
 // it and a PNG encoder can write its rows without converting anything.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -42,12 +43,15 @@ class DiagramBitmap {
 
   bool Contains(int x, int y) const { return x >= 0 && x < kWidth && y >= 0 && y < kHeight; }
 
-  // Single pixels; the caller keeps (x, y) inside the bitmap.
+  // Single pixels; the caller keeps (x, y) inside the bitmap (checked in
+  // debug builds only: these are the innermost loops of the drawing).
   Rgb Pixel(int x, int y) const {
+    assert(Contains(x, y) && "pixel within the bitmap");
     const std::uint8_t* p = &bytes_[Offset(x, y)];
     return Rgb{p[0], p[1], p[2]};
   }
   void SetPixel(int x, int y, Rgb colour) {
+    assert(Contains(x, y) && "pixel within the bitmap");
     std::uint8_t* p = &bytes_[Offset(x, y)];
     p[0] = colour.r;
     p[1] = colour.g;
@@ -62,8 +66,15 @@ class DiagramBitmap {
   // All pixels, row after row, kBytesPerRow bytes per row.
   std::span<const std::uint8_t> Bytes() const { return bytes_; }
   std::span<std::uint8_t> Bytes() { return bytes_; }
-  const std::uint8_t* Row(int y) const { return &bytes_[Offset(0, y)]; }
-  std::uint8_t* Row(int y) { return &bytes_[Offset(0, y)]; }
+  // Row y, 0 <= y < kHeight.
+  const std::uint8_t* Row(int y) const {
+    assert(y >= 0 && y < kHeight && "row within the bitmap");
+    return &bytes_[Offset(0, y)];
+  }
+  std::uint8_t* Row(int y) {
+    assert(y >= 0 && y < kHeight && "row within the bitmap");
+    return &bytes_[Offset(0, y)];
+  }
 
   friend bool operator==(const DiagramBitmap&, const DiagramBitmap&) = default;
 

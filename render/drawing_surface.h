@@ -15,6 +15,7 @@
 // row's end would land in the next row) and that leaving out what lies
 // outside changes nothing inside.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -41,6 +42,7 @@ struct DrawingSurface {
 
   // Only for a pixel the surface contains.
   std::uint8_t* PixelAt(std::int64_t column, std::int64_t row) const {
+    assert(Contains(column, row) && "pixel within the surface's clip rectangle");
     return origin + row * bytesPerRow + column * static_cast<std::ptrdiff_t>(DiagramBitmap::kBytesPerPixel);
   }
 };

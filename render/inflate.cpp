@@ -111,53 +111,50 @@ constexpr std::array<std::uint16_t, 30> kDistanceBase = {1,    2,    3,    4,   
 constexpr std::array<std::uint8_t, 30> kDistanceExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                                          6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
+Result<void> Refuse(std::string why) { return Result<void>::Failure(std::move(why)); }
+
 class Inflater {
  public:
   Inflater(std::span<const std::uint8_t> deflate, std::size_t maxSize, std::vector<std::uint8_t>& out)
       : in_(deflate), maxSize_(maxSize), out_(out) {}
 
-  // Decodes blocks up to the last one; the error text, or empty.
-  std::string Run() {
+  // Decodes blocks up to the last one.
+  Result<void> Run() {
     std::uint32_t last = 0;
     do {
       std::uint32_t type = 0;
-      if (!in_.Bits(1, last) || !in_.Bits(2, type)) return "the deflate data ends inside a block header";
-      std::string error;
-      switch (type) {
-        case 0: error = Stored(); break;
-        case 1: error = Fixed(); break;
-        case 2: error = Dynamic(); break;
-        default: return "a deflate block has the reserved type 3";
-      }
-      if (!error.empty()) return error;
+      if (!in_.Bits(1, last) || !in_.Bits(2, type)) return Refuse("the deflate data ends inside a block header");
+      if (type == 3) return Refuse("a deflate block has the reserved type 3");
+      const Result<void> block = type == 0 ? Stored() : type == 1 ? Fixed() : Dynamic();
+      if (!block) return block;
     } while (last == 0);
     in_.AlignToByte();
-    return {};
+    return Result<void>::Success();
   }
 
   // Where the deflate data ended, in bytes.
   std::size_t Position() const { return in_.Position(); }
 
  private:
-  std::string Stored() {
+  Result<void> Stored() {
     in_.AlignToByte();
     std::uint8_t header[4];
     for (std::uint8_t& byte : header) {
-      if (!in_.Byte(byte)) return "the deflate data ends inside a stored block's length";
+      if (!in_.Byte(byte)) return Refuse("the deflate data ends inside a stored block's length");
     }
     const unsigned length = header[0] | (header[1] << 8);
     const unsigned complement = header[2] | (header[3] << 8);
-    if (length != (~complement & 0xFFFFu)) return "a stored block's length does not match its complement";
+    if (length != (~complement & 0xFFFFu)) return Refuse("a stored block's length does not match its complement");
     if (out_.size() + length > maxSize_) return TooLong();
     for (unsigned i = 0; i < length; ++i) {
       std::uint8_t byte = 0;
-      if (!in_.Byte(byte)) return "the deflate data ends inside a stored block";
+      if (!in_.Byte(byte)) return Refuse("the deflate data ends inside a stored block");
       out_.push_back(byte);
     }
-    return {};
+    return Result<void>::Success();
   }
 
-  std::string Fixed() {
+  Result<void> Fixed() {
     std::array<std::uint8_t, kLiteralLengthCodes> literalLengths{};
     for (int symbol = 0; symbol < kLiteralLengthCodes; ++symbol) {
       literalLengths[symbol] = symbol < 144 ? 8 : symbol < 256 ? 9 : symbol < 280 ? 7 : 8;
@@ -171,33 +168,33 @@ class Inflater {
     return Codes(literals, distances);
   }
 
-  std::string Dynamic() {
+  Result<void> Dynamic() {
     std::uint32_t literalCount = 0, distanceCount = 0, lengthCodeCount = 0;
     if (!in_.Bits(5, literalCount) || !in_.Bits(5, distanceCount) || !in_.Bits(4, lengthCodeCount)) {
-      return "the deflate data ends inside a dynamic block header";
+      return Refuse("the deflate data ends inside a dynamic block header");
     }
     literalCount += 257;
     distanceCount += 1;
     lengthCodeCount += 4;
-    if (literalCount > 286 || distanceCount > kDistanceCodes) return "a dynamic block declares too many codes";
+    if (literalCount > 286 || distanceCount > kDistanceCodes) return Refuse("a dynamic block declares too many codes");
 
     static constexpr std::array<std::uint8_t, 19> kOrder = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
                                                             11, 4,  12, 3, 13, 2, 14, 1, 15};
     std::array<std::uint8_t, 19> codeLengthLengths{};
     for (std::uint32_t i = 0; i < lengthCodeCount; ++i) {
       std::uint32_t length = 0;
-      if (!in_.Bits(3, length)) return "the deflate data ends inside the code length code";
+      if (!in_.Bits(3, length)) return Refuse("the deflate data ends inside the code length code");
       codeLengthLengths[kOrder[i]] = static_cast<std::uint8_t>(length);
     }
     HuffmanCode lengthCode;
-    if (!lengthCode.Build(codeLengthLengths)) return "a dynamic block's code length code is over-subscribed";
+    if (!lengthCode.Build(codeLengthLengths)) return Refuse("a dynamic block's code length code is over-subscribed");
 
     std::array<std::uint8_t, 286 + kDistanceCodes> lengths{};
     std::uint32_t filled = 0;
     while (filled < literalCount + distanceCount) {
       const int symbol = lengthCode.Decode(in_);
-      if (symbol == HuffmanCode::kEndOfData) return "the deflate data ends inside the code lengths";
-      if (symbol < 0) return "a dynamic block has an invalid code length code";
+      if (symbol == HuffmanCode::kEndOfData) return Refuse("the deflate data ends inside the code lengths");
+      if (symbol < 0) return Refuse("a dynamic block has an invalid code length code");
       if (symbol < 16) {
         lengths[filled++] = static_cast<std::uint8_t>(symbol);
         continue;
@@ -206,7 +203,7 @@ class Inflater {
       std::uint32_t times = 0;
       bool more = false;
       if (symbol == 16) {
-        if (filled == 0) return "a dynamic block repeats a code length before the first";
+        if (filled == 0) return Refuse("a dynamic block repeats a code length before the first");
         repeated = lengths[filled - 1];
         more = in_.Bits(2, times);
         times += 3;
@@ -217,56 +214,58 @@ class Inflater {
         more = in_.Bits(7, times);
         times += 11;
       }
-      if (!more) return "the deflate data ends inside the code lengths";
-      if (filled + times > literalCount + distanceCount) return "a dynamic block's code lengths overrun their count";
+      if (!more) return Refuse("the deflate data ends inside the code lengths");
+      if (filled + times > literalCount + distanceCount) return Refuse("a dynamic block's code lengths overrun their count");
       while (times-- > 0) lengths[filled++] = repeated;
     }
-    if (lengths[256] == 0) return "a dynamic block has no end-of-block code";
+    if (lengths[256] == 0) return Refuse("a dynamic block has no end-of-block code");
 
     HuffmanCode literals;
     HuffmanCode distances;
     if (!literals.Build(std::span(lengths).first(literalCount))) {
-      return "a dynamic block's literal/length code is over-subscribed";
+      return Refuse("a dynamic block's literal/length code is over-subscribed");
     }
     if (!distances.Build(std::span(lengths).subspan(literalCount, distanceCount))) {
-      return "a dynamic block's distance code is over-subscribed";
+      return Refuse("a dynamic block's distance code is over-subscribed");
     }
     return Codes(literals, distances);
   }
 
   // The literals and back-references of a Huffman-coded block.
-  std::string Codes(const HuffmanCode& literals, const HuffmanCode& distances) {
+  Result<void> Codes(const HuffmanCode& literals, const HuffmanCode& distances) {
     for (;;) {
       const int symbol = literals.Decode(in_);
-      if (symbol == HuffmanCode::kEndOfData) return "the deflate data ends inside a block";
-      if (symbol < 0) return "a block has an invalid literal/length code";
+      if (symbol == HuffmanCode::kEndOfData) return Refuse("the deflate data ends inside a block");
+      if (symbol < 0) return Refuse("a block has an invalid literal/length code");
       if (symbol < 256) {
         if (out_.size() >= maxSize_) return TooLong();
         out_.push_back(static_cast<std::uint8_t>(symbol));
         continue;
       }
-      if (symbol == 256) return {};
+      if (symbol == 256) return Result<void>::Success();
       const int lengthIndex = symbol - 257;
-      if (lengthIndex >= static_cast<int>(kLengthBase.size())) return "a block uses an undefined length code";
+      if (lengthIndex >= static_cast<int>(kLengthBase.size())) return Refuse("a block uses an undefined length code");
       std::uint32_t extra = 0;
-      if (!in_.Bits(kLengthExtra[lengthIndex], extra)) return "the deflate data ends inside a length";
+      if (!in_.Bits(kLengthExtra[lengthIndex], extra)) return Refuse("the deflate data ends inside a length");
       const std::size_t length = kLengthBase[lengthIndex] + extra;
 
       const int distanceIndex = distances.Decode(in_);
-      if (distanceIndex == HuffmanCode::kEndOfData) return "the deflate data ends inside a distance";
-      if (distanceIndex < 0) return "a block has an invalid distance code";
-      if (distanceIndex >= static_cast<int>(kDistanceBase.size())) return "a block uses an undefined distance code";
-      if (!in_.Bits(kDistanceExtra[distanceIndex], extra)) return "the deflate data ends inside a distance";
+      if (distanceIndex == HuffmanCode::kEndOfData) return Refuse("the deflate data ends inside a distance");
+      if (distanceIndex < 0) return Refuse("a block has an invalid distance code");
+      if (distanceIndex >= static_cast<int>(kDistanceBase.size())) return Refuse("a block uses an undefined distance code");
+      if (!in_.Bits(kDistanceExtra[distanceIndex], extra)) return Refuse("the deflate data ends inside a distance");
       const std::size_t distance = kDistanceBase[distanceIndex] + extra;
 
-      if (distance > out_.size()) return "a block refers back before the start of the data";
+      if (distance > out_.size()) return Refuse("a block refers back before the start of the data");
       if (out_.size() + length > maxSize_) return TooLong();
       // Byte by byte: the copy may overlap what it appends.
       for (std::size_t i = 0; i < length; ++i) out_.push_back(out_[out_.size() - distance]);
     }
   }
 
-  std::string TooLong() const { return "the data decompresses to more than " + std::to_string(maxSize_) + " bytes"; }
+  Result<void> TooLong() const {
+    return Refuse("the data decompresses to more than " + std::to_string(maxSize_) + " bytes");
+  }
 
   BitReader in_;
   std::size_t maxSize_;
@@ -283,11 +282,13 @@ std::uint32_t Adler32(std::span<const std::uint8_t> data) {
   return (b << 16) | a;
 }
 
-InflateResult Failure(std::string error) { return {{}, std::move(error)}; }
+Result<std::vector<std::uint8_t>> Failure(std::string error) {
+  return Result<std::vector<std::uint8_t>>::Failure(std::move(error));
+}
 
 }  // namespace
 
-InflateResult InflateZlib(std::span<const std::uint8_t> stream, std::size_t maxSize) {
+Result<std::vector<std::uint8_t>> InflateZlib(std::span<const std::uint8_t> stream, std::size_t maxSize) {
   if (stream.size() < 2) return Failure("the zlib stream ends inside its header");
   const unsigned method = stream[0] & 0x0F;
   const unsigned windowBits = (stream[0] >> 4) + 8;
@@ -296,19 +297,15 @@ InflateResult InflateZlib(std::span<const std::uint8_t> stream, std::size_t maxS
   if (((stream[0] << 8) | stream[1]) % 31 != 0) return Failure("the zlib header's check bits are wrong");
   if ((stream[1] & 0x20) != 0) return Failure("the zlib stream needs a preset dictionary");
 
-  InflateResult result;
-  Inflater inflater(stream.subspan(2), maxSize, result.bytes);
-  result.error = inflater.Run();
-  if (!result) {
-    result.bytes.clear();
-    return result;
-  }
+  std::vector<std::uint8_t> bytes;
+  Inflater inflater(stream.subspan(2), maxSize, bytes);
+  if (const Result<void> inflated = inflater.Run(); !inflated) return Failure(inflated.Error());
   const std::size_t end = 2 + inflater.Position();
   if (stream.size() - end < 4) return Failure("the zlib stream ends before its Adler-32 checksum");
   const std::uint32_t expected = (std::uint32_t{stream[end]} << 24) | (std::uint32_t{stream[end + 1]} << 16) |
                                  (std::uint32_t{stream[end + 2]} << 8) | stream[end + 3];
-  if (Adler32(result.bytes) != expected) return Failure("the zlib stream's Adler-32 checksum does not match its data");
-  return result;
+  if (Adler32(bytes) != expected) return Failure("the zlib stream's Adler-32 checksum does not match its data");
+  return Result<std::vector<std::uint8_t>>::Success(std::move(bytes));
 }
 
 }  // namespace velmora

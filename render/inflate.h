@@ -6,21 +6,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
-namespace velmora {
+#include "render/result.h"
 
-struct InflateResult {
-  std::vector<std::uint8_t> bytes;  // the decompressed data, empty on failure
-  std::string error;                // what is wrong with the stream, empty on success
-  explicit operator bool() const { return error.empty(); }
-};
+namespace velmora {
 
 // Decompresses one zlib stream: stored, fixed-Huffman and dynamic-Huffman
 // blocks, checked against the stream's Adler-32. Streams with a preset
 // dictionary are refused, and so is a stream that would decompress to more
-// than `maxSize` bytes. Bytes after the stream's checksum are ignored.
-InflateResult InflateZlib(std::span<const std::uint8_t> stream, std::size_t maxSize);
+// than `maxSize` bytes; the failure says what is wrong with the stream.
+// Bytes after the stream's checksum are ignored.
+Result<std::vector<std::uint8_t>> InflateZlib(std::span<const std::uint8_t> stream, std::size_t maxSize);
 
 }  // namespace velmora

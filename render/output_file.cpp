@@ -9,10 +9,10 @@
 
 namespace velmora {
 
-std::string WriteFileAtomically(const std::string& path, const std::function<bool(std::FILE*)>& write) {
+Result<void> WriteFileAtomically(const std::string& path, const std::function<bool(std::FILE*)>& write) {
   std::string temp = path + ".partXXXXXX";
   const int fd = mkstemp(temp.data());
-  if (fd < 0) return "cannot write " + path + ": " + std::strerror(errno);
+  if (fd < 0) return Result<void>::Failure("cannot write " + path + ": " + std::strerror(errno));
   // mkstemp creates the file readable by its owner only; give it the mode an
   // ordinary new file would have.
   const mode_t mask = umask(0);
@@ -24,7 +24,7 @@ std::string WriteFileAtomically(const std::string& path, const std::function<boo
     const std::string message = "cannot write " + path + ": " + std::strerror(errno);
     close(fd);
     unlink(temp.c_str());
-    return message;
+    return Result<void>::Failure(message);
   }
   bool ok = write(file);
   ok = std::fflush(file) == 0 && ok;
@@ -32,14 +32,14 @@ std::string WriteFileAtomically(const std::string& path, const std::function<boo
   ok = std::fclose(file) == 0 && ok;
   if (!ok) {
     unlink(temp.c_str());
-    return "cannot write " + path + ": " + std::strerror(savedErrno ? savedErrno : EIO);
+    return Result<void>::Failure("cannot write " + path + ": " + std::strerror(savedErrno ? savedErrno : EIO));
   }
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
     const std::string message = "cannot write " + path + ": " + std::strerror(errno);
     unlink(temp.c_str());
-    return message;
+    return Result<void>::Failure(message);
   }
-  return {};
+  return Result<void>::Success();
 }
 
 }  // namespace velmora

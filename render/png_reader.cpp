@@ -3,17 +3,18 @@
 #include <png.h>
 
 #include <cstring>
+#include <utility>
 
 namespace velmora {
 
-std::optional<DiagramBitmap> DecodePng(std::span<const std::uint8_t> data, std::string* why) {
+Result<DiagramBitmap> DecodePng(std::span<const std::uint8_t> data) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  const auto fail = [&](const char* reason) -> std::optional<DiagramBitmap> {
-    if (why) *why = reason;
+  const auto fail = [&](const char* reason) {
+    Result<DiagramBitmap> failure = Result<DiagramBitmap>::Failure(reason);
     png_image_free(&image);
-    return std::nullopt;
+    return failure;
   };
   if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) return fail(image.message);
   if (image.width != static_cast<png_uint_32>(DiagramBitmap::kWidth) ||
@@ -27,7 +28,7 @@ std::optional<DiagramBitmap> DecodePng(std::span<const std::uint8_t> data, std::
                              static_cast<png_int_32>(DiagramBitmap::kBytesPerRow), nullptr)) {
     return fail(image.message);
   }
-  return bitmap;
+  return Result<DiagramBitmap>::Success(std::move(bitmap));
 }
 
 }  // namespace velmora

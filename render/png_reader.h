@@ -2,22 +2,20 @@
 // Decoding a PNG image into a diagram bitmap.
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
 
 #include "render/diagram_bitmap.h"
+#include "render/result.h"
 
 namespace velmora {
 
-// Decodes PNG data of exactly 720 x 520 pixels into a bitmap. Returns
-// nothing when the data is not such a PNG, and then puts the reason into
-// `*why` if given.
+// Decodes PNG data of exactly 720 x 520 pixels into a bitmap. When the data
+// is not such a PNG, the failure says why.
 //
 // With libpng (png_reader.cpp) any PNG colour type is read and transparency
 // is composed over white. Without it (png_reader_builtin.cpp, the
 // WebAssembly build) only what the background pictures use is read, see
 // rgb_png_decoder.h.
-std::optional<DiagramBitmap> DecodePng(std::span<const std::uint8_t> data, std::string* why = nullptr);
+Result<DiagramBitmap> DecodePng(std::span<const std::uint8_t> data);
 
 }  // namespace velmora

@@ -4,10 +4,6 @@
 
 namespace velmora {
 
-std::optional<DiagramBitmap> DecodePng(std::span<const std::uint8_t> data, std::string* why) {
-  RgbPngDecodeResult result = DecodeRgbPng(data);
-  if (!result.bitmap && why) *why = std::move(result.error);
-  return std::move(result.bitmap);
-}
+Result<DiagramBitmap> DecodePng(std::span<const std::uint8_t> data) { return DecodeRgbPng(data); }
 
 }  // namespace velmora

@@ -9,12 +9,12 @@
 namespace velmora {
 namespace {
 
-PngWriteResult Failure(std::string error) { return PngWriteResult{false, std::move(error)}; }
+Result<void> Failure(std::string error) { return Result<void>::Failure(std::move(error)); }
 
 // Encodes the bitmap into an open file; libpng's simplified interface keeps
 // its error handling (longjmp) to itself and reports through the image's
 // message.
-PngWriteResult Encode(const DiagramBitmap& bitmap, std::FILE* file) {
+Result<void> Encode(const DiagramBitmap& bitmap, std::FILE* file) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -28,22 +28,22 @@ PngWriteResult Encode(const DiagramBitmap& bitmap, std::FILE* file) {
     png_image_free(&image);
     return Failure("PNG encoding failed: " + message);
   }
-  return PngWriteResult{true, {}};
+  return Result<void>::Success();
 }
 
 }  // namespace
 
-PngWriteResult WritePngToStream(const DiagramBitmap& bitmap, std::FILE* stream) { return Encode(bitmap, stream); }
+Result<void> WritePngToStream(const DiagramBitmap& bitmap, std::FILE* stream) { return Encode(bitmap, stream); }
 
-PngWriteResult WritePng(const DiagramBitmap& bitmap, const std::filesystem::path& path) {
+Result<void> WritePng(const DiagramBitmap& bitmap, const std::filesystem::path& path) {
   std::string encodeError;
-  const std::string failure = WriteFileAtomically(path.string(), [&](std::FILE* file) {
-    PngWriteResult encoded = Encode(bitmap, file);
-    encodeError = encoded.error;
-    return encoded.ok;
+  const Result<void> written = WriteFileAtomically(path.string(), [&](std::FILE* file) {
+    const Result<void> encoded = Encode(bitmap, file);
+    encodeError = encoded.Error();
+    return encoded.Ok();
   });
-  if (failure.empty()) return PngWriteResult{true, {}};
-  return Failure(encodeError.empty() ? failure : encodeError);
+  if (written) return Result<void>::Success();
+  return Failure(encodeError.empty() ? written.Error() : encodeError);
 }
 
 }  // namespace velmora

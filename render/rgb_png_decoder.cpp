@@ -47,9 +47,11 @@ std::uint8_t Paeth(int left, int up, int upLeft) {
   return static_cast<std::uint8_t>(upLeft);
 }
 
+Result<void> Refuse(std::string why) { return Result<void>::Failure(std::move(why)); }
+
 // Undoes the row filters (PNG filter method 0) of `filtered`, one filter
 // byte before each row, into the bitmap.
-std::string Unfilter(std::span<const std::uint8_t> filtered, DiagramBitmap& bitmap) {
+Result<void> Unfilter(std::span<const std::uint8_t> filtered, DiagramBitmap& bitmap) {
   static const std::array<std::uint8_t, kRowBytes> kZeroRow{};
   const std::uint8_t* previous = kZeroRow.data();
   for (int y = 0; y < DiagramBitmap::kHeight; ++y) {
@@ -67,39 +69,40 @@ std::string Unfilter(std::span<const std::uint8_t> filtered, DiagramBitmap& bitm
         case 2: predicted = up; break;
         case 3: predicted = (left + up) / 2; break;
         case 4: predicted = Paeth(left, up, upLeft); break;
-        default: return "row " + std::to_string(y) + " has the unknown filter type " + std::to_string(filter);
+        default: return Refuse("row " + std::to_string(y) + " has the unknown filter type " + std::to_string(filter));
       }
       row[i] = static_cast<std::uint8_t>(in[i] + predicted);
     }
     previous = row;
   }
-  return {};
+  return Result<void>::Success();
 }
 
-RgbPngDecodeResult Failure(std::string error) { return {std::nullopt, std::move(error)}; }
+Result<DiagramBitmap> Failure(std::string error) { return Result<DiagramBitmap>::Failure(std::move(error)); }
 
 // The header's fields, refused unless they describe a picture this decoder
 // reads.
-std::string CheckHeader(std::span<const std::uint8_t> header) {
-  if (header.size() != 13) return "the IHDR chunk is " + std::to_string(header.size()) + " bytes long, not 13";
+Result<void> CheckHeader(std::span<const std::uint8_t> header) {
+  if (header.size() != 13) return Refuse("the IHDR chunk is " + std::to_string(header.size()) + " bytes long, not 13");
   const std::uint32_t width = BigEndian32(&header[0]);
   const std::uint32_t height = BigEndian32(&header[4]);
   const unsigned bitDepth = header[8], colourType = header[9];
   if (width != DiagramBitmap::kWidth || height != DiagramBitmap::kHeight) {
-    return "the picture is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, not 720 x 520";
+    return Refuse("the picture is " + std::to_string(width) + " x " + std::to_string(height) +
+                  " pixels, not 720 x 520");
   }
   if (colourType != 2 || bitDepth != 8) {
-    return "the picture has colour type " + std::to_string(colourType) + " at bit depth " + std::to_string(bitDepth) +
-           "; only 8-bit RGB (colour type 2) is supported";
+    return Refuse("the picture has colour type " + std::to_string(colourType) + " at bit depth " +
+                  std::to_string(bitDepth) + "; only 8-bit RGB (colour type 2) is supported");
   }
-  if (header[10] != 0 || header[11] != 0) return "the picture uses an unknown compression or filter method";
-  if (header[12] != 0) return "the picture is interlaced; only non-interlaced pictures are supported";
-  return {};
+  if (header[10] != 0 || header[11] != 0) return Refuse("the picture uses an unknown compression or filter method");
+  if (header[12] != 0) return Refuse("the picture is interlaced; only non-interlaced pictures are supported");
+  return Result<void>::Success();
 }
 
 }  // namespace
 
-RgbPngDecodeResult DecodeRgbPng(std::span<const std::uint8_t> data) {
+Result<DiagramBitmap> DecodeRgbPng(std::span<const std::uint8_t> data) {
   if (data.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), data.begin())) {
     return Failure("the data does not start with the PNG signature");
   }
@@ -122,7 +125,7 @@ RgbPngDecodeResult DecodeRgbPng(std::span<const std::uint8_t> data) {
 
     if (!headerSeen) {
       if (type != "IHDR") return Failure("the first chunk is " + std::string(type) + ", not IHDR");
-      if (std::string error = CheckHeader(body); !error.empty()) return Failure(std::move(error));
+      if (const Result<void> checked = CheckHeader(body); !checked) return Failure(checked.Error());
       headerSeen = true;
     } else if (type == "IDAT") {
       compressed.insert(compressed.end(), body.begin(), body.end());
@@ -141,15 +144,17 @@ RgbPngDecodeResult DecodeRgbPng(std::span<const std::uint8_t> data) {
   if (compressed.empty()) return Failure("the picture has no IDAT chunk");
 
   const std::size_t filteredSize = (kRowBytes + 1) * DiagramBitmap::kHeight;
-  InflateResult inflated = InflateZlib(compressed, filteredSize);
-  if (!inflated) return Failure("the image data is broken: " + inflated.error);
-  if (inflated.bytes.size() != filteredSize) {
-    return Failure("the image data holds " + std::to_string(inflated.bytes.size()) + " bytes, not " +
+  const Result<std::vector<std::uint8_t>> inflated = InflateZlib(compressed, filteredSize);
+  if (!inflated) return Failure("the image data is broken: " + inflated.Error());
+  if (inflated.Value().size() != filteredSize) {
+    return Failure("the image data holds " + std::to_string(inflated.Value().size()) + " bytes, not " +
                    std::to_string(filteredSize));
   }
   DiagramBitmap bitmap;
-  if (std::string error = Unfilter(inflated.bytes, bitmap); !error.empty()) return Failure(std::move(error));
-  return {std::move(bitmap), {}};
+  if (const Result<void> unfiltered = Unfilter(inflated.Value(), bitmap); !unfiltered) {
+    return Failure(unfiltered.Error());
+  }
+  return Result<DiagramBitmap>::Success(std::move(bitmap));
 }
 
 }  // namespace velmora

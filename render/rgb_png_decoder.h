@@ -6,23 +6,18 @@
 // the reason, never guessed at.
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
 
 #include "render/diagram_bitmap.h"
+#include "render/result.h"
 
 namespace velmora {
-
-struct RgbPngDecodeResult {
-  std::optional<DiagramBitmap> bitmap;  // empty on failure
-  std::string error;                    // why the data was refused, empty on success
-};
 
 // Decodes a complete PNG file. Every chunk's CRC is checked. Chunks that
 // would change the colours libpng gives (tRNS, and gAMA other than the sRGB
 // value) are refused, so that a picture decodes here exactly as it does
-// with libpng; other ancillary chunks are skipped.
-RgbPngDecodeResult DecodeRgbPng(std::span<const std::uint8_t> data);
+// with libpng; other ancillary chunks are skipped. A failure says why the
+// data was refused.
+Result<DiagramBitmap> DecodeRgbPng(std::span<const std::uint8_t> data);
 
 }  // namespace velmora

@@ -27,20 +27,20 @@ QImage ToImage(const RgbPicture& picture) {
 OverlayJpegs BuiltInOverlayJpegs() { return {InfoPageJpeg(), DataTableJpeg()}; }
 
 void ShowJpegWhenDrawn(Picture& picture, std::span<const unsigned char> jpeg, const std::string& what) {
-  const JpegResult<JpegSize> size = ReadJpegSize(jpeg);
+  const Result<JpegSize> size = ReadJpegSize(jpeg);
   if (!size) {
-    ReportUnreadable(what, size.error());
+    ReportUnreadable(what, size.Error());
     picture.SetImage(QImage());
     return;
   }
-  picture.resize(size.value().width, size.value().height);
+  picture.resize(size.Value().width, size.Value().height);
   picture.SetImageLoader([jpeg, what] {
-    const JpegResult<RgbPicture> decoded = DecodeJpeg(jpeg);
+    const Result<RgbPicture> decoded = DecodeJpeg(jpeg);
     if (!decoded) {
-      ReportUnreadable(what, decoded.error());
+      ReportUnreadable(what, decoded.Error());
       return QImage();
     }
-    return ToImage(decoded.value());
+    return ToImage(decoded.Value());
   });
 }
 

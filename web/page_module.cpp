@@ -3,10 +3,17 @@
 // input of the user to the behaviour through the functions below, and is
 // told through Module.velmoraView which controls to show anew, when to show
 // the diagram, and when to copy it or to end.
+//
+// Every number from the page is checked where it comes in (page_input.h):
+// a control, action, arrow or axis number that names nothing is refused and
+// the call does nothing (a query answers 0, "" or a null pointer); pointer
+// positions are clamped to kPointerReach, scroll bar positions by the form
+// to the slider's range. Calls before velmora_start do nothing either.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,11 +21,11 @@
 #include "form/form.h"
 #include "form/layout_json.h"
 #include "render/axis_background.h"
+#include "web/page_input.h"
 
 namespace {
 
 using velmora::form::Control;
-using velmora::form::kControlCount;
 
 // clang-format off
 EM_JS(void, JsControlChanged, (int control), { Module.velmoraView.controlChanged(control); });
@@ -46,8 +53,12 @@ class PageView : public velmora::form::FormView {
 std::unique_ptr<PageView> view;
 std::unique_ptr<velmora::form::Form> form;
 
-// A control number from the page, or false if it names none.
-bool Valid(int control) { return form != nullptr && control >= 0 && static_cast<std::size_t>(control) < kControlCount; }
+// The control a number from the page names, once the behaviour runs;
+// nothing for a number that names none.
+std::optional<Control> Valid(int control) {
+  if (form == nullptr) return std::nullopt;
+  return velmora::web::ControlFromPage(control);
+}
 
 }  // namespace
 
@@ -63,7 +74,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_layout_json() {
 // FormCreate; the page has built its elements before. `separator` is the
 // decimal separator of the browser's language.
 EMSCRIPTEN_KEEPALIVE void velmora_start(int separator) {
-  view = std::make_unique<PageView>(separator == ',' ? ',' : '.');
+  view = std::make_unique<PageView>(velmora::web::SeparatorFromPage(separator));
   form = std::make_unique<velmora::form::Form>(*view);
   form->FormCreate();
 }
@@ -74,49 +85,63 @@ EMSCRIPTEN_KEEPALIVE void velmora_window_activated() {
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_click(int control) {
-  if (Valid(control)) form->Click(static_cast<Control>(control));
+  if (const auto c = Valid(control)) form->Click(*c);
 }
 
+// checked: 0 unchecked, anything else checked.
 EMSCRIPTEN_KEEPALIVE void velmora_set_checked(int control, int checked) {
-  if (Valid(control)) form->SetChecked(static_cast<Control>(control), checked != 0);
+  if (const auto c = Valid(control)) form->SetChecked(*c, checked != 0);
 }
 
 // action: 0 left arrow, 1 right arrow, 2 trough left, 3 trough right,
 // 4 home, 5 end.
 EMSCRIPTEN_KEEPALIVE void velmora_scroll(int control, int action) {
-  if (Valid(control) && action >= 0 && action <= 5) {
-    form->Scroll(static_cast<Control>(control), static_cast<velmora::form::ScrollAction>(action));
-  }
+  const auto c = Valid(control);
+  const auto a = velmora::web::ScrollActionFromPage(action);
+  if (c && a) form->Scroll(*c, *a);
 }
 
+// Any position: the form clamps it to the slider's range.
 EMSCRIPTEN_KEEPALIVE void velmora_set_position(int control, int position) {
-  if (Valid(control)) form->SetPosition(static_cast<Control>(control), position);
+  if (const auto c = Valid(control)) form->SetPosition(*c, position);
 }
 
 // arrow: 0 left, 1 right.
 EMSCRIPTEN_KEEPALIVE void velmora_press_arrow(int control, int arrow) {
-  if (Valid(control)) {
-    form->PressArrow(static_cast<Control>(control), arrow == 0 ? velmora::form::Arrow::Left : velmora::form::Arrow::Right);
-  }
+  const auto c = Valid(control);
+  const auto a = velmora::web::ArrowFromPage(arrow);
+  if (c && a) form->PressArrow(*c, *a);
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_set_text(int control, const char* text) {
-  if (Valid(control) && text != nullptr) form->SetText(static_cast<Control>(control), text);
+  if (const auto c = Valid(control); c && text != nullptr) form->SetText(*c, text);
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_paint_box_mouse_move(int x, int y) {
-  if (form != nullptr) form->PaintBox1MouseMove(x, y);
+  if (form != nullptr) form->PaintBox1MouseMove(velmora::web::PointerFromPage(x), velmora::web::PointerFromPage(y));
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_form_mouse_move() {
   if (form != nullptr) form->FormMouseMove();
 }
 
-EMSCRIPTEN_KEEPALIVE int velmora_checked(int control) { return Valid(control) && form->Checked(static_cast<Control>(control)) ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE int velmora_visible(int control) { return Valid(control) && form->Visible(static_cast<Control>(control)) ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE int velmora_position(int control) { return Valid(control) ? form->Position(static_cast<Control>(control)) : 0; }
+EMSCRIPTEN_KEEPALIVE int velmora_checked(int control) {
+  const auto c = Valid(control);
+  return c && form->Checked(*c) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int velmora_visible(int control) {
+  const auto c = Valid(control);
+  return c && form->Visible(*c) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int velmora_position(int control) {
+  const auto c = Valid(control);
+  return c ? form->Position(*c) : 0;
+}
 // Valid until the control's text changes.
-EMSCRIPTEN_KEEPALIVE const char* velmora_text(int control) { return Valid(control) ? form->Text(static_cast<Control>(control)).c_str() : ""; }
+EMSCRIPTEN_KEEPALIVE const char* velmora_text(int control) {
+  const auto c = Valid(control);
+  return c ? form->Text(*c).c_str() : "";
+}
 
 // The diagram's 720 x 520 RGB bytes, row after row; the bitmap stays at its
 // place for the module's life.
@@ -142,8 +167,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram_rgba() {
 // the next call.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_background(int axis) {
   static velmora::DiagramBitmap picture;
-  if (axis < 0 || axis > 2) return nullptr;
-  velmora::DrawAxisBackground(picture, static_cast<velmora::AxisMode>(axis), 1);
+  const auto mode = velmora::web::AxisFromPage(axis);
+  if (!mode) return nullptr;
+  velmora::DrawAxisBackground(picture, *mode, 1);
   return picture.Bytes().data();
 }
 

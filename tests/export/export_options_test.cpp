@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/spectrum.h"
+
 namespace velmora {
 namespace {
 
+// The options of an accepted command line; every state the tool accepts
+// must be one the window's sliders can show, as the sweeps rely on that.
 ExportOptions ParseOk(std::vector<std::string> args) {
   const ParsedCommandLine parsed = ParseExportCommandLine(args);
-  if (const auto* e = std::get_if<UsageError>(&parsed)) ADD_FAILURE() << e->message;
-  return std::get<ExportOptions>(parsed);
+  if (!parsed) {
+    ADD_FAILURE() << parsed.Error();
+    return {};
+  }
+  const ExportOptions options = std::get<ExportOptions>(parsed.Value());
+  EXPECT_TRUE(IsWithinControlRanges(options.state));
+  return options;
 }
 
 TEST(ExportCommandLine, DefaultsAreTheStartState) {
@@ -96,16 +105,18 @@ TEST(ExportCommandLine, BadInputNamesTheOptionAndWhatItAccepts) {
   };
   for (const auto& c : cases) {
     const ParsedCommandLine parsed = ParseExportCommandLine(c.args);
-    const auto* error = std::get_if<UsageError>(&parsed);
-    ASSERT_NE(error, nullptr) << c.mustMention;
-    EXPECT_NE(error->message.find(c.mustMention), std::string::npos) << error->message;
-    EXPECT_EQ(error->message.find('\n'), std::string::npos) << "one line: " << error->message;
+    ASSERT_FALSE(parsed) << c.mustMention;
+    EXPECT_NE(parsed.Error().find(c.mustMention), std::string::npos) << parsed.Error();
+    EXPECT_EQ(parsed.Error().find('\n'), std::string::npos) << "one line: " << parsed.Error();
   }
 }
 
 TEST(ExportCommandLine, HelpNeedsNothingElse) {
-  EXPECT_TRUE(std::holds_alternative<ShowHelp>(ParseExportCommandLine({"--help"})));
-  EXPECT_TRUE(std::holds_alternative<ShowHelp>(ParseExportCommandLine({"--anode", "W", "--help"})));
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"--anode", "W", "--help"}}) {
+    const ParsedCommandLine parsed = ParseExportCommandLine(args);
+    ASSERT_TRUE(parsed) << parsed.Error();
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parsed.Value()));
+  }
 }
 
 }  // namespace

@@ -191,11 +191,11 @@ TEST_F(ExportTool, PngIsTheComposedDiagram) {
     const std::string png = Slurp(dir_ / "diagram.png");
     const auto decoded =
         DecodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
-    ASSERT_TRUE(decoded.has_value()) << c.args;
+    ASSERT_TRUE(decoded) << c.args << ": " << decoded.Error();
     const ControlState& state = test::StateNamed(c.state);
     DiagramBitmap expected;
     ComposeDiagram(state, ComputeSpectrum(state), expected);
-    EXPECT_TRUE(*decoded == expected) << c.args;
+    EXPECT_TRUE(decoded.Value() == expected) << c.args;
     EXPECT_TRUE(fs::exists(dir_ / "numbers.csv"));
   }
 }

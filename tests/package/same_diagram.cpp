@@ -12,7 +12,7 @@
 
 namespace {
 
-std::optional<velmora::DiagramBitmap> Read(const char* path) {
+velmora::Result<velmora::DiagramBitmap> Read(const char* path) {
   std::ifstream in(path, std::ios::binary);
   const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   return velmora::DecodePng(data);
@@ -29,13 +29,13 @@ int main(int argc, char** argv) {
   const auto b = Read(argv[2]);
   for (const auto& [picture, path] : {std::pair{&a, argv[1]}, std::pair{&b, argv[2]}}) {
     if (!*picture) {
-      std::fprintf(stderr, "velmora-same-diagram: %s is not a 720 x 520 PNG\n", path);
+      std::fprintf(stderr, "velmora-same-diagram: %s is not a 720 x 520 PNG: %s\n", path, picture->Error().c_str());
       return 2;
     }
   }
   long differing = 0;
   for (int y = 0; y < velmora::DiagramBitmap::kHeight; ++y) {
-    for (int x = 0; x < velmora::DiagramBitmap::kWidth; ++x) differing += a->Pixel(x, y) == b->Pixel(x, y) ? 0 : 1;
+    for (int x = 0; x < velmora::DiagramBitmap::kWidth; ++x) differing += a.Value().Pixel(x, y) == b.Value().Pixel(x, y) ? 0 : 1;
   }
   if (differing != 0) {
     std::fprintf(stderr, "velmora-same-diagram: %ld pixels differ\n", differing);

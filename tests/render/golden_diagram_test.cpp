@@ -50,17 +50,17 @@ TEST_P(GoldenDiagrams, MatchTheReviewedImage) {
 
   const std::filesystem::path golden = kGoldenDir / (std::string(c.name) + ".png");
   if (std::getenv("VELMORA_UPDATE_GOLDEN") != nullptr) {
-    const PngWriteResult written = WritePng(diagram, golden);
-    ASSERT_TRUE(written) << written.error;
+    const Result<void> written = WritePng(diagram, golden);
+    ASSERT_TRUE(written) << written.Error();
     GTEST_SKIP() << "wrote " << golden;
   }
 
-  const std::optional<DiagramBitmap> expected = DecodePng(ReadFile(golden));
-  ASSERT_TRUE(expected) << "cannot read " << golden << " (VELMORA_UPDATE_GOLDEN=1 writes it)";
+  const Result<DiagramBitmap> expected = DecodePng(ReadFile(golden));
+  ASSERT_TRUE(expected) << "cannot read " << golden << ": " << expected.Error() << " (VELMORA_UPDATE_GOLDEN=1 writes it)";
   int differing = 0;
   for (int y = 0; y < diagram.Height(); ++y)
     for (int x = 0; x < diagram.Width(); ++x)
-      if (diagram.Pixel(x, y) != expected->Pixel(x, y) && differing++ < 5)
+      if (diagram.Pixel(x, y) != expected.Value().Pixel(x, y) && differing++ < 5)
         ADD_FAILURE() << "pixel (" << x << ", " << y << ") differs";
   EXPECT_EQ(differing, 0) << "pixels differ from " << golden;
 }

@@ -76,13 +76,13 @@ TEST(InflateZlib, GivesBackWhatZlibCompressed) {
   const Bytes data = Sample();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const InflateResult result = InflateZlib(Compress(data, c.level, c.strategy), data.size());
-    ASSERT_TRUE(result) << result.error;
-    EXPECT_TRUE(result.bytes == data);
+    const Result<Bytes> result = InflateZlib(Compress(data, c.level, c.strategy), data.size());
+    ASSERT_TRUE(result) << result.Error();
+    EXPECT_TRUE(result.Value() == data);
   }
-  const InflateResult empty = InflateZlib(Compress({}, 6, Z_DEFAULT_STRATEGY), 0);
-  EXPECT_TRUE(empty) << empty.error;
-  EXPECT_TRUE(empty.bytes.empty());
+  const Result<Bytes> empty = InflateZlib(Compress({}, 6, Z_DEFAULT_STRATEGY), 0);
+  ASSERT_TRUE(empty) << empty.Error();
+  EXPECT_TRUE(empty.Value().empty());
 }
 
 TEST(InflateZlib, RefusesBrokenStreamsWithTheReason) {
@@ -112,10 +112,9 @@ TEST(InflateZlib, RefusesBrokenStreamsWithTheReason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const InflateResult result = InflateZlib(c.stream, c.maxSize);
+    const Result<Bytes> result = InflateZlib(c.stream, c.maxSize);
     EXPECT_FALSE(result);
-    EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
-    EXPECT_TRUE(result.bytes.empty());
+    EXPECT_NE(result.Error().find(c.reason), std::string::npos) << result.Error();
   }
 }
 
@@ -129,11 +128,11 @@ TEST(InflateZlib, JudgesDamagedStreamsAsZlibDoes) {
         Bytes damaged = stream;
         damaged[i] ^= static_cast<std::uint8_t>(1 << bit);
         const std::optional<Bytes> expected = ZlibInflate(damaged, data.size());
-        const InflateResult result = InflateZlib(damaged, data.size());
+        const Result<Bytes> result = InflateZlib(damaged, data.size());
         ASSERT_EQ(static_cast<bool>(result), expected.has_value())
-            << "byte " << i << " bit " << bit << ": " << result.error;
+            << "byte " << i << " bit " << bit << ": " << result.Error();
         if (expected) {
-          ASSERT_TRUE(result.bytes == *expected) << "byte " << i << " bit " << bit;
+          ASSERT_TRUE(result.Value() == *expected) << "byte " << i << " bit " << bit;
         }
       }
     }

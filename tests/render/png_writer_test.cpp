@@ -50,16 +50,16 @@ DiagramBitmap Pattern() {
 TEST_F(PngWriterTest, WritesAnImageThatReadsBackUnchanged) {
   const fs::path path = dir_ / "diagram.png";
   const DiagramBitmap bitmap = Pattern();
-  const PngWriteResult result = WritePng(bitmap, path);
-  ASSERT_TRUE(result) << result.error;
-  const std::optional<DiagramBitmap> back = DecodePng(Read(path));
-  ASSERT_TRUE(back);
-  EXPECT_TRUE(*back == bitmap);
+  const Result<void> result = WritePng(bitmap, path);
+  ASSERT_TRUE(result) << result.Error();
+  const Result<DiagramBitmap> back = DecodePng(Read(path));
+  ASSERT_TRUE(back) << back.Error();
+  EXPECT_TRUE(back.Value() == bitmap);
   EXPECT_EQ(Entries(), std::vector<fs::path>{"diagram.png"}) << "no temporary file may remain";
 
   // Writing again replaces the file completely.
   ASSERT_TRUE(WritePng(DiagramBitmap(), path));
-  EXPECT_TRUE(*DecodePng(Read(path)) == DiagramBitmap());
+  EXPECT_TRUE(DecodePng(Read(path)).Value() == DiagramBitmap());
 }
 
 TEST_F(PngWriterTest, ReportsFailureAndLeavesNothingBehind) {
@@ -73,9 +73,9 @@ TEST_F(PngWriterTest, ReportsFailureAndLeavesNothingBehind) {
       {"target is a folder", dir_ / "occupied"},
   };
   for (const Case& c : cases) {
-    const PngWriteResult result = WritePng(Pattern(), c.path);
+    const Result<void> result = WritePng(Pattern(), c.path);
     EXPECT_FALSE(result) << c.name;
-    EXPECT_FALSE(result.error.empty()) << c.name;
+    EXPECT_FALSE(result.Error().empty()) << c.name;
   }
   EXPECT_EQ(Entries(), std::vector<fs::path>{"occupied"});
   EXPECT_TRUE(fs::is_directory(dir_ / "occupied"));

@@ -123,12 +123,12 @@ TEST(RgbPngDecoder, DecodesTheEmbeddedBackgroundsAsLibpngDoes) {
                      {"energy", embedded::EnergyBackgroundPng()}};
   for (const auto& background : backgrounds) {
     SCOPED_TRACE(background.name);
-    const std::optional<DiagramBitmap> expected = DecodePng(background.png);
+    const Result<DiagramBitmap> expected = DecodePng(background.png);
     ASSERT_TRUE(expected);
-    const RgbPngDecodeResult result = DecodeRgbPng(background.png);
-    ASSERT_TRUE(result.bitmap) << result.error;
-    EXPECT_TRUE(*result.bitmap == *expected);
-    EXPECT_FALSE(*result.bitmap == DiagramBitmap()) << "a background is not blank";
+    const Result<DiagramBitmap> result = DecodeRgbPng(background.png);
+    ASSERT_TRUE(result) << result.Error();
+    EXPECT_TRUE(result.Value() == expected.Value());
+    EXPECT_FALSE(result.Value() == DiagramBitmap()) << "a background is not blank";
   }
 }
 
@@ -148,9 +148,9 @@ TEST(RgbPngDecoder, ReadsEveryRowFilterAndBlockTypeLibpngWrites) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Bytes png = EncodeWithLibpng(picture, c.filters, c.level, c.strategy);
-    const RgbPngDecodeResult result = DecodeRgbPng(png);
-    ASSERT_TRUE(result.bitmap) << result.error;
-    EXPECT_TRUE(*result.bitmap == picture);
+    const Result<DiagramBitmap> result = DecodeRgbPng(png);
+    ASSERT_TRUE(result) << result.Error();
+    EXPECT_TRUE(result.Value() == picture);
   }
 }
 
@@ -182,15 +182,15 @@ TEST(RgbPngDecoder, RefusesWhatItDoesNotReadWithTheReason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const RgbPngDecodeResult result = DecodeRgbPng(c.png);
-    EXPECT_FALSE(result.bitmap);
-    EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+    const Result<DiagramBitmap> result = DecodeRgbPng(c.png);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.Error().find(c.reason), std::string::npos) << result.Error();
   }
   // What it refuses for lack of support is otherwise sound: the same rows
   // with nothing unusual decode.
-  const RgbPngDecodeResult plain = DecodeRgbPng(BuildPng({}, Rows(), Chunk("tEXt", {'a', 0, 'b'})));
-  ASSERT_TRUE(plain.bitmap) << plain.error;
-  EXPECT_TRUE(*plain.bitmap == DiagramBitmap());
+  const Result<DiagramBitmap> plain = DecodeRgbPng(BuildPng({}, Rows(), Chunk("tEXt", {'a', 0, 'b'})));
+  ASSERT_TRUE(plain) << plain.Error();
+  EXPECT_TRUE(plain.Value() == DiagramBitmap());
 }
 
 // A background damaged byte by byte, its CRCs left as they are and made
@@ -212,16 +212,16 @@ TEST(RgbPngDecoder, AcceptsNoDamagedBackgroundThatLibpngRefuses) {
         const std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, &damaged[idat + 4], static_cast<uInt>(idatLength + 4)));
         for (int k = 0; k < 4; ++k) damaged[idat + 8 + idatLength + k] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
       }
-      const RgbPngDecodeResult result = DecodeRgbPng(damaged);
-      if (!result.bitmap) {
-        EXPECT_FALSE(result.error.empty());
+      const Result<DiagramBitmap> result = DecodeRgbPng(damaged);
+      if (!result) {
+        EXPECT_FALSE(result.Error().empty());
         ++refused;
         continue;
       }
       ++accepted;
-      const std::optional<DiagramBitmap> expected = DecodePng(damaged);
+      const Result<DiagramBitmap> expected = DecodePng(damaged);
       ASSERT_TRUE(expected) << "byte " << i << (fixCrc ? " with the CRC made right" : "");
-      ASSERT_TRUE(*result.bitmap == *expected) << "byte " << i;
+      ASSERT_TRUE(result.Value() == expected.Value()) << "byte " << i;
     }
   }
   // Damage to the sRGB chunk or past IEND is harmless; damage to the image
@@ -229,9 +229,9 @@ TEST(RgbPngDecoder, AcceptsNoDamagedBackgroundThatLibpngRefuses) {
   EXPECT_GT(accepted, 0);
   EXPECT_GT(refused, 0);
   for (std::size_t length = 0; length < png.size(); length += 11) {
-    const RgbPngDecodeResult result = DecodeRgbPng(std::span(png).first(length));
-    EXPECT_FALSE(result.bitmap) << length;
-    EXPECT_FALSE(result.error.empty());
+    const Result<DiagramBitmap> result = DecodeRgbPng(std::span(png).first(length));
+    EXPECT_FALSE(result) << length;
+    EXPECT_FALSE(result.Error().empty());
   }
 }
 

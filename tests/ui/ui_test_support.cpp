@@ -67,12 +67,12 @@ QByteArray RunProgram(const QString& program, const QStringList& arguments, int&
 }
 
 QImage DecodedJpeg(std::span<const unsigned char> jpeg) {
-  const JpegResult<RgbPicture> picture = DecodeJpeg(jpeg);
+  const Result<RgbPicture> picture = DecodeJpeg(jpeg);
   if (!picture) {
-    ADD_FAILURE() << picture.error();
+    ADD_FAILURE() << picture.Error();
     return {};
   }
-  const RgbPicture& rgb = picture.value();
+  const RgbPicture& rgb = picture.Value();
   return QImage(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy();
 }
 

@@ -2,22 +2,21 @@
 
 #include <QFontDatabase>
 
-#include <cstdio>
+#include <string>
 
 namespace velmora::pictures {
 
-bool LoadFonts() {
+Result<void> LoadFonts() {
   const char* const files[] = {
       "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
       "/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf",
   };
   for (const char* file : files) {
     if (QFontDatabase::addApplicationFont(file) < 0) {
-      std::fprintf(stderr, "background pictures: cannot load %s (Debian package fonts-liberation2)\n", file);
-      return false;
+      return Result<void>::Failure(std::string("cannot load ") + file + " (Debian package fonts-liberation2)");
     }
   }
-  return true;
+  return Result<void>::Success();
 }
 
 FontChoice SansSerif() { return {"Liberation Sans", 16, false, false}; }

@@ -3,12 +3,13 @@
 // the Liberation fonts (metric-compatible with the usual Windows faces),
 // loaded from their files so that no other installed font can stand in.
 
+#include "render/result.h"
 #include "tools/background_pictures/text_fitting.h"
 
 namespace velmora::pictures {
 
-// Registers the font files with Qt; false if one is missing.
-bool LoadFonts();
+// Registers the font files with Qt; fails naming the first one missing.
+Result<void> LoadFonts();
 
 // Regular sans-serif at 16 pixels (12 points at 96 dpi): capitals and digits
 // come out 12 pixels high, descenders 3 pixels below the baseline.

@@ -24,7 +24,10 @@ int main(int argc, char** argv) {
   // Fonts only; no display needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
-  if (!velmora::pictures::LoadFonts()) return 1;
+  if (const velmora::Result<void> fonts = velmora::pictures::LoadFonts(); !fonts) {
+    std::fprintf(stderr, "background pictures: %s\n", fonts.Error().c_str());
+    return 1;
+  }
 
   const std::filesystem::path root = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(VELMORA_SOURCE_DIR);
   const std::filesystem::path assets = root / "assets" / "backgrounds";
@@ -37,9 +40,9 @@ int main(int argc, char** argv) {
       {velmora::AxisMode::Energy, "energy.png"},
   };
   for (auto [axis, name] : pictures) {
-    const velmora::PngWriteResult written = velmora::WritePng(velmora::pictures::DrawBackground(axis), assets / name);
+    const velmora::Result<void> written = velmora::WritePng(velmora::pictures::DrawBackground(axis), assets / name);
     if (!written) {
-      std::fprintf(stderr, "background pictures: %s\n", written.error.c_str());
+      std::fprintf(stderr, "background pictures: %s\n", written.Error().c_str());
       return 1;
     }
     std::printf("wrote %s\n", (assets / name).c_str());

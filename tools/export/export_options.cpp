@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/absorption.h"
+#include "engine/spectrum.h"
 
 namespace velmora {
 
@@ -107,6 +108,9 @@ std::optional<int> WholeNumber(std::string_view text) {
   return value;
 }
 
+// Bad input: the message names the option and what it accepts.
+ParsedCommandLine Refuse(std::string message) { return ParsedCommandLine::Failure(std::move(message)); }
+
 }  // namespace
 
 ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
@@ -121,11 +125,11 @@ ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
       inlineValue = name.substr(eq + 1);
       name.resize(eq);
     }
-    if (name == "--help" || name == "-h") return ShowHelp{};
-    if (!seen.insert(name).second) return UsageError{name + " is given twice"};
+    if (name == "--help" || name == "-h") return ParsedCommandLine::Success(ShowHelp{});
+    if (!seen.insert(name).second) return Refuse(name + " is given twice");
 
     if (name == "--alu2") {
-      if (inlineValue) return UsageError{"--alu2 takes no value"};
+      if (inlineValue) return Refuse("--alu2 takes no value");
       options.state.plusTwoMmAluminium = true;
       continue;
     }
@@ -135,62 +139,62 @@ ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
       if (i + 1 < args.size()) return args[++i];
       return std::nullopt;
     };
-    auto choose = [&](const auto& choices, auto& target) -> std::optional<UsageError> {
+    auto choose = [&](const auto& choices, auto& target) -> Result<void> {
       const std::optional<std::string> value = takeValue();
       const std::string accepted = name + " accepts " + Alternatives(choices);
-      if (!value) return UsageError{accepted + "; no value given"};
+      if (!value) return Result<void>::Failure(accepted + "; no value given");
       const auto picked = Pick(choices, *value);
-      if (!picked) return UsageError{accepted + ", not '" + *value + "'"};
+      if (!picked) return Result<void>::Failure(accepted + ", not '" + *value + "'");
       target = *picked;
-      return std::nullopt;
+      return Result<void>::Success();
     };
 
-    std::optional<UsageError> error;
+    Result<void> chosen = Result<void>::Success();
     if (name == "--anode") {
-      error = choose(kAnodes, options.state.anode);
+      chosen = choose(kAnodes, options.state.anode);
     } else if (name == "--crystal") {
-      error = choose(kCrystals, options.state.crystal);
+      chosen = choose(kCrystals, options.state.crystal);
     } else if (name == "--axis") {
-      error = choose(kAxes, options.state.axis);
+      chosen = choose(kAxes, options.state.axis);
     } else if (name == "--filter") {
-      error = choose(kSwitch, options.state.filterOn);
+      chosen = choose(kSwitch, options.state.filterOn);
     } else if (name == "--material") {
-      error = choose(kMaterials, options.state.material);
+      chosen = choose(kMaterials, options.state.material);
     } else if (name == "--curves") {
-      error = choose(kCurves, options.state.curves);
+      chosen = choose(kCurves, options.state.curves);
     } else if (name == "--scale") {
-      error = choose(kScales, options.state.energyScale);
+      chosen = choose(kScales, options.state.energyScale);
     } else if (name == "--voltage") {
       const auto value = takeValue();
       const auto tenths = value ? DecimalUnits(*value, 1) : std::nullopt;
       if (!tenths || *tenths < kVoltagePositionMin || *tenths > kVoltagePositionMax) {
-        return UsageError{"--voltage accepts kV from 10 to 120 in steps of 0.1" +
-                          (value ? ", not '" + *value + "'" : std::string("; no value given"))};
+        return Refuse("--voltage accepts kV from 10 to 120 in steps of 0.1" +
+                      (value ? ", not '" + *value + "'" : std::string("; no value given")));
       }
       options.state.voltagePosition = static_cast<int>(*tenths);
     } else if (name == "--current") {
       const auto value = takeValue();
       const auto position = value ? WholeNumber(*value) : std::nullopt;
       if (!position || *position < kCurrentPositionMin || *position > kCurrentPositionMax) {
-        return UsageError{"--current accepts a whole number from 1 to 500" +
-                          (value ? ", not '" + *value + "'" : std::string("; no value given"))};
+        return Refuse("--current accepts a whole number from 1 to 500" +
+                      (value ? ", not '" + *value + "'" : std::string("; no value given")));
       }
       options.state.currentPosition = *position;
     } else if (name == "--thickness") {
       thicknessText = takeValue();
-      if (!thicknessText) return UsageError{"--thickness accepts a thickness in mm; no value given"};
+      if (!thicknessText) return Refuse("--thickness accepts a thickness in mm; no value given");
     } else if (name == "--csv" || name == "--png") {
       const auto value = takeValue();
-      if (!value || value->empty()) return UsageError{name + " accepts a file name or - for standard output"};
+      if (!value || value->empty()) return Refuse(name + " accepts a file name or - for standard output");
       (name == "--csv" ? options.csvPath : options.pngPath) = *value;
     } else {
-      return UsageError{"unknown option '" + args[i] + "'; see --help"};
+      return Refuse("unknown option '" + args[i] + "'; see --help");
     }
-    if (error) return *error;
+    if (!chosen) return Refuse(chosen.Error());
   }
 
   if (seen.count("--scale") && options.state.axis != AxisMode::Energy) {
-    return UsageError{"--scale applies to the energy axis only; add --axis energy"};
+    return Refuse("--scale applies to the energy axis only; add --axis energy");
   }
 
   // The thickness is checked last: its grid depends on the material.
@@ -204,7 +208,7 @@ ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
     const std::string accepted = "--thickness accepts for this material a multiple of " + grid + " up to " + limit +
                                  " mm, or a multiple of ten steps up to " + limit10 + " mm, not '" + *thicknessText +
                                  "'";
-    if (!steps) return UsageError{accepted};
+    if (!steps) return Refuse(accepted);
     if (*steps <= kThicknessPositionMax) {
       options.state.thicknessPosition = static_cast<int>(*steps);
       options.state.thicknessTimes10 = false;
@@ -212,15 +216,18 @@ ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
       options.state.thicknessPosition = static_cast<int>(*steps / 10);
       options.state.thicknessTimes10 = true;
     } else {
-      return UsageError{accepted};
+      return Refuse(accepted);
     }
   }
 
-  if (!options.csvPath && !options.pngPath) return UsageError{"give --csv FILE|- or --png FILE|- (or both); see --help"};
+  if (!options.csvPath && !options.pngPath) return Refuse("give --csv FILE|- or --png FILE|- (or both); see --help");
   if (options.csvPath == "-" && options.pngPath == "-") {
-    return UsageError{"--csv and --png cannot both write to standard output"};
+    return Refuse("--csv and --png cannot both write to standard output");
   }
-  return options;
+  // Each option above keeps its control within the slider's range; the
+  // sweeps rely on that.
+  if (!IsWithinControlRanges(options.state)) return Refuse("the options give controls outside the window's ranges");
+  return ParsedCommandLine::Success(options);
 }
 
 }  // namespace velmora

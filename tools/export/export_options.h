@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/control_state.h"
+#include "render/result.h"
 
 namespace velmora {
 
@@ -19,15 +20,15 @@ struct ExportOptions {
 
 struct ShowHelp {};
 
-// One line that names the option and what it accepts.
-struct UsageError {
-  std::string message;
-};
+using ExportCommand = std::variant<ExportOptions, ShowHelp>;
 
-using ParsedCommandLine = std::variant<ExportOptions, ShowHelp, UsageError>;
+// The command, or for bad input one line that names the option and what it
+// accepts.
+using ParsedCommandLine = Result<ExportCommand>;
 
 // Parses the arguments after the program name. Accepts "--option value" and
-// "--option=value"; decimal numbers take a point or a comma.
+// "--option=value"; decimal numbers take a point or a comma. Every state it
+// accepts lies within the window's control ranges (IsWithinControlRanges).
 ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args);
 
 extern const char* const kExportUsage;

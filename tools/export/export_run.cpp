@@ -18,33 +18,34 @@ bool WriteText(std::FILE* file, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
-// Writes to `path`, or to `out` for "-". Returns false after telling the user.
-bool WriteOutput(const std::string& path, std::FILE* out, std::FILE* err,
-                 const std::function<bool(std::FILE*)>& write) {
+// Writes to `path`, or to `out` for "-".
+Result<void> WriteOutput(const std::string& path, std::FILE* out, const std::function<bool(std::FILE*)>& write) {
   if (path == "-") {
-    if (write(out) && std::fflush(out) == 0) return true;
-    std::fprintf(err, "velmora-export: cannot write to standard output\n");
-    return false;
+    if (write(out) && std::fflush(out) == 0) return Result<void>::Success();
+    return Result<void>::Failure("cannot write to standard output");
   }
-  const std::string failure = WriteFileAtomically(path, write);
-  if (failure.empty()) return true;
-  std::fprintf(err, "velmora-export: %s\n", failure.c_str());
-  return false;
+  return WriteFileAtomically(path, write);
+}
+
+// Tells the user why an output was not written.
+bool Written(const Result<void>& written, std::FILE* err) {
+  if (!written) std::fprintf(err, "velmora-export: %s\n", written.Error().c_str());
+  return written.Ok();
 }
 
 }  // namespace
 
 int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   const ParsedCommandLine parsed = ParseExportCommandLine(args);
-  if (std::holds_alternative<ShowHelp>(parsed)) {
+  if (!parsed) {
+    std::fprintf(err, "velmora-export: %s\n", parsed.Error().c_str());
+    return kExportBadInput;
+  }
+  if (std::holds_alternative<ShowHelp>(parsed.Value())) {
     std::fputs(kExportUsage, out);
     return kExportOk;
   }
-  if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    std::fprintf(err, "velmora-export: %s\n", error->message.c_str());
-    return kExportBadInput;
-  }
-  const ExportOptions& options = std::get<ExportOptions>(parsed);
+  const ExportOptions& options = std::get<ExportOptions>(parsed.Value());
 
   // Numbers in files always use the decimal point: the CSV separates its
   // columns with commas.
@@ -52,7 +53,7 @@ int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
 
   if (options.csvPath) {
     const std::string csv = CsvTable(result);
-    if (!WriteOutput(*options.csvPath, out, err, [&](std::FILE* f) { return WriteText(f, csv); })) {
+    if (!Written(WriteOutput(*options.csvPath, out, [&](std::FILE* f) { return WriteText(f, csv); }), err)) {
       return kExportWriteFailed;
     }
   }
@@ -60,8 +61,8 @@ int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     // Exactly the pixels the window shows for this state.
     DiagramBitmap diagram;
     ComposeDiagram(options.state, result, diagram);
-    const auto encode = [&](std::FILE* f) { return WritePngToStream(diagram, f).ok; };
-    if (!WriteOutput(*options.pngPath, out, err, encode)) return kExportWriteFailed;
+    const auto encode = [&](std::FILE* f) { return WritePngToStream(diagram, f).Ok(); };
+    if (!Written(WriteOutput(*options.pngPath, out, encode), err)) return kExportWriteFailed;
   }
   return kExportOk;
 }

@@ -14,6 +14,7 @@
 #include "data_table.h"
 #include "info_page.h"
 #include "jpeg_writer.h"
+#include "render/result.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -26,21 +27,31 @@ namespace {
 // High enough that the ringing around glyph edges stays invisible at 1:1.
 constexpr int kJpegQuality = 92;
 
-bool WritePage(const QString& path, const velmora::overlay::PageResult& page, bool preview) {
+velmora::Result<void> WritePage(const QString& path, const velmora::overlay::PageResult& page, bool preview) {
   for (const QString& note : page.report) std::printf("  %s\n", qPrintable(note));
   if (preview) {
     QString png = path;
     png.replace(QStringLiteral(".jpg"), QStringLiteral(".png"));
     page.image.save(png, "PNG");
   }
-  if (!page.ok) return false;
+  if (!page.ok) return velmora::Result<void>::Failure("the content does not fit the page, see the notes above");
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  const auto cannotWrite = [&] {
+    return velmora::Result<void>::Failure("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+  };
+  if (!file.open(QIODevice::WriteOnly)) return cannotWrite();
   const QByteArray jpeg = velmora::overlay::EncodeBaselineJpeg(page.image, kJpegQuality);
   file.write(jpeg);
-  if (!file.commit()) return false;
+  if (!file.commit()) return cannotWrite();
   std::printf("  wrote %s (%lld bytes)\n", qPrintable(path), static_cast<long long>(jpeg.size()));
-  return true;
+  return velmora::Result<void>::Success();
+}
+
+// Writes a page; false after telling why it was not written.
+bool Written(const QString& path, const velmora::overlay::PageResult& page, bool preview) {
+  const velmora::Result<void> written = WritePage(path, page, preview);
+  if (!written) std::fprintf(stderr, "velmora-make-overlays: %s\n", written.Error().c_str());
+  return written.Ok();
 }
 
 }  // namespace
@@ -59,8 +70,8 @@ int main(int argc, char** argv) {
   }
 
   std::printf("info page:\n");
-  if (!WritePage(out.filePath(QStringLiteral("info_page.jpg")), velmora::overlay::MakeInfoPage(), preview)) return 1;
+  if (!Written(out.filePath(QStringLiteral("info_page.jpg")), velmora::overlay::MakeInfoPage(), preview)) return 1;
   std::printf("data table:\n");
-  if (!WritePage(out.filePath(QStringLiteral("data_table.jpg")), velmora::overlay::MakeDataTable(), preview)) return 1;
+  if (!Written(out.filePath(QStringLiteral("data_table.jpg")), velmora::overlay::MakeDataTable(), preview)) return 1;
   return 0;
 }

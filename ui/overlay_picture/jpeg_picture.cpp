@@ -84,7 +84,7 @@ void OpenAndReadHeader(jpeg_decompress_struct& cinfo, std::span<const unsigned c
 
 }  // namespace
 
-JpegResult<JpegSize> ReadJpegSize(std::span<const unsigned char> jpeg) {
+Result<JpegSize> ReadJpegSize(std::span<const unsigned char> jpeg) {
   Decompression decompression;
   JpegSize size;
   jpeg_decompress_struct& cinfo = decompression.cinfo;
@@ -93,11 +93,11 @@ JpegResult<JpegSize> ReadJpegSize(std::span<const unsigned char> jpeg) {
     size.width = static_cast<int>(cinfo.image_width);
     size.height = static_cast<int>(cinfo.image_height);
   });
-  if (!ok) return JpegResult<JpegSize>::Failure(decompression.Error());
-  return JpegResult<JpegSize>::Success(size);
+  if (!ok) return Result<JpegSize>::Failure(decompression.Error());
+  return Result<JpegSize>::Success(size);
 }
 
-JpegResult<RgbPicture> DecodeJpeg(std::span<const unsigned char> jpeg) {
+Result<RgbPicture> DecodeJpeg(std::span<const unsigned char> jpeg) {
   Decompression decompression;
   RgbPicture picture;
   jpeg_decompress_struct& cinfo = decompression.cinfo;
@@ -122,11 +122,11 @@ JpegResult<RgbPicture> DecodeJpeg(std::span<const unsigned char> jpeg) {
       }
       jpeg_finish_decompress(&cinfo);
     });
-    if (!ok) return JpegResult<RgbPicture>::Failure(decompression.Error());
+    if (!ok) return Result<RgbPicture>::Failure(decompression.Error());
   } catch (const std::bad_alloc&) {
-    return JpegResult<RgbPicture>::Failure("JPEG: picture too large for the available memory");
+    return Result<RgbPicture>::Failure("JPEG: picture too large for the available memory");
   }
-  return JpegResult<RgbPicture>::Success(std::move(picture));
+  return Result<RgbPicture>::Success(std::move(picture));
 }
 
 }  // namespace velmora

@@ -7,42 +7,12 @@
 // stream with invented grey pixels and carries on.
 #pragma once
 
-#include <optional>
 #include <span>
-#include <string>
-#include <utility>
 #include <vector>
 
+#include "render/result.h"
+
 namespace velmora {
-
-// Either a value or the reason there is none.
-template <typename T>
-class JpegResult {
- public:
-  static JpegResult Success(T value) {
-    JpegResult result;
-    result.value_ = std::move(value);
-    return result;
-  }
-  static JpegResult Failure(std::string error) {
-    JpegResult result;
-    result.error_ = std::move(error);
-    return result;
-  }
-
-  bool ok() const { return value_.has_value(); }
-  explicit operator bool() const { return ok(); }
-  // Only when ok().
-  const T& value() const { return *value_; }
-  T& value() { return *value_; }
-  // Empty when ok().
-  const std::string& error() const { return error_; }
-
- private:
-  JpegResult() = default;
-  std::optional<T> value_;
-  std::string error_;
-};
 
 // Size in pixels, as the frame header states it.
 struct JpegSize {
@@ -60,9 +30,9 @@ struct RgbPicture {
 
 // Reads the markers up to the start of the image data and reports the size;
 // decodes nothing.
-JpegResult<JpegSize> ReadJpegSize(std::span<const unsigned char> jpeg);
+Result<JpegSize> ReadJpegSize(std::span<const unsigned char> jpeg);
 
 // Decodes the whole picture to RGB.
-JpegResult<RgbPicture> DecodeJpeg(std::span<const unsigned char> jpeg);
+Result<RgbPicture> DecodeJpeg(std::span<const unsigned char> jpeg);
 
 }  // namespace velmora

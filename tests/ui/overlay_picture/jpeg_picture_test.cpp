@@ -109,17 +109,17 @@ TEST_P(DamagedPicture, GivesAnErrorValueAndPrintsNothing) {
   const Bytes jpeg = damage.apply(Intact());
 
   testing::internal::CaptureStderr();
-  const JpegResult<JpegSize> header = ReadJpegSize(jpeg);
-  const JpegResult<RgbPicture> picture = DecodeJpeg(jpeg);
+  const Result<JpegSize> header = ReadJpegSize(jpeg);
+  const Result<RgbPicture> picture = DecodeJpeg(jpeg);
   const std::string printed = testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(header.ok(), damage.headerReadable);
-  if (!header.ok()) {
-    EXPECT_NE(header.error().find(damage.complaint), std::string::npos) << header.error();
+  EXPECT_EQ(header.Ok(), damage.headerReadable);
+  if (!header.Ok()) {
+    EXPECT_NE(header.Error().find(damage.complaint), std::string::npos) << header.Error();
   }
-  ASSERT_FALSE(picture.ok());
-  EXPECT_EQ(picture.error().rfind("JPEG: ", 0), 0u) << picture.error();
-  EXPECT_NE(picture.error().find(damage.complaint), std::string::npos) << picture.error();
+  ASSERT_FALSE(picture.Ok());
+  EXPECT_EQ(picture.Error().rfind("JPEG: ", 0), 0u) << picture.Error();
+  EXPECT_NE(picture.Error().find(damage.complaint), std::string::npos) << picture.Error();
   EXPECT_EQ(printed, "");
 }
 
@@ -133,20 +133,20 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedPicture, testing::ValuesIn(kDamages),
 
 TEST(DamagedPicture, HeaderOfAnOversizedFrameIsReadAsStated) {
   // Reading the header decodes nothing, so it reports what the header says.
-  const JpegResult<JpegSize> header = ReadJpegSize(WithFrameSize(Intact(), 60000, 50000));
-  ASSERT_TRUE(header.ok()) << header.error();
-  EXPECT_EQ(header.value().width, 60000);
-  EXPECT_EQ(header.value().height, 50000);
+  const Result<JpegSize> header = ReadJpegSize(WithFrameSize(Intact(), 60000, 50000));
+  ASSERT_TRUE(header.Ok()) << header.Error();
+  EXPECT_EQ(header.Value().width, 60000);
+  EXPECT_EQ(header.Value().height, 50000);
 }
 
 TEST(DamagedPicture, DecodingAgainAfterAFailureWorks) {
   // The error trap leaves no state behind that spoils the next picture.
   Bytes cut = Intact();
   cut.resize(1000);
-  ASSERT_FALSE(DecodeJpeg(cut).ok());
-  const JpegResult<RgbPicture> picture = DecodeJpeg(Intact());
-  ASSERT_TRUE(picture.ok()) << picture.error();
-  EXPECT_EQ(picture.value().width, 661);
+  ASSERT_FALSE(DecodeJpeg(cut).Ok());
+  const Result<RgbPicture> picture = DecodeJpeg(Intact());
+  ASSERT_TRUE(picture.Ok()) << picture.Error();
+  EXPECT_EQ(picture.Value().width, 661);
 }
 
 }  // namespace

@@ -45,10 +45,10 @@ void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.name; 
 class EmbeddedPicture : public testing::TestWithParam<Picture> {};
 
 TEST_P(EmbeddedPicture, HeaderGivesTheOverlaySize) {
-  const JpegResult<JpegSize> size = ReadJpegSize(GetParam().bytes());
-  ASSERT_TRUE(size.ok()) << size.error();
-  EXPECT_EQ(size.value().width, GetParam().width);
-  EXPECT_EQ(size.value().height, GetParam().height);
+  const Result<JpegSize> size = ReadJpegSize(GetParam().bytes());
+  ASSERT_TRUE(size.Ok()) << size.Error();
+  EXPECT_EQ(size.Value().width, GetParam().width);
+  EXPECT_EQ(size.Value().height, GetParam().height);
 }
 
 TEST_P(EmbeddedPicture, IsBaseline) {
@@ -60,9 +60,9 @@ TEST_P(EmbeddedPicture, IsBaseline) {
 }
 
 TEST_P(EmbeddedPicture, DecodesToBlackTextOnWhitePaper) {
-  const JpegResult<RgbPicture> decoded = DecodeJpeg(GetParam().bytes());
-  ASSERT_TRUE(decoded.ok()) << decoded.error();
-  const RgbPicture& picture = decoded.value();
+  const Result<RgbPicture> decoded = DecodeJpeg(GetParam().bytes());
+  ASSERT_TRUE(decoded.Ok()) << decoded.Error();
+  const RgbPicture& picture = decoded.Value();
   ASSERT_EQ(picture.width, GetParam().width);
   ASSERT_EQ(picture.height, GetParam().height);
   ASSERT_EQ(picture.rgb.size(), static_cast<std::size_t>(picture.width) * picture.height * 3);
@@ -87,9 +87,9 @@ INSTANTIATE_TEST_SUITE_P(Overlays, EmbeddedPicture, testing::ValuesIn(kPictures)
 // the panel) and its close button (952..993 x 0..41) over the page, which
 // sits at (14, 3) in the panel. The page must have nothing there.
 TEST(InfoPage, LeavesRoomForCreditLineAndCloseButton) {
-  const JpegResult<RgbPicture> decoded = DecodeJpeg(InfoPageJpeg());
-  ASSERT_TRUE(decoded.ok()) << decoded.error();
-  const RgbPicture& page = decoded.value();
+  const Result<RgbPicture> decoded = DecodeJpeg(InfoPageJpeg());
+  ASSERT_TRUE(decoded.Ok()) << decoded.Error();
+  const RgbPicture& page = decoded.Value();
   struct Area {
     const char* name;
     int left, top, right, bottom;  // page pixels, right and bottom exclusive
