@@ -6,15 +6,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QFile>
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "bench/startup_child.h"
 #include "ui/main_window.h"

@@ -22,10 +22,10 @@ double Transmission(Extended exponent) {
 
 // A power law mu/rho = C x lambda^n with one pair on each side of the K edge.
 struct EdgePowerLaw {
-  double edgeM;     // K edge wavelength in metres
-  double cShort;    // lambda < edge: above the edge energy, strong absorption
+  double edgeM;   // K edge wavelength in metres
+  double cShort;  // lambda < edge: above the edge energy, strong absorption
   double nShort;
-  double cLong;     // lambda >= edge
+  double cLong;  // lambda >= edge
   double nLong;
 };
 
@@ -45,22 +45,22 @@ constexpr RangePowerLaw kGadolinium[] = {
 };
 
 struct MaterialData {
-  double density;  // kg/m^3
-  double stepM;    // thickness per slider position, metres
+  double density;    // kg/m^3
+  double stepM;      // thickness per slider position, metres
   EdgePowerLaw law;  // unused for beryllium, aluminium and gadolinium
 };
 
 const MaterialData& DataOf(FilterMaterial m) {
   static constexpr MaterialData kData[] = {
-      {1848, 1e-5, {}},                                                   // beryllium
-      {2710, 1e-5, {}},                                                   // aluminium
-      {8910, 1e-6, {1.4879e-10, 1.3627e28, 2.7076, 7.6e26, 2.6681}},      // nickel
-      {8960, 1e-6, {1.38079e-10, 1.33242e28, 2.7045, 6.8785e26, 2.6616}}, // copper
-      {6490, 1e-6, {6.88893e-11, 2e28, 2.6873, 2e27, 2.6715}},            // zirconium
-      {10280, 1e-6, {6.19935e-11, 1.76e28, 2.6779, 1.95e27, 2.662}},      // molybdenum
-      {12380, 1e-6, {5.339566e-11, 1.94e28, 2.6748, 3e27, 2.6717}},       // rhodium
-      {11990, 1e-6, {5.09168e-11, 1.81e28, 2.6707, 3e27, 2.6677}},        // palladium
-      {7886, 1e-6, {}},                                                   // gadolinium
+      {1848, 1e-5, {}},                                                    // beryllium
+      {2710, 1e-5, {}},                                                    // aluminium
+      {8910, 1e-6, {1.4879e-10, 1.3627e28, 2.7076, 7.6e26, 2.6681}},       // nickel
+      {8960, 1e-6, {1.38079e-10, 1.33242e28, 2.7045, 6.8785e26, 2.6616}},  // copper
+      {6490, 1e-6, {6.88893e-11, 2e28, 2.6873, 2e27, 2.6715}},             // zirconium
+      {10280, 1e-6, {6.19935e-11, 1.76e28, 2.6779, 1.95e27, 2.662}},       // molybdenum
+      {12380, 1e-6, {5.339566e-11, 1.94e28, 2.6748, 3e27, 2.6717}},        // rhodium
+      {11990, 1e-6, {5.09168e-11, 1.81e28, 2.6707, 3e27, 2.6677}},         // palladium
+      {7886, 1e-6, {}},                                                    // gadolinium
   };
   return kData[static_cast<int>(m)];
 }
@@ -93,8 +93,10 @@ Extended BerylliumAttenuation(Extended l) {
 
 Extended FoilAttenuation(FilterMaterial m, double l) {
   switch (m) {
-    case FilterMaterial::Beryllium: return BerylliumAttenuation(l);
-    case FilterMaterial::Aluminium: return AluminiumAttenuation(l);
+    case FilterMaterial::Beryllium:
+      return BerylliumAttenuation(l);
+    case FilterMaterial::Aluminium:
+      return AluminiumAttenuation(l);
     case FilterMaterial::Gadolinium:
       for (const RangePowerLaw& range : kGadolinium) {
         if (l >= range.fromM) return range.c * PowExtended(l, range.n);

@@ -19,8 +19,7 @@ constexpr Extended kHcOverEPmV = 1239840.0L;  // hc/e in pm V; why so rounded: n
 // the wavelength lambda/n that the crystal sends there:
 //   I = (l - lmin) x weight x Z x 200000 / (l^2 x lmin),  l = lambda / n.
 double Bremsstrahlung(double l, double cutoffPm, double zFactor, Extended weight) {
-  return static_cast<double>((l - cutoffPm) * weight * zFactor * 200000.0L /
-                             (static_cast<Extended>(l) * l * cutoffPm));
+  return static_cast<double>((l - cutoffPm) * weight * zFactor * 200000.0L / (static_cast<Extended>(l) * l * cutoffPm));
 }
 
 // Width of the line profile on the angle axis: half height at 0.083

@@ -14,12 +14,12 @@ struct AnodeData {
 // Indexed like the anode table (0 unused).
 constexpr std::array<AnodeData, 7> kAnodes = {{
     {},
-    {2.6, 3.0, 0.135, 7111, 6404, 7058},          // iron
-    {2.9, 3.0, 0.135, 8980, 8048, 8905},          // copper
-    {4.2, 3.0, 0.197, 20000, 17479, 19608},       // molybdenum
-    {4.5, 3.0, 0.21, 23220, 20216, 22723},        // rhodium
-    {4.7, 3.0, 0.21, 25516, 22163.67, 24943},     // silver
-    {7.4, 3.0, 0.27, 69525, 59318, 67244},        // tungsten
+    {2.6, 3.0, 0.135, 7111, 6404, 7058},       // iron
+    {2.9, 3.0, 0.135, 8980, 8048, 8905},       // copper
+    {4.2, 3.0, 0.197, 20000, 17479, 19608},    // molybdenum
+    {4.5, 3.0, 0.21, 23220, 20216, 22723},     // rhodium
+    {4.7, 3.0, 0.21, 25516, 22163.67, 24943},  // silver
+    {7.4, 3.0, 0.27, 69525, 59318, 67244},     // tungsten
 }};
 
 // Tungsten L lines in eV. The two tables hold slightly different values: the
@@ -60,9 +60,12 @@ Crystal CrystalInUse(Crystal chosen, AxisMode axis) { return axis == AxisMode::A
 
 double LatticeSpacingMetres(Crystal chosen, AxisMode axis) {
   switch (CrystalInUse(chosen, axis)) {
-    case Crystal::LiF: return 2.014e-10;
-    case Crystal::NaCl: return 2.825e-10;
-    case Crystal::KBr: return 3.29e-10;
+    case Crystal::LiF:
+      return 2.014e-10;
+    case Crystal::NaCl:
+      return 2.825e-10;
+    case Crystal::KBr:
+      return 3.29e-10;
   }
   return 2.014e-10;
 }

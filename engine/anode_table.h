@@ -24,9 +24,9 @@ struct AnodeRecord {
   double kBetaSecond = 0;
   double kAlphaThird = 0;
   double kBetaThird = 0;
-  double lAlpha = 0;   // tungsten L-alpha
-  double lBeta1 = 0;   // tungsten L-beta1
-  double lBeta2 = 0;   // tungsten L-beta2
+  double lAlpha = 0;  // tungsten L-alpha
+  double lBeta1 = 0;  // tungsten L-beta1
+  double lBeta2 = 0;  // tungsten L-beta2
 };
 
 // Records 1..6 by anode (index 0 unused), so that table[static_cast<int>(anode)]

@@ -7,10 +7,13 @@
 
 namespace velmora {
 
+// clang-format 14 does not know requires-clauses yet.
+// clang-format off
 template <class To, class From>
   requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> && std::is_trivially_copyable_v<From>)
 constexpr To BitCast(const From& from) {
   return __builtin_bit_cast(To, from);
 }
+// clang-format on
 
 }  // namespace velmora

@@ -17,21 +17,29 @@ enum class AxisMode { Angle, Wavelength, Energy };
 
 // Which curves are drawn while the filter is switched on.
 enum class CurveChoice {
-  Spectrum,              // "Spektrum": the filtered spectrum
-  FilterCurve,           // "Filterkurve ": the foil's transmission
-  FilterAndSpectrum,     // "Filterkurve und Spektrum"
-  CompareSpectra,        // "Spektren (Vergleich) "
+  Spectrum,           // "Spektrum": the filtered spectrum
+  FilterCurve,        // "Filterkurve ": the foil's transmission
+  FilterAndSpectrum,  // "Filterkurve und Spektrum"
+  CompareSpectra,     // "Spektren (Vergleich) "
 };
 
 // Filter foil material, in the order of the filter panel from top to bottom.
 enum class FilterMaterial {
-  Beryllium, Aluminium, Nickel, Copper, Zirconium, Molybdenum, Rhodium, Palladium, Gadolinium
+  Beryllium,
+  Aluminium,
+  Nickel,
+  Copper,
+  Zirconium,
+  Molybdenum,
+  Rhodium,
+  Palladium,
+  Gadolinium
 };
 
 // Slider ranges of the window; the engine relies on them (no divisor is zero,
 // no sweep overruns its point arrays).
-inline constexpr int kVoltagePositionMin = 100;    // x 100 V = 10 kV
-inline constexpr int kVoltagePositionMax = 1200;   // x 100 V = 120 kV
+inline constexpr int kVoltagePositionMin = 100;   // x 100 V = 10 kV
+inline constexpr int kVoltagePositionMax = 1200;  // x 100 V = 120 kV
 inline constexpr int kCurrentPositionMin = 1;
 inline constexpr int kCurrentPositionMax = 500;
 inline constexpr int kThicknessPositionMin = 0;
@@ -42,14 +50,14 @@ struct ControlState {
   Crystal crystal = Crystal::LiF;
   AxisMode axis = AxisMode::Angle;
   CurveChoice curves = CurveChoice::Spectrum;
-  bool filterOn = false;                          // "Filter anwenden"
+  bool filterOn = false;  // "Filter anwenden"
   FilterMaterial material = FilterMaterial::Aluminium;
-  int thicknessPosition = 5;                      // foil slider, 0..500
-  bool thicknessTimes10 = false;                  // "X10"
-  bool plusTwoMmAluminium = false;                // "+ 2mm Alu", copper foil only
-  int voltagePosition = 350;                      // anode voltage slider, in units of 100 V
-  int currentPosition = 31;                       // tube current slider, 1..500
-  int energyScale = 1;                            // 1 or 2, stretches the energy axis
+  int thicknessPosition = 5;        // foil slider, 0..500
+  bool thicknessTimes10 = false;    // "X10"
+  bool plusTwoMmAluminium = false;  // "+ 2mm Alu", copper foil only
+  int voltagePosition = 350;        // anode voltage slider, in units of 100 V
+  int currentPosition = 31;         // tube current slider, 1..500
+  int energyScale = 1;              // 1 or 2, stretches the energy axis
 
   friend bool operator==(const ControlState&, const ControlState&) = default;
 };

@@ -70,8 +70,7 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
   // Same law as detail::LineStrength, with the two factors taken together.
   const double kStrength =
       u >= a.excitationVoltage
-          ? static_cast<double>(PowThreeHalves(u - a.excitationVoltage) *
-                                (Extended(0.00012L) * a.lineFactor))
+          ? static_cast<double>(PowThreeHalves(u - a.excitationVoltage) * (Extended(0.00012L) * a.lineFactor))
           : 0.0;
   const double lStrength = tungsten ? detail::LineStrength(u, 10875, a.lineFactor) : 0.0;
 
@@ -97,8 +96,8 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
     }
 
     // The energy axis stretched by the energy scale.
-    const auto plotX = static_cast<std::int32_t>(RoundHalfEven(static_cast<Extended>(energy) * kPixelsPerKeV * scale)) +
-                       kOriginColumn;
+    const auto plotX =
+        static_cast<std::int32_t>(RoundHalfEven(static_cast<Extended>(energy) * kPixelsPerKeV * scale)) + kOriginColumn;
     const Extended sum = static_cast<Extended>(brems) + kAlpha + kBeta + lAlpha + lBeta1 + lBeta2;
     const double window = step.windowTransmission[tungsten ? 1 : 0];
     const double filter = FilterTransmission(wavelength, foil);

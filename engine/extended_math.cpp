@@ -30,6 +30,7 @@ constexpr DoubleDouble kLn2 = {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
 constexpr DoubleDouble kLog2E = {0x1.71547652b82fep+0, 0x1.777d0ffda0d24p-56};
 
 // 2^(j/256) - 1 for j = -128..128, rounded to double-double.
+// clang-format off
 constexpr DoubleDouble kTwoToTheJ256MinusOne[257] = {
     {-0x1.2bec333018867p-2, 0x1.08b2fb1366ea9p-57},
     {-0x1.29f5a0b15d184p-2, 0x1.a38f52c9a9d0ep-57},
@@ -289,10 +290,12 @@ constexpr DoubleDouble kTwoToTheJ256MinusOne[257] = {
     {0x1.a43d2c67a54e1p-2, -0x1.fed099452ee8ep-57},
     {0x1.a827999fcef32p-2, 0x1.08b2fb1366ea9p-56},
 };
+// clang-format on
 
 // log2(j/256) for j = 181..363 (the nodes from sqrt(1/2) to sqrt(2)),
 // rounded to double-double.
 constexpr int kFirstLogNode = 181;
+// clang-format off
 constexpr DoubleDouble kLog2OfJ256[183] = {
     {-0x1.0014332be0033p-1, 0x1.7398fe685f171p-55},
     {-0x1.f804ae8d0cd02p-2, 0x1.9ca1a3202b3d7p-56},
@@ -478,6 +481,7 @@ constexpr DoubleDouble kLog2OfJ256[183] = {
     {0x1.ffd799a83ff9bp-2, -0x1.18ce032f41d1ep-56},
     {0x1.01f57277264e0p-1, -0x1.b9a81085cd3b3p-58},
 };
+// clang-format on
 
 // The Taylor coefficient 1/n! as double-double.
 constexpr DoubleDouble InverseFactorial(int n) {
@@ -542,8 +546,7 @@ DoubleDouble Log2(DoubleDouble x) {
   const double s2 = q * q;
   const double tail = 2 * q * s2 * (1.0 / 3 + s2 * (1.0 / 5 + s2 * (1.0 / 7)));
   const DoubleDouble lnRatio = dd::QuickTwoSum(2 * q, 2 * sLow + tail);
-  return DoubleDouble{static_cast<double>(k), 0} + kLog2OfJ256[static_cast<int>(j) - kFirstLogNode] +
-         lnRatio * kLog2E;
+  return DoubleDouble{static_cast<double>(k), 0} + kLog2OfJ256[static_cast<int>(j) - kFirstLogNode] + lnRatio * kLog2E;
 }
 
 // sin and cos by their Taylor series in double-double for |x| <= 1.4: the

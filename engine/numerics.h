@@ -73,7 +73,6 @@ inline std::int64_t RoundHalfEven(Extended v) {
 #endif
 }
 
-
 // Plot mapping of an intensity value to a row of the diagram:
 //   row = 490 - round(zoomFactor x value), clamped at 490 from below
 // so that zero and negative values lie on the x axis. Nothing is clamped at

@@ -24,9 +24,7 @@ struct Wide {
   std::uint64_t lo;
 };
 
-int CountLeadingZeros(Wide v) {
-  return v.hi != 0 ? std::countl_zero(v.hi) : 64 + std::countl_zero(v.lo);
-}
+int CountLeadingZeros(Wide v) { return v.hi != 0 ? std::countl_zero(v.hi) : 64 + std::countl_zero(v.lo); }
 
 // v << n for 0 <= n < 128.
 Wide ShiftLeft(Wide v, int n) {
@@ -256,8 +254,7 @@ SoftExtended::operator double() const {
   const std::uint64_t kept = RoundedShift(x.significand, drop);
   // A carry into bit 53 (normal) or bit 52 (subnormal) moves the exponent
   // field up by one, which the addition of the fields does by itself.
-  const std::uint64_t fields =
-      biased == 0 ? kept : (static_cast<std::uint64_t>(biased - 1) << 52) + kept;
+  const std::uint64_t fields = biased == 0 ? kept : (static_cast<std::uint64_t>(biased - 1) << 52) + kept;
   if (fields >= 0x7FF0000000000000u) return BitCast<double>(sign | 0x7FF0000000000000u);
   return BitCast<double>(sign | fields);
 }

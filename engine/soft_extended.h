@@ -37,7 +37,8 @@ class SoftExtended {
   template <std::integral T>
   constexpr SoftExtended(T value) {
     if constexpr (std::is_signed_v<T>) {
-      *this = FromInteger(value < 0, value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+      *this =
+          FromInteger(value < 0, value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
     } else {
       *this = FromInteger(false, static_cast<std::uint64_t>(value));
     }
@@ -88,9 +89,7 @@ class SoftExtended {
   static constexpr std::uint16_t kMaxExponent = 0x7FFF;  // infinities and NaNs
   static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
-  constexpr bool IsNaN() const {
-    return (signExponent_ & kMaxExponent) == kMaxExponent && significand_ != kIntegerBit;
-  }
+  constexpr bool IsNaN() const { return (signExponent_ & kMaxExponent) == kMaxExponent && significand_ != kIntegerBit; }
   constexpr bool IsZero() const { return (signExponent_ & kMaxExponent) == 0 && significand_ == 0; }
 
   static constexpr SoftExtended QuietNaN() { return FromBits(0xFFFF, 0xC000000000000000u); }

@@ -27,8 +27,7 @@ inline constexpr int kCurveCapacity = 750;
 // limit lies at the smallest angle); the energy sweep always stores 600.
 inline constexpr int kMostAngleSteps = 723;
 inline constexpr int kEnergySteps = 600;
-static_assert(kMostAngleSteps <= kCurveCapacity && kEnergySteps <= kCurveCapacity,
-              "every sweep fits its curve arrays");
+static_assert(kMostAngleSteps <= kCurveCapacity && kEnergySteps <= kCurveCapacity, "every sweep fits its curve arrays");
 
 // A curve holds steps 1..kCurveCapacity; step k is at index k and index 0 is
 // unused, so the indices read as the step numbers k of the sweeps.
@@ -36,11 +35,11 @@ using CurvePoints = std::array<PlotPoint, kCurveCapacity + 1>;
 
 // The values of one sweep step before they are mapped to pixels.
 struct StepValues {
-  double axisValue = 0;      // degrees, picometres or keV, by axis mode
-  double wavelengthPm = 0;   // first-order wavelength in picometres
-  double spectrum = 0;       // intensity behind the tube window
-  double transmission = 0;   // filter foil transmission, 0..1
-  double filtered = 0;       // intensity behind window and foil
+  double axisValue = 0;     // degrees, picometres or keV, by axis mode
+  double wavelengthPm = 0;  // first-order wavelength in picometres
+  double spectrum = 0;      // intensity behind the tube window
+  double transmission = 0;  // filter foil transmission, 0..1
+  double filtered = 0;      // intensity behind window and foil
 };
 
 struct SweepResult {
@@ -48,16 +47,16 @@ struct SweepResult {
   int energyScale = 1;
   // One more than the number of stored steps; steps 1..pointCount-1 are valid.
   int pointCount = 1;
-  CurvePoints spectrumCurve{};   // spectrum behind the tube window
-  CurvePoints filterCurve{};     // filter transmission x 500
-  CurvePoints filteredCurve{};   // spectrum behind window and filter foil
+  CurvePoints spectrumCurve{};                         // spectrum behind the tube window
+  CurvePoints filterCurve{};                           // filter transmission x 500
+  CurvePoints filteredCurve{};                         // spectrum behind window and filter foil
   std::array<StepValues, kCurveCapacity + 1> steps{};  // same indexing as the curves
 
-  double zoomFactor = 0;           // current slider position / 50
-  double tubeVoltageV = 0;         // anode voltage in volts
-  double cutoffWavelengthPm = 0;   // short-wavelength limit (angle sweep only)
-  std::string voltageText;         // anode voltage in kV, for the voltage box
-  std::string thicknessText;       // foil thickness in mm, for the thickness box
+  double zoomFactor = 0;          // current slider position / 50
+  double tubeVoltageV = 0;        // anode voltage in volts
+  double cutoffWavelengthPm = 0;  // short-wavelength limit (angle sweep only)
+  std::string voltageText;        // anode voltage in kV, for the voltage box
+  std::string thicknessText;      // foil thickness in mm, for the thickness box
 
   int StepCount() const { return pointCount - 1; }
 };

@@ -30,8 +30,7 @@ inline SweepResult BeginSweep(const ControlState& state, char decimalSeparator) 
 //   S = (U - U_threshold)^1.5 x 0.00012 x lineFactor, and 0 at or below it.
 inline double LineStrength(double tubeVoltageV, double thresholdV, double lineFactor) {
   if (tubeVoltageV < thresholdV) return 0.0;
-  return static_cast<double>(PowThreeHalves(tubeVoltageV - thresholdV) * 0.00012L *
-                             lineFactor);
+  return static_cast<double>(PowThreeHalves(tubeVoltageV - thresholdV) * 0.00012L * lineFactor);
 }
 
 // A characteristic line of strength S x weight at `linePosition`, seen at
@@ -48,8 +47,8 @@ inline double LineContribution(Extended weight, double strength, double position
 
 // Stores step k at pixel column plotX. The values are rounded to doubles
 // before they are mapped to rows.
-inline void StoreStep(SweepResult& r, int k, std::int32_t plotX, double axisValue, double wavelengthPm,
-                      double spectrum, double transmission, double filtered) {
+inline void StoreStep(SweepResult& r, int k, std::int32_t plotX, double axisValue, double wavelengthPm, double spectrum,
+                      double transmission, double filtered) {
   assert(k >= 1 && k <= kCurveCapacity && "step within the curve capacity");
   const double filterCurveValue = static_cast<double>(static_cast<Extended>(transmission) * 500.0L);
   r.filteredCurve[k] = {plotX, PlotRow(filtered, r.zoomFactor)};

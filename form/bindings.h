@@ -15,25 +15,25 @@
 namespace velmora::form {
 
 enum class Meaning : std::uint8_t {
-  Anode,              // radio button; value: Anode
-  Crystal,            // radio button; value: Crystal
-  Axis,               // radio button; value: AxisMode
-  Curves,             // radio button; value: CurveChoice
-  FilterMaterial,     // radio button; value: FilterMaterial
-  FilterOn,           // check box "Filter anwenden"
-  PlusTwoMmAluminium, // check box "+ 2mm Alu", belongs to the copper foil
-  ThicknessTimes10,   // check box "X10"
-  Voltage,            // scroll bar, position x 100 V
-  Current,            // scroll bar, zoom along the y axis
-  Thickness,          // scroll bar, foil thickness steps
-  EnergyScale,        // up-down control, 1 or 2
-  FilterHeading,      // label whose click toggles the filter switch
-  CopyDiagram,        // push button
-  End,                // push button
-  ShowInfo,           // push button
-  HideInfo,           // push button
-  ShowData,           // push button
-  HideData,           // push button
+  Anode,               // radio button; value: Anode
+  Crystal,             // radio button; value: Crystal
+  Axis,                // radio button; value: AxisMode
+  Curves,              // radio button; value: CurveChoice
+  FilterMaterial,      // radio button; value: FilterMaterial
+  FilterOn,            // check box "Filter anwenden"
+  PlusTwoMmAluminium,  // check box "+ 2mm Alu", belongs to the copper foil
+  ThicknessTimes10,    // check box "X10"
+  Voltage,             // scroll bar, position x 100 V
+  Current,             // scroll bar, zoom along the y axis
+  Thickness,           // scroll bar, foil thickness steps
+  EnergyScale,         // up-down control, 1 or 2
+  FilterHeading,       // label whose click toggles the filter switch
+  CopyDiagram,         // push button
+  End,                 // push button
+  ShowInfo,            // push button
+  HideInfo,            // push button
+  ShowData,            // push button
+  HideData,            // push button
 };
 
 struct Binding {
@@ -113,11 +113,24 @@ constexpr bool SlidersKeepTheControlRanges() {
     const LayoutRow& row = RowOf(b.control);
     int lowest = 0, highest = 0;
     switch (b.meaning) {
-      case Meaning::Voltage: lowest = kVoltagePositionMin; highest = kVoltagePositionMax; break;
-      case Meaning::Current: lowest = kCurrentPositionMin; highest = kCurrentPositionMax; break;
-      case Meaning::Thickness: lowest = kThicknessPositionMin; highest = kThicknessPositionMax; break;
-      case Meaning::EnergyScale: lowest = 1; highest = 2; break;
-      default: continue;
+      case Meaning::Voltage:
+        lowest = kVoltagePositionMin;
+        highest = kVoltagePositionMax;
+        break;
+      case Meaning::Current:
+        lowest = kCurrentPositionMin;
+        highest = kCurrentPositionMax;
+        break;
+      case Meaning::Thickness:
+        lowest = kThicknessPositionMin;
+        highest = kThicknessPositionMax;
+        break;
+      case Meaning::EnergyScale:
+        lowest = 1;
+        highest = 2;
+        break;
+      default:
+        continue;
     }
     if (row.minimum < lowest || row.maximum > highest) return false;
     if (row.position < row.minimum || row.position > row.maximum) return false;

@@ -25,12 +25,24 @@ Value ValueAs(int value) {
 int PositionAfter(ScrollAction action, int position, int minimum, int maximum) {
   int next = position;
   switch (action) {
-    case ScrollAction::ArrowLeft: next = position - kScrollArrowStep; break;
-    case ScrollAction::ArrowRight: next = position + kScrollArrowStep; break;
-    case ScrollAction::TroughLeft: next = position - kScrollTroughStep; break;
-    case ScrollAction::TroughRight: next = position + kScrollTroughStep; break;
-    case ScrollAction::Home: next = minimum; break;
-    case ScrollAction::End: next = maximum; break;
+    case ScrollAction::ArrowLeft:
+      next = position - kScrollArrowStep;
+      break;
+    case ScrollAction::ArrowRight:
+      next = position + kScrollArrowStep;
+      break;
+    case ScrollAction::TroughLeft:
+      next = position - kScrollTroughStep;
+      break;
+    case ScrollAction::TroughRight:
+      next = position + kScrollTroughStep;
+      break;
+    case ScrollAction::Home:
+      next = minimum;
+      break;
+    case ScrollAction::End:
+      next = maximum;
+      break;
   }
   return std::clamp(next, minimum, maximum);
 }
@@ -276,19 +288,44 @@ ControlState Form::ReadControlState() const {
   for (const Binding& b : kBindings) {
     const bool checked = Checked(b.control);
     switch (b.meaning) {
-      case Meaning::Anode: if (checked) state.anode = ValueAs<Anode>(b.value); break;
-      case Meaning::Crystal: if (checked) state.crystal = ValueAs<Crystal>(b.value); break;
-      case Meaning::Axis: if (checked) state.axis = ValueAs<AxisMode>(b.value); break;
-      case Meaning::Curves: if (checked) state.curves = ValueAs<CurveChoice>(b.value); break;
-      case Meaning::FilterMaterial: if (checked) state.material = ValueAs<FilterMaterial>(b.value); break;
-      case Meaning::FilterOn: state.filterOn = checked; break;
-      case Meaning::PlusTwoMmAluminium: state.plusTwoMmAluminium = checked; break;
-      case Meaning::ThicknessTimes10: state.thicknessTimes10 = checked; break;
-      case Meaning::Voltage: state.voltagePosition = Position(b.control); break;
-      case Meaning::Current: state.currentPosition = Position(b.control); break;
-      case Meaning::Thickness: state.thicknessPosition = Position(b.control); break;
-      case Meaning::EnergyScale: state.energyScale = Position(b.control); break;
-      default: break;
+      case Meaning::Anode:
+        if (checked) state.anode = ValueAs<Anode>(b.value);
+        break;
+      case Meaning::Crystal:
+        if (checked) state.crystal = ValueAs<Crystal>(b.value);
+        break;
+      case Meaning::Axis:
+        if (checked) state.axis = ValueAs<AxisMode>(b.value);
+        break;
+      case Meaning::Curves:
+        if (checked) state.curves = ValueAs<CurveChoice>(b.value);
+        break;
+      case Meaning::FilterMaterial:
+        if (checked) state.material = ValueAs<FilterMaterial>(b.value);
+        break;
+      case Meaning::FilterOn:
+        state.filterOn = checked;
+        break;
+      case Meaning::PlusTwoMmAluminium:
+        state.plusTwoMmAluminium = checked;
+        break;
+      case Meaning::ThicknessTimes10:
+        state.thicknessTimes10 = checked;
+        break;
+      case Meaning::Voltage:
+        state.voltagePosition = Position(b.control);
+        break;
+      case Meaning::Current:
+        state.currentPosition = Position(b.control);
+        break;
+      case Meaning::Thickness:
+        state.thicknessPosition = Position(b.control);
+        break;
+      case Meaning::EnergyScale:
+        state.energyScale = Position(b.control);
+        break;
+      default:
+        break;
     }
   }
   // The sliders keep their positions within their ranges (SetPosition

@@ -55,8 +55,8 @@ inline void BlendInto(std::uint8_t* p, Rgb line, double weight) {
   const double b = keep * p[2] + weight * line.b;
   const double nr = NearestInteger(r), ng = NearestInteger(g), nb = NearestInteger(b);
   constexpr double kClearOfHalf = 0.5 - 1e-9;
-  const bool clear = (std::fabs(r - nr) < kClearOfHalf) & (std::fabs(g - ng) < kClearOfHalf) &
-                     (std::fabs(b - nb) < kClearOfHalf);
+  const bool clear =
+      (std::fabs(r - nr) < kClearOfHalf) & (std::fabs(g - ng) < kClearOfHalf) & (std::fabs(b - nb) < kClearOfHalf);
   if (clear) {
     p[0] = static_cast<std::uint8_t>(nr);
     p[1] = static_cast<std::uint8_t>(ng);
@@ -211,7 +211,6 @@ void DrawSegment(const Surface& target, std::uint32_t colour, double x0, double 
     m = AddOnce(m, gradient);
   }
 }
-
 
 }  // namespace
 

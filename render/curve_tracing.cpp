@@ -61,8 +61,7 @@ void TraceSelectedCurves(DiagramBitmap& target, const SweepResult& result, bool 
   TraceSelected(target, result, filterOn, choice);
 }
 
-void TraceSelectedCurves(const DrawingSurface& target, const SweepResult& result, bool filterOn,
-                         CurveChoice choice) {
+void TraceSelectedCurves(const DrawingSurface& target, const SweepResult& result, bool filterOn, CurveChoice choice) {
   TraceSelected(target, result, filterOn, choice);
 }
 

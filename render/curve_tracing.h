@@ -37,7 +37,6 @@ void TraceSelectedCurves(DiagramBitmap& target, const SweepResult& result, bool 
 
 // The same into any drawing surface (see drawing_surface.h); the bitmap's
 // own surface gives the same pixels as the overloads above.
-void TraceSelectedCurves(const DrawingSurface& target, const SweepResult& result, bool filterOn,
-                         CurveChoice choice);
+void TraceSelectedCurves(const DrawingSurface& target, const SweepResult& result, bool filterOn, CurveChoice choice);
 
 }  // namespace velmora

@@ -32,8 +32,9 @@ struct DrawingSurface {
   int bottom = 0;
 
   static DrawingSurface Of(DiagramBitmap& bitmap) {
-    return {bitmap.Row(0), static_cast<std::ptrdiff_t>(DiagramBitmap::kBytesPerRow), 0, 0, DiagramBitmap::kWidth,
-            DiagramBitmap::kHeight};
+    return {
+        bitmap.Row(0),         static_cast<std::ptrdiff_t>(DiagramBitmap::kBytesPerRow), 0, 0, DiagramBitmap::kWidth,
+        DiagramBitmap::kHeight};
   }
 
   bool Contains(std::int64_t column, std::int64_t row) const {

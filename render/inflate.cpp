@@ -105,8 +105,8 @@ constexpr std::array<std::uint16_t, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9
                                                        31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<std::uint8_t, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                        2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<std::uint16_t, 30> kDistanceBase = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
-                                                         33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
+constexpr std::array<std::uint16_t, 30> kDistanceBase = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                                         33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
                                                          1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 constexpr std::array<std::uint8_t, 30> kDistanceExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                                          6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
@@ -215,7 +215,8 @@ class Inflater {
         times += 11;
       }
       if (!more) return Refuse("the deflate data ends inside the code lengths");
-      if (filled + times > literalCount + distanceCount) return Refuse("a dynamic block's code lengths overrun their count");
+      if (filled + times > literalCount + distanceCount)
+        return Refuse("a dynamic block's code lengths overrun their count");
       while (times-- > 0) lengths[filled++] = repeated;
     }
     if (lengths[256] == 0) return Refuse("a dynamic block has no end-of-block code");
@@ -252,7 +253,8 @@ class Inflater {
       const int distanceIndex = distances.Decode(in_);
       if (distanceIndex == HuffmanCode::kEndOfData) return Refuse("the deflate data ends inside a distance");
       if (distanceIndex < 0) return Refuse("a block has an invalid distance code");
-      if (distanceIndex >= static_cast<int>(kDistanceBase.size())) return Refuse("a block uses an undefined distance code");
+      if (distanceIndex >= static_cast<int>(kDistanceBase.size()))
+        return Refuse("a block uses an undefined distance code");
       if (!in_.Bits(kDistanceExtra[distanceIndex], extra)) return Refuse("the deflate data ends inside a distance");
       const std::size_t distance = kDistanceBase[distanceIndex] + extra;
 
@@ -292,7 +294,8 @@ Result<std::vector<std::uint8_t>> InflateZlib(std::span<const std::uint8_t> stre
   if (stream.size() < 2) return Failure("the zlib stream ends inside its header");
   const unsigned method = stream[0] & 0x0F;
   const unsigned windowBits = (stream[0] >> 4) + 8;
-  if (method != 8) return Failure("the zlib stream uses compression method " + std::to_string(method) + ", not deflate");
+  if (method != 8)
+    return Failure("the zlib stream uses compression method " + std::to_string(method) + ", not deflate");
   if (windowBits > 15) return Failure("the zlib stream declares a window larger than 32 KiB");
   if (((stream[0] << 8) | stream[1]) % 31 != 0) return Failure("the zlib header's check bits are wrong");
   if ((stream[1] & 0x20) != 0) return Failure("the zlib stream needs a preset dictionary");

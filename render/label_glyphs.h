@@ -10,16 +10,16 @@ namespace velmora {
 
 struct LabelGlyph {
   char character;
-  int advance;    // columns the pen moves on
-  int inkLeft;    // first ink column, relative to the pen position
-  int inkTop;     // first ink row, relative to the top of the text cell
+  int advance;  // columns the pen moves on
+  int inkLeft;  // first ink column, relative to the pen position
+  int inkTop;   // first ink row, relative to the top of the text cell
   int inkWidth;
   int inkHeight;
   const char* rows;  // inkHeight rows of inkWidth characters, '#' for ink
 };
 
 struct LabelFont {
-  int cellHeight;  // rows of an opaque text cell
+  int cellHeight;                     // rows of an opaque text cell
   std::array<LabelGlyph, 10> digits;  // '0' to '9'
 };
 

@@ -1,11 +1,11 @@
 #include "render/output_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace velmora {
 

@@ -13,6 +13,7 @@ packages=(
   fonts-liberation2            # the window's face for every caption
   xvfb xauth xclip xdotool openbox  # window tests on a real X server, clipboard
   clang libclang-rt-14-dev     # libFuzzer for the export tool's command line
+  clang-format-14              # the sources' layout, checked by a test
   help2man                     # velmora-export's man page from its --help
   dpkg-dev lintian desktop-file-utils appstream  # the Debian package and its checks
   emscripten nodejs            # the WebAssembly build and its check against the native one

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "form/focus_order.h"
 #include "ui/controls/colour.h"
 #include "ui/controls/font_spec.h"
-#include "form/focus_order.h"
 
 namespace velmora {
 
@@ -38,7 +38,8 @@ TForm1::TForm1(FormObserver* observer, OverlayJpegs overlayPictures)
 
   BuildControls();
   const std::vector<form::Control> focusOrder = form::FocusOrder();
-  for (std::size_t i = 1; i < focusOrder.size(); ++i) QWidget::setTabOrder(Widget(focusOrder[i - 1]), Widget(focusOrder[i]));
+  for (std::size_t i = 1; i < focusOrder.size(); ++i)
+    QWidget::setTabOrder(Widget(focusOrder[i - 1]), Widget(focusOrder[i]));
 
   // Restored bounds, until the window frame is known: the frame's top-left
   // corner at the restored place, the client area at the restored outer size.

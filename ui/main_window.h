@@ -37,7 +37,6 @@ using form::kRestoredWidth;
 class TForm1 : public QWidget, private form::FormView {
   Q_OBJECT
 
-
  public:
   // Builds every control with its initial state, then attaches the
   // forwarding of input, then runs FormCreate. Building runs no handler.

@@ -59,9 +59,9 @@ QWidget* TForm1::BuildControl(const form::LayoutRow& row, QWidget* parent) {
     case form::Kind::Shape:
       return new Shape(parent, name, bounds, ColourOf(row.colour));
     case form::Kind::RadioButton: {
-      auto* button = new RadioButton(parent, name, bounds, caption, font, ColourOf(row.colour),
-                                     row.wrap == form::CaptionWrap::WordWrap ? CaptionWrap::WordWrap
-                                                                              : CaptionWrap::SingleLine);
+      auto* button =
+          new RadioButton(parent, name, bounds, caption, font, ColourOf(row.colour),
+                          row.wrap == form::CaptionWrap::WordWrap ? CaptionWrap::WordWrap : CaptionWrap::SingleLine);
       button->ShowChecked(row.checked);
       return button;
     }
@@ -82,12 +82,23 @@ QWidget* TForm1::BuildControl(const form::LayoutRow& row, QWidget* parent) {
     case form::Kind::Picture: {
       auto* picture = new Picture(parent, name, bounds);
       switch (row.picture) {
-        case form::PictureContent::WavelengthBackground: picture->SetImage(BackgroundImage(AxisMode::Wavelength)); break;
-        case form::PictureContent::AngleBackground: picture->SetImage(BackgroundImage(AxisMode::Angle)); break;
-        case form::PictureContent::EnergyBackground: picture->SetImage(BackgroundImage(AxisMode::Energy)); break;
-        case form::PictureContent::InfoPage: ShowJpegWhenDrawn(*picture, overlayPictures_.infoPage, "info page"); break;
-        case form::PictureContent::DataTable: ShowJpegWhenDrawn(*picture, overlayPictures_.dataTable, "data table"); break;
-        case form::PictureContent::None: break;
+        case form::PictureContent::WavelengthBackground:
+          picture->SetImage(BackgroundImage(AxisMode::Wavelength));
+          break;
+        case form::PictureContent::AngleBackground:
+          picture->SetImage(BackgroundImage(AxisMode::Angle));
+          break;
+        case form::PictureContent::EnergyBackground:
+          picture->SetImage(BackgroundImage(AxisMode::Energy));
+          break;
+        case form::PictureContent::InfoPage:
+          ShowJpegWhenDrawn(*picture, overlayPictures_.infoPage, "info page");
+          break;
+        case form::PictureContent::DataTable:
+          ShowJpegWhenDrawn(*picture, overlayPictures_.dataTable, "data table");
+          break;
+        case form::PictureContent::None:
+          break;
       }
       return picture;
     }

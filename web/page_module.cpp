@@ -145,7 +145,9 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_text(int control) {
 
 // The diagram's 720 x 520 RGB bytes, row after row; the bitmap stays at its
 // place for the module's life.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram() { return form != nullptr ? form->Diagram().Bytes().data() : nullptr; }
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram() {
+  return form != nullptr ? form->Diagram().Bytes().data() : nullptr;
+}
 
 // The diagram as 720 x 520 RGBA bytes (opaque), row after row, the form a
 // canvas takes without conversion; valid until the next call.

@@ -125,13 +125,17 @@ TEST(Attenuation, FallsSmoothlyWithEnergyBetweenTheEdges) {
 // cent of the table.
 TEST(Attenuation, AgreesWithTabulatedCoefficients) {
   constexpr double kFitTolerance = 0.07;
-  struct Case { FilterMaterial m; double energyKev; double tableCm2PerG; };
+  struct Case {
+    FilterMaterial m;
+    double energyKev;
+    double tableCm2PerG;
+  };
   const Case cases[] = {
       {FilterMaterial::Beryllium, 10, 0.6466}, {FilterMaterial::Beryllium, 20, 0.2251},
       {FilterMaterial::Aluminium, 8, 50.33},   {FilterMaterial::Aluminium, 10, 26.23},
       {FilterMaterial::Aluminium, 20, 3.441},  {FilterMaterial::Aluminium, 30, 1.128},
-      {FilterMaterial::Aluminium, 50, 0.3681},
-      {FilterMaterial::Copper, 8, 52.55},      {FilterMaterial::Copper, 10, 215.9},  // below and above the K edge
+      {FilterMaterial::Aluminium, 50, 0.3681}, {FilterMaterial::Copper, 8, 52.55},
+      {FilterMaterial::Copper, 10, 215.9},  // below and above the K edge
       {FilterMaterial::Copper, 20, 33.79},     {FilterMaterial::Copper, 30, 10.92},
       {FilterMaterial::Copper, 50, 2.613},
   };
@@ -152,7 +156,12 @@ TEST(Attenuation, AgreesWithTabulatedCoefficients) {
 //   1.328 + 0.06618 - 0.021474 + 0.017 = 1.389706 m^2/kg.
 TEST(Attenuation, ReferenceValueInEveryRangeOfTheLaws) {
   constexpr double kSevenDigits = 1e-6;  // relative
-  struct Case { FilterMaterial m; double pm; double muRhoM2PerKg; const char* range; };
+  struct Case {
+    FilterMaterial m;
+    double pm;
+    double muRhoM2PerKg;
+    const char* range;
+  };
   const Case cases[] = {
       {FilterMaterial::Beryllium, 100, 0.04171, "the polynomial"},
       {FilterMaterial::Aluminium, 100, 1.389706, "the polynomial"},
@@ -186,7 +195,11 @@ TEST(Attenuation, ReferenceValueInEveryRangeOfTheLaws) {
 // covers that rounding (about exponent x 0.05 %) and still catches a
 // density or thickness a few per cent off.
 TEST(Transmission, WorkedOutByHand) {
-  struct Case { const char* what; double value; double expected; };
+  struct Case {
+    const char* what;
+    double value;
+    double expected;
+  };
   const Case cases[] = {
       // Cu 0.1 mm (position 100 x 1e-6 m) at 20 keV, 62 pm, above the K edge:
       // mu/rho = 1.33242e28 x 62e-12^2.7045 = 10^(28.12464 - 2.7045 x 10.20761)
@@ -222,7 +235,12 @@ TEST(Transmission, WorkedOutByHand) {
 
 // The values a teacher reads off the diagram, to two digits.
 TEST(Transmission, ReferenceValues) {
-  struct Case { const char* what; double value; double expected; double tolerance; };
+  struct Case {
+    const char* what;
+    double value;
+    double expected;
+    double tolerance;
+  };
   const Case cases[] = {
       {"window, 100 pm", WindowTransmission(100, false), 0.83, 0.005},
       {"window with tungsten anode, 100 pm", WindowTransmission(100, true), 0.69, 0.005},

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/absorption.h"
-#include "engine/spectrum.h"
 #include "engine/anode_table.h"
+#include "engine/spectrum.h"
 #include "sweep_test_support.h"
 
 namespace velmora {
@@ -40,7 +40,11 @@ TEST(AngleSweep, StartState) {
   EXPECT_EQ(r.spectrumCurve[HighestStepBetween(r, 180, 200)].x, 191);
 }
 
-struct CountCase { Crystal crystal; int voltagePosition; int steps; };
+struct CountCase {
+  Crystal crystal;
+  int voltagePosition;
+  int steps;
+};
 
 class AngleSweepLength : public ::testing::TestWithParam<CountCase> {};
 

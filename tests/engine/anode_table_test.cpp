@@ -8,12 +8,14 @@ namespace velmora {
 namespace {
 
 TEST(LatticeSpacing, CrystalCountsOnTheAngleAxisOnly) {
-  struct Case { Crystal crystal; AxisMode axis; double metres; };
+  struct Case {
+    Crystal crystal;
+    AxisMode axis;
+    double metres;
+  };
   const Case cases[] = {
-      {Crystal::LiF, AxisMode::Angle, 2.014e-10},
-      {Crystal::NaCl, AxisMode::Angle, 2.825e-10},
-      {Crystal::KBr, AxisMode::Angle, 3.29e-10},
-      {Crystal::NaCl, AxisMode::Wavelength, 2.014e-10},
+      {Crystal::LiF, AxisMode::Angle, 2.014e-10},  {Crystal::NaCl, AxisMode::Angle, 2.825e-10},
+      {Crystal::KBr, AxisMode::Angle, 3.29e-10},   {Crystal::NaCl, AxisMode::Wavelength, 2.014e-10},
       {Crystal::KBr, AxisMode::Energy, 2.014e-10},
   };
   for (const auto& c : cases) EXPECT_EQ(LatticeSpacingMetres(c.crystal, c.axis), c.metres);
@@ -21,7 +23,11 @@ TEST(LatticeSpacing, CrystalCountsOnTheAngleAxisOnly) {
 
 TEST(AngleTable, BraggAnglesOfKnownLines) {
   const AnodeTable lif = LoadAngleLineTable(2.014e-10);
-  struct Case { const char* what; double degrees; double expected; };
+  struct Case {
+    const char* what;
+    double degrees;
+    double expected;
+  };
   const Case cases[] = {
       {"Mo K-alpha 1st", RecordOf(lif, Anode::Molybdenum).kAlphaFirst, 10.14},
       {"Mo K-alpha 3rd", RecordOf(lif, Anode::Molybdenum).kAlphaThird, 31.89},

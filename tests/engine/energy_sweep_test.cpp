@@ -19,7 +19,12 @@ ControlState EnergyState() {
 TEST(EnergySweep, StartStateRows) {
   const SweepResult r = ComputeEnergySpectrum(EnergyState());
   EXPECT_EQ(r.voltageText, "35");
-  struct Row { int k; double energyKev; int x; int spectrum, filter, filtered; };
+  struct Row {
+    int k;
+    double energyKev;
+    int x;
+    int spectrum, filter, filtered;
+  };
   const Row rows[] = {
       {50, 10, 70, 330, 273, 378},
       {87, 17.4, 114, 24, 201, 56},

@@ -41,7 +41,13 @@ LinePositions LinesOn(AxisMode axis, Anode anode) {
 }
 
 TEST(CharacteristicLines, NeedTheirThresholdOnEveryAxis) {
-  struct Case { const char* what; Anode anode; int voltagePosition; bool kLines; bool lLines; };
+  struct Case {
+    const char* what;
+    Anode anode;
+    int voltagePosition;
+    bool kLines;
+    bool lLines;
+  };
   const Case cases[] = {
       {"Mo, 10 kV: no K lines", Anode::Molybdenum, 100, false, false},
       {"Mo, exactly 20 kV: strength 0", Anode::Molybdenum, 200, false, false},
@@ -51,9 +57,12 @@ TEST(CharacteristicLines, NeedTheirThresholdOnEveryAxis) {
       {"W, 11 kV: the L lines but no K lines", Anode::Tungsten, 110, false, true},
       {"W, 120 kV: both", Anode::Tungsten, 1200, true, true},
   };
-  struct Axis { AxisMode mode; const char* name; };
-  for (const auto& [axis, axisName] : {Axis{AxisMode::Angle, "angle"}, Axis{AxisMode::Wavelength, "wavelength"},
-                                       Axis{AxisMode::Energy, "energy"}}) {
+  struct Axis {
+    AxisMode mode;
+    const char* name;
+  };
+  for (const auto& [axis, axisName] :
+       {Axis{AxisMode::Angle, "angle"}, Axis{AxisMode::Wavelength, "wavelength"}, Axis{AxisMode::Energy, "energy"}}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + ", " + axisName + " axis");
       ControlState s;
@@ -64,13 +73,17 @@ TEST(CharacteristicLines, NeedTheirThresholdOnEveryAxis) {
       const LinePositions lines = LinesOn(axis, c.anode);
       const bool tungsten = c.anode == Anode::Tungsten;
       for (double line : lines.kLines) {
-        if (c.kLines) EXPECT_GT(LineExcess(r, line, lines.zFactor, tungsten), 1.003);
-        else EXPECT_NEAR(LineExcess(r, line, lines.zFactor, tungsten), 1.0, 1e-4);
+        if (c.kLines)
+          EXPECT_GT(LineExcess(r, line, lines.zFactor, tungsten), 1.003);
+        else
+          EXPECT_NEAR(LineExcess(r, line, lines.zFactor, tungsten), 1.0, 1e-4);
       }
       if (!tungsten) continue;
       for (double line : lines.lLines) {
-        if (c.lLines) EXPECT_GT(LineExcess(r, line, lines.zFactor, tungsten), 1.003);
-        else EXPECT_NEAR(LineExcess(r, line, lines.zFactor, tungsten), 1.0, 1e-4);
+        if (c.lLines)
+          EXPECT_GT(LineExcess(r, line, lines.zFactor, tungsten), 1.003);
+        else
+          EXPECT_NEAR(LineExcess(r, line, lines.zFactor, tungsten), 1.0, 1e-4);
       }
     }
   }

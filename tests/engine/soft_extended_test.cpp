@@ -104,18 +104,21 @@ const OperandKind kOperandKinds[] = {
     // The engine's range: magnitudes 2^-1100 to 2^100.
     {"engine range", [](OperandSource& s, Bits) { return s.Near(16383 - 500, 600); }},
     // Close to the first operand: cancellation in + and -, ties in / and *.
-    {"close", [](OperandSource& s, Bits a) {
+    {"close",
+     [](OperandSource& s, Bits a) {
        Bits b = s.Near(a.signExponent & 0x7FFF, 2);
        if (s.Uniform(0, 1) == 0) b.significand = a.significand ^ (s.Raw() & 0xFFF);
        return Canonical(b.signExponent, b.significand);
      }},
     // Products and quotients that land at and below the smallest normal.
     {"near subnormal", [](OperandSource& s, Bits) { return s.Near(70, 80); }},
-    {"subnormal", [](OperandSource& s, Bits) {
+    {"subnormal",
+     [](OperandSource& s, Bits) {
        return Canonical(static_cast<std::uint16_t>(s.Uniform(0, 1) << 15), s.Raw() >> s.Uniform(1, 63));
      }},
     // Powers of two and their neighbours.
-    {"power of two", [](OperandSource& s, Bits) {
+    {"power of two",
+     [](OperandSource& s, Bits) {
        const std::uint64_t significand = (std::uint64_t{1} << 63) + static_cast<std::uint64_t>(s.Uniform(-1, 1));
        return Canonical(static_cast<std::uint16_t>(s.Uniform(16383 - 70, 16383 + 70)), significand);
      }},
@@ -144,18 +147,28 @@ TEST(SoftExtended, ArithmeticMatchesTheX87Unit) {
 }
 
 TEST(SoftExtended, ZerosInfinitiesAndSignsMatchTheX87Unit) {
-  const long double specials[] = {0.0L, -0.0L, 1.0L, -1.0L, 3.5L, std::numeric_limits<long double>::infinity(),
+  const long double specials[] = {0.0L,
+                                  -0.0L,
+                                  1.0L,
+                                  -1.0L,
+                                  3.5L,
+                                  std::numeric_limits<long double>::infinity(),
                                   -std::numeric_limits<long double>::infinity(),
                                   std::numeric_limits<long double>::denorm_min(),
-                                  -std::numeric_limits<long double>::min(), std::numeric_limits<long double>::max(),
+                                  -std::numeric_limits<long double>::min(),
+                                  std::numeric_limits<long double>::max(),
                                   std::numeric_limits<long double>::quiet_NaN()};
   for (long double x : specials) {
     for (long double y : specials) {
       const SoftExtended sx = Soft(BitsOf(x)), sy = Soft(BitsOf(y));
-      EXPECT_TRUE(SameResult(BitsOf(x + y), BitsOf(sx + sy))) << static_cast<double>(x) << " + " << static_cast<double>(y);
-      EXPECT_TRUE(SameResult(BitsOf(x - y), BitsOf(sx - sy))) << static_cast<double>(x) << " - " << static_cast<double>(y);
-      EXPECT_TRUE(SameResult(BitsOf(x * y), BitsOf(sx * sy))) << static_cast<double>(x) << " * " << static_cast<double>(y);
-      EXPECT_TRUE(SameResult(BitsOf(x / y), BitsOf(sx / sy))) << static_cast<double>(x) << " / " << static_cast<double>(y);
+      EXPECT_TRUE(SameResult(BitsOf(x + y), BitsOf(sx + sy)))
+          << static_cast<double>(x) << " + " << static_cast<double>(y);
+      EXPECT_TRUE(SameResult(BitsOf(x - y), BitsOf(sx - sy)))
+          << static_cast<double>(x) << " - " << static_cast<double>(y);
+      EXPECT_TRUE(SameResult(BitsOf(x * y), BitsOf(sx * sy)))
+          << static_cast<double>(x) << " * " << static_cast<double>(y);
+      EXPECT_TRUE(SameResult(BitsOf(x / y), BitsOf(sx / sy)))
+          << static_cast<double>(x) << " / " << static_cast<double>(y);
       EXPECT_EQ(x < y, sx < sy);
       EXPECT_EQ(x == y, sx == sy);
       EXPECT_EQ(x != y, sx != sy);
@@ -175,10 +188,17 @@ TEST(SoftExtended, ConversionToDoubleMatchesTheX87Unit) {
     // or half plus or minus one.
     Bits b = source.Near(16383, 1120);
     switch (source.Uniform(0, 3)) {
-      case 0: b.significand = (b.significand & ~std::uint64_t{0x7FF}) | 0x400; break;
-      case 1: b.significand = (b.significand & ~std::uint64_t{0x7FF}) | 0x3FF; break;
-      case 2: b.significand = (b.significand & ~std::uint64_t{0x7FF}) | 0x401; break;
-      default: break;
+      case 0:
+        b.significand = (b.significand & ~std::uint64_t{0x7FF}) | 0x400;
+        break;
+      case 1:
+        b.significand = (b.significand & ~std::uint64_t{0x7FF}) | 0x3FF;
+        break;
+      case 2:
+        b.significand = (b.significand & ~std::uint64_t{0x7FF}) | 0x401;
+        break;
+      default:
+        break;
     }
     values.push_back(b);
   }
@@ -220,8 +240,16 @@ std::int64_t HardwareRound(long double v) {
 
 TEST(SoftExtended, RoundingToIntegersMatchesFistp) {
   OperandSource source(9);
-  std::vector<long double> values = {0.5L, 1.5L, 2.5L, -0.5L, -2.5L, 0.49999999999999999997L, -1e30L,
-                                     9223372036854775807.0L, -9223372036854775808.0L, 9223372036854775808.0L};
+  std::vector<long double> values = {0.5L,
+                                     1.5L,
+                                     2.5L,
+                                     -0.5L,
+                                     -2.5L,
+                                     0.49999999999999999997L,
+                                     -1e30L,
+                                     9223372036854775807.0L,
+                                     -9223372036854775808.0L,
+                                     9223372036854775808.0L};
   for (int i = 0; i < 100000; ++i) {
     values.push_back(Hardware(source.Near(16383 + 20, 45)));
     // Exact halves and their neighbours.
@@ -237,12 +265,36 @@ TEST(SoftExtended, RoundingToIntegersMatchesFistp) {
 TEST(SoftExtended, LiteralsRoundLikeTheCompiler) {
   // Built at compile time from the literal; the hardware value is the
   // compiler's rounding of the same literal.
-  constexpr SoftExtended kSoft[] = {0.2L, 0.05L, 1.2398e-9L, 6.19921e-7L, 57.29577951308232L,
-                                    3.141592653589793238462643383279502884L, 1.442695040888963407359924681001892137L,
-                                    1.328e30L, 0.01076L, 0.00012L, 1e12L, 3e12L, 1e-12L, 0.1L, 2.0L};
-  const long double hardware[] = {0.2L, 0.05L, 1.2398e-9L, 6.19921e-7L, 57.29577951308232L,
-                                  3.141592653589793238462643383279502884L, 1.442695040888963407359924681001892137L,
-                                  1.328e30L, 0.01076L, 0.00012L, 1e12L, 3e12L, 1e-12L, 0.1L, 2.0L};
+  constexpr SoftExtended kSoft[] = {0.2L,
+                                    0.05L,
+                                    1.2398e-9L,
+                                    6.19921e-7L,
+                                    57.29577951308232L,
+                                    3.141592653589793238462643383279502884L,
+                                    1.442695040888963407359924681001892137L,
+                                    1.328e30L,
+                                    0.01076L,
+                                    0.00012L,
+                                    1e12L,
+                                    3e12L,
+                                    1e-12L,
+                                    0.1L,
+                                    2.0L};
+  const long double hardware[] = {0.2L,
+                                  0.05L,
+                                  1.2398e-9L,
+                                  6.19921e-7L,
+                                  57.29577951308232L,
+                                  3.141592653589793238462643383279502884L,
+                                  1.442695040888963407359924681001892137L,
+                                  1.328e30L,
+                                  0.01076L,
+                                  0.00012L,
+                                  1e12L,
+                                  3e12L,
+                                  1e-12L,
+                                  0.1L,
+                                  2.0L};
   static_assert(std::size(kSoft) == std::size(hardware));
   for (std::size_t i = 0; i < std::size(kSoft); ++i) {
     EXPECT_EQ(BitsOf(hardware[i]), BitsOf(kSoft[i])) << i;

@@ -20,15 +20,13 @@ ExportOptions ParseOk(std::vector<std::string> args) {
   return options;
 }
 
-TEST(ExportCommandLine, DefaultsAreTheStartState) {
-  EXPECT_EQ(ParseOk({"--csv", "-"}).state, ControlState{});
-}
+TEST(ExportCommandLine, DefaultsAreTheStartState) { EXPECT_EQ(ParseOk({"--csv", "-"}).state, ControlState{}); }
 
 TEST(ExportCommandLine, EveryOptionSetsItsControl) {
-  const ExportOptions o = ParseOk({"--anode", "W", "--crystal=KBr", "--axis", "energy", "--voltage", "120",
-                                   "--current", "500", "--filter", "on", "--material", "Cu", "--thickness", "0.25",
-                                   "--alu2", "--curves", "compare", "--scale", "2", "--csv", "out.csv", "--png",
-                                   "out.png"});
+  const ExportOptions o = ParseOk({"--anode", "W",           "--crystal=KBr", "--axis",   "energy",   "--voltage",
+                                   "120",     "--current",   "500",           "--filter", "on",       "--material",
+                                   "Cu",      "--thickness", "0.25",          "--alu2",   "--curves", "compare",
+                                   "--scale", "2",           "--csv",         "out.csv",  "--png",    "out.png"});
   ControlState expected;
   expected.anode = Anode::Tungsten;
   expected.crystal = Crystal::KBr;
@@ -47,16 +45,21 @@ TEST(ExportCommandLine, EveryOptionSetsItsControl) {
 }
 
 TEST(ExportCommandLine, NumbersOnTheSliderGrids) {
-  struct Case { std::vector<std::string> args; int voltage; int thickness; bool times10; };
+  struct Case {
+    std::vector<std::string> args;
+    int voltage;
+    int thickness;
+    bool times10;
+  };
   const Case cases[] = {
       {{"--voltage", "35.5"}, 355, 5, false},
-      {{"--voltage", "35,5"}, 355, 5, false},   // German decimal comma
+      {{"--voltage", "35,5"}, 355, 5, false},  // German decimal comma
       {{"--voltage", "10"}, 100, 5, false},
       {{"--voltage", "120.0"}, 1200, 5, false},
-      {{"--material", "Gd"}, 350, 5, false},     // five steps of the material
+      {{"--material", "Gd"}, 350, 5, false},  // five steps of the material
       {{"--thickness", "0"}, 350, 0, false},
-      {{"--thickness", "5"}, 350, 500, false},   // aluminium: 500 x 0.01 mm
-      {{"--thickness", "5.1"}, 350, 51, true},   // needs "X10"
+      {{"--thickness", "5"}, 350, 500, false},  // aluminium: 500 x 0.01 mm
+      {{"--thickness", "5.1"}, 350, 51, true},  // needs "X10"
       {{"--thickness", "50"}, 350, 500, true},
       {{"--material", "Zr", "--thickness", "0.5"}, 350, 500, false},
       {{"--thickness", "0.007", "--material", "Mo"}, 350, 7, false},  // order does not matter
@@ -73,7 +76,10 @@ TEST(ExportCommandLine, NumbersOnTheSliderGrids) {
 }
 
 TEST(ExportCommandLine, BadInputNamesTheOptionAndWhatItAccepts) {
-  struct Case { std::vector<std::string> args; const char* mustMention; };
+  struct Case {
+    std::vector<std::string> args;
+    const char* mustMention;
+  };
   const Case cases[] = {
       {{"--anode", "Au", "--csv", "-"}, "--anode accepts Fe|Cu|Mo|Rh|Ag|W"},
       {{"--crystal", "lif", "--csv", "-"}, "--crystal accepts LiF|NaCl|KBr"},

@@ -44,8 +44,8 @@ class ExportTool : public ::testing::Test {
   ToolRun Export(const std::string& args) {
     const std::string out = (dir_ / "stdout.txt").string();
     const std::string err = (dir_ / "stderr.txt").string();
-    const std::string command = std::string("cd '") + dir_.string() + "' && '" VELMORA_EXPORT_PATH "' " + args +
-                                " >'" + out + "' 2>'" + err + "'";
+    const std::string command = std::string("cd '") + dir_.string() + "' && '" VELMORA_EXPORT_PATH "' " + args + " >'" +
+                                out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
     ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
     fs::remove(out);
@@ -113,7 +113,10 @@ bool OneDigitFewerReadsBack(const std::string& cell) {
 }
 
 TEST_F(ExportTool, CsvHoldsEveryStoredStep) {
-  struct Case { const char* args; const char* state; };
+  struct Case {
+    const char* args;
+    const char* state;
+  };
   const Case cases[] = {
       {"", "start"},
       {"--anode W --axis energy --scale 2 --voltage 120", "tungsten_120kv_energy_scale2"},
@@ -159,7 +162,12 @@ TEST_F(ExportTool, StartStateToStandardOutput) {
 }
 
 TEST_F(ExportTool, NumbersAreWrittenAsAPersonWouldTypeThem) {
-  struct Case { const char* args; int row; int column; const char* text; };
+  struct Case {
+    const char* args;
+    int row;
+    int column;
+    const char* text;
+  };
   const Case cases[] = {
       {"", 1, 1, "36.95"},
       {"--anode W --axis energy", 1, 1, "0.2"},
@@ -176,7 +184,10 @@ TEST_F(ExportTool, NumbersAreWrittenAsAPersonWouldTypeThem) {
 }
 
 TEST_F(ExportTool, PngIsTheComposedDiagram) {
-  struct Case { const char* args; const char* state; };
+  struct Case {
+    const char* args;
+    const char* state;
+  };
   const Case cases[] = {
       {"", "start"},
       {"--filter on --curves compare", "compare_spectra"},
@@ -189,8 +200,7 @@ TEST_F(ExportTool, PngIsTheComposedDiagram) {
     const ToolRun run = Export(std::string(c.args) + " --png diagram.png --csv numbers.csv");
     ASSERT_EQ(run.exitCode, 0) << run.stdErr;
     const std::string png = Slurp(dir_ / "diagram.png");
-    const auto decoded =
-        DecodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+    const auto decoded = DecodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
     ASSERT_TRUE(decoded) << c.args << ": " << decoded.Error();
     const ControlState& state = test::StateNamed(c.state);
     DiagramBitmap expected;
@@ -201,9 +211,9 @@ TEST_F(ExportTool, PngIsTheComposedDiagram) {
 }
 
 TEST_F(ExportTool, BadInputLeavesNoFile) {
-  for (const char* args : {"--voltage 200 --csv out.csv", "--scale 2 --csv out.csv", "--nonsense --csv out.csv",
-                           "--material Ni --thickness 0.0001 --csv out.csv --png out.png",
-                           "--png out.png --current 0"}) {
+  for (const char* args :
+       {"--voltage 200 --csv out.csv", "--scale 2 --csv out.csv", "--nonsense --csv out.csv",
+        "--material Ni --thickness 0.0001 --csv out.csv --png out.png", "--png out.png --current 0"}) {
     const ToolRun run = Export(args);
     EXPECT_EQ(run.exitCode, 2) << args;
     EXPECT_EQ(run.stdOut, "") << args;

@@ -72,14 +72,15 @@ TEST(ScrollStepTest, ArrowsMoveByOneTheTroughByTenWithinTheRange) {
     int expected;
   };
   const Case cases[] = {
-      {ScrollAction::ArrowRight, 350, 351},  {ScrollAction::ArrowLeft, 350, 349},
-      {ScrollAction::TroughRight, 350, 360}, {ScrollAction::TroughLeft, 350, 340},
-      {ScrollAction::ArrowRight, 1200, 1200}, {ScrollAction::ArrowLeft, 100, 100},
+      {ScrollAction::ArrowRight, 350, 351},    {ScrollAction::ArrowLeft, 350, 349},
+      {ScrollAction::TroughRight, 350, 360},   {ScrollAction::TroughLeft, 350, 340},
+      {ScrollAction::ArrowRight, 1200, 1200},  {ScrollAction::ArrowLeft, 100, 100},
       {ScrollAction::TroughRight, 1195, 1200}, {ScrollAction::TroughLeft, 104, 100},
-      {ScrollAction::Home, 350, 100},        {ScrollAction::End, 350, 1200},
+      {ScrollAction::Home, 350, 100},          {ScrollAction::End, 350, 1200},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PositionAfter(c.action, c.from, 100, 1200), c.expected) << static_cast<int>(c.action) << " from " << c.from;
+    EXPECT_EQ(PositionAfter(c.action, c.from, 100, 1200), c.expected)
+        << static_cast<int>(c.action) << " from " << c.from;
   }
 }
 
@@ -104,7 +105,8 @@ TEST_F(EventRulesTest, TheUpDownRaisesItsClickOnlyAfterAnArrowChangedItsPosition
     int after;
     bool raised;
   };
-  const Press presses[] = {{Arrow::Left, 1, false}, {Arrow::Right, 2, true}, {Arrow::Right, 2, false}, {Arrow::Left, 1, true}};
+  const Press presses[] = {
+      {Arrow::Left, 1, false}, {Arrow::Right, 2, true}, {Arrow::Right, 2, false}, {Arrow::Left, 1, true}};
   for (const Press& press : presses) {
     view.Clear();
     form.PressArrow(Control::UpDown1, press.arrow);
@@ -123,13 +125,27 @@ TEST_F(EventRulesTest, TheUpDownRaisesItsClickOnlyAfterAnArrowChangedItsPosition
 void Give(Form& f, const test::Input& input) {
   using Kind = test::Input::Kind;
   switch (input.kind) {
-    case Kind::Click: f.Click(input.control); break;
-    case Kind::Check: f.SetChecked(input.control, true); break;
-    case Kind::Uncheck: f.SetChecked(input.control, false); break;
-    case Kind::SetPosition: f.SetPosition(input.control, input.position); break;
-    case Kind::Scroll: f.Scroll(input.control, input.scroll); break;
-    case Kind::PressArrow: f.PressArrow(input.control, input.arrow); break;
-    case Kind::Type: f.SetText(input.control, input.text); break;
+    case Kind::Click:
+      f.Click(input.control);
+      break;
+    case Kind::Check:
+      f.SetChecked(input.control, true);
+      break;
+    case Kind::Uncheck:
+      f.SetChecked(input.control, false);
+      break;
+    case Kind::SetPosition:
+      f.SetPosition(input.control, input.position);
+      break;
+    case Kind::Scroll:
+      f.Scroll(input.control, input.scroll);
+      break;
+    case Kind::PressArrow:
+      f.PressArrow(input.control, input.arrow);
+      break;
+    case Kind::Type:
+      f.SetText(input.control, input.text);
+      break;
   }
 }
 
@@ -159,7 +175,8 @@ TEST_F(EventRulesTest, TheAxisHandlersSwitchCoversPicturesAndTheEnergyScale) {
     EXPECT_EQ(form.Visible(Control::Image3), m.wavelengthPicture);
     EXPECT_EQ(form.Visible(Control::Image1), m.anglePicture);
     EXPECT_EQ(form.Visible(Control::Image4), m.energyPicture);
-    EXPECT_EQ(form.Position(Control::UpDown1), m.scaleShown ? 2 : 1) << "leaving the energy axis puts the scale back to 1";
+    EXPECT_EQ(form.Position(Control::UpDown1), m.scaleShown ? 2 : 1)
+        << "leaving the energy axis puts the scale back to 1";
   }
 }
 

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
   }
   long differing = 0;
   for (int y = 0; y < velmora::DiagramBitmap::kHeight; ++y) {
-    for (int x = 0; x < velmora::DiagramBitmap::kWidth; ++x) differing += a.Value().Pixel(x, y) == b.Value().Pixel(x, y) ? 0 : 1;
+    for (int x = 0; x < velmora::DiagramBitmap::kWidth; ++x)
+      differing += a.Value().Pixel(x, y) == b.Value().Pixel(x, y) ? 0 : 1;
   }
   if (differing != 0) {
     std::fprintf(stderr, "velmora-same-diagram: %ld pixels differ\n", differing);

@@ -92,7 +92,8 @@ Extended RandomOperand(std::mt19937_64& random, int span) {
   double high = std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52, static_cast<int>(scale));
   if (bits & 0x100000) high = -high;
   Extended x = high;
-  if ((bits >> 32) % 3 != 0) x += Extended(std::ldexp(static_cast<double>(random() >> 53), static_cast<int>(scale) - 63));
+  if ((bits >> 32) % 3 != 0)
+    x += Extended(std::ldexp(static_cast<double>(random() >> 53), static_cast<int>(scale) - 63));
   return x;
 }
 
@@ -155,8 +156,7 @@ void Sweeps(int every) {
   DiagramBitmap bitmap;
   int index = 0;
   // Between them the two draw all three curves, one blended over another.
-  const test::DrawingSetting drawings[] = {{true, CurveChoice::FilterAndSpectrum},
-                                              {true, CurveChoice::CompareSpectra}};
+  const test::DrawingSetting drawings[] = {{true, CurveChoice::FilterAndSpectrum}, {true, CurveChoice::CompareSpectra}};
   for (Anode anode : test::kAnodes) {
     for (test::AxisSetting axis : test::kAxisSettings) {
       Digest values, curves;
@@ -184,9 +184,9 @@ void Sweeps(int every) {
           curves.Add(bitmap.Bytes().data(), bitmap.Bytes().size());
         }
       });
-      const std::string label =
-          " anode " + std::to_string(static_cast<int>(anode)) + " axis " +
-          std::to_string(static_cast<int>(axis.axis)) + " scale " + std::to_string(axis.energyScale);
+      const std::string label = " anode " + std::to_string(static_cast<int>(anode)) + " axis " +
+                                std::to_string(static_cast<int>(axis.axis)) + " scale " +
+                                std::to_string(axis.energyScale);
       Print("sweeps" + label, values);
       Print("curves" + label, curves);
     }

@@ -230,8 +230,7 @@ void ExpectSameAsReference(const DiagramBitmap& background, std::uint32_t colour
   DiagramBitmap reference = background;
   DrawAntialiasedLine(clipped, colour, s.x0, s.y0, s.x1, s.y1);
   ReferenceLine(reference, colour, s.x0, s.y0, s.x1, s.y1);
-  EXPECT_TRUE(clipped == reference) << "segment (" << s.x0 << ", " << s.y0 << ") - (" << s.x1 << ", " << s.y1
-                                    << ")";
+  EXPECT_TRUE(clipped == reference) << "segment (" << s.x0 << ", " << s.y0 << ") - (" << s.x1 << ", " << s.y1 << ")";
 }
 
 TEST(ClippedLine, MatchesTheFullWalkOnExtremeSegments) {
@@ -260,8 +259,8 @@ TEST(ClippedLine, MatchesTheFullWalkOnExtremeSegments) {
       {720.4, 5.5, 760.0, 9.0},
       {300.0, 520.45, 340.6, 521.9},
       {5.5, -1.5, 6.5, -40.0},
-      {5.6, -6.0, 10.6, -1.1},   // the rounded end pixel reaches row 0
-      {-6.0, 5.6, -1.1, 10.6},   // ... and column 0
+      {5.6, -6.0, 10.6, -1.1},  // the rounded end pixel reaches row 0
+      {-6.0, 5.6, -1.1, 10.6},  // ... and column 0
       {713.4, 524.9, 718.4, 520.0},
       // Flanks entering from above where the last bits of the running
       // coordinate decide a pixel (a floor or a tie of the blend).

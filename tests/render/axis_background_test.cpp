@@ -38,10 +38,12 @@ struct PictureLayout {
 
 std::vector<Rect> Frame(int arrowStart) {
   return {
-      {9, 8, 10, 506},                   // y axis
-      {9, 0, 10, 1},  {8, 2, 11, 3},     // y arrowhead
-      {7, 4, 12, 5},  {6, 6, 13, 7},
-      {5, 489, arrowStart - 1, 490},     // x axis
+      {9, 8, 10, 506},  // y axis
+      {9, 0, 10, 1},
+      {8, 2, 11, 3},  // y arrowhead
+      {7, 4, 12, 5},
+      {6, 6, 13, 7},
+      {5, 489, arrowStart - 1, 490},           // x axis
       {arrowStart, 486, arrowStart + 1, 493},  // x arrowhead
       {arrowStart + 2, 487, arrowStart + 3, 492},
       {arrowStart + 4, 488, arrowStart + 5, 491},
@@ -123,7 +125,8 @@ TEST_P(BackgroundPictures, HoldExactlyTheLaidOutMarks) {
     Rect ink{9999, 9999, -1, -1};
     for (int y = t.box.top; y <= t.box.bottom; ++y)
       for (int x = t.box.left; x <= t.box.right; ++x)
-        if (picture.Pixel(x, y) == kBlackRgb) ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y)};
+        if (picture.Pixel(x, y) == kBlackRgb)
+          ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y)};
     SCOPED_TRACE(t.text);
     EXPECT_EQ(ink.left, t.box.left);
     EXPECT_EQ(ink.right, t.box.right);
@@ -144,10 +147,11 @@ TEST(BackgroundPictures, CapitalsSitOnTheBaselineAboveTheDescenders) {
   // reaches three rows below it.
   struct Case {
     AxisMode axis;
-    Rect capital;       // columns of the first capital, rows down to the lowest descender
+    Rect capital;  // columns of the first capital, rows down to the lowest descender
     int baselineRow;
   };
-  for (const Case& c : {Case{AxisMode::Wavelength, {540, 500, 545, 518}, 515}, Case{AxisMode::Energy, {567, 498, 570, 516}, 513}}) {
+  for (const Case& c :
+       {Case{AxisMode::Wavelength, {540, 500, 545, 518}, 515}, Case{AxisMode::Energy, {567, 498, 570, 516}, 513}}) {
     const DiagramBitmap& picture = BackgroundPicture(c.axis);
     int bottom = -1;
     for (int y = c.capital.top; y <= c.capital.bottom; ++y)

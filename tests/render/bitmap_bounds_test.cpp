@@ -23,8 +23,10 @@ struct Place {
 
 // One pixel beyond each edge, and each corner inside.
 constexpr Place kOutside[] = {{-1, 0}, {0, -1}, {DiagramBitmap::kWidth, 0}, {0, DiagramBitmap::kHeight}};
-constexpr Place kCorners[] = {
-    {0, 0}, {DiagramBitmap::kWidth - 1, 0}, {0, DiagramBitmap::kHeight - 1}, {DiagramBitmap::kWidth - 1, DiagramBitmap::kHeight - 1}};
+constexpr Place kCorners[] = {{0, 0},
+                              {DiagramBitmap::kWidth - 1, 0},
+                              {0, DiagramBitmap::kHeight - 1},
+                              {DiagramBitmap::kWidth - 1, DiagramBitmap::kHeight - 1}};
 
 TEST(BitmapBoundsDeathTest, PixelOutsideTheBitmapStops) {
   if (!kAssertsOn) GTEST_SKIP() << "asserts are off in this build (NDEBUG)";

@@ -27,8 +27,8 @@ CurvePoints Curve(const std::vector<int>& ys) {
 
 struct TraceCase {
   const char* name;
-  std::vector<int> ys;                              // rows of points 1, 2, ...
-  int count;                                        // point count: one more than the points stored
+  std::vector<int> ys;                                // rows of points 1, 2, ...
+  int count;                                          // point count: one more than the points stored
   std::vector<std::pair<int, int>> expectedSegments;  // point indices, in drawing order
 };
 
@@ -106,7 +106,9 @@ std::vector<SelectionCase> SelectionCases() {
       {"spectrum", true, CurveChoice::Spectrum, {{Which::Filtered, kBlack}}},
       {"filter_curve", true, CurveChoice::FilterCurve, {{Which::Filter, kBlue}}},
       {"filter_and_spectrum", true, CurveChoice::FilterAndSpectrum, {{Which::Spectrum, kGrey}, {Which::Filter, kBlue}}},
-      {"compare_spectra", true, CurveChoice::CompareSpectra,
+      {"compare_spectra",
+       true,
+       CurveChoice::CompareSpectra,
        {{Which::Spectrum, kLightGrey}, {Which::Filtered, kBlack}}},
   };
 }

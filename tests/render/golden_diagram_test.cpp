@@ -56,7 +56,8 @@ TEST_P(GoldenDiagrams, MatchTheReviewedImage) {
   }
 
   const Result<DiagramBitmap> expected = DecodePng(ReadFile(golden));
-  ASSERT_TRUE(expected) << "cannot read " << golden << ": " << expected.Error() << " (VELMORA_UPDATE_GOLDEN=1 writes it)";
+  ASSERT_TRUE(expected) << "cannot read " << golden << ": " << expected.Error()
+                        << " (VELMORA_UPDATE_GOLDEN=1 writes it)";
   int differing = 0;
   for (int y = 0; y < diagram.Height(); ++y)
     for (int x = 0; x < diagram.Width(); ++x)

@@ -68,10 +68,14 @@ TEST(InflateZlib, GivesBackWhatZlibCompressed) {
     int level;
     int strategy;
   } cases[] = {
-      {"stored blocks", 0, Z_DEFAULT_STRATEGY}, {"fastest", 1, Z_DEFAULT_STRATEGY},
-      {"default", 6, Z_DEFAULT_STRATEGY},       {"best", 9, Z_DEFAULT_STRATEGY},
-      {"fixed Huffman", 9, Z_FIXED},            {"Huffman only", 6, Z_HUFFMAN_ONLY},
-      {"run lengths", 6, Z_RLE},                {"filtered", 6, Z_FILTERED},
+      {"stored blocks", 0, Z_DEFAULT_STRATEGY},
+      {"fastest", 1, Z_DEFAULT_STRATEGY},
+      {"default", 6, Z_DEFAULT_STRATEGY},
+      {"best", 9, Z_DEFAULT_STRATEGY},
+      {"fixed Huffman", 9, Z_FIXED},
+      {"Huffman only", 6, Z_HUFFMAN_ONLY},
+      {"run lengths", 6, Z_RLE},
+      {"filtered", 6, Z_FILTERED},
   };
   const Bytes data = Sample();
   for (const auto& c : cases) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <random>
 #include <utility>
 #include <vector>
@@ -23,8 +23,11 @@ std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
 TEST(AddOnce, EqualsTheExtendedSumAlsoWhereDoubleRoundingBites) {
   std::vector<std::pair<double, double>> cases = {
-      {0.0, 0.0}, {1.0, -1.0}, {-0.0, 0.0}, {1e-310, 1e-310}, {1.0, 0x1p-60}, {-2.0, 0x1p-54},
-      {1.5, 0x1p-53}, {1.0 + 0x1p-52, 0x1p-53}, {0.1, 0.2}, {213.0, -1.0 / 150000},
+      {0.0, 0.0},     {1.0, -1.0},
+      {-0.0, 0.0},    {1e-310, 1e-310},
+      {1.0, 0x1p-60}, {-2.0, 0x1p-54},
+      {1.5, 0x1p-53}, {1.0 + 0x1p-52, 0x1p-53},
+      {0.1, 0.2},     {213.0, -1.0 / 150000},
   };
   // Sums a few 2^-64 away from a midpoint between doubles: rounding to 64
   // bits first lands some of them on the midpoint, and ties to even then
@@ -61,8 +64,8 @@ void ExpectExact(const AdditionCase& c) {
   const double expected = AddStepByStep(c.start, c.increment, c.count);
   const double actual = AdvanceByRepeatedAddition(c.start, c.increment, c.count);
   EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
-      << std::hexfloat << "start " << c.start << " increment " << c.increment << " count " << c.count << ": "
-      << actual << " instead of " << expected;
+      << std::hexfloat << "start " << c.start << " increment " << c.increment << " count " << c.count << ": " << actual
+      << " instead of " << expected;
 }
 
 TEST(RepeatedAddition, EqualsTheStepByStepSumInSpecialCases) {
@@ -70,18 +73,18 @@ TEST(RepeatedAddition, EqualsTheStepByStepSumInSpecialCases) {
   const AdditionCase cases[] = {
       {0.0, 0.0, 1000},
       {5.0, 0.0, 1000},
-      {213.0, 1.0 / 150000, 150000},      // a peak's flank: a pixel across, 150000 rows
+      {213.0, 1.0 / 150000, 150000},  // a peak's flank: a pixel across, 150000 rows
       {213.0, -1.0 / 150000, 150000},
-      {0.5, 1.0 / 3, 100000},             // many binades upwards
-      {1000.0, -1.0 / 7, 20000},          // down through zero into the negatives
-      {-3.0, 1e-7, 60000000},             // towards zero from below
-      {300.0, 2.5 * u256, 100000},        // increment halfway between doubles: ties
-      {300.0 + u256, 3.5 * u256, 100000}, // ties starting from an odd value
-      {300.0, 0.5 * u256, 100000},        // tie that never moves an even value
-      {300.0 + u256, 0.5 * u256, 100000}, // ... but moves an odd one once
-      {256.0 - 1e-9, 1e-12, 2000000},     // crossing a binade boundary slowly
-      {1e-300, 1e-310, 100000},           // subnormal increment
-      {3.0, 1e-20, 1000000},              // increment lost in every sum
+      {0.5, 1.0 / 3, 100000},              // many binades upwards
+      {1000.0, -1.0 / 7, 20000},           // down through zero into the negatives
+      {-3.0, 1e-7, 60000000},              // towards zero from below
+      {300.0, 2.5 * u256, 100000},         // increment halfway between doubles: ties
+      {300.0 + u256, 3.5 * u256, 100000},  // ties starting from an odd value
+      {300.0, 0.5 * u256, 100000},         // tie that never moves an even value
+      {300.0 + u256, 0.5 * u256, 100000},  // ... but moves an odd one once
+      {256.0 - 1e-9, 1e-12, 2000000},      // crossing a binade boundary slowly
+      {1e-300, 1e-310, 100000},            // subnormal increment
+      {3.0, 1e-20, 1000000},               // increment lost in every sum
       {0.0, 1e5, 100000},
       {7.0, -7.0 / 3.0, 1},
   };

@@ -49,7 +49,8 @@ Bytes EncodeWithLibpng(const DiagramBitmap& bitmap, int filters, int level, int 
   png_set_write_fn(
       png, &out,
       [](png_structp p, png_bytep data, png_size_t size) {
-        static_cast<Bytes*>(png_get_io_ptr(p))->insert(static_cast<Bytes*>(png_get_io_ptr(p))->end(), data, data + size);
+        static_cast<Bytes*>(png_get_io_ptr(p))
+            ->insert(static_cast<Bytes*>(png_get_io_ptr(p))->end(), data, data + size);
       },
       nullptr);
   png_set_IHDR(png, info, bitmap.Width(), bitmap.Height(), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
@@ -100,7 +101,8 @@ Bytes BuildPng(const Header& h, const Bytes& rows, const Bytes& before = {}) {
   Bytes compressed(size);
   EXPECT_EQ(compress(compressed.data(), &size, rows.data(), static_cast<uLong>(rows.size())), Z_OK);
   compressed.resize(size);
-  for (const Bytes& chunk : {Chunk("IDAT", compressed), Chunk("IEND", {})}) png.insert(png.end(), chunk.begin(), chunk.end());
+  for (const Bytes& chunk : {Chunk("IDAT", compressed), Chunk("IEND", {})})
+    png.insert(png.end(), chunk.begin(), chunk.end());
   return png;
 }
 
@@ -139,10 +141,14 @@ TEST(RgbPngDecoder, ReadsEveryRowFilterAndBlockTypeLibpngWrites) {
     int level;
     int strategy;
   } cases[] = {
-      {"none", PNG_FILTER_NONE, 6, Z_DEFAULT_STRATEGY},    {"sub", PNG_FILTER_SUB, 6, Z_DEFAULT_STRATEGY},
-      {"up", PNG_FILTER_UP, 6, Z_DEFAULT_STRATEGY},        {"average", PNG_FILTER_AVG, 6, Z_DEFAULT_STRATEGY},
-      {"Paeth", PNG_FILTER_PAETH, 6, Z_DEFAULT_STRATEGY},  {"adaptive", PNG_ALL_FILTERS, 9, Z_FILTERED},
-      {"stored blocks", PNG_ALL_FILTERS, 0, Z_DEFAULT_STRATEGY}, {"fixed Huffman", PNG_ALL_FILTERS, 9, Z_FIXED},
+      {"none", PNG_FILTER_NONE, 6, Z_DEFAULT_STRATEGY},
+      {"sub", PNG_FILTER_SUB, 6, Z_DEFAULT_STRATEGY},
+      {"up", PNG_FILTER_UP, 6, Z_DEFAULT_STRATEGY},
+      {"average", PNG_FILTER_AVG, 6, Z_DEFAULT_STRATEGY},
+      {"Paeth", PNG_FILTER_PAETH, 6, Z_DEFAULT_STRATEGY},
+      {"adaptive", PNG_ALL_FILTERS, 9, Z_FILTERED},
+      {"stored blocks", PNG_ALL_FILTERS, 0, Z_DEFAULT_STRATEGY},
+      {"fixed Huffman", PNG_ALL_FILTERS, 9, Z_FIXED},
   };
   const DiagramBitmap picture = Pattern();
   for (const auto& c : cases) {
@@ -202,14 +208,16 @@ TEST(RgbPngDecoder, AcceptsNoDamagedBackgroundThatLibpngRefuses) {
   const Bytes png(original.begin(), original.end());
   // The IDAT chunk follows IHDR (25 bytes) and sRGB (13 bytes).
   const std::size_t idat = 8 + 25 + 13;
-  const std::size_t idatLength = (std::size_t{png[idat]} << 24) | (png[idat + 1] << 16) | (png[idat + 2] << 8) | png[idat + 3];
+  const std::size_t idatLength =
+      (std::size_t{png[idat]} << 24) | (png[idat + 1] << 16) | (png[idat + 2] << 8) | png[idat + 3];
   int accepted = 0, refused = 0;
   for (std::size_t i = 0; i < png.size(); i += 13) {
     for (bool fixCrc : {false, true}) {
       Bytes damaged = png;
       damaged[i] ^= 0x10;
       if (fixCrc && i >= idat + 8 && i < idat + 8 + idatLength) {
-        const std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, &damaged[idat + 4], static_cast<uInt>(idatLength + 4)));
+        const std::uint32_t crc =
+            static_cast<std::uint32_t>(crc32(0, &damaged[idat + 4], static_cast<uInt>(idatLength + 4)));
         for (int k = 0; k < 4; ++k) damaged[idat + 8 + idatLength + k] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
       }
       const Result<DiagramBitmap> result = DecodeRgbPng(damaged);

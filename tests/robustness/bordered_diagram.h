@@ -41,8 +41,8 @@ class BorderedDiagram {
   // Drawing into this surface may reach kMargin pixels beyond every edge of
   // the diagram.
   DrawingSurface Surface() {
-    return {DiagramRow(0), static_cast<std::ptrdiff_t>(kBytesPerRow), -kMargin, -kMargin,
-            DiagramBitmap::kWidth + kMargin, DiagramBitmap::kHeight + kMargin};
+    return {DiagramRow(0), static_cast<std::ptrdiff_t>(kBytesPerRow), -kMargin,
+            -kMargin,      DiagramBitmap::kWidth + kMargin,           DiagramBitmap::kHeight + kMargin};
   }
 
   // Whether the diagram pixels equal those of `diagram`; if not, `where`

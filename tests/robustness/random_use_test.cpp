@@ -157,11 +157,11 @@ class RandomUseTest : public ::testing::Test {
   // Points of the window surface that no panel covers.
   QPoint BareWindowPoint(Choices& choose) const {
     const QRect gaps[] = {
-        QRect(0, 0, 8, kLayoutHeight),       // left margin
-        QRect(737, 6, 7, 528),               // between the diagram and the filter panel
-        QRect(8, 534, 993, 8),               // below the diagram
-        QRect(0, 711, kLayoutWidth, 6),      // bottom margin
-        QRect(1001, 0, 8, kLayoutHeight),    // right margin
+        QRect(0, 0, 8, kLayoutHeight),     // left margin
+        QRect(737, 6, 7, 528),             // between the diagram and the filter panel
+        QRect(8, 534, 993, 8),             // below the diagram
+        QRect(0, 711, kLayoutWidth, 6),    // bottom margin
+        QRect(1001, 0, 8, kLayoutHeight),  // right margin
     };
     Choices local(static_cast<std::uint32_t>(choose.Below(1 << 30)));
     const QRect& r = gaps[local.Below(5)];
@@ -216,9 +216,10 @@ class RandomUseTest : public ::testing::Test {
 
 TEST_F(RandomUseTest, ControlsStayConsistentAndTheDiagramShowsThePresentState) {
   const std::vector<QWidget*> targets = ClickTargets();
-  for (const QWidget* control : {static_cast<const QWidget*>(form->RadioButton25), static_cast<const QWidget*>(form->Label12),
-                                 static_cast<const QWidget*>(form->UpDown1), static_cast<const QWidget*>(form->Button4),
-                                 static_cast<const QWidget*>(form->Panel13), static_cast<const QWidget*>(form->PaintBox1)}) {
+  for (const QWidget* control :
+       {static_cast<const QWidget*>(form->RadioButton25), static_cast<const QWidget*>(form->Label12),
+        static_cast<const QWidget*>(form->UpDown1), static_cast<const QWidget*>(form->Button4),
+        static_cast<const QWidget*>(form->Panel13), static_cast<const QWidget*>(form->PaintBox1)}) {
     ASSERT_NE(std::find(targets.begin(), targets.end(), control), targets.end()) << control->objectName().toStdString();
   }
   Choices choose(kSeed);

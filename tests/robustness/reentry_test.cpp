@@ -153,11 +153,11 @@ class ReentryTest : public ::testing::Test {
 TEST_F(ReentryTest, ClicksQueuedTogetherRunOneInsideTheOther) {
   const int voltageBefore = form->ScrollBar1->value();
   const int currentBefore = form->ScrollBar2->value();
-  driver->QueueClick(Centre(form->RadioButton20));                            // tungsten
-  driver->QueueClick(Arrow(form->ScrollBar1, QStyle::SC_ScrollBarAddLine));   // voltage + 1
-  driver->QueueClick(Centre(form->Label12));                                  // filter on
-  driver->QueueClick(Arrow(form->ScrollBar2, QStyle::SC_ScrollBarAddPage));   // current + 10
-  driver->QueueClick(Centre(form->RadioButton24));                            // energy axis
+  driver->QueueClick(Centre(form->RadioButton20));                           // tungsten
+  driver->QueueClick(Arrow(form->ScrollBar1, QStyle::SC_ScrollBarAddLine));  // voltage + 1
+  driver->QueueClick(Centre(form->Label12));                                 // filter on
+  driver->QueueClick(Arrow(form->ScrollBar2, QStyle::SC_ScrollBarAddPage));  // current + 10
+  driver->QueueClick(Centre(form->RadioButton24));                           // energy axis
   // The application's event loop takes the first; the sweep it runs lets
   // the others in.
   QCoreApplication::processEvents();
@@ -190,8 +190,8 @@ TEST_F(ReentryTest, AnEventArrivingDuringEverySweepNestsAsDeepAsTheyCome) {
       [&] { d.QueueClick(Centre(f.RadioButton12)); },  // palladium foil
       [&] { d.QueueClick(Centre(f.RadioButton24)); },  // energy axis, which shows the scale control
       [&] { d.QueueClick(d.InWindow(f.UpDown1, f.UpDown1->ArrowRect(UpDownArrow::Right).center())); },
-      [&] { d.QueueClick(Centre(f.CheckBox3)); },      // X10
-      [&] {  // the thickness thumb dragged by two steps of 6 pixels
+      [&] { d.QueueClick(Centre(f.CheckBox3)); },  // X10
+      [&] {                                        // the thickness thumb dragged by two steps of 6 pixels
         d.QueuePress(grip);
         d.QueueMove(grip + QPoint(6, 0), Qt::LeftButton);
         d.QueueMove(grip + QPoint(12, 0), Qt::LeftButton);

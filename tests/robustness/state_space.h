@@ -23,15 +23,15 @@ inline constexpr std::array<SliderSetting, 10> kSliderSettings = {{
     {kVoltagePositionMax, kCurrentPositionMax, kThicknessPositionMax},
     {kVoltagePositionMin, kCurrentPositionMax, kThicknessPositionMax},
     {kVoltagePositionMax, kCurrentPositionMin, kThicknessPositionMin},
-    {350, 31, 5},  // start state
-    {200, 250, 1},     // molybdenum's K threshold exactly
-    {109, 77, 123},    // just below tungsten's L threshold (10875 V)
-    {696, 499, 499},   // just above tungsten's K threshold (69525 V)
-    {1200, 500, 5},    // the tallest peaks with the foil at its start thickness
-    {870, 400, 60},    // somewhere between
+    {350, 31, 5},     // start state
+    {200, 250, 1},    // molybdenum's K threshold exactly
+    {109, 77, 123},   // just below tungsten's L threshold (10875 V)
+    {696, 499, 499},  // just above tungsten's K threshold (69525 V)
+    {1200, 500, 5},   // the tallest peaks with the foil at its start thickness
+    {870, 400, 60},   // somewhere between
 }};
 
-inline constexpr Anode kAnodes[] = {Anode::Iron, Anode::Copper, Anode::Molybdenum,
+inline constexpr Anode kAnodes[] = {Anode::Iron,    Anode::Copper, Anode::Molybdenum,
                                     Anode::Rhodium, Anode::Silver, Anode::Tungsten};
 inline constexpr Crystal kCrystals[] = {Crystal::LiF, Crystal::NaCl, Crystal::KBr};
 inline constexpr FilterMaterial kMaterials[] = {

@@ -123,8 +123,8 @@ std::vector<std::string> OutputsDifferingFromAFreshRecompute(const TForm1& form)
                     "\"");
   }
   if (form.Edit3->text().toStdString() != result.thicknessText) {
-    found.push_back("thickness box shows \"" + form.Edit3->text().toStdString() + "\", not \"" +
-                    result.thicknessText + "\"");
+    found.push_back("thickness box shows \"" + form.Edit3->text().toStdString() + "\", not \"" + result.thicknessText +
+                    "\"");
   }
   return found;
 }

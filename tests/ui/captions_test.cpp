@@ -73,7 +73,8 @@ TEST_F(CaptionsTest, LabelsSizedToTheirTextAreNotCoveredByAControl) {
     if (label->Sizing() != LabelSizing::FitText) continue;
     SCOPED_TRACE(label->objectName().toStdString());
     const QFontMetrics metrics(label->font());
-    const QRect ink = metrics.tightBoundingRect(label->Caption()).translated(label->pos() + QPoint(0, metrics.ascent()));
+    const QRect ink =
+        metrics.tightBoundingRect(label->Caption()).translated(label->pos() + QPoint(0, metrics.ascent()));
     EXPECT_TRUE(label->parentWidget()->rect().contains(ink));
     if (label == form->Label21) continue;  // the hidden credit line, under Panel7 on purpose
     for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

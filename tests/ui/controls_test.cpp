@@ -30,9 +30,7 @@ const QColor kGrey(85, 85, 85);
 
 class ControlsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    host = std::make_unique<Panel>(nullptr, "Host", QRect(0, 0, 400, 300), kGrey, Bevel::None);
-  }
+  void SetUp() override { host = std::make_unique<Panel>(nullptr, "Host", QRect(0, 0, 400, 300), kGrey, Bevel::None); }
   std::unique_ptr<Panel> host;
 };
 
@@ -87,10 +85,10 @@ TEST_F(ControlsTest, ScrollBarStepsAndReportsEveryChange) {
     int expected;  // position after; equal to from: nothing reported
   };
   const Step steps[] = {
-      {QAbstractSlider::SliderSingleStepAdd, 350, 351}, {QAbstractSlider::SliderSingleStepSub, 350, 349},
-      {QAbstractSlider::SliderPageStepAdd, 350, 360},   {QAbstractSlider::SliderPageStepSub, 350, 340},
+      {QAbstractSlider::SliderSingleStepAdd, 350, 351},   {QAbstractSlider::SliderSingleStepSub, 350, 349},
+      {QAbstractSlider::SliderPageStepAdd, 350, 360},     {QAbstractSlider::SliderPageStepSub, 350, 340},
       {QAbstractSlider::SliderSingleStepAdd, 1200, 1200}, {QAbstractSlider::SliderSingleStepSub, 100, 100},
-      {QAbstractSlider::SliderPageStepAdd, 1195, 1200}, {QAbstractSlider::SliderPageStepSub, 100, 100},
+      {QAbstractSlider::SliderPageStepAdd, 1195, 1200},   {QAbstractSlider::SliderPageStepSub, 100, 100},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.from);
@@ -138,7 +136,8 @@ TEST_F(ControlsTest, ScrollBarThumbHasAFixedSize) {
     option.maximum = maximum;
     option.pageStep = bar.pageStep();
     option.singleStep = 1;
-    lengths.insert(bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar).width());
+    lengths.insert(
+        bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar).width());
   }
   EXPECT_EQ(lengths.size(), 1u);
 }
@@ -152,7 +151,8 @@ TEST_F(ControlsTest, UpDownHandsEachArrowPressToTheBehaviour) {
   QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(45, 8));
   QTest::keyClick(upDown, Qt::Key_Right);
   QTest::keyClick(upDown, Qt::Key_Left);
-  EXPECT_EQ(pressed, (std::vector<UpDownArrow>{UpDownArrow::Left, UpDownArrow::Right, UpDownArrow::Right, UpDownArrow::Left}));
+  EXPECT_EQ(pressed,
+            (std::vector<UpDownArrow>{UpDownArrow::Left, UpDownArrow::Right, UpDownArrow::Right, UpDownArrow::Left}));
   EXPECT_EQ(upDown->Position(), 1) << "the position is the behaviour's to change";
   upDown->ShowPosition(7);
   EXPECT_EQ(upDown->Position(), 2) << "no position outside the range";
@@ -179,10 +179,10 @@ TEST_F(ControlsTest, PanelsPaintTheirColourAndBevel) {
     QPoint at;
     QColor raised;
   };
-  for (const Pixel& pixel : {Pixel{{0, 0}, BevelLightColour()}, Pixel{{5, 0}, BevelLightColour()},
-                             Pixel{{0, 5}, BevelLightColour()}, Pixel{{19, 9}, BevelShadowColour()},
-                             Pixel{{10, 9}, BevelShadowColour()}, Pixel{{19, 5}, BevelShadowColour()},
-                             Pixel{{1, 1}, kGrey}, Pixel{{18, 8}, kGrey}}) {
+  for (const Pixel& pixel :
+       {Pixel{{0, 0}, BevelLightColour()}, Pixel{{5, 0}, BevelLightColour()}, Pixel{{0, 5}, BevelLightColour()},
+        Pixel{{19, 9}, BevelShadowColour()}, Pixel{{10, 9}, BevelShadowColour()}, Pixel{{19, 5}, BevelShadowColour()},
+        Pixel{{1, 1}, kGrey}, Pixel{{18, 8}, kGrey}}) {
     EXPECT_EQ(r.pixelColor(pixel.at), pixel.raised) << pixel.at.x() << "," << pixel.at.y();
     EXPECT_EQ(f.pixelColor(pixel.at), kGrey);
   }
@@ -200,8 +200,8 @@ TEST_F(ControlsTest, EditBoxHasAFlatOnePixelBorder) {
 }
 
 TEST_F(ControlsTest, LabelsOpaqueOrTransparentFixedOrFitted) {
-  auto* opaque = new Label(host.get(), "Opaque", QRect(0, 0, 200, 40), "x", White8(), QColor(120, 120, 120),
-                           LabelSizing::Fixed);
+  auto* opaque =
+      new Label(host.get(), "Opaque", QRect(0, 0, 200, 40), "x", White8(), QColor(120, 120, 120), LabelSizing::Fixed);
   auto* clear = new Label(host.get(), "Clear", QRect(0, 50, 200, 40), "x", White8(), QColor(), LabelSizing::Fixed);
   auto* fitted = new Label(host.get(), "Fitted", QRect(0, 100, 200, 40), "Röhrenstrom", White10Bold(), kGrey,
                            LabelSizing::FitText);

@@ -52,12 +52,18 @@ void Give(TForm1& f, const test::Input& input) {
       using form::ScrollAction;
       const auto action = [&] {
         switch (input.scroll) {
-          case ScrollAction::ArrowLeft: return QAbstractSlider::SliderSingleStepSub;
-          case ScrollAction::ArrowRight: return QAbstractSlider::SliderSingleStepAdd;
-          case ScrollAction::TroughLeft: return QAbstractSlider::SliderPageStepSub;
-          case ScrollAction::TroughRight: return QAbstractSlider::SliderPageStepAdd;
-          case ScrollAction::Home: return QAbstractSlider::SliderToMinimum;
-          case ScrollAction::End: return QAbstractSlider::SliderToMaximum;
+          case ScrollAction::ArrowLeft:
+            return QAbstractSlider::SliderSingleStepSub;
+          case ScrollAction::ArrowRight:
+            return QAbstractSlider::SliderSingleStepAdd;
+          case ScrollAction::TroughLeft:
+            return QAbstractSlider::SliderPageStepSub;
+          case ScrollAction::TroughRight:
+            return QAbstractSlider::SliderPageStepAdd;
+          case ScrollAction::Home:
+            return QAbstractSlider::SliderToMinimum;
+          case ScrollAction::End:
+            return QAbstractSlider::SliderToMaximum;
         }
         return QAbstractSlider::SliderNoAction;
       }();
@@ -212,7 +218,8 @@ TEST_F(EventsTest, AnEventDuringASweepRunsANestedSweepAndTheLatestDiagramIsShown
       recorder_.SweepStarted(state);
       if (!posted_) {
         posted_ = true;
-        QMetaObject::invokeMethod(form_.ScrollBar1, [this] { form_.ScrollBar1->setValue(900); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            form_.ScrollBar1, [this] { form_.ScrollBar1->setValue(900); }, Qt::QueuedConnection);
       }
     }
     void DiagramPresented() override { recorder_.DiagramPresented(); }
@@ -226,8 +233,8 @@ TEST_F(EventsTest, AnEventDuringASweepRunsANestedSweepAndTheLatestDiagramIsShown
   form->SetObserver(&poster);
   recorder.Clear();
   form->ScrollBar2->setValue(100);
-  EXPECT_EQ(recorder.events, (Strings{"handler ScrollBar2Change", "sweep", "handler ScrollBar1Change", "sweep",
-                                      "present", "present"}));
+  EXPECT_EQ(recorder.events,
+            (Strings{"handler ScrollBar2Change", "sweep", "handler ScrollBar1Change", "sweep", "present", "present"}));
   ASSERT_EQ(recorder.sweeps.size(), 2u);
   EXPECT_EQ(recorder.sweeps[1].voltagePosition, 900);
 

@@ -2,8 +2,8 @@
 // tests/robustness): Qt's offscreen platform, one application object for
 // all tests of the process.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -6,14 +6,14 @@
 
 #include <QApplication>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
+#include "form/focus_order.h"
 #include "ui/controls/colour.h"
 #include "ui/controls/font_spec.h"
 #include "ui/controls/hint.h"
 #include "ui/controls/stacking.h"
-#include "form/focus_order.h"
 #include "ui/controls/tab_order.h"
 #include "ui/main_window.h"
 #include "ui_test_support.h"
@@ -149,18 +149,29 @@ const Row kRows[] = {
 
 bool HasType(QWidget* widget, Type type) {
   switch (type) {
-    case Type::Panel: return dynamic_cast<Panel*>(widget) != nullptr;
+    case Type::Panel:
+      return dynamic_cast<Panel*>(widget) != nullptr;
     case Type::Label:
-    case Type::FitLabel: return dynamic_cast<Label*>(widget) != nullptr;
-    case Type::Shape: return dynamic_cast<Shape*>(widget) != nullptr;
-    case Type::Radio: return dynamic_cast<RadioButton*>(widget) != nullptr;
-    case Type::Check: return dynamic_cast<CheckBox*>(widget) != nullptr;
-    case Type::Scroll: return dynamic_cast<ScrollBar*>(widget) != nullptr;
-    case Type::Edit: return dynamic_cast<EditBox*>(widget) != nullptr;
-    case Type::UpDown: return dynamic_cast<UpDown*>(widget) != nullptr;
-    case Type::Button: return dynamic_cast<PushButton*>(widget) != nullptr;
-    case Type::Picture: return dynamic_cast<Picture*>(widget) != nullptr;
-    case Type::PaintBox: return dynamic_cast<PaintBox*>(widget) != nullptr;
+    case Type::FitLabel:
+      return dynamic_cast<Label*>(widget) != nullptr;
+    case Type::Shape:
+      return dynamic_cast<Shape*>(widget) != nullptr;
+    case Type::Radio:
+      return dynamic_cast<RadioButton*>(widget) != nullptr;
+    case Type::Check:
+      return dynamic_cast<CheckBox*>(widget) != nullptr;
+    case Type::Scroll:
+      return dynamic_cast<ScrollBar*>(widget) != nullptr;
+    case Type::Edit:
+      return dynamic_cast<EditBox*>(widget) != nullptr;
+    case Type::UpDown:
+      return dynamic_cast<UpDown*>(widget) != nullptr;
+    case Type::Button:
+      return dynamic_cast<PushButton*>(widget) != nullptr;
+    case Type::Picture:
+      return dynamic_cast<Picture*>(widget) != nullptr;
+    case Type::PaintBox:
+      return dynamic_cast<PaintBox*>(widget) != nullptr;
   }
   return false;
 }
@@ -234,11 +245,13 @@ TEST_F(LayoutTest, PanelColoursAndBevels) {
   };
   const QColor grey(85, 85, 85);
   const PanelRow rows[] = {
-      {"Panel5", grey, Bevel::Raised},   {"Panel1", grey, Bevel::Raised},  {"Panel2", Qt::white, Bevel::Raised},
-      {"Panel3", grey, Bevel::Raised},   {"Panel4", grey, Bevel::Raised},  {"Panel7", grey, Bevel::Raised},
-      {"Panel10", grey, Bevel::Raised},  {"Panel14", QColor(140, 140, 140), Bevel::Raised},
-      {"Panel11", grey, Bevel::Raised},  {"Panel6", grey, Bevel::None},    {"Panel8", grey, Bevel::None},
-      {"Panel9", grey, Bevel::None},     {"Panel13", grey, Bevel::None},   {"Panel12", grey, Bevel::Raised},
+      {"Panel5", grey, Bevel::Raised},      {"Panel1", grey, Bevel::Raised},
+      {"Panel2", Qt::white, Bevel::Raised}, {"Panel3", grey, Bevel::Raised},
+      {"Panel4", grey, Bevel::Raised},      {"Panel7", grey, Bevel::Raised},
+      {"Panel10", grey, Bevel::Raised},     {"Panel14", QColor(140, 140, 140), Bevel::Raised},
+      {"Panel11", grey, Bevel::Raised},     {"Panel6", grey, Bevel::None},
+      {"Panel8", grey, Bevel::None},        {"Panel9", grey, Bevel::None},
+      {"Panel13", grey, Bevel::None},       {"Panel12", grey, Bevel::Raised},
   };
   for (const PanelRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -276,8 +289,10 @@ TEST_F(LayoutTest, PictureTypeControlsLieBeneathWindowTypeControlsInEveryParent)
     int lowestWindow = 1 << 30;
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       const int index = StackIndex(child);
-      if (KindOf(child) == ControlKind::Picture) highestPicture = std::max(highestPicture, index);
-      else lowestWindow = std::min(lowestWindow, index);
+      if (KindOf(child) == ControlKind::Picture)
+        highestPicture = std::max(highestPicture, index);
+      else
+        lowestWindow = std::min(lowestWindow, index);
     }
     EXPECT_LT(highestPicture, lowestWindow);
   }
@@ -289,10 +304,10 @@ TEST_F(LayoutTest, OverlapsStackAsCreated) {
     const char* upper;
   };
   const Pair pairs[] = {
-      {"Image3", "Image1"},   {"Image1", "Image4"},   {"Image4", "PaintBox1"}, {"PaintBox1", "Edit5"},
-      {"Shape1", "Label11"},  {"Shape2", "Label12"},  {"Shape3", "Label8"},    {"Shape4", "Label10"},
-      {"Shape5", "Label2"},   {"Label21", "Panel7"},  {"Panel14", "Panel11"},  {"Panel10", "Panel14"},
-      {"Image2", "Label20"},  {"Label20", "Panel12"}, {"Image5", "Button6"},   {"Shape6", "Label1"},
+      {"Image3", "Image1"},  {"Image1", "Image4"},   {"Image4", "PaintBox1"}, {"PaintBox1", "Edit5"},
+      {"Shape1", "Label11"}, {"Shape2", "Label12"},  {"Shape3", "Label8"},    {"Shape4", "Label10"},
+      {"Shape5", "Label2"},  {"Label21", "Panel7"},  {"Panel14", "Panel11"},  {"Panel10", "Panel14"},
+      {"Image2", "Label20"}, {"Label20", "Panel12"}, {"Image5", "Button6"},   {"Shape6", "Label1"},
   };
   for (const Pair& pair : pairs) {
     SCOPED_TRACE(std::string(pair.lower) + " under " + pair.upper);
@@ -308,7 +323,8 @@ TEST_F(LayoutTest, OverlapsStackAsCreated) {
     EXPECT_EQ(StackIndex(cover), cover->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() - 1);
   }
   // Both overlays above all working panels, the info overlay on top.
-  EXPECT_EQ(StackIndex(form->Panel11), form->ClientSurface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() - 1);
+  EXPECT_EQ(StackIndex(form->Panel11),
+            form->ClientSurface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() - 1);
 }
 
 TEST_F(LayoutTest, CoversHideTheirControlsAtTheirPlaces) {
@@ -322,9 +338,11 @@ TEST_F(LayoutTest, CoversHideTheirControlsAtTheirPlaces) {
                                                           form->RadioButton16, form->RadioButton17}) {
     EXPECT_TRUE(form->Panel9->geometry().contains(covered->geometry().center())) << covered->objectName().toStdString();
   }
-  for (QWidget* covered : std::initializer_list<QWidget*>{form->Label2, form->RadioButton6, form->RadioButton7,
-                                                          form->RadioButton8, form->Label3, form->Label4, form->Label5}) {
-    EXPECT_TRUE(form->Panel13->geometry().contains(covered->geometry().center())) << covered->objectName().toStdString();
+  for (QWidget* covered :
+       std::initializer_list<QWidget*>{form->Label2, form->RadioButton6, form->RadioButton7, form->RadioButton8,
+                                       form->Label3, form->Label4, form->Label5}) {
+    EXPECT_TRUE(form->Panel13->geometry().contains(covered->geometry().center()))
+        << covered->objectName().toStdString();
   }
 }
 
@@ -335,9 +353,13 @@ TEST_F(LayoutTest, RadioGroupsHaveOneCheckedMemberEach) {
     const char* checked;
   };
   const Group groups[] = {
-      {"Panel6", {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton20"}, "RadioButton3"},
-      {"Panel5", {"RadioButton25", "RadioButton9", "RadioButton11", "RadioButton22", "RadioButton10", "RadioButton13",
-                  "RadioButton21", "RadioButton12", "RadioButton26"}, "RadioButton9"},
+      {"Panel6",
+       {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton20"},
+       "RadioButton3"},
+      {"Panel5",
+       {"RadioButton25", "RadioButton9", "RadioButton11", "RadioButton22", "RadioButton10", "RadioButton13",
+        "RadioButton21", "RadioButton12", "RadioButton26"},
+       "RadioButton9"},
       {"Panel3", {"RadioButton14", "RadioButton15", "RadioButton17", "RadioButton16"}, "RadioButton14"},
       {"Panel4", {"RadioButton6", "RadioButton7", "RadioButton8"}, "RadioButton6"},
       {"Panel10", {"RadioButton19", "RadioButton18", "RadioButton24"}, "RadioButton19"},
@@ -383,12 +405,9 @@ TEST_F(LayoutTest, HintsShownOrNot) {
     bool shown;
   };
   const HintRow rows[] = {
-      {"ScrollBar2", "Zoom längs der y-Achse", false},
-      {"RadioButton9", "Aufhärtung der Strahlung", true},
-      {"RadioButton11", "Filter für Kupferanode", true},
-      {"RadioButton10", "Filter für Molybdän-Anode", true},
-      {"RadioButton13", "Filter für Molybdän-Anode", true},
-      {"RadioButton12", "Filter für Silberanode", true},
+      {"ScrollBar2", "Zoom längs der y-Achse", false},       {"RadioButton9", "Aufhärtung der Strahlung", true},
+      {"RadioButton11", "Filter für Kupferanode", true},     {"RadioButton10", "Filter für Molybdän-Anode", true},
+      {"RadioButton13", "Filter für Molybdän-Anode", true},  {"RadioButton12", "Filter für Silberanode", true},
       {"UpDown1", "Skalierung verändern (2 Stufen)", false},
   };
   for (const HintRow& row : rows) {

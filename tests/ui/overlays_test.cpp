@@ -207,10 +207,10 @@ TEST(DamagedOverlayPictureTest, LeavesAGreyOverlayAndOneLineOnStderr) {
         QColor grey;
       };
       const Shown overlays[] = {
-          {form.Panel11, form.Image2, [&] { form.Behaviour().Click(form::Control::Button3); }, [&] { form.Behaviour().Click(form::Control::Button4); }, c.infoDamaged,
-           QColor(85, 85, 85)},
-          {form.Panel14, form.Image5, [&] { form.Behaviour().Click(form::Control::Button5); }, [&] { form.Behaviour().Click(form::Control::Button6); }, !c.infoDamaged,
-           QColor(140, 140, 140)},
+          {form.Panel11, form.Image2, [&] { form.Behaviour().Click(form::Control::Button3); },
+           [&] { form.Behaviour().Click(form::Control::Button4); }, c.infoDamaged, QColor(85, 85, 85)},
+          {form.Panel14, form.Image5, [&] { form.Behaviour().Click(form::Control::Button5); },
+           [&] { form.Behaviour().Click(form::Control::Button6); }, !c.infoDamaged, QColor(140, 140, 140)},
       };
       for (int round = 0; round < 2; ++round) {
         for (const Shown& overlay : overlays) {

@@ -36,13 +36,13 @@ TEST(SmallScreenTest, LayoutStandsAtItsPlacesOrScrolls) {
     form.show();
     QApplication::processEvents();
     ASSERT_EQ(form.size(), screen.client);
-    const bool scrolls = form.Scroller()->horizontalScrollBar()->isVisible() ||
-                         form.Scroller()->verticalScrollBar()->isVisible();
+    const bool scrolls =
+        form.Scroller()->horizontalScrollBar()->isVisible() || form.Scroller()->verticalScrollBar()->isVisible();
     EXPECT_EQ(scrolls, screen.scrolls);
     if (!screen.scrolls) {
       // Every panel at its pixel place relative to the window's client area.
-      for (Panel* panel : {form.Panel1, form.Panel2, form.Panel3, form.Panel4, form.Panel5, form.Panel7,
-                           form.Panel10, form.Panel11, form.Panel14}) {
+      for (Panel* panel : {form.Panel1, form.Panel2, form.Panel3, form.Panel4, form.Panel5, form.Panel7, form.Panel10,
+                           form.Panel11, form.Panel14}) {
         EXPECT_EQ(panel->mapTo(&form, QPoint(0, 0)), panel->pos()) << panel->objectName().toStdString();
       }
       EXPECT_EQ(form.ClientSurface()->size(), screen.client) << "the window's grey fills the client area";

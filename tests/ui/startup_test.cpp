@@ -41,11 +41,10 @@ TEST(StartupTest, TheControlsHoldTheStartState) {
     QWidget* widget;
     bool shown;
   };
-  for (const Visibility& row : {Visibility{form.Panel8, true}, Visibility{form.Panel9, true},
-                                Visibility{form.Panel13, false}, Visibility{form.UpDown1, false},
-                                Visibility{form.Image1, true}, Visibility{form.Image3, false},
-                                Visibility{form.Image4, false}, Visibility{form.Panel11, false},
-                                Visibility{form.Panel14, false}}) {
+  for (const Visibility& row :
+       {Visibility{form.Panel8, true}, Visibility{form.Panel9, true}, Visibility{form.Panel13, false},
+        Visibility{form.UpDown1, false}, Visibility{form.Image1, true}, Visibility{form.Image3, false},
+        Visibility{form.Image4, false}, Visibility{form.Panel11, false}, Visibility{form.Panel14, false}}) {
     EXPECT_EQ(!row.widget->isHidden(), row.shown) << row.widget->objectName().toStdString();
   }
 }

@@ -1,11 +1,11 @@
 #include "ui_test_support.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStyleOptionSlider>
 #include <QThread>
-#include <gtest/gtest.h>
 
 #include "ui/overlay_picture/jpeg_picture.h"
 

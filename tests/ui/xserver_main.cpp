@@ -1,8 +1,8 @@
 // Test entry for the window tests on a real X server (DISPLAY set by the
 // test command).
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

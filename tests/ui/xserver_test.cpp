@@ -12,8 +12,8 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyleOptionSlider>
-#include <QWindow>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -44,13 +44,13 @@ void XDoTool(const QStringList& arguments) {
 QPoint OnScreen(QWidget* control, QPoint at) { return control->mapToGlobal(at); }
 QPoint CentreOnScreen(QWidget* control) { return OnScreen(control, control->rect().center()); }
 
-void ClickAt(QPoint at) {
-  XDoTool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-}
+void ClickAt(QPoint at) { XDoTool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}); }
 
 // Gives the window time to receive what the server sends, when the
 // expected outcome is that nothing happens.
-void Settle() { WaitUntil([] { return false; }, 300); }
+void Settle() {
+  WaitUntil([] { return false; }, 300);
+}
 
 QImage ScreenPixels(QRect area) {
   return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
@@ -63,8 +63,8 @@ QRect PaintBoxOnScreen(TForm1& form) { return QRect(form.PaintBox1->mapToGlobal(
 // taken from an image of the area; the rest is painted black.
 QImage DiagramAreaOnly(TForm1& form, QImage image) {
   image = test::AsRgb888(image);
-  for (QWidget* above : {static_cast<QWidget*>(form.Edit4), static_cast<QWidget*>(form.Edit5),
-                         static_cast<QWidget*>(form.UpDown1)}) {
+  for (QWidget* above :
+       {static_cast<QWidget*>(form.Edit4), static_cast<QWidget*>(form.Edit5), static_cast<QWidget*>(form.UpDown1)}) {
     if (above->isHidden()) continue;
     const QRect area = above->geometry().translated(-form.PaintBox1->pos());
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -161,9 +161,14 @@ TEST_F(XServerTest, DraggingTheThumbSweepsAtEveryPositionItTakes) {
   const QPoint start = OnScreen(form->ScrollBar1, thumb.center());
   QStringList commands = {"mousemove", QString::number(start.x()), QString::number(start.y()), "mousedown", "1"};
   for (int step = 1; step <= 8; ++step) {
-    commands << "sleep" << "0.05" << "mousemove" << QString::number(start.x() + 4 * step) << QString::number(start.y());
+    commands << "sleep"
+             << "0.05"
+             << "mousemove" << QString::number(start.x() + 4 * step) << QString::number(start.y());
   }
-  commands << "sleep" << "0.05" << "mouseup" << "1";
+  commands << "sleep"
+           << "0.05"
+           << "mouseup"
+           << "1";
   XDoTool(commands);
   ASSERT_TRUE(WaitUntil([&] { return taken.size() >= 2 && !form->ScrollBar1->isSliderDown(); }));
   Settle();
@@ -183,8 +188,15 @@ TEST_F(XServerTest, TheScreenShowsTheDiagramBitmap) {
   const Case cases[] = {
       {"start", [](TForm1&) {}},
       {"filter on, spectra compared",
-       [](TForm1& f) { f.CheckBox1->setChecked(true); f.RadioButton17->setChecked(true); }},
-      {"energy axis, tungsten", [](TForm1& f) { f.RadioButton24->setChecked(true); f.RadioButton20->setChecked(true); }},
+       [](TForm1& f) {
+         f.CheckBox1->setChecked(true);
+         f.RadioButton17->setChecked(true);
+       }},
+      {"energy axis, tungsten",
+       [](TForm1& f) {
+         f.RadioButton24->setChecked(true);
+         f.RadioButton20->setChecked(true);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -200,8 +212,8 @@ TEST_F(XServerTest, AnotherProgramPastesTheDiagramFromTheClipboard) {
   ASSERT_TRUE(WaitUntil([&] { return recorder.handlers == Strings{"Button1Click"}; }));
   auto paste = [] {
     int exitCode = 0;
-    const QByteArray png = test::RunProgram(QStringLiteral("xclip"),
-                                            {"-selection", "clipboard", "-t", "image/png", "-o"}, exitCode);
+    const QByteArray png =
+        test::RunProgram(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "image/png", "-o"}, exitCode);
     EXPECT_EQ(exitCode, 0);
     return QImage::fromData(png, "PNG");
   };
@@ -252,8 +264,8 @@ TEST_F(XServerTest, RealClicksOpenAndCloseTheOverlaysAndTheScreenShowsTheirPictu
   const auto covers = {form->Label20->geometry().translated(-page), form->Panel12->geometry().translated(-page)};
   EXPECT_EQ(DifferingPixels(Masked(onScreen(form->Image2), covers), Masked(infoPage, covers)), 0);
   // The credit line is drawn: dark text on the white margin of the page.
-  const QImage credit = test::AsRgb888(ScreenPixels(
-      QRect(form->Label20->mapToGlobal(QPoint(0, 0)), form->Label20->size())));
+  const QImage credit =
+      test::AsRgb888(ScreenPixels(QRect(form->Label20->mapToGlobal(QPoint(0, 0)), form->Label20->size())));
   long dark = 0;
   for (int y = 0; y < credit.height(); ++y) {
     for (int x = 0; x < credit.width(); ++x) dark += qGray(credit.pixel(x, y)) < 100 ? 1 : 0;

@@ -50,7 +50,8 @@ void DrawFrame(DiagramBitmap& bitmap, int arrowTip) {
   constexpr int yAxisLeft = kOriginColumn - 1;
   bitmap.FillRect(yAxisLeft, 8, kOriginColumn, kBaselineRow + 16, kInk);
   // y arrowhead, pointing up: pairs of rows widening by a column each side.
-  for (int step = 0; step < 4; ++step) bitmap.FillRect(yAxisLeft - step, 2 * step, kOriginColumn + step, 2 * step + 1, kInk);
+  for (int step = 0; step < 4; ++step)
+    bitmap.FillRect(yAxisLeft - step, 2 * step, kOriginColumn + step, 2 * step + 1, kInk);
   // x axis: two rows ending on the baseline of the plot, from 4 columns
   // left of the y axis to the arrowhead.
   constexpr int xAxisTop = kBaselineRow - 1;
@@ -58,7 +59,8 @@ void DrawFrame(DiagramBitmap& bitmap, int arrowTip) {
   bitmap.FillRect(yAxisLeft - 4, xAxisTop, arrowStart - 1, kBaselineRow, kInk);
   // x arrowhead, pointing right: pairs of columns narrowing by a row each side.
   for (int step = 0; step < 4; ++step)
-    bitmap.FillRect(arrowStart + 2 * step, xAxisTop - 3 + step, arrowStart + 2 * step + 1, kBaselineRow + 3 - step, kInk);
+    bitmap.FillRect(arrowStart + 2 * step, xAxisTop - 3 + step, arrowStart + 2 * step + 1, kBaselineRow + 3 - step,
+                    kInk);
 
   // y-axis title, turned a quarter counter-clockwise: read from bottom to
   // top with the tops of the letters toward the axis.
@@ -83,16 +85,16 @@ DiagramBitmap AnglePicture() {
   for (int theta = 1; theta <= 35; ++theta) {
     Tick(bitmap, kOriginColumn + kPixelsPerDegree * theta, theta % 5 == 0 ? 499 : 494);
   }
-  for (const TextPlacement& label : {Number("5", 107, 113, 515), Number("10", 203, 217, 515),
-                                     Number("15", 303, 317, 515), Number("20", 402, 417, 515),
-                                     Number("25", 502, 517, 515)}) {
+  for (const TextPlacement& label :
+       {Number("5", 107, 113, 515), Number("10", 203, 217, 515), Number("15", 303, 317, 515),
+        Number("20", 402, 417, 515), Number("25", 502, 517, 515)}) {
     PlaceText(bitmap, label);
   }
   PlaceText(bitmap, {{{SansSerif(), "Winkel"}}, 586, 631, 515, 504, 515});
   // The angle symbol in its script form with a heavier stroke, a taller
   // slash reaching below the baseline, and the degree sign.
-  PlaceText(bitmap, {{{ScriptTheta(), "\u03d1"}, {TallSlash(), "/", 2}, {SansSerif(), "\u00b0", -1}},
-                     637, 660, 515, 502, 517});
+  PlaceText(bitmap,
+            {{{ScriptTheta(), "\u03d1"}, {TallSlash(), "/", 2}, {SansSerif(), "\u00b0", -1}}, 637, 660, 515, 502, 517});
   return bitmap;
 }
 

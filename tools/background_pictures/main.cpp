@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const std::filesystem::path root = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(VELMORA_SOURCE_DIR);
+  const std::filesystem::path root =
+      argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(VELMORA_SOURCE_DIR);
   const std::filesystem::path assets = root / "assets" / "backgrounds";
   std::error_code ec;
   std::filesystem::create_directories(assets, ec);

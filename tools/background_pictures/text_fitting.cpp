@@ -72,7 +72,8 @@ Glyph RenderGlyph(const FontChoice& choice, const QString& character) {
   glyph.ink.bits.resize(static_cast<std::size_t>(glyph.ink.width) * glyph.ink.height);
   for (int y = 0; y < glyph.ink.height; ++y)
     for (int x = 0; x < glyph.ink.width; ++x)
-      glyph.ink.bits[static_cast<std::size_t>(y) * glyph.ink.width + x] = image.pixel(left + x, top + y) == qRgb(0, 0, 0);
+      glyph.ink.bits[static_cast<std::size_t>(y) * glyph.ink.width + x] =
+          image.pixel(left + x, top + y) == qRgb(0, 0, 0);
   return glyph;
 }
 

@@ -32,7 +32,8 @@ void AppendValue(std::string& out, double v) {
 }  // namespace
 
 std::string CsvTable(const SweepResult& r) {
-  std::string out = "step,axis_value,wavelength_pm,spectrum,transmission,filtered,px,spectrum_py,filter_py,filtered_py\n";
+  std::string out =
+      "step,axis_value,wavelength_pm,spectrum,transmission,filtered,px,spectrum_py,filter_py,filtered_py\n";
   out.reserve(out.size() + 160 * r.StepCount());
   for (int k = 1; k < r.pointCount; ++k) {
     const StepValues& s = r.steps[k];

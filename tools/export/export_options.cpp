@@ -46,8 +46,8 @@ constexpr Choice<AxisMode> kAxes[] = {
     {"angle", AxisMode::Angle}, {"wavelength", AxisMode::Wavelength}, {"energy", AxisMode::Energy}};
 constexpr Choice<bool> kSwitch[] = {{"on", true}, {"off", false}};
 constexpr Choice<FilterMaterial> kMaterials[] = {
-    {"Be", FilterMaterial::Beryllium}, {"Al", FilterMaterial::Aluminium},  {"Ni", FilterMaterial::Nickel},
-    {"Cu", FilterMaterial::Copper},    {"Zr", FilterMaterial::Zirconium},  {"Mo", FilterMaterial::Molybdenum},
+    {"Be", FilterMaterial::Beryllium}, {"Al", FilterMaterial::Aluminium}, {"Ni", FilterMaterial::Nickel},
+    {"Cu", FilterMaterial::Copper},    {"Zr", FilterMaterial::Zirconium}, {"Mo", FilterMaterial::Molybdenum},
     {"Rh", FilterMaterial::Rhodium},   {"Pd", FilterMaterial::Palladium}, {"Gd", FilterMaterial::Gadolinium}};
 constexpr Choice<CurveChoice> kCurves[] = {{"spectrum", CurveChoice::Spectrum},
                                            {"filter", CurveChoice::FilterCurve},

@@ -6,10 +6,10 @@
 #include "engine/spectrum.h"
 #include "render/diagram.h"
 #include "render/diagram_bitmap.h"
+#include "render/output_file.h"
 #include "render/png_writer.h"
 #include "tools/export/csv_table.h"
 #include "tools/export/export_options.h"
-#include "render/output_file.h"
 
 namespace velmora {
 namespace {

@@ -84,9 +84,10 @@ IconDrawing Drawing() {
 
 std::string Svg(const IconDrawing& d) {
   const std::string size = Number(kUnits);
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size + "\" height=\"" + size +
-                    "\" viewBox=\"0 0 " + size + ' ' + size + "\">\n";
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+      size + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + ' ' + size + "\">\n";
   const double side = kUnits - 2 * d.tileInset;
   out += "  <rect x=\"" + Number(d.tileInset) + "\" y=\"" + Number(d.tileInset) + "\" width=\"" + Number(side) +
          "\" height=\"" + Number(side) + "\" rx=\"" + Number(d.tileRadius) + "\" fill=\"" + d.tileColour + "\"/>\n";

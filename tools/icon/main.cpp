@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
 
-  const std::filesystem::path folder = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(VELMORA_ICON_DIR);
+  const std::filesystem::path folder =
+      argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(VELMORA_ICON_DIR);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const velmora::icon::IconDrawing drawing = velmora::icon::Drawing();

@@ -26,8 +26,8 @@ FlowResult PourIntoColumns(const std::vector<FlowLine>& lines, const std::vector
   return result;
 }
 
-void DrawFlow(QPainter& painter, const std::vector<FlowLine>& lines,
-              const std::vector<QRectF>& columns, const FlowResult& result) {
+void DrawFlow(QPainter& painter, const std::vector<FlowLine>& lines, const std::vector<QRectF>& columns,
+              const FlowResult& result) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const FlowResult::Slot& slot = result.placements[i];
     if (slot.column < 0) continue;

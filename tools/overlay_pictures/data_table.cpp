@@ -13,14 +13,14 @@ namespace {
 
 constexpr int kPageWidth = 661;
 constexpr int kPageHeight = 687;
-constexpr int kMargin = 24;            // left and right, pixels
-constexpr double kTextSize = 15.0;     // pixels
+constexpr int kMargin = 24;         // left and right, pixels
+constexpr double kTextSize = 15.0;  // pixels
 constexpr int kRowHeight = 30;
-constexpr int kLeadHeight = 20;        // one line of lead text
+constexpr int kLeadHeight = 20;  // one line of lead text
 constexpr int kLeadToTable = 10;
 constexpr int kTableToLead = 36;
-constexpr int kCellPadding = 10;       // either side of the text in the first column
-constexpr int kMinimumSideRoom = 6;    // either side of a centred entry, at least
+constexpr int kCellPadding = 10;     // either side of the text in the first column
+constexpr int kMinimumSideRoom = 6;  // either side of a centred entry, at least
 
 // Cells in markup: *bold*, _{subscript}. Greek line names are set as
 // subscripts of K and L. The values are printed as they stand in the
@@ -29,8 +29,8 @@ constexpr int kMinimumSideRoom = 6;    // either side of a centred entry, at lea
 // boundary between the L1 and L2 ranges, 1.56e-10 m, is 7,95 keV).
 using Row = std::vector<QString>;
 
-const QString kLineLead = QStringLiteral(
-    "Das Programm verwendet die folgenden Energien für die *charakteristischen Linien*:");
+const QString kLineLead =
+    QStringLiteral("Das Programm verwendet die folgenden Energien für die *charakteristischen Linien*:");
 
 const std::vector<Row> kLineTable = {
     {"Anodenmaterial", "K_{α}", "K_{β}", "L_{α}", "L_{β1}", "L_{β2}"},
@@ -57,16 +57,14 @@ const std::vector<Row> kEdgeTable = {
     {"Gadolinium", "50,3keV", "8,39 keV", "7,94 keV", "7,25 keV"},
 };
 
-int TableHeight(const std::vector<Row>& rows) {
-  return static_cast<int>(rows.size()) * kRowHeight + 1;
-}
+int TableHeight(const std::vector<Row>& rows) { return static_cast<int>(rows.size()) * kRowHeight + 1; }
 
 // Draws a ruled table with its top left corner at (left, top) and the given
 // width. The header row is bold; the first column is set flush left, the
 // others centred. The first column takes what its longest entry needs, the
 // other columns share the rest equally.
-void DrawTable(QPainter& painter, const Typeface& face, const std::vector<Row>& rows, int left,
-               int top, int width, QStringList& report) {
+void DrawTable(QPainter& painter, const Typeface& face, const std::vector<Row>& rows, int left, int top, int width,
+               QStringList& report) {
   const std::size_t columns = rows.front().size();
   auto cellText = [&](std::size_t row, std::size_t column) {
     const Text text = ParseMarkup(rows[row][column]);
@@ -75,8 +73,7 @@ void DrawTable(QPainter& painter, const Typeface& face, const std::vector<Row>& 
   std::vector<double> needed(columns, 0.0);
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (std::size_t c = 0; c < columns; ++c)
-      needed[c] = std::max(needed[c], face.Width(cellText(r, c)) +
-                                          2.0 * (c == 0 ? kCellPadding : kMinimumSideRoom));
+      needed[c] = std::max(needed[c], face.Width(cellText(r, c)) + 2.0 * (c == 0 ? kCellPadding : kMinimumSideRoom));
   std::vector<int> edges(columns + 1);
   edges[0] = left;
   edges[1] = left + static_cast<int>(std::ceil(needed[0]));
@@ -84,8 +81,7 @@ void DrawTable(QPainter& painter, const Typeface& face, const std::vector<Row>& 
   for (std::size_t c = 2; c <= columns; ++c)
     edges[c] = edges[1] + static_cast<int>(std::lround(share * static_cast<double>(c - 1)));
   for (std::size_t c = 1; c < columns; ++c)
-    if (needed[c] > edges[c + 1] - edges[c])
-      report << QStringLiteral("table column %1 too narrow").arg(c + 1);
+    if (needed[c] > edges[c + 1] - edges[c]) report << QStringLiteral("table column %1 too narrow").arg(c + 1);
 
   const QColor rule = Qt::black;
   const int bottom = top + static_cast<int>(rows.size()) * kRowHeight;
@@ -98,8 +94,8 @@ void DrawTable(QPainter& painter, const Typeface& face, const std::vector<Row>& 
     const double baseline = rowTop + std::round((kRowHeight + face.CapHeight()) / 2);
     for (std::size_t c = 0; c < columns; ++c) {
       const Text text = cellText(r, c);
-      const double x = c == 0 ? edges[0] + kCellPadding
-                              : std::round(edges[c] + (edges[c + 1] - edges[c] - face.Width(text)) / 2);
+      const double x =
+          c == 0 ? edges[0] + kCellPadding : std::round(edges[c] + (edges[c + 1] - edges[c] - face.Width(text)) / 2);
       face.Draw(painter, QPointF(x, baseline), text);
     }
   }
@@ -112,15 +108,14 @@ PageResult MakeDataTable() {
   const Typeface face(kTextSize);
   const int width = kPageWidth - 2 * kMargin;
 
-  const int contentHeight = kLeadHeight + kLeadToTable + TableHeight(kLineTable) + kTableToLead +
-                            kLeadHeight + kLeadToTable + TableHeight(kEdgeTable);
+  const int contentHeight = kLeadHeight + kLeadToTable + TableHeight(kLineTable) + kTableToLead + kLeadHeight +
+                            kLeadToTable + TableHeight(kEdgeTable);
   if (contentHeight > kPageHeight) {
     result.ok = false;
     result.report << QStringLiteral("tables do not fit the page");
   }
   for (const QString& lead : {kLineLead, kEdgeLead})
-    if (face.Width(ParseMarkup(lead)) > width)
-      result.report << QStringLiteral("lead too wide: %1").arg(lead);
+    if (face.Width(ParseMarkup(lead)) > width) result.report << QStringLiteral("lead too wide: %1").arg(lead);
 
   result.image = QImage(kPageWidth, kPageHeight, QImage::Format_RGB32);
   result.image.fill(Qt::white);

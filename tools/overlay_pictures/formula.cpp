@@ -26,8 +26,7 @@ Formula::Formula(const Typeface& face, std::vector<FormulaPart> parts) : face_(f
     if (placed.part.IsFraction()) {
       const Typeface::Ink top = face.InkOf(placed.part.numerator);
       const Typeface::Ink bottom = face.InkOf(placed.part.denominator);
-      placed.width = std::max(face.Width(placed.part.numerator), face.Width(placed.part.denominator)) +
-                     2 * overhang;
+      placed.width = std::max(face.Width(placed.part.numerator), face.Width(placed.part.denominator)) + 2 * overhang;
       placed.numeratorBaseline = std::round(barOffset_ - gap - top.below);
       placed.denominatorBaseline = std::round(barOffset_ + 1 + gap + bottom.above);
       above_ = std::max(above_, top.above - placed.numeratorBaseline);
@@ -50,8 +49,7 @@ void Formula::Draw(QPainter& painter, QPointF baselineOrigin) const {
     if (placed.part.IsFraction()) {
       const double top = face_.Width(placed.part.numerator);
       const double bottom = face_.Width(placed.part.denominator);
-      face_.Draw(painter, QPointF(x + (placed.width - top) / 2, y + placed.numeratorBaseline),
-                 placed.part.numerator);
+      face_.Draw(painter, QPointF(x + (placed.width - top) / 2, y + placed.numeratorBaseline), placed.part.numerator);
       face_.Draw(painter, QPointF(x + (placed.width - bottom) / 2, y + placed.denominatorBaseline),
                  placed.part.denominator);
       // A one-pixel rule on whole pixels, so it stays sharp.

@@ -34,7 +34,7 @@ class Formula {
   struct Placed {
     FormulaPart part;
     double width;
-    double numeratorBaseline;    // relative to the formula baseline (y down)
+    double numeratorBaseline;  // relative to the formula baseline (y down)
     double denominatorBaseline;
   };
   const Typeface& face_;

@@ -29,7 +29,7 @@ constexpr int kTitleBaseline = 38;
 constexpr double kTextSize = 12.0;   // pixels
 constexpr double kTitleSize = 26.0;  // pixels
 constexpr int kLineHeight = 16;
-constexpr int kBaselineDrop = 12;    // from the top of a line to its baseline
+constexpr int kBaselineDrop = 12;  // from the top of a line to its baseline
 constexpr int kParagraphSpace = 7;
 constexpr int kFormulaSpace = 4;
 constexpr int kNoteIndent = 14;
@@ -60,6 +60,8 @@ std::vector<FormulaPart> Parts(std::initializer_list<std::pair<QString, QString>
   return parts;
 }
 
+// The page's text as it reads, paragraph by paragraph.
+// clang-format off
 std::vector<Block> PageText() {
   return {
       // 1. What the spectrum depends on, and how a rotating crystal records it.
@@ -180,27 +182,96 @@ std::vector<Block> PageText() {
            "dargestellt.")),
   };
 }
+// clang-format on
 
 // Where the long words of the page may be hyphenated (German rules). The
 // line breaker uses these points only where they make the spacing better.
 const char* const kHyphenation[] = {
-    "Massen|schwächungs|koeffizienten", "Beschleu|nigungs|spannung", "Ionisierungs|spannung",
-    "Grenz|wellen|länge", "Filter|materialien", "Beugungs|ordnungen", "Drehkristall|methode",
-    "Regressions|kurven", "Transmissions|kurven", "Absorptions|kanten", "Absorptions|kante",
-    "Intensitäts|achse", "Strahlen|belastung", "Zirkonium|filter", "Molybdän|anode",
-    "Wolfram|anode", "Anoden|materials", "Anoden|material", "Röntgen|strahlung",
-    "Röntgen|photonen", "Brems|spektrums", "Festkörper|physik", "Struktur|analyse",
-    "Kanten|filter", "Schwächungs|gesetz", "Austritts|fenster", "Vor|filterung",
-    "Filter|folie", "Filter|kurven", "Bewegungs|energie", "Ordnungs|zahl", "Energie|skala",
-    "Wellen|länge", "Intensi|täten", "Intensi|tät", "Röhren|stroms", "Röhren|strom",
-    "Konstante", "unberück|sichtigt", "kontinu|ierlichem", "Elektro|nen", "Spek|trums",
-    "Spek|tren", "Spek|trum", "medizi|nischen", "Diagnos|tik", "Aluminium|folien",
-    "Kupfer|folien", "Kupfer|anode", "Nickel|filter", "Daten|tabelle", "Schalt|fläche", "Filter|atome", "proportio|nal", "energie|reichen", "energie|armen", "lang|welligen",
-    "kurz|welligen", "Kristal|len", "geschwächt", "Simula|tion", "Tabel|len",
-    "veröffent|lichten", "Polynom", "Trans|mission", "darge|stellten", "zusätz|lich",
-    "Einkris|tall", "Netz|ebenen", "reflek|tierte", "reflek|tierten", "mitge|führtes",
-    "Bragg-Bedin|gung", "überla|gert", "Einflüs|se", "berück|sichtigt", "berech|neten", "unter|schiedlichen", "ver|schiedenen",
-    "Materia|lien", "Tech|nology", "Insti|tute", "Stan|dards", "einzi|ges", "höchs|tens",
+    "Massen|schwächungs|koeffizienten",
+    "Beschleu|nigungs|spannung",
+    "Ionisierungs|spannung",
+    "Grenz|wellen|länge",
+    "Filter|materialien",
+    "Beugungs|ordnungen",
+    "Drehkristall|methode",
+    "Regressions|kurven",
+    "Transmissions|kurven",
+    "Absorptions|kanten",
+    "Absorptions|kante",
+    "Intensitäts|achse",
+    "Strahlen|belastung",
+    "Zirkonium|filter",
+    "Molybdän|anode",
+    "Wolfram|anode",
+    "Anoden|materials",
+    "Anoden|material",
+    "Röntgen|strahlung",
+    "Röntgen|photonen",
+    "Brems|spektrums",
+    "Festkörper|physik",
+    "Struktur|analyse",
+    "Kanten|filter",
+    "Schwächungs|gesetz",
+    "Austritts|fenster",
+    "Vor|filterung",
+    "Filter|folie",
+    "Filter|kurven",
+    "Bewegungs|energie",
+    "Ordnungs|zahl",
+    "Energie|skala",
+    "Wellen|länge",
+    "Intensi|täten",
+    "Intensi|tät",
+    "Röhren|stroms",
+    "Röhren|strom",
+    "Konstante",
+    "unberück|sichtigt",
+    "kontinu|ierlichem",
+    "Elektro|nen",
+    "Spek|trums",
+    "Spek|tren",
+    "Spek|trum",
+    "medizi|nischen",
+    "Diagnos|tik",
+    "Aluminium|folien",
+    "Kupfer|folien",
+    "Kupfer|anode",
+    "Nickel|filter",
+    "Daten|tabelle",
+    "Schalt|fläche",
+    "Filter|atome",
+    "proportio|nal",
+    "energie|reichen",
+    "energie|armen",
+    "lang|welligen",
+    "kurz|welligen",
+    "Kristal|len",
+    "geschwächt",
+    "Simula|tion",
+    "Tabel|len",
+    "veröffent|lichten",
+    "Polynom",
+    "Trans|mission",
+    "darge|stellten",
+    "zusätz|lich",
+    "Einkris|tall",
+    "Netz|ebenen",
+    "reflek|tierte",
+    "reflek|tierten",
+    "mitge|führtes",
+    "Bragg-Bedin|gung",
+    "überla|gert",
+    "Einflüs|se",
+    "berück|sichtigt",
+    "berech|neten",
+    "unter|schiedlichen",
+    "ver|schiedenen",
+    "Materia|lien",
+    "Tech|nology",
+    "Insti|tute",
+    "Stan|dards",
+    "einzi|ges",
+    "höchs|tens",
 };
 
 QString Hyphenate(QString markup) {
@@ -217,21 +288,16 @@ QString Hyphenate(QString markup) {
 // justified text; the report lists them so soft hyphens can be added.
 constexpr double kLooseGap = 2.2;
 
-void AppendTextLines(std::vector<FlowLine>& lines, QStringList& report, const Typeface& face,
-                     const Text& text, int topic, int spaceBefore, double width, int indent,
-                     bool justify, const QString& marker) {
+void AppendTextLines(std::vector<FlowLine>& lines, QStringList& report, const Typeface& face, const Text& text,
+                     int topic, int spaceBefore, double width, int indent, bool justify, const QString& marker) {
   std::vector<Line> broken = BreakParagraph(face, text, width - indent, justify);
   for (std::size_t i = 0; i < broken.size(); ++i) {
     const Line line = broken[i];
     const bool first = i == 0;
     const PlacedFragment& end = line.pieces.back();
-    if (end.x + end.width > width - indent + 0.5)
-      report << QStringLiteral("overfull: %1").arg(PlainText(line));
-    if (justify && i + 1 < broken.size() && line.spaceWidth > 0 &&
-        line.gapWidth > kLooseGap * line.spaceWidth)
-      report << QStringLiteral("loose (%1 x): %2")
-                    .arg(line.gapWidth / line.spaceWidth, 0, 'f', 1)
-                    .arg(PlainText(line));
+    if (end.x + end.width > width - indent + 0.5) report << QStringLiteral("overfull: %1").arg(PlainText(line));
+    if (justify && i + 1 < broken.size() && line.spaceWidth > 0 && line.gapWidth > kLooseGap * line.spaceWidth)
+      report << QStringLiteral("loose (%1 x): %2").arg(line.gapWidth / line.spaceWidth, 0, 'f', 1).arg(PlainText(line));
     FlowLine flow;
     flow.height = kLineHeight;
     flow.spaceBefore = first ? spaceBefore : 0;
@@ -250,21 +316,20 @@ std::vector<FlowLine> LayOut(const Typeface& face, double columnWidth, QStringLi
   std::vector<FlowLine> lines;
   Kind previous = Kind::Heading;
   for (const Block& block : PageText()) {
-    const int space = block.kind == Kind::Formula || previous == Kind::Formula ? kFormulaSpace
+    const int space = block.kind == Kind::Formula || previous == Kind::Formula  ? kFormulaSpace
                       : block.kind == Kind::Note && previous != Kind::Paragraph ? 2
                                                                                 : kParagraphSpace;
     switch (block.kind) {
       case Kind::Paragraph:
-        AppendTextLines(lines, report, face, ParseMarkup(Hyphenate(block.markup)), block.topic, space,
-                        columnWidth, 0, true, {});
+        AppendTextLines(lines, report, face, ParseMarkup(Hyphenate(block.markup)), block.topic, space, columnWidth, 0,
+                        true, {});
         break;
       case Kind::Heading:
-        AppendTextLines(lines, report, face, ParseMarkup(block.markup), block.topic, space,
-                        columnWidth, 0, false, {});
+        AppendTextLines(lines, report, face, ParseMarkup(block.markup), block.topic, space, columnWidth, 0, false, {});
         break;
       case Kind::Note:
-        AppendTextLines(lines, report, face, ParseMarkup(Hyphenate(block.markup)), block.topic, space,
-                        columnWidth, kNoteIndent, true, QStringLiteral("–"));
+        AppendTextLines(lines, report, face, ParseMarkup(Hyphenate(block.markup)), block.topic, space, columnWidth,
+                        kNoteIndent, true, QStringLiteral("–"));
         break;
       case Kind::Formula: {
         auto formula = std::make_shared<Formula>(face, block.formula);
@@ -298,8 +363,7 @@ PageResult MakeInfoPage() {
   const double columnWidth = (kPageWidth - kMarginLeft - kMarginRight - kGutter) / 2.0;
   const std::vector<QRectF> columns = {
       QRectF(kMarginLeft, kColumnTop, columnWidth, kColumnBottom - kColumnTop),
-      QRectF(kPageWidth - kMarginRight - columnWidth, kColumnTop, columnWidth,
-             kColumnBottom - kColumnTop)};
+      QRectF(kPageWidth - kMarginRight - columnWidth, kColumnTop, columnWidth, kColumnBottom - kColumnTop)};
 
   const std::vector<FlowLine> lines = LayOut(face, columnWidth, result.report);
   const FlowResult flow = PourIntoColumns(lines, columns);
@@ -317,10 +381,8 @@ PageResult MakeInfoPage() {
   for (const auto& [where, count] : linesOfTopic)
     result.report << QStringLiteral("column %1, topic %2: %3 lines").arg(where.first + 1).arg(where.second).arg(count);
   for (std::size_t c = 0; c < columns.size(); ++c)
-    result.report << QStringLiteral("column %1 ends at y %2 of %3")
-                         .arg(c + 1)
-                         .arg(flow.usedBottom[c])
-                         .arg(kColumnBottom);
+    result.report
+        << QStringLiteral("column %1 ends at y %2 of %3").arg(c + 1).arg(flow.usedBottom[c]).arg(kColumnBottom);
   if (flow.overflow) {
     result.report << QStringLiteral("text does not fit the page");
     result.ok = false;

@@ -37,7 +37,8 @@ velmora::Result<void> WritePage(const QString& path, const velmora::overlay::Pag
   if (!page.ok) return velmora::Result<void>::Failure("the content does not fit the page, see the notes above");
   QSaveFile file(path);
   const auto cannotWrite = [&] {
-    return velmora::Result<void>::Failure("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    return velmora::Result<void>::Failure("cannot write " + path.toStdString() + ": " +
+                                          file.errorString().toStdString());
   };
   if (!file.open(QIODevice::WriteOnly)) return cannotWrite();
   const QByteArray jpeg = velmora::overlay::EncodeBaselineJpeg(page.image, kJpegQuality);

@@ -49,8 +49,8 @@ QList<quint32> GlyphsOf(const QRawFont& font, const QString& text) {
   // the pages must use only what the font files themselves contain.
   for (qsizetype i = 0; i < glyphs.size(); ++i) {
     if (glyphs[i] == 0) {
-      std::fprintf(stderr, "no glyph for U+%04X in \"%s\"\n",
-                   static_cast<unsigned>(text.at(i).unicode()), qPrintable(text));
+      std::fprintf(stderr, "no glyph for U+%04X in \"%s\"\n", static_cast<unsigned>(text.at(i).unicode()),
+                   qPrintable(text));
       std::exit(1);
     }
   }
@@ -115,9 +115,12 @@ const QRawFont& Typeface::FontFor(const Style& style) const {
 
 double Typeface::BaselineOffset(Shift shift) const {
   switch (shift) {
-    case Shift::Subscript: return kSubscriptDrop * pixelSize_;
-    case Shift::Superscript: return -kSuperscriptRise * pixelSize_;
-    case Shift::Baseline: break;
+    case Shift::Subscript:
+      return kSubscriptDrop * pixelSize_;
+    case Shift::Superscript:
+      return -kSuperscriptRise * pixelSize_;
+    case Shift::Baseline:
+      break;
   }
   return 0;
 }
@@ -126,8 +129,7 @@ double Typeface::Width(const Fragment& fragment) const {
   const QRawFont& font = FontFor(fragment.style);
   const QList<quint32> glyphs = GlyphsOf(font, Visible(fragment.text));
   double width = 0;
-  for (const QPointF& advance : font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances))
-    width += advance.x();
+  for (const QPointF& advance : font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances)) width += advance.x();
   return width;
 }
 
@@ -217,8 +219,7 @@ std::vector<Item> Itemise(const Typeface& face, const Text& text) {
       } else if (c == kSoftHyphen) {
         flush();
         items.push_back({Item::Break, hyphen, face.Width(hyphen)});
-      } else if (c == u'-' && wordLength >= 2 && i + 1 < fragment.text.size() &&
-                 fragment.text.at(i + 1).isLetter()) {
+      } else if (c == u'-' && wordLength >= 2 && i + 1 < fragment.text.size() && fragment.text.at(i + 1).isLetter()) {
         // A compound such as "Bragg-Bedingung" may break after its hyphen;
         // one letter is not left alone at a line end ("K-Schale").
         box.append(c);
@@ -235,8 +236,8 @@ std::vector<Item> Itemise(const Typeface& face, const Text& text) {
   return items;
 }
 
-Line SetLine(const std::vector<Item>& items, std::size_t begin, std::size_t end,
-             bool hyphenated, double width, bool stretch) {
+Line SetLine(const std::vector<Item>& items, std::size_t begin, std::size_t end, bool hyphenated, double width,
+             bool stretch) {
   Line line;
   double natural = 0;
   int gaps = 0;
@@ -277,8 +278,7 @@ constexpr double kStretch = 1.0;       // of a space, at badness 100
 constexpr double kLinePenalty = 10;    // prefers fewer lines
 constexpr double kHyphenPenalty = 50;  // discourages breaks at soft hyphens
 
-std::vector<Line> BreakParagraph(const Typeface& face, const Text& text, double width,
-                                 bool justify) {
+std::vector<Line> BreakParagraph(const Typeface& face, const Text& text, double width, bool justify) {
   const std::vector<Item> items = Itemise(face, text);
   const std::size_t n = items.size();
   // Running sums: width of boxes and gaps, and number of gaps, before item i.

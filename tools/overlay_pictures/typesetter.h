@@ -94,11 +94,9 @@ struct Line {
 // Breaks a paragraph into lines of at most `width` pixels (first fit, with
 // breaks at spaces, soft hyphens and after hyphens inside words). With
 // `justify`, every line but the last is stretched to the full width.
-std::vector<Line> BreakParagraph(const Typeface& face, const Text& text,
-                                 double width, bool justify);
+std::vector<Line> BreakParagraph(const Typeface& face, const Text& text, double width, bool justify);
 
-void DrawLine(QPainter& painter, const Typeface& face, QPointF baselineOrigin,
-              const Line& line);
+void DrawLine(QPainter& painter, const Typeface& face, QPointF baselineOrigin, const Line& line);
 
 // Plain text of a line, for the generator's layout report.
 QString PlainText(const Line& line);

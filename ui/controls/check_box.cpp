@@ -16,7 +16,8 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, const QRect& bounds, co
 }
 
 void CheckBox::SetOnCheckRequest(std::function<void(bool)> handler) {
-  QObject::connect(this, &QAbstractButton::toggled, this, [handler = std::move(handler)](bool checked) { handler(checked); });
+  QObject::connect(this, &QAbstractButton::toggled, this,
+                   [handler = std::move(handler)](bool checked) { handler(checked); });
 }
 
 void CheckBox::ShowChecked(bool checked) {

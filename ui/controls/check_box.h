@@ -14,7 +14,6 @@ namespace velmora {
 class CheckBox : public QCheckBox {
   Q_OBJECT
 
-
  public:
   CheckBox(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption, const FontSpec& font,
            QColor background, CaptionSide side = CaptionSide::Right);

@@ -12,7 +12,6 @@ namespace velmora {
 class EditBox : public QLineEdit {
   Q_OBJECT
 
-
  public:
   EditBox(QWidget* parent, const QString& name, const QRect& bounds, const FontSpec& font, QColor background);
 

@@ -15,7 +15,7 @@ namespace velmora {
 inline constexpr const char* kWindowFontFamily = "Liberation Sans";
 
 struct FontSpec {
-  int points = 8;        // 8, 10 or 14
+  int points = 8;  // 8, 10 or 14
   bool bold = false;
   bool underline = false;
   QColor colour{0, 0, 0};

@@ -8,8 +8,8 @@
 
 namespace velmora {
 
-Label::Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption,
-             const FontSpec& font, QColor background, LabelSizing sizing)
+Label::Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption, const FontSpec& font,
+             QColor background, LabelSizing sizing)
     : QWidget(parent), caption_(caption), background_(background), textColour_(font.colour), sizing_(sizing) {
   setFont(MakeFont(font));
   QRect placed = bounds;

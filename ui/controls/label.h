@@ -16,11 +16,10 @@ enum class LabelSizing { Fixed, FitText };
 class Label : public QWidget {
   Q_OBJECT
 
-
  public:
   // background: the fill colour, or an invalid QColor for a transparent label.
-  Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption,
-        const FontSpec& font, QColor background, LabelSizing sizing);
+  Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption, const FontSpec& font,
+        QColor background, LabelSizing sizing);
 
   QString Caption() const { return caption_; }
   bool Transparent() const { return !background_.isValid(); }

@@ -9,8 +9,7 @@ MarkLayout LayOutMarkButton(QSize size, CaptionSide side) {
   const int markTop = (size.height() - kMarkSize) / 2;
   const int captionWidth = std::max(0, size.width() - kMarkSize - kMarkGap);
   if (side == CaptionSide::Right) {
-    return {QRect(0, markTop, kMarkSize, kMarkSize),
-            QRect(kMarkSize + kMarkGap, 0, captionWidth, size.height())};
+    return {QRect(0, markTop, kMarkSize, kMarkSize), QRect(kMarkSize + kMarkGap, 0, captionWidth, size.height())};
   }
   return {QRect(size.width() - kMarkSize, markTop, kMarkSize, kMarkSize), QRect(0, 0, captionWidth, size.height())};
 }

@@ -12,7 +12,6 @@ namespace velmora {
 class PaintBox : public QWidget {
   Q_OBJECT
 
-
  public:
   PaintBox(QWidget* parent, const QString& name, const QRect& bounds);
 

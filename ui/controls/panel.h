@@ -15,7 +15,6 @@ enum class Bevel { None, Raised };
 class Panel : public QWidget {
   Q_OBJECT
 
-
  public:
   Panel(QWidget* parent, const QString& name, const QRect& bounds, QColor colour, Bevel bevel);
 

@@ -15,7 +15,6 @@ namespace velmora {
 class Picture : public QWidget {
   Q_OBJECT
 
-
  public:
   Picture(QWidget* parent, const QString& name, const QRect& bounds);
 

@@ -11,7 +11,6 @@ namespace velmora {
 class PushButton : public QPushButton {
   Q_OBJECT
 
-
  public:
   PushButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption, const FontSpec& font);
 

@@ -2,7 +2,6 @@
 
 #include <QSignalBlocker>
 
-
 #include "ui/controls/stacking.h"
 
 namespace velmora {

@@ -15,10 +15,9 @@ namespace velmora {
 class RadioButton : public QRadioButton {
   Q_OBJECT
 
-
  public:
-  RadioButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption,
-              const FontSpec& font, QColor background, CaptionWrap wrap = CaptionWrap::SingleLine);
+  RadioButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption, const FontSpec& font,
+              QColor background, CaptionWrap wrap = CaptionWrap::SingleLine);
 
   // The user clicked the button (true) or code called setChecked(checked).
   void SetOnCheckRequest(std::function<void(bool)> handler) { onCheckRequest_ = std::move(handler); }

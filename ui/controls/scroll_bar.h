@@ -13,7 +13,6 @@ namespace velmora {
 class ScrollBar : public QScrollBar {
   Q_OBJECT
 
-
  public:
   ScrollBar(QWidget* parent, const QString& name, const QRect& bounds, int minimum, int maximum, int position);
 

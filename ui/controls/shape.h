@@ -10,7 +10,6 @@ namespace velmora {
 class Shape : public QWidget {
   Q_OBJECT
 
-
  public:
   Shape(QWidget* parent, const QString& name, const QRect& bounds, QColor pen);
 

@@ -10,7 +10,7 @@ constexpr const char* kKindProperty = "velmoraControlKind";
 ControlKind KindOf(const QWidget* control) {
   const QVariant kind = control->property(kKindProperty);
   return kind.isValid() && kind.toInt() == static_cast<int>(ControlKind::Picture) ? ControlKind::Picture
-                                                                                 : ControlKind::Window;
+                                                                                  : ControlKind::Window;
 }
 
 void PlaceInStack(QWidget* control, ControlKind kind) {

@@ -15,7 +15,6 @@ enum class UpDownArrow { None, Left, Right };
 class UpDown : public QWidget {
   Q_OBJECT
 
-
  public:
   UpDown(QWidget* parent, const QString& name, const QRect& bounds, int minimum, int maximum, int position);
 

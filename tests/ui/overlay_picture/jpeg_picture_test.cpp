@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -92,8 +92,8 @@ const Damage kDamages[] = {
        return jpeg;
      },
      true, "Corrupt JPEG data"},
-    {"frame header claims zero height",
-     [](Bytes jpeg) { return WithFrameSize(std::move(jpeg), 661, 0); }, false, "Empty JPEG image"},
+    {"frame header claims zero height", [](Bytes jpeg) { return WithFrameSize(std::move(jpeg), 661, 0); }, false,
+     "Empty JPEG image"},
     // 60000 x 60000 pixels would be 10.8 GB of RGB; the data behind the
     // header runs out long before, and nothing of that size is allocated.
     {"frame header claims 60000 x 60000 pixels",

@@ -1,7 +1,7 @@
 // The two pictures compiled into the program: size, format and content as
 // the overlays expect them.
-#include "ui/overlay_picture/jpeg_picture.h"
 #include "ui/overlay_picture/overlay_pictures.h"
+#include "ui/overlay_picture/jpeg_picture.h"
 
 #include <gtest/gtest.h>
 
