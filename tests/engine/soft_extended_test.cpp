@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -262,42 +264,34 @@ TEST(SoftExtended, RoundingToIntegersMatchesFistp) {
   }
 }
 
+// Literals of the engine's constants and some awkward ones.
+constexpr long double kLiterals[] = {0.2L,
+                                     0.05L,
+                                     1.2398e-9L,
+                                     6.19921e-7L,
+                                     57.29577951308232L,
+                                     3.141592653589793238462643383279502884L,
+                                     1.442695040888963407359924681001892137L,
+                                     1.328e30L,
+                                     0.01076L,
+                                     0.00012L,
+                                     1e12L,
+                                     3e12L,
+                                     1e-12L,
+                                     0.1L,
+                                     2.0L};
+
+template <std::size_t... I>
+consteval std::array<SoftExtended, sizeof...(I)> SoftLiterals(std::index_sequence<I...>) {
+  return {SoftExtended(kLiterals[I])...};
+}
+
 TEST(SoftExtended, LiteralsRoundLikeTheCompiler) {
-  // Built at compile time from the literal; the hardware value is the
+  // Built at compile time from each literal; the hardware value is the
   // compiler's rounding of the same literal.
-  constexpr SoftExtended kSoft[] = {0.2L,
-                                    0.05L,
-                                    1.2398e-9L,
-                                    6.19921e-7L,
-                                    57.29577951308232L,
-                                    3.141592653589793238462643383279502884L,
-                                    1.442695040888963407359924681001892137L,
-                                    1.328e30L,
-                                    0.01076L,
-                                    0.00012L,
-                                    1e12L,
-                                    3e12L,
-                                    1e-12L,
-                                    0.1L,
-                                    2.0L};
-  const long double hardware[] = {0.2L,
-                                  0.05L,
-                                  1.2398e-9L,
-                                  6.19921e-7L,
-                                  57.29577951308232L,
-                                  3.141592653589793238462643383279502884L,
-                                  1.442695040888963407359924681001892137L,
-                                  1.328e30L,
-                                  0.01076L,
-                                  0.00012L,
-                                  1e12L,
-                                  3e12L,
-                                  1e-12L,
-                                  0.1L,
-                                  2.0L};
-  static_assert(std::size(kSoft) == std::size(hardware));
-  for (std::size_t i = 0; i < std::size(kSoft); ++i) {
-    EXPECT_EQ(BitsOf(hardware[i]), BitsOf(kSoft[i])) << i;
+  constexpr auto kSoft = SoftLiterals(std::make_index_sequence<std::size(kLiterals)>());
+  for (std::size_t i = 0; i < std::size(kLiterals); ++i) {
+    EXPECT_EQ(BitsOf(kLiterals[i]), BitsOf(kSoft[i])) << i;
   }
 }
 
