@@ -93,10 +93,8 @@ Extended BerylliumAttenuation(Extended l) {
 
 Extended FoilAttenuation(FilterMaterial m, double l) {
   switch (m) {
-    case FilterMaterial::Beryllium:
-      return BerylliumAttenuation(l);
-    case FilterMaterial::Aluminium:
-      return AluminiumAttenuation(l);
+    case FilterMaterial::Beryllium: return BerylliumAttenuation(l);
+    case FilterMaterial::Aluminium: return AluminiumAttenuation(l);
     case FilterMaterial::Gadolinium:
       for (const RangePowerLaw& range : kGadolinium) {
         if (l >= range.fromM) return range.c * PowExtended(l, range.n);

@@ -60,12 +60,9 @@ Crystal CrystalInUse(Crystal chosen, AxisMode axis) { return axis == AxisMode::A
 
 double LatticeSpacingMetres(Crystal chosen, AxisMode axis) {
   switch (CrystalInUse(chosen, axis)) {
-    case Crystal::LiF:
-      return 2.014e-10;
-    case Crystal::NaCl:
-      return 2.825e-10;
-    case Crystal::KBr:
-      return 3.29e-10;
+    case Crystal::LiF: return 2.014e-10;
+    case Crystal::NaCl: return 2.825e-10;
+    case Crystal::KBr: return 3.29e-10;
   }
   return 2.014e-10;
 }

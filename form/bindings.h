@@ -129,8 +129,7 @@ constexpr bool SlidersKeepTheControlRanges() {
         lowest = 1;
         highest = 2;
         break;
-      default:
-        continue;
+      default: continue;
     }
     if (row.minimum < lowest || row.maximum > highest) return false;
     if (row.position < row.minimum || row.position > row.maximum) return false;

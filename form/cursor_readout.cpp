@@ -21,17 +21,13 @@ CursorReadoutTexts CursorReadout(AxisMode axis, int energyScale, int pointerX, i
 
   CursorReadoutTexts texts;
   switch (axis) {
-    case AxisMode::Wavelength:
-      texts.x = FormatFixed1(x / kPixelsPerPicometre, decimalSeparator);
-      break;
+    case AxisMode::Wavelength: texts.x = FormatFixed1(x / kPixelsPerPicometre, decimalSeparator); break;
     case AxisMode::Angle:
       // Whole degrees without a separator, otherwise up to two decimals
       // (a pixel is 0.05 degree).
       texts.x = FormatGeneral(x / kPixelsPerDegree, decimalSeparator);
       break;
-    case AxisMode::Energy:
-      texts.x = FormatFixed1(x / PixelsPerKeV(energyScale == 2 ? 2 : 1), decimalSeparator);
-      break;
+    case AxisMode::Energy: texts.x = FormatFixed1(x / PixelsPerKeV(energyScale == 2 ? 2 : 1), decimalSeparator); break;
   }
   texts.height = FormatFixed1(rise / PixelsPerIntensityUnit(), decimalSeparator);
   return texts;

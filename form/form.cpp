@@ -25,24 +25,12 @@ Value ValueAs(int value) {
 int PositionAfter(ScrollAction action, int position, int minimum, int maximum) {
   int next = position;
   switch (action) {
-    case ScrollAction::ArrowLeft:
-      next = position - kScrollArrowStep;
-      break;
-    case ScrollAction::ArrowRight:
-      next = position + kScrollArrowStep;
-      break;
-    case ScrollAction::TroughLeft:
-      next = position - kScrollTroughStep;
-      break;
-    case ScrollAction::TroughRight:
-      next = position + kScrollTroughStep;
-      break;
-    case ScrollAction::Home:
-      next = minimum;
-      break;
-    case ScrollAction::End:
-      next = maximum;
-      break;
+    case ScrollAction::ArrowLeft: next = position - kScrollArrowStep; break;
+    case ScrollAction::ArrowRight: next = position + kScrollArrowStep; break;
+    case ScrollAction::TroughLeft: next = position - kScrollTroughStep; break;
+    case ScrollAction::TroughRight: next = position + kScrollTroughStep; break;
+    case ScrollAction::Home: next = minimum; break;
+    case ScrollAction::End: next = maximum; break;
   }
   return std::clamp(next, minimum, maximum);
 }
@@ -77,19 +65,14 @@ void Form::WindowActivated() {
 
 void Form::Click(Control c) {
   switch (RowOf(c).kind) {
-    case Kind::RadioButton:
-      SetChecked(c, true);
-      break;
-    case Kind::CheckBox:
-      SetChecked(c, !Checked(c));
-      break;
+    case Kind::RadioButton: SetChecked(c, true); break;
+    case Kind::CheckBox: SetChecked(c, !Checked(c)); break;
     case Kind::Label:
     case Kind::PushButton:
       // Of the labels only the filter heading reacts to a click.
       if (BindingOf(c) != nullptr) RaiseEvent(c);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -184,39 +167,21 @@ void Form::RaiseEvent(Control c) {
       // A new input, a new diagram; the sweep reads every input afresh.
       Recompute();
       break;
-    case Meaning::Axis:
-      ShowAxisMode(ValueAs<AxisMode>(binding->value));
-      break;
-    case Meaning::FilterOn:
-      FilterSwitched();
-      break;
+    case Meaning::Axis: ShowAxisMode(ValueAs<AxisMode>(binding->value)); break;
+    case Meaning::FilterOn: FilterSwitched(); break;
     case Meaning::PlusTwoMmAluminium:
       // "+ 2mm Alu" belongs to the copper foil; the engine applies it to
       // that foil only, so the box acts as a renewed choice of copper.
       RaiseEvent(RadioFor(Meaning::FilterMaterial, static_cast<int>(FilterMaterial::Copper)));
       break;
-    case Meaning::FilterHeading:
-      FilterHeadingClicked();
-      break;
-    case Meaning::CopyDiagram:
-      view_.CopyDiagramToClipboard();
-      break;
-    case Meaning::End:
-      view_.CloseWindow();
-      break;
+    case Meaning::FilterHeading: FilterHeadingClicked(); break;
+    case Meaning::CopyDiagram: view_.CopyDiagramToClipboard(); break;
+    case Meaning::End: view_.CloseWindow(); break;
     // The overlays: each button changes one visibility and nothing else.
-    case Meaning::ShowInfo:
-      SetVisible(Control::Panel11, true);
-      break;
-    case Meaning::HideInfo:
-      SetVisible(Control::Panel11, false);
-      break;
-    case Meaning::ShowData:
-      SetVisible(Control::Panel14, true);
-      break;
-    case Meaning::HideData:
-      SetVisible(Control::Panel14, false);
-      break;
+    case Meaning::ShowInfo: SetVisible(Control::Panel11, true); break;
+    case Meaning::HideInfo: SetVisible(Control::Panel11, false); break;
+    case Meaning::ShowData: SetVisible(Control::Panel14, true); break;
+    case Meaning::HideData: SetVisible(Control::Panel14, false); break;
   }
 }
 
@@ -287,46 +252,24 @@ ControlState Form::ReadControlState() const {
   ControlState state;
   for (const Binding& b : kBindings) {
     const bool checked = Checked(b.control);
+    // One line per meaning, as in the table of bindings.
+    // clang-format off
     switch (b.meaning) {
-      case Meaning::Anode:
-        if (checked) state.anode = ValueAs<Anode>(b.value);
-        break;
-      case Meaning::Crystal:
-        if (checked) state.crystal = ValueAs<Crystal>(b.value);
-        break;
-      case Meaning::Axis:
-        if (checked) state.axis = ValueAs<AxisMode>(b.value);
-        break;
-      case Meaning::Curves:
-        if (checked) state.curves = ValueAs<CurveChoice>(b.value);
-        break;
-      case Meaning::FilterMaterial:
-        if (checked) state.material = ValueAs<FilterMaterial>(b.value);
-        break;
-      case Meaning::FilterOn:
-        state.filterOn = checked;
-        break;
-      case Meaning::PlusTwoMmAluminium:
-        state.plusTwoMmAluminium = checked;
-        break;
-      case Meaning::ThicknessTimes10:
-        state.thicknessTimes10 = checked;
-        break;
-      case Meaning::Voltage:
-        state.voltagePosition = Position(b.control);
-        break;
-      case Meaning::Current:
-        state.currentPosition = Position(b.control);
-        break;
-      case Meaning::Thickness:
-        state.thicknessPosition = Position(b.control);
-        break;
-      case Meaning::EnergyScale:
-        state.energyScale = Position(b.control);
-        break;
-      default:
-        break;
+      case Meaning::Anode: if (checked) state.anode = ValueAs<Anode>(b.value); break;
+      case Meaning::Crystal: if (checked) state.crystal = ValueAs<Crystal>(b.value); break;
+      case Meaning::Axis: if (checked) state.axis = ValueAs<AxisMode>(b.value); break;
+      case Meaning::Curves: if (checked) state.curves = ValueAs<CurveChoice>(b.value); break;
+      case Meaning::FilterMaterial: if (checked) state.material = ValueAs<FilterMaterial>(b.value); break;
+      case Meaning::FilterOn: state.filterOn = checked; break;
+      case Meaning::PlusTwoMmAluminium: state.plusTwoMmAluminium = checked; break;
+      case Meaning::ThicknessTimes10: state.thicknessTimes10 = checked; break;
+      case Meaning::Voltage: state.voltagePosition = Position(b.control); break;
+      case Meaning::Current: state.currentPosition = Position(b.control); break;
+      case Meaning::Thickness: state.thicknessPosition = Position(b.control); break;
+      case Meaning::EnergyScale: state.energyScale = Position(b.control); break;
+      default: break;
     }
+    // clang-format on
   }
   // The sliders keep their positions within their ranges (SetPosition
   // clamps), and the ranges are the engine's (SlidersKeepTheControlRanges).

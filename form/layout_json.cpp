@@ -12,46 +12,29 @@ namespace {
 
 std::string_view KindName(Kind kind) {
   switch (kind) {
-    case Kind::Panel:
-      return "Panel";
-    case Kind::Label:
-      return "Label";
-    case Kind::Shape:
-      return "Shape";
-    case Kind::RadioButton:
-      return "RadioButton";
-    case Kind::CheckBox:
-      return "CheckBox";
-    case Kind::ScrollBar:
-      return "ScrollBar";
-    case Kind::EditBox:
-      return "EditBox";
-    case Kind::UpDown:
-      return "UpDown";
-    case Kind::PushButton:
-      return "PushButton";
-    case Kind::Picture:
-      return "Picture";
-    case Kind::PaintBox:
-      return "PaintBox";
+    case Kind::Panel: return "Panel";
+    case Kind::Label: return "Label";
+    case Kind::Shape: return "Shape";
+    case Kind::RadioButton: return "RadioButton";
+    case Kind::CheckBox: return "CheckBox";
+    case Kind::ScrollBar: return "ScrollBar";
+    case Kind::EditBox: return "EditBox";
+    case Kind::UpDown: return "UpDown";
+    case Kind::PushButton: return "PushButton";
+    case Kind::Picture: return "Picture";
+    case Kind::PaintBox: return "PaintBox";
   }
   return "";
 }
 
 std::string_view PictureName(PictureContent picture) {
   switch (picture) {
-    case PictureContent::None:
-      return "";
-    case PictureContent::WavelengthBackground:
-      return "wavelengthBackground";
-    case PictureContent::AngleBackground:
-      return "angleBackground";
-    case PictureContent::EnergyBackground:
-      return "energyBackground";
-    case PictureContent::InfoPage:
-      return "infoPage";
-    case PictureContent::DataTable:
-      return "dataTable";
+    case PictureContent::None: return "";
+    case PictureContent::WavelengthBackground: return "wavelengthBackground";
+    case PictureContent::AngleBackground: return "angleBackground";
+    case PictureContent::EnergyBackground: return "energyBackground";
+    case PictureContent::InfoPage: return "infoPage";
+    case PictureContent::DataTable: return "dataTable";
   }
   return "";
 }

@@ -56,8 +56,7 @@ const Background& BackgroundOf(AxisMode axis) {
       static const Background background = Decode(embedded::WavelengthBackgroundPng(), "wavelength");
       return background;
     }
-    case AxisMode::Energy:
-      break;
+    case AxisMode::Energy: break;
   }
   static const Background background = Decode(embedded::EnergyBackgroundPng(), "energy");
   return background;

@@ -30,12 +30,8 @@ void TraceSelected(Target& target, const SweepResult& result, bool filterOn, Cur
     return;
   }
   switch (choice) {
-    case CurveChoice::Spectrum:
-      Trace(target, result.filteredCurve, count, kBlack);
-      break;
-    case CurveChoice::FilterCurve:
-      Trace(target, result.filterCurve, count, kBlue);
-      break;
+    case CurveChoice::Spectrum: Trace(target, result.filteredCurve, count, kBlack); break;
+    case CurveChoice::FilterCurve: Trace(target, result.filterCurve, count, kBlue); break;
     case CurveChoice::FilterAndSpectrum:
       Trace(target, result.spectrumCurve, count, kGrey);
       Trace(target, result.filterCurve, count, kBlue);

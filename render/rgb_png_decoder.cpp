@@ -64,23 +64,12 @@ Result<void> Unfilter(std::span<const std::uint8_t> filtered, DiagramBitmap& bit
       const int upLeft = i >= kBytesPerPixel ? previous[i - kBytesPerPixel] : 0;
       int predicted = 0;
       switch (filter) {
-        case 0:
-          predicted = 0;
-          break;
-        case 1:
-          predicted = left;
-          break;
-        case 2:
-          predicted = up;
-          break;
-        case 3:
-          predicted = (left + up) / 2;
-          break;
-        case 4:
-          predicted = Paeth(left, up, upLeft);
-          break;
-        default:
-          return Refuse("row " + std::to_string(y) + " has the unknown filter type " + std::to_string(filter));
+        case 0: predicted = 0; break;
+        case 1: predicted = left; break;
+        case 2: predicted = up; break;
+        case 3: predicted = (left + up) / 2; break;
+        case 4: predicted = Paeth(left, up, upLeft); break;
+        default: return Refuse("row " + std::to_string(y) + " has the unknown filter type " + std::to_string(filter));
       }
       row[i] = static_cast<std::uint8_t>(in[i] + predicted);
     }

@@ -48,18 +48,13 @@ void TForm1::ForwardInput() {
           ControlChanged(id);
         });
         break;
-      case form::Kind::Label:
-        static_cast<Label*>(widget)->SetOnClick([this, id] { form_.Click(id); });
-        break;
-      case form::Kind::PushButton:
-        static_cast<PushButton*>(widget)->SetOnClick([this, id] { form_.Click(id); });
-        break;
+      case form::Kind::Label: static_cast<Label*>(widget)->SetOnClick([this, id] { form_.Click(id); }); break;
+      case form::Kind::PushButton: static_cast<PushButton*>(widget)->SetOnClick([this, id] { form_.Click(id); }); break;
       case form::Kind::EditBox:
         QObject::connect(static_cast<EditBox*>(widget), &QLineEdit::textEdited, widget,
                          [this, id](const QString& text) { form_.SetText(id, text.toStdString()); });
         break;
-      default:
-        break;
+      default: break;
     }
   }
   PaintBox1->SetOnPaint([this](QPainter& painter) {
@@ -78,26 +73,17 @@ void TForm1::ControlChanged(form::Control id) {
   const form::LayoutRow& row = form::RowOf(id);
   if (widget->isHidden() == form_.Visible(id)) widget->setVisible(form_.Visible(id));
   switch (row.kind) {
-    case form::Kind::RadioButton:
-      static_cast<RadioButton*>(widget)->ShowChecked(form_.Checked(id));
-      break;
-    case form::Kind::CheckBox:
-      static_cast<CheckBox*>(widget)->ShowChecked(form_.Checked(id));
-      break;
-    case form::Kind::ScrollBar:
-      static_cast<ScrollBar*>(widget)->ShowPosition(form_.Position(id));
-      break;
-    case form::Kind::UpDown:
-      static_cast<UpDown*>(widget)->ShowPosition(form_.Position(id));
-      break;
+    case form::Kind::RadioButton: static_cast<RadioButton*>(widget)->ShowChecked(form_.Checked(id)); break;
+    case form::Kind::CheckBox: static_cast<CheckBox*>(widget)->ShowChecked(form_.Checked(id)); break;
+    case form::Kind::ScrollBar: static_cast<ScrollBar*>(widget)->ShowPosition(form_.Position(id)); break;
+    case form::Kind::UpDown: static_cast<UpDown*>(widget)->ShowPosition(form_.Position(id)); break;
     case form::Kind::EditBox: {
       auto* edit = static_cast<EditBox*>(widget);
       const QString text = QString::fromStdString(form_.Text(id));
       if (edit->text() != text) edit->setText(text);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

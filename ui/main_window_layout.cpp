@@ -51,13 +51,11 @@ QWidget* TForm1::BuildControl(const form::LayoutRow& row, QWidget* parent) {
   const QString caption = Text(row.caption);
   const FontSpec font = FontOf(row.font);
   switch (row.kind) {
-    case form::Kind::Panel:
-      return new Panel(parent, name, bounds, ColourOf(row.colour), BevelOf(row.bevel));
+    case form::Kind::Panel: return new Panel(parent, name, bounds, ColourOf(row.colour), BevelOf(row.bevel));
     case form::Kind::Label:
       return new Label(parent, name, bounds, caption, font, ColourOf(row.colour),
                        row.sizing == form::LabelSizing::Fixed ? LabelSizing::Fixed : LabelSizing::FitText);
-    case form::Kind::Shape:
-      return new Shape(parent, name, bounds, ColourOf(row.colour));
+    case form::Kind::Shape: return new Shape(parent, name, bounds, ColourOf(row.colour));
     case form::Kind::RadioButton: {
       auto* button =
           new RadioButton(parent, name, bounds, caption, font, ColourOf(row.colour),
@@ -71,34 +69,23 @@ QWidget* TForm1::BuildControl(const form::LayoutRow& row, QWidget* parent) {
       box->ShowChecked(row.checked);
       return box;
     }
-    case form::Kind::ScrollBar:
-      return new ScrollBar(parent, name, bounds, row.minimum, row.maximum, row.position);
-    case form::Kind::EditBox:
-      return new EditBox(parent, name, bounds, font, ColourOf(row.colour));
-    case form::Kind::UpDown:
-      return new UpDown(parent, name, bounds, row.minimum, row.maximum, row.position);
-    case form::Kind::PushButton:
-      return new PushButton(parent, name, bounds, caption, font);
+    case form::Kind::ScrollBar: return new ScrollBar(parent, name, bounds, row.minimum, row.maximum, row.position);
+    case form::Kind::EditBox: return new EditBox(parent, name, bounds, font, ColourOf(row.colour));
+    case form::Kind::UpDown: return new UpDown(parent, name, bounds, row.minimum, row.maximum, row.position);
+    case form::Kind::PushButton: return new PushButton(parent, name, bounds, caption, font);
     case form::Kind::Picture: {
       auto* picture = new Picture(parent, name, bounds);
       switch (row.picture) {
         case form::PictureContent::WavelengthBackground:
           picture->SetImage(BackgroundImage(AxisMode::Wavelength));
           break;
-        case form::PictureContent::AngleBackground:
-          picture->SetImage(BackgroundImage(AxisMode::Angle));
-          break;
-        case form::PictureContent::EnergyBackground:
-          picture->SetImage(BackgroundImage(AxisMode::Energy));
-          break;
-        case form::PictureContent::InfoPage:
-          ShowJpegWhenDrawn(*picture, overlayPictures_.infoPage, "info page");
-          break;
+        case form::PictureContent::AngleBackground: picture->SetImage(BackgroundImage(AxisMode::Angle)); break;
+        case form::PictureContent::EnergyBackground: picture->SetImage(BackgroundImage(AxisMode::Energy)); break;
+        case form::PictureContent::InfoPage: ShowJpegWhenDrawn(*picture, overlayPictures_.infoPage, "info page"); break;
         case form::PictureContent::DataTable:
           ShowJpegWhenDrawn(*picture, overlayPictures_.dataTable, "data table");
           break;
-        case form::PictureContent::None:
-          break;
+        case form::PictureContent::None: break;
       }
       return picture;
     }

@@ -190,17 +190,10 @@ TEST(SoftExtended, ConversionToDoubleMatchesTheX87Unit) {
     // or half plus or minus one.
     Bits b = source.Near(16383, 1120);
     switch (source.Uniform(0, 3)) {
-      case 0:
-        b.significand = (b.significand & ~std::uint64_t{0x7FF}) | 0x400;
-        break;
-      case 1:
-        b.significand = (b.significand & ~std::uint64_t{0x7FF}) | 0x3FF;
-        break;
-      case 2:
-        b.significand = (b.significand & ~std::uint64_t{0x7FF}) | 0x401;
-        break;
-      default:
-        break;
+      case 0: b.significand = (b.significand & ~std::uint64_t{0x7FF}) | 0x400; break;
+      case 1: b.significand = (b.significand & ~std::uint64_t{0x7FF}) | 0x3FF; break;
+      case 2: b.significand = (b.significand & ~std::uint64_t{0x7FF}) | 0x401; break;
+      default: break;
     }
     values.push_back(b);
   }

@@ -112,12 +112,14 @@ bool OneDigitFewerReadsBack(const std::string& cell) {
   return std::strtod(shorter, nullptr) == ReadBack(cell);
 }
 
+// A command line and the named state it must select.
+struct ArgumentsAndState {
+  const char* args;
+  const char* state;
+};
+
 TEST_F(ExportTool, CsvHoldsEveryStoredStep) {
-  struct Case {
-    const char* args;
-    const char* state;
-  };
-  const Case cases[] = {
+  const ArgumentsAndState cases[] = {
       {"", "start"},
       {"--anode W --axis energy --scale 2 --voltage 120", "tungsten_120kv_energy_scale2"},
       {"--crystal KBr --material Gd --thickness 0.2", "kbr_gadolinium_0_2mm"},
@@ -184,11 +186,7 @@ TEST_F(ExportTool, NumbersAreWrittenAsAPersonWouldTypeThem) {
 }
 
 TEST_F(ExportTool, PngIsTheComposedDiagram) {
-  struct Case {
-    const char* args;
-    const char* state;
-  };
-  const Case cases[] = {
+  const ArgumentsAndState cases[] = {
       {"", "start"},
       {"--filter on --curves compare", "compare_spectra"},
       {"--axis energy --scale 2 --filter on --material Gd --thickness 0.05", "energy_scale2_gadolinium_0_05mm"},
@@ -196,7 +194,7 @@ TEST_F(ExportTool, PngIsTheComposedDiagram) {
       {"--axis energy --scale 2 --filter on --material Gd --curves both", "energy_scale2_gadolinium"},
       {"--anode W --crystal KBr --voltage 120 --current 500", "tungsten_120kv_full_current"},
   };
-  for (const Case& c : cases) {
+  for (const ArgumentsAndState& c : cases) {
     const ToolRun run = Export(std::string(c.args) + " --png diagram.png --csv numbers.csv");
     ASSERT_EQ(run.exitCode, 0) << run.stdErr;
     const std::string png = Slurp(dir_ / "diagram.png");

@@ -125,27 +125,13 @@ TEST_F(EventRulesTest, TheUpDownRaisesItsClickOnlyAfterAnArrowChangedItsPosition
 void Give(Form& f, const test::Input& input) {
   using Kind = test::Input::Kind;
   switch (input.kind) {
-    case Kind::Click:
-      f.Click(input.control);
-      break;
-    case Kind::Check:
-      f.SetChecked(input.control, true);
-      break;
-    case Kind::Uncheck:
-      f.SetChecked(input.control, false);
-      break;
-    case Kind::SetPosition:
-      f.SetPosition(input.control, input.position);
-      break;
-    case Kind::Scroll:
-      f.Scroll(input.control, input.scroll);
-      break;
-    case Kind::PressArrow:
-      f.PressArrow(input.control, input.arrow);
-      break;
-    case Kind::Type:
-      f.SetText(input.control, input.text);
-      break;
+    case Kind::Click: f.Click(input.control); break;
+    case Kind::Check: f.SetChecked(input.control, true); break;
+    case Kind::Uncheck: f.SetChecked(input.control, false); break;
+    case Kind::SetPosition: f.SetPosition(input.control, input.position); break;
+    case Kind::Scroll: f.Scroll(input.control, input.scroll); break;
+    case Kind::PressArrow: f.PressArrow(input.control, input.arrow); break;
+    case Kind::Type: f.SetText(input.control, input.text); break;
   }
 }
 

@@ -87,12 +87,8 @@ std::size_t DrawingKey(const SweepResult& r, const DrawingSetting& d) {
     appendCurve(r.spectrumCurve);
   } else {
     switch (d.curves) {
-      case CurveChoice::Spectrum:
-        appendCurve(r.filteredCurve);
-        break;
-      case CurveChoice::FilterCurve:
-        appendCurve(r.filterCurve);
-        break;
+      case CurveChoice::Spectrum: appendCurve(r.filteredCurve); break;
+      case CurveChoice::FilterCurve: appendCurve(r.filterCurve); break;
       case CurveChoice::FilterAndSpectrum:
         appendCurve(r.spectrumCurve);
         appendCurve(r.filterCurve);
@@ -153,30 +149,21 @@ TEST_P(EveryState, SweepsStayInTheirBoundsAndDiagramsInsideTheBitmap) {
 
 std::string AnodeName(Anode anode) {
   switch (anode) {
-    case Anode::Iron:
-      return "Iron";
-    case Anode::Copper:
-      return "Copper";
-    case Anode::Molybdenum:
-      return "Molybdenum";
-    case Anode::Rhodium:
-      return "Rhodium";
-    case Anode::Silver:
-      return "Silver";
-    case Anode::Tungsten:
-      return "Tungsten";
+    case Anode::Iron: return "Iron";
+    case Anode::Copper: return "Copper";
+    case Anode::Molybdenum: return "Molybdenum";
+    case Anode::Rhodium: return "Rhodium";
+    case Anode::Silver: return "Silver";
+    case Anode::Tungsten: return "Tungsten";
   }
   return "Anode";
 }
 
 std::string AxisName(AxisSetting axis) {
   switch (axis.axis) {
-    case AxisMode::Angle:
-      return "Angle";
-    case AxisMode::Wavelength:
-      return "Wavelength";
-    case AxisMode::Energy:
-      return "EnergyScale" + std::to_string(axis.energyScale);
+    case AxisMode::Angle: return "Angle";
+    case AxisMode::Wavelength: return "Wavelength";
+    case AxisMode::Energy: return "EnergyScale" + std::to_string(axis.energyScale);
   }
   return "Axis";
 }

@@ -32,13 +32,9 @@ void Give(TForm1& f, const test::Input& input) {
   using Kind = test::Input::Kind;
   QWidget* widget = f.Widget(input.control);
   switch (input.kind) {
-    case Kind::Click:
-      QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-      break;
+    case Kind::Click: QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); break;
     case Kind::Check:
-    case Kind::Uncheck:
-      qobject_cast<QAbstractButton*>(widget)->setChecked(input.kind == Kind::Check);
-      break;
+    case Kind::Uncheck: qobject_cast<QAbstractButton*>(widget)->setChecked(input.kind == Kind::Check); break;
     case Kind::SetPosition:
       if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
         slider->setValue(input.position);
@@ -52,18 +48,12 @@ void Give(TForm1& f, const test::Input& input) {
       using form::ScrollAction;
       const auto action = [&] {
         switch (input.scroll) {
-          case ScrollAction::ArrowLeft:
-            return QAbstractSlider::SliderSingleStepSub;
-          case ScrollAction::ArrowRight:
-            return QAbstractSlider::SliderSingleStepAdd;
-          case ScrollAction::TroughLeft:
-            return QAbstractSlider::SliderPageStepSub;
-          case ScrollAction::TroughRight:
-            return QAbstractSlider::SliderPageStepAdd;
-          case ScrollAction::Home:
-            return QAbstractSlider::SliderToMinimum;
-          case ScrollAction::End:
-            return QAbstractSlider::SliderToMaximum;
+          case ScrollAction::ArrowLeft: return QAbstractSlider::SliderSingleStepSub;
+          case ScrollAction::ArrowRight: return QAbstractSlider::SliderSingleStepAdd;
+          case ScrollAction::TroughLeft: return QAbstractSlider::SliderPageStepSub;
+          case ScrollAction::TroughRight: return QAbstractSlider::SliderPageStepAdd;
+          case ScrollAction::Home: return QAbstractSlider::SliderToMinimum;
+          case ScrollAction::End: return QAbstractSlider::SliderToMaximum;
         }
         return QAbstractSlider::SliderNoAction;
       }();

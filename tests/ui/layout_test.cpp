@@ -149,29 +149,18 @@ const Row kRows[] = {
 
 bool HasType(QWidget* widget, Type type) {
   switch (type) {
-    case Type::Panel:
-      return dynamic_cast<Panel*>(widget) != nullptr;
+    case Type::Panel: return dynamic_cast<Panel*>(widget) != nullptr;
     case Type::Label:
-    case Type::FitLabel:
-      return dynamic_cast<Label*>(widget) != nullptr;
-    case Type::Shape:
-      return dynamic_cast<Shape*>(widget) != nullptr;
-    case Type::Radio:
-      return dynamic_cast<RadioButton*>(widget) != nullptr;
-    case Type::Check:
-      return dynamic_cast<CheckBox*>(widget) != nullptr;
-    case Type::Scroll:
-      return dynamic_cast<ScrollBar*>(widget) != nullptr;
-    case Type::Edit:
-      return dynamic_cast<EditBox*>(widget) != nullptr;
-    case Type::UpDown:
-      return dynamic_cast<UpDown*>(widget) != nullptr;
-    case Type::Button:
-      return dynamic_cast<PushButton*>(widget) != nullptr;
-    case Type::Picture:
-      return dynamic_cast<Picture*>(widget) != nullptr;
-    case Type::PaintBox:
-      return dynamic_cast<PaintBox*>(widget) != nullptr;
+    case Type::FitLabel: return dynamic_cast<Label*>(widget) != nullptr;
+    case Type::Shape: return dynamic_cast<Shape*>(widget) != nullptr;
+    case Type::Radio: return dynamic_cast<RadioButton*>(widget) != nullptr;
+    case Type::Check: return dynamic_cast<CheckBox*>(widget) != nullptr;
+    case Type::Scroll: return dynamic_cast<ScrollBar*>(widget) != nullptr;
+    case Type::Edit: return dynamic_cast<EditBox*>(widget) != nullptr;
+    case Type::UpDown: return dynamic_cast<UpDown*>(widget) != nullptr;
+    case Type::Button: return dynamic_cast<PushButton*>(widget) != nullptr;
+    case Type::Picture: return dynamic_cast<Picture*>(widget) != nullptr;
+    case Type::PaintBox: return dynamic_cast<PaintBox*>(widget) != nullptr;
   }
   return false;
 }

@@ -135,12 +135,9 @@ DiagramBitmap EnergyPicture() {
 
 DiagramBitmap DrawBackground(AxisMode axis) {
   switch (axis) {
-    case AxisMode::Angle:
-      return AnglePicture();
-    case AxisMode::Wavelength:
-      return WavelengthPicture();
-    case AxisMode::Energy:
-      return EnergyPicture();
+    case AxisMode::Angle: return AnglePicture();
+    case AxisMode::Wavelength: return WavelengthPicture();
+    case AxisMode::Energy: return EnergyPicture();
   }
   return DiagramBitmap();
 }

@@ -115,12 +115,9 @@ const QRawFont& Typeface::FontFor(const Style& style) const {
 
 double Typeface::BaselineOffset(Shift shift) const {
   switch (shift) {
-    case Shift::Subscript:
-      return kSubscriptDrop * pixelSize_;
-    case Shift::Superscript:
-      return -kSuperscriptRise * pixelSize_;
-    case Shift::Baseline:
-      break;
+    case Shift::Subscript: return kSubscriptDrop * pixelSize_;
+    case Shift::Superscript: return -kSuperscriptRise * pixelSize_;
+    case Shift::Baseline: break;
   }
   return 0;
 }

@@ -24,26 +24,13 @@ ScrollBar::ScrollBar(QWidget* parent, const QString& name, const QRect& bounds, 
   QObject::connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
     form::ScrollAction step;
     switch (action) {
-      case SliderSingleStepSub:
-        step = form::ScrollAction::ArrowLeft;
-        break;
-      case SliderSingleStepAdd:
-        step = form::ScrollAction::ArrowRight;
-        break;
-      case SliderPageStepSub:
-        step = form::ScrollAction::TroughLeft;
-        break;
-      case SliderPageStepAdd:
-        step = form::ScrollAction::TroughRight;
-        break;
-      case SliderToMinimum:
-        step = form::ScrollAction::Home;
-        break;
-      case SliderToMaximum:
-        step = form::ScrollAction::End;
-        break;
-      default:
-        return;  // a dragged thumb goes where it is dragged
+      case SliderSingleStepSub: step = form::ScrollAction::ArrowLeft; break;
+      case SliderSingleStepAdd: step = form::ScrollAction::ArrowRight; break;
+      case SliderPageStepSub: step = form::ScrollAction::TroughLeft; break;
+      case SliderPageStepAdd: step = form::ScrollAction::TroughRight; break;
+      case SliderToMinimum: step = form::ScrollAction::Home; break;
+      case SliderToMaximum: step = form::ScrollAction::End; break;
+      default: return;  // a dragged thumb goes where it is dragged
     }
     setSliderPosition(form::PositionAfter(step, value(), this->minimum(), this->maximum()));
   });

@@ -55,15 +55,10 @@ void UpDown::mouseReleaseEvent(QMouseEvent* event) {
 void UpDown::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Down:
-      PressArrow(UpDownArrow::Left);
-      break;
+    case Qt::Key_Down: PressArrow(UpDownArrow::Left); break;
     case Qt::Key_Right:
-    case Qt::Key_Up:
-      PressArrow(UpDownArrow::Right);
-      break;
-    default:
-      QWidget::keyPressEvent(event);
+    case Qt::Key_Up: PressArrow(UpDownArrow::Right); break;
+    default: QWidget::keyPressEvent(event);
   }
 }
 
