@@ -24,17 +24,11 @@ enum class CurveChoice {
 };
 
 // Filter foil material, in the order of the filter panel from top to bottom.
+// clang-format off
 enum class FilterMaterial {
-  Beryllium,
-  Aluminium,
-  Nickel,
-  Copper,
-  Zirconium,
-  Molybdenum,
-  Rhodium,
-  Palladium,
-  Gadolinium
+  Beryllium, Aluminium, Nickel, Copper, Zirconium, Molybdenum, Rhodium, Palladium, Gadolinium
 };
+// clang-format on
 
 // Slider ranges of the window; the engine relies on them (no divisor is zero,
 // no sweep overruns its point arrays).

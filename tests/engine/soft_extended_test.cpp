@@ -149,17 +149,13 @@ TEST(SoftExtended, ArithmeticMatchesTheX87Unit) {
 }
 
 TEST(SoftExtended, ZerosInfinitiesAndSignsMatchTheX87Unit) {
-  const long double specials[] = {0.0L,
-                                  -0.0L,
-                                  1.0L,
-                                  -1.0L,
-                                  3.5L,
-                                  std::numeric_limits<long double>::infinity(),
+  // clang-format off
+  const long double specials[] = {0.0L, -0.0L, 1.0L, -1.0L, 3.5L, std::numeric_limits<long double>::infinity(),
                                   -std::numeric_limits<long double>::infinity(),
                                   std::numeric_limits<long double>::denorm_min(),
-                                  -std::numeric_limits<long double>::min(),
-                                  std::numeric_limits<long double>::max(),
+                                  -std::numeric_limits<long double>::min(), std::numeric_limits<long double>::max(),
                                   std::numeric_limits<long double>::quiet_NaN()};
+  // clang-format on
   for (long double x : specials) {
     for (long double y : specials) {
       const SoftExtended sx = Soft(BitsOf(x)), sy = Soft(BitsOf(y));
@@ -235,16 +231,10 @@ std::int64_t HardwareRound(long double v) {
 
 TEST(SoftExtended, RoundingToIntegersMatchesFistp) {
   OperandSource source(9);
-  std::vector<long double> values = {0.5L,
-                                     1.5L,
-                                     2.5L,
-                                     -0.5L,
-                                     -2.5L,
-                                     0.49999999999999999997L,
-                                     -1e30L,
-                                     9223372036854775807.0L,
-                                     -9223372036854775808.0L,
-                                     9223372036854775808.0L};
+  // clang-format off
+  std::vector<long double> values = {0.5L, 1.5L, 2.5L, -0.5L, -2.5L, 0.49999999999999999997L, -1e30L,
+                                     9223372036854775807.0L, -9223372036854775808.0L, 9223372036854775808.0L};
+  // clang-format on
   for (int i = 0; i < 100000; ++i) {
     values.push_back(Hardware(source.Near(16383 + 20, 45)));
     // Exact halves and their neighbours.
@@ -258,21 +248,12 @@ TEST(SoftExtended, RoundingToIntegersMatchesFistp) {
 }
 
 // Literals of the engine's constants and some awkward ones.
-constexpr long double kLiterals[] = {0.2L,
-                                     0.05L,
-                                     1.2398e-9L,
-                                     6.19921e-7L,
-                                     57.29577951308232L,
+// clang-format off
+constexpr long double kLiterals[] = {0.2L, 0.05L, 1.2398e-9L, 6.19921e-7L, 57.29577951308232L,
                                      3.141592653589793238462643383279502884L,
-                                     1.442695040888963407359924681001892137L,
-                                     1.328e30L,
-                                     0.01076L,
-                                     0.00012L,
-                                     1e12L,
-                                     3e12L,
-                                     1e-12L,
-                                     0.1L,
-                                     2.0L};
+                                     1.442695040888963407359924681001892137L, 1.328e30L, 0.01076L, 0.00012L, 1e12L,
+                                     3e12L, 1e-12L, 0.1L, 2.0L};
+// clang-format on
 
 template <std::size_t... I>
 consteval std::array<SoftExtended, sizeof...(I)> SoftLiterals(std::index_sequence<I...>) {
