@@ -60,14 +60,18 @@ AngleSteps ComputeAngleSteps(double d) {
   return steps;
 }
 
+// One value per crystal (LiF, NaCl, KBr), made from its lattice spacing.
+template <typename Make>
+auto PerCrystal(Make make) {
+  return std::array{make(LatticeSpacingMetres(Crystal::LiF, AxisMode::Angle)),
+                    make(LatticeSpacingMetres(Crystal::NaCl, AxisMode::Angle)),
+                    make(LatticeSpacingMetres(Crystal::KBr, AxisMode::Angle))};
+}
+
 // The shared steps of the crystal in use, worked out for all three crystals
 // on first use (safe from any thread).
 const AngleSteps& SharedAngleSteps(Crystal chosen, AxisMode axis) {
-  static const std::array<AngleSteps, 3> kStepsByCrystal = {
-      ComputeAngleSteps(LatticeSpacingMetres(Crystal::LiF, AxisMode::Angle)),
-      ComputeAngleSteps(LatticeSpacingMetres(Crystal::NaCl, AxisMode::Angle)),
-      ComputeAngleSteps(LatticeSpacingMetres(Crystal::KBr, AxisMode::Angle)),
-  };
+  static const auto kStepsByCrystal = PerCrystal(ComputeAngleSteps);
   return kStepsByCrystal[static_cast<int>(CrystalInUse(chosen, axis))];
 }
 
@@ -75,11 +79,7 @@ const AngleSteps& SharedAngleSteps(Crystal chosen, AxisMode axis) {
 // sines, which cost more than a whole sweep; they depend on the lattice
 // spacing alone and are worked out once per crystal (safe from any thread).
 const AnodeTable& SharedAngleLineTable(Crystal chosen, AxisMode axis) {
-  static const std::array<AnodeTable, 3> kTablesByCrystal = {
-      LoadAngleLineTable(LatticeSpacingMetres(Crystal::LiF, AxisMode::Angle)),
-      LoadAngleLineTable(LatticeSpacingMetres(Crystal::NaCl, AxisMode::Angle)),
-      LoadAngleLineTable(LatticeSpacingMetres(Crystal::KBr, AxisMode::Angle)),
-  };
+  static const auto kTablesByCrystal = PerCrystal(LoadAngleLineTable);
   return kTablesByCrystal[static_cast<int>(CrystalInUse(chosen, axis))];
 }
 

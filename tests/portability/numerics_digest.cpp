@@ -5,8 +5,9 @@
 // digest, so that two builds (hardware and software extended format, native
 // and WebAssembly) can be compared line by line and a difference located.
 //
-// Only fully specified sources of numbers are used: std::mt19937_64's raw
-// output (the distributions differ between standard libraries).
+// The operands come from std::mt19937_64's raw output only, which every
+// standard library produces alike; its distributions differ between
+// libstdc++ and libc++, so they are not used.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
