@@ -22,13 +22,28 @@ packages=(
   "$@"                         # a caller's own, e.g. scripts/screenshot.sh's
 )
 
+# The npm packages of package.json, pinned by package-lock.json: what the page
+# bundles (the QR encoder) and what its tests drive browsers and check with.
+install_npm_packages() {
+  # A copy of the lock file beside what it installed says it is current.
+  if ! cmp -s package-lock.json node_modules/.velmora-installed-lock 2>/dev/null; then
+    npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
+    cp package-lock.json node_modules/.velmora-installed-lock
+  fi
+}
+
+cd "$(dirname "$0")/.."
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  install_npm_packages
+  exit 0
+fi
 
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
@@ -36,3 +51,4 @@ if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_npm_packages
