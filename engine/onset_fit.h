@@ -36,8 +36,10 @@ namespace velmora {
 // 1.7 %; over 1.10 both stay within 0.4 % (tests/engine/onset_fit_test).
 inline constexpr double kLimitFlankEndFactor = 1.10;
 
-// The isochromat's flank ends at twice the onset voltage, where the second
-// diffraction order (lambda/2 at the same angle) sets in.
+// The isochromat's flank ends at twice its first row's voltage: the second
+// diffraction order (lambda/2 at the same angle) sets in at twice the onset
+// voltage, and the first row lies within a step or two above the onset, so
+// that only the last rows may see the very beginning of the second order.
 inline constexpr double kIsochromatFlankEndFactor = 2.0;
 
 // Rows [first, last] of the rows, by index.
