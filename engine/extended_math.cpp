@@ -549,6 +549,14 @@ DoubleDouble Log2(DoubleDouble x) {
   return DoubleDouble{static_cast<double>(k), 0} + kLog2OfJ256[static_cast<int>(j) - kFirstLogNode] + lnRatio * kLog2E;
 }
 
+// sqrt(v) for v > 0: the double square root is correctly rounded on every
+// IEEE target; one Newton step in double-double, sqrt(v) = s + (v - s^2) /
+// (2 s), takes it to some 105 bits.
+DoubleDouble SquareRoot(DoubleDouble v) {
+  const double s = std::sqrt(v.hi);
+  return DoubleDouble{s, 0} + (v - dd::TwoProduct(s, s)) / DoubleDouble{2 * s, 0};
+}
+
 // sin and cos by their Taylor series in double-double for |x| <= 1.4: the
 // terms to x^33 and x^32 leave under 2^-100.
 constexpr int kSineTerms = 17;
@@ -606,13 +614,15 @@ Extended PowExtended(Extended x, Extended y) {
 Extended PowThreeHalves(Extended x) {
   if (x == 0) return 0;
   const DoubleDouble v = ToDoubleDouble(x);
-  // The double square root is correctly rounded on every IEEE target; one
-  // Newton step in double-double, sqrt(v) = s + (v - s^2) / (2 s), takes it
-  // to some 105 bits.
-  const double s = std::sqrt(v.hi);
-  const DoubleDouble root = DoubleDouble{s, 0} + (v - dd::TwoProduct(s, s)) / DoubleDouble{2 * s, 0};
-  return ToExtended(v * root);
+  return ToExtended(v * SquareRoot(v));
 }
+
+Extended SqrtExtended(Extended x) {
+  if (x == 0) return 0;
+  return ToExtended(SquareRoot(ToDoubleDouble(x)));
+}
+
+Extended LogExtended(Extended x) { return ToExtended(Log2(ToDoubleDouble(x)) * kLn2); }
 
 Extended SinExtended(Extended x) { return ToExtended(Sine(ToDoubleDouble(x))); }
 

@@ -57,7 +57,9 @@ inline constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 // 0.0002 pm (at 10 kV), a line's angle by about 1e-8 of itself, and in the
 // energy sweep, where the wavelength only feeds the window and filter
 // transmissions, an absorption edge by at most 1.7 eV (gadolinium's K edge
-// at 50.2 keV), none of them across a 0.2 keV step.
+// at 50.2 keV), none of them across a 0.2 keV step. The evaluations of
+// measured scans, which compare with the physical constants, use the exact
+// SI value (physical_constants.h).
 
 // Nearest integer, ties to even (the FPU's default rounding mode). The caller
 // keeps the argument within the 64-bit range (every value of the engine is

@@ -56,6 +56,12 @@ const AccuracyCase kAccuracyCases[] = {
     // 2^x where x is integral or within half of an integer the result is
     // formed from the correctly rounded 2^f - 1.
     {"exp2", Exp2Extended, [](long double x) { return std::exp2(x); }, -40.0L, 40.0L},
+    // The evaluations' uncertainties and Moseley's square roots of energies.
+    {"sqrt", SqrtExtended, [](long double x) { return std::sqrt(x); }, 1e-6L, 1e6L},
+    // The Poisson deviance: logarithms of ratios of counts near 1, and of
+    // rates over the whole range of a scan.
+    {"log near 1", LogExtended, [](long double x) { return std::log(x); }, 0.5L, 2.0L},
+    {"log", LogExtended, [](long double x) { return std::log(x); }, 1e-6L, 1e6L},
 };
 
 TEST(ExtendedMath, WithinAnUlpOfTheLibraryOverTheEngineRanges) {
@@ -80,6 +86,10 @@ TEST(ExtendedMath, ExactWhereTheResultIsExact) {
     EXPECT_EQ(PowThreeHalves(u), u * std::sqrt(u)) << static_cast<double>(u);
   }
   EXPECT_EQ(PowExtended(8.0L, 2.0L), 64.0L);
+  for (long double r : {0.0L, 1.0L, 3.0L, 0.5L, 1e-10L, 12345.0L}) {
+    EXPECT_EQ(SqrtExtended(r * r), r) << static_cast<double>(r);
+  }
+  EXPECT_EQ(LogExtended(1.0L), 0.0L);
   EXPECT_EQ(SinExtended(0.0L), 0.0L);
   EXPECT_EQ(AsinExtended(0.0L), 0.0L);
 }

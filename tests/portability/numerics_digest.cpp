@@ -17,11 +17,21 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/attenuation_law.h"
+#include "engine/bragg_relation.h"
+#include "engine/evaluation_text.h"
 #include "engine/extended_math.h"
+#include "engine/lattice_spacing.h"
+#include "engine/moseley.h"
 #include "engine/number_text.h"
 #include "engine/numerics.h"
+#include "engine/onset_fit.h"
+#include "engine/peak_fit.h"
+#include "engine/planck_constant.h"
 #include "engine/spectrum.h"
+#include "engine/transmission_edge.h"
 #include "render/curve_tracing.h"
 #include "tests/robustness/state_space.h"
 
@@ -122,7 +132,7 @@ void BasicOperations() {
 }
 
 void Transcendentals() {
-  Digest exp, pow, threeHalves, sine, asine;
+  Digest exp, pow, threeHalves, sine, asine, root, logarithm;
   for (int i = 0; i <= 200000; ++i) exp.Add(ExpExtended(Extended(-746.0 * i / 200000)));
   for (int i = 0; i <= 100000; ++i) {
     const Extended l = Extended(1e-11) * ExpExtended(Extended(6.6 * i / 100000));  // 1e-11 to 7e-9 m
@@ -131,11 +141,18 @@ void Transcendentals() {
   for (int u = 0; u <= 120000; u += 7) threeHalves.Add(PowThreeHalves(u));
   for (int i = 0; i <= 100000; ++i) sine.Add(SinExtended(Extended(0.65 * i / 100000)));
   for (int i = 0; i <= 2000; ++i) asine.Add(AsinExtended(Extended(0.98 * i / 2000)));
+  for (int i = 0; i <= 100000; ++i) {
+    const Extended x = Extended(1e-8) * ExpExtended(Extended(36.8 * i / 100000));  // 1e-8 to 1e8
+    root.Add(SqrtExtended(x));
+    logarithm.Add(LogExtended(x));
+  }
   Print("exp", exp);
   Print("pow", pow);
   Print("pow-1.5", threeHalves);
   Print("sin", sine);
   Print("asin", asine);
+  Print("sqrt", root);
+  Print("log", logarithm);
 }
 
 void NumberTexts() {
@@ -150,6 +167,120 @@ void NumberTexts() {
   }
   Print("general texts", general);
   Print("fixed texts", fixed);
+}
+
+// Counts about `mean` from raw generator bits, in extended arithmetic only
+// (Knuth's product of uniforms, in pieces of mean 20 or less), so that both
+// builds draw the same numbers.
+double DrawCounts(std::mt19937_64& random, double mean) {
+  double total = 0;
+  while (mean > 0) {
+    const double piece = mean > 20 ? 20 : mean;
+    mean -= piece;
+    const Extended limit = ExpExtended(-Extended(piece));
+    Extended product = Extended(static_cast<double>(random() >> 11) + 0.5) * 0x1p-53;
+    while (product > limit) {
+      total += 1;
+      product *= Extended(static_cast<double>(random() >> 11) + 0.5) * 0x1p-53;
+    }
+  }
+  return total;
+}
+
+void AddMeasured(Digest& d, Measured m) {
+  d.Add(m.value);
+  d.Add(m.sigma);
+}
+
+void AddLines(Digest& d, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) d.Add(line);
+}
+
+// The evaluation methods on counted scans of a fixed seed, and their result
+// texts in both languages.
+void Evaluations() {
+  Digest peaks, limits, edges, attenuation, evaluations, texts;
+  std::mt19937_64 random(19);
+  std::vector<LimitPoint> limitPoints;
+  for (int scan = 0; scan < 40; ++scan) {
+    const double kilovolts = 20 + scan % 5 * 3;
+    const double limitPm = 1239840.0 / (kilovolts * 1000);
+    // An angle scan of LiF, 3 to 22 degrees in 0.1 degree steps, 2 s per
+    // step: a Kramers rise from the limit, a Gaussian line at 10.14 degrees.
+    std::vector<CountRow> rows;
+    for (int k = 0; k <= 190; ++k) {
+      const double angle = 3 + 0.1 * k;
+      const double lambda = WavelengthAtAngle(angle, 201.4, 1);
+      const double u = lambda - limitPm;
+      const double d = angle - 10.14;
+      const double rate = (u > 0 ? 2000 * limitPm * u / ((limitPm + u) * (limitPm + u)) : 0) +
+                          300 * static_cast<double>(ExpExtended(Extended(-d * d / (2 * 0.07 * 0.07)))) + 0.5;
+      rows.push_back({angle, DrawCounts(random, rate * 2), 2});
+    }
+    const Fitted<PeakFit> peak = FitPeak(rows, ProposePeakRange(10.14, std::vector<double>{9.03}));
+    if (peak) {
+      peaks.Add(peak.Value().centre);
+      peaks.Add(peak.Value().centreSigma);
+      peaks.Add(static_cast<std::int64_t>(peak.Value().iterations));
+    } else {
+      peaks.Add(static_cast<std::int64_t>(peak.Problem().problem));
+    }
+    const Fitted<OnsetFit> onset = FitProposedOnset(WavelengthRows(rows, 201.4, 1), kLimitFlankEndFactor);
+    if (onset) {
+      AddMeasured(limits, onset.Value().onset);
+      limits.Add(onset.Value().line.chiSquare);
+      limitPoints.push_back({kilovolts * 1000, onset.Value().onset});
+    } else {
+      limits.Add(static_cast<std::int64_t>(onset.Problem().problem));
+    }
+    // A foil's transmission with an edge at 10.03 degrees.
+    std::vector<CountRow> foil, open;
+    for (int k = 0; k <= 20; ++k) {
+      const double angle = 9 + 0.1 * k;
+      open.push_back({angle, DrawCounts(random, 600), 2});
+      foil.push_back({angle, DrawCounts(random, angle < 10.03 ? 60 : 360), 2});
+    }
+    const Fitted<EdgeFit> edge = FindTransmissionEdge(TransmissionRows(foil, open));
+    if (edge) AddMeasured(edges, edge.Value().position);
+    edges.Add(edge ? edge.Value().jumpSignificance : edge.Problem().significance);
+    // The rate behind foils of 0 to 0.6 mm.
+    std::vector<CountRow> thickness;
+    for (int k = 0; k <= 12; ++k) {
+      const double t = 0.05e-3 * k;
+      thickness.push_back({t, DrawCounts(random, 5 * (200 * static_cast<double>(ExpExtended(-5000 * t)) + 0.5)), 5});
+    }
+    const Fitted<AttenuationFit> fit = FitAttenuation(thickness, 0.5);
+    if (fit) {
+      AddMeasured(attenuation, fit.Value().coefficientPerM);
+      AddLines(texts, AbsorptionLawLines(EvaluateAbsorptionLaw(fit.Value(), 8960, 71, 0.55), fit.Value(),
+                                         scan % 2 == 0 ? Language::German : Language::English));
+    }
+  }
+  const Fitted<DuaneHunt> duaneHunt = EvaluateDuaneHunt(limitPoints);
+  if (duaneHunt) {
+    AddMeasured(evaluations, duaneHunt.Value().planck.planckJs);
+    AddLines(texts, DuaneHuntLines(duaneHunt.Value(), Language::German));
+    AddLines(texts, DuaneHuntLines(duaneHunt.Value(), Language::English));
+  }
+  for (const LimitPoint& limit : limitPoints) texts.Add(LimitLine(limit, Language::German));
+  const std::vector<MoseleyPoint> lines = {
+      {26, {6404, 3}}, {29, {8048, 4}}, {42, {17479, 9}}, {45, {20216, 11}}, {47, {22163, 12}}};
+  const Moseley moseley = EvaluateMoseley(lines, MoseleySeries::KAlpha).Value();
+  AddMeasured(evaluations, moseley.rydbergEv);
+  AddMeasured(evaluations, moseley.screening);
+  AddLines(texts, MoseleyLines(moseley, Language::German));
+  std::vector<OrderPeak> orders;
+  for (int n = 1; n <= 3; ++n) orders.push_back({n, 70.93, {AngleForWavelength(70.93 + 0.01 * n, 201.4, n), 0.01}});
+  const LatticeSpacing lattice = EvaluateLatticeSpacing(orders, 201.4).Value();
+  AddMeasured(evaluations, lattice.spacingPm);
+  AddLines(texts, LatticeSpacingLines(lattice, Language::English));
+  AddLines(texts, IsochromatLines(EvaluateIsochromat({24797, 31}, 50), Language::German));
+  Print("peak fits", peaks);
+  Print("limits", limits);
+  Print("edges", edges);
+  Print("attenuation", attenuation);
+  Print("evaluations", evaluations);
+  Print("result texts", texts);
 }
 
 // every: 1 for every state of the sample, n for every n-th only.
@@ -206,6 +337,7 @@ int main(int argc, char** argv) {
   velmora::BasicOperations();
   velmora::Transcendentals();
   velmora::NumberTexts();
+  velmora::Evaluations();
   velmora::Sweeps(every);
   return 0;
 }
