@@ -103,28 +103,10 @@ std::string FormatLineOf(CsvLanguage language) {
          std::to_string(kRecordFormatVersion);
 }
 
-// A grid value of `units` in the grid's decimals.
-std::string GridText(long long units, ScanQuantityGrid grid, char decimalSeparator) {
-  long long scale = 1;
-  for (int i = 0; i < grid.decimals; ++i) scale *= 10;
-  return FormatFixedUnits(units * (scale / grid.unitsPerOne), grid.decimals, decimalSeparator);
-}
-
-// The grid units of a text written with the grid's decimals (or fewer), if
-// it names a grid value.
-std::optional<long long> GridUnitsOf(std::string_view text, ScanQuantityGrid grid, char decimalSeparator) {
-  long long scale = 1;
-  for (int i = 0; i < grid.decimals; ++i) scale *= 10;
-  const long long perUnit = scale / grid.unitsPerOne;
-  const std::optional<std::int64_t> decimal = ParseFixedUnits(text, grid.decimals, decimalSeparator);
-  if (!decimal || *decimal % perUnit != 0) return std::nullopt;
-  return *decimal / perUnit;
-}
-
-constexpr ScanQuantityGrid kAngleGrid{100, 2};
-constexpr ScanQuantityGrid kVoltageGrid{10, 1};
-constexpr ScanQuantityGrid kCurrentGrid{50, 2};
-constexpr ScanQuantityGrid kGateGrid{10, 1};
+// The grids of the settings that are not scanned (no foil's).
+constexpr ScanQuantityGrid kAngleGrid = GridOf(ScanKind::Angle, FilterMaterial::Aluminium);
+constexpr ScanQuantityGrid kVoltageGrid = GridOf(ScanKind::Voltage, FilterMaterial::Aluminium);
+constexpr ScanQuantityGrid kCurrentGrid = GridOf(ScanKind::Current, FilterMaterial::Aluminium);
 
 std::string HeaderLine(const Vocabulary& v, ScanKind kind, char separator) {
   std::string line(v.xHeaders[static_cast<int>(kind)]);
@@ -134,8 +116,6 @@ std::string HeaderLine(const Vocabulary& v, ScanKind kind, char separator) {
   }
   return line;
 }
-
-int FoilSteps(const ControlState& s) { return s.thicknessPosition * (s.thicknessTimes10 ? 10 : 1); }
 
 }  // namespace
 
@@ -181,18 +161,18 @@ std::string WriteMeasurementRecord(const MeasurementRecord& record) {
   out += '\n';
   setting(v.anode, kAnodeSymbols[static_cast<int>(s.anode)]);
   setting(v.crystal, kCrystalNames[static_cast<int>(s.crystal)]);
-  setting(v.voltage, GridText(s.voltagePosition, kVoltageGrid, dec));
-  setting(v.current, GridText(s.currentPosition, kCurrentGrid, dec));
+  setting(v.voltage, kVoltageGrid.Text(s.voltagePosition, dec));
+  setting(v.current, kCurrentGrid.Text(s.currentPosition, dec));
   setting(v.filter, s.filterOn ? v.filterOn : v.filterOff);
   setting(v.foil, kFoilSymbols[static_cast<int>(s.material)]);
-  setting(v.thickness, GridText(FoilSteps(s), foilGrid, dec));
+  setting(v.thickness, foilGrid.Text(FoilStepsOf(s), dec));
   setting(v.twoMmAluminium, s.plusTwoMmAluminium ? v.yes : v.no);
   setting(v.kind, v.kinds[static_cast<int>(settings.kind)]);
-  setting(v.angle, settings.kind == ScanKind::Angle ? std::string() : GridText(scan.angleHundredths, kAngleGrid, dec));
-  setting(RangeKey(v.from, settings.kind), GridText(scan.RowUnits(0), grid, dec));
-  setting(RangeKey(v.to, settings.kind), GridText(scan.RowUnits(scan.rows - 1), grid, dec));
-  setting(RangeKey(v.step, settings.kind), GridText(scan.stepUnits, grid, dec));
-  setting(v.gateTime, GridText(scan.gateTenths, kGateGrid, dec));
+  setting(v.angle, settings.kind == ScanKind::Angle ? std::string() : kAngleGrid.Text(scan.angleHundredths, dec));
+  setting(RangeKey(v.from, settings.kind), grid.Text(scan.RowUnits(0), dec));
+  setting(RangeKey(v.to, settings.kind), grid.Text(scan.RowUnits(scan.rows - 1), dec));
+  setting(RangeKey(v.step, settings.kind), grid.Text(scan.stepUnits, dec));
+  setting(v.gateTime, kGateTimeGrid.Text(scan.gateTenths, dec));
   setting(v.deadTime, settings.deadTime ? kDeadTimeMicrosecondsText : "0");
   setting(v.seed, std::to_string(settings.seed));
   setting(v.date, record.date);
@@ -200,11 +180,11 @@ std::string WriteMeasurementRecord(const MeasurementRecord& record) {
   out += HeaderLine(v, settings.kind, sep);
   out += '\n';
 
-  const std::string gateText = GridText(scan.gateTenths, kGateGrid, dec);
+  const std::string gateText = kGateTimeGrid.Text(scan.gateTenths, dec);
   for (int i = 0; i < scan.rows; ++i) {
     const MeasuredRow& row = record.rows[static_cast<std::size_t>(i)];
     assert(row.x == scan.RowValue(i) && row.counts >= 0 && "the scan's steps, counted");
-    out += GridText(scan.RowUnits(i), grid, dec);
+    out += grid.Text(scan.RowUnits(i), dec);
     out += sep;
     out += std::to_string(row.counts);
     out += sep;
@@ -287,10 +267,10 @@ class RecordReader {
   }
 
   long long UnitsOf(std::string_view key, std::string_view text, ScanQuantityGrid grid, long long min, long long max) {
-    const std::optional<long long> units = GridUnitsOf(text, grid, dialect_.decimalSeparator);
+    const std::optional<long long> units = grid.UnitsOf(text, dialect_.decimalSeparator);
     if (!units || *units < min || *units > max) {
       const char d = dialect_.decimalSeparator;
-      Refuse(texts::RecordBadValue(Where(), key, text, GridText(min, grid, d) + " … " + GridText(max, grid, d)));
+      Refuse(texts::RecordBadValue(Where(), key, text, grid.Text(min, d) + " … " + grid.Text(max, d)));
       return min;
     }
     return *units;
@@ -303,9 +283,9 @@ class RecordReader {
     if (!Refused() && steps > kThicknessPositionMax && steps % 10 != 0) {
       const char d = dialect_.decimalSeparator;
       Refuse(texts::RecordBadValue(
-          Where(), key, GridText(steps, grid, d),
-          texts::FoilThicknessChoices(GridText(0, grid, d), GridText(kThicknessPositionMax, grid, d),
-                                      GridText(kMostFoilSteps, grid, d), GridText(1, grid, d), GridText(10, grid, d))));
+          Where(), key, grid.Text(steps, d),
+          texts::FoilThicknessChoices(grid.Text(0, d), grid.Text(kThicknessPositionMax, d),
+                                      grid.Text(kMostFoilSteps, d), grid.Text(1, d), grid.Text(10, d))));
     }
     return Refused() ? 0 : static_cast<int>(steps);
   }
@@ -379,7 +359,7 @@ void RecordReader::Settings(MeasurementRecord& record) {
   settings.from = Units(RangeKey(v.from, settings.kind), grid, 0, kAnyUnits) / unitsPerOne;
   settings.to = Units(RangeKey(v.to, settings.kind), grid, 0, kAnyUnits) / unitsPerOne;
   settings.step = Units(RangeKey(v.step, settings.kind), grid, 0, kAnyUnits) / unitsPerOne;
-  settings.gateTimeS = Units(v.gateTime, kGateGrid, kGateTimeMinTenths, kGateTimeMaxTenths) / 10.0;
+  settings.gateTimeS = Units(v.gateTime, kGateTimeGrid, kGateTimeMinTenths, kGateTimeMaxTenths) / 10.0;
   settings.deadTime = Choice(v.deadTime, std::array<std::string_view, 2>{"0", kDeadTimeMicrosecondsText}) == 1;
   settings.seed = static_cast<std::uint32_t>(Units(v.seed, ScanQuantityGrid{1, 0}, 0, UINT32_MAX));
   const std::string_view date = Setting(v.date);
@@ -413,14 +393,14 @@ void RecordReader::Table(MeasurementRecord& record) {
     if (!line) return Refuse(texts::RecordTooFewRows(fileName_, i, scan.rows));
     const std::vector<std::string_view> cells = SplitFields(*line, dialect_.fieldSeparator);
     if (cells.size() != 5) return Refuse(texts::RecordFieldCount(Where(), static_cast<int>(cells.size()), 5));
-    if (GridUnitsOf(cells[0], grid, d) != scan.RowUnits(i)) {
+    if (grid.UnitsOf(cells[0], d) != scan.RowUnits(i)) {
       return Refuse(texts::RecordBadCell(Where(), v.xHeaders[static_cast<int>(scan.settings.kind)], cells[0],
-                                         GridText(scan.RowUnits(i), grid, d)));
+                                         grid.Text(scan.RowUnits(i), d)));
     }
     const std::optional<std::int64_t> counts = ParseFixedUnits(cells[1], 0, d);
     if (!counts) return Refuse(texts::RecordBadCount(Where(), cells[1]));
-    if (GridUnitsOf(cells[2], kGateGrid, d) != scan.gateTenths) {
-      return Refuse(texts::RecordBadCell(Where(), kCountColumns[1], cells[2], GridText(scan.gateTenths, kGateGrid, d)));
+    if (kGateTimeGrid.UnitsOf(cells[2], d) != scan.gateTenths) {
+      return Refuse(texts::RecordBadCell(Where(), kCountColumns[1], cells[2], kGateTimeGrid.Text(scan.gateTenths, d)));
     }
     const double rate = CountRatePerS(*counts, scan.gateTenths);
     if (ParseDecimal(cells[3], d) != rate) {

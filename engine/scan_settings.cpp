@@ -40,15 +40,11 @@ QuantityLimits LimitsOf(ScanKind kind, FilterMaterial material) {
   return {0, 0, grid, ""};
 }
 
-constexpr QuantityLimits kAngleLimits{kScanAngleMinHundredths, kScanAngleMaxHundredths, {100, 2}, "°"};
-constexpr QuantityLimits kGateLimits{kGateTimeMinTenths, kGateTimeMaxTenths, {10, 1}, " s"};
+constexpr QuantityLimits kGateLimits{kGateTimeMinTenths, kGateTimeMaxTenths, kGateTimeGrid, " s"};
 
 // A grid value with its unit, German: "3,00°", "35,0 kV".
 std::string GridText(long long units, const QuantityLimits& limits) {
-  long long scale = 1;
-  for (int i = 0; i < limits.grid.decimals; ++i) scale *= 10;
-  assert(scale % limits.grid.unitsPerOne == 0 && "the decimals show every grid value exactly");
-  return FormatFixedUnits(units * (scale / limits.grid.unitsPerOne), limits.grid.decimals, ',') + limits.unit;
+  return limits.grid.Text(units, ',') + limits.unit;
 }
 
 // Any value with its unit, German, as short as it reads back.
@@ -88,22 +84,29 @@ Result<long long> InRange(ScanField field, double value, const QuantityLimits& l
   return units;
 }
 
-int FoilStepsOf(const ControlState& state) { return state.thicknessPosition * (state.thicknessTimes10 ? 10 : 1); }
+// How many units of the text's last decimal one grid unit is:
+// 10^decimals / unitsPerOne, e.g. 2 for the current's 0.02 mA.
+long long DecimalsPerUnit(const ScanQuantityGrid& grid) {
+  long long scale = 1;
+  for (int i = 0; i < grid.decimals; ++i) scale *= 10;
+  assert(scale % grid.unitsPerOne == 0 && "the decimals show every grid value exactly");
+  return scale / grid.unitsPerOne;
+}
 
 }  // namespace
 
-ScanQuantityGrid GridOf(ScanKind kind, FilterMaterial material) {
-  switch (kind) {
-    case ScanKind::Angle: return {100, 2};
-    case ScanKind::Voltage: return {10, 1};
-    case ScanKind::Current: return {50, 2};
-    case ScanKind::Thickness:
-      // 0.01 mm steps for beryllium and aluminium, 0.001 mm for the others.
-      return material == FilterMaterial::Beryllium || material == FilterMaterial::Aluminium ? ScanQuantityGrid{100, 2}
-                                                                                            : ScanQuantityGrid{1000, 3};
-  }
-  return {1, 0};
+std::string ScanQuantityGrid::Text(long long units, char decimalSeparator) const {
+  return FormatFixedUnits(units * DecimalsPerUnit(*this), decimals, decimalSeparator);
 }
+
+std::optional<long long> ScanQuantityGrid::UnitsOf(std::string_view text, char decimalSeparator) const {
+  const long long perUnit = DecimalsPerUnit(*this);
+  const std::optional<std::int64_t> decimal = ParseFixedUnits(text, decimals, decimalSeparator);
+  if (!decimal || *decimal % perUnit != 0) return std::nullopt;
+  return *decimal / perUnit;
+}
+
+int FoilStepsOf(const ControlState& state) { return state.thicknessPosition * (state.thicknessTimes10 ? 10 : 1); }
 
 ControlState WithFoilSteps(ControlState state, int steps) {
   assert(steps >= 0 && steps <= kMostFoilSteps && (steps <= kThicknessPositionMax || steps % 10 == 0) &&
@@ -165,7 +168,8 @@ Result<Scan> CheckScan(const ControlState& state, const ScanSettings& settings) 
   assert(scan.rows <= kMostScanRows && "the grids hold no longer scan");
 
   if (!angleScan) {
-    const Result<long long> angle = InRange(ScanField::Angle, settings.angleDegrees, kAngleLimits, true);
+    const Result<long long> angle =
+        InRange(ScanField::Angle, settings.angleDegrees, LimitsOf(ScanKind::Angle, state.material), true);
     if (!angle) return Refused::Failure(angle.Error());
     scan.angleHundredths = static_cast<int>(angle.Value());
   }

@@ -11,6 +11,9 @@
 // German line that says which setting and why.
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/control_state.h"
 #include "render/result.h"
@@ -81,17 +84,38 @@ struct Scan {
   friend bool operator==(const Scan&, const Scan&) = default;
 };
 
-// How the scanned quantity is written: grid units per unit of the
-// quantity (100 per degree, 10 per kV, 50 per mA, 100 or 1000 per mm)
-// and the decimals that show every grid value exactly.
+// The grid of a quantity: grid units per unit of the quantity (100 per
+// degree, 10 per kV, 50 per mA, 100 or 1000 per mm, 10 per second) and the
+// decimals that show every grid value exactly.
 struct ScanQuantityGrid {
   int unitsPerOne;
   int decimals;
-};
-ScanQuantityGrid GridOf(ScanKind kind, FilterMaterial material);
 
-// The foil as the window sets it for a thickness of `steps` foil steps
-// (0 .. kMostFoilSteps, beyond 500 a multiple of 10).
+  // The value of `units` with the grid's decimals, e.g. 2200 hundredths of
+  // a degree as "22,00" or "22.00".
+  std::string Text(long long units, char decimalSeparator) const;
+  // The grid units a text names ("22,00", "22,0" or "22"), if it names a
+  // grid value.
+  std::optional<long long> UnitsOf(std::string_view text, char decimalSeparator) const;
+};
+// The scanned quantity's grid. The foil's depends on its material: steps
+// of 0.01 mm for beryllium and aluminium, 0.001 mm for the others.
+constexpr ScanQuantityGrid GridOf(ScanKind kind, FilterMaterial material) {
+  switch (kind) {
+    case ScanKind::Angle: return {100, 2};
+    case ScanKind::Voltage: return {10, 1};
+    case ScanKind::Current: return {50, 2};
+    case ScanKind::Thickness: break;
+  }
+  const bool coarse = material == FilterMaterial::Beryllium || material == FilterMaterial::Aluminium;
+  return coarse ? ScanQuantityGrid{100, 2} : ScanQuantityGrid{1000, 3};
+}
+inline constexpr ScanQuantityGrid kGateTimeGrid{10, 1};
+
+// The foil thickness of a state in foil steps, and the state with the foil
+// as the window sets it for `steps` foil steps (0 .. kMostFoilSteps, beyond
+// 500 a multiple of 10).
+int FoilStepsOf(const ControlState& state);
 ControlState WithFoilSteps(ControlState state, int steps);
 
 // The scan, or one German line that names the setting and says why it
