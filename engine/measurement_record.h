@@ -26,7 +26,9 @@
 //   Datum;2025-03-14
 //
 //   Bragg-Winkel β (°);N;Δt (s);R (1/s);σ (1/s)
-//   3,00;3;5,0;0,6;0,346410161513775
+//   3,00;1;5,0;0,2;0,2
+//   ...
+//   10,20;8804;5,0;1760,8;18,76592656918384
 //   ...
 //
 // The crystal angle is given for voltage, current and thickness scans and
@@ -73,8 +75,8 @@ std::string WriteMeasurementRecord(const MeasurementRecord& record);
 // A record in either language, or one German line naming the file and why
 // the text is no record: anything but what WriteMeasurementRecord writes is
 // refused, except that the byte-order mark may be missing, lines may end
-// in CR LF, numbers on a grid may drop trailing zeros ("3" for "3,00") and
-// the last line break may be missing.
+// in CR LF, numbers on a grid may drop trailing zeros ("3" for "3,00"), the
+// last line break may be missing and blank lines may follow the table.
 Result<MeasurementRecord> ReadMeasurementRecord(std::string_view text, std::string_view fileName);
 
 }  // namespace velmora

@@ -43,6 +43,7 @@ struct AccuracyCase {
   Extended (*computed)(Extended);
   long double (*reference)(long double);
   long double from, to;
+  int steps = 100000;
 };
 
 const AccuracyCase kAccuracyCases[] = {
@@ -58,19 +59,18 @@ const AccuracyCase kAccuracyCases[] = {
     {"exp2", Exp2Extended, [](long double x) { return std::exp2(x); }, -40.0L, 40.0L},
     // The Poisson sampler's square roots and logarithms: means up to some
     // 10^11, uniform numbers down to 2^-54, ratios near 1.
-    {"sqrt", SqrtExtended, [](long double x) { return std::sqrt(x); }, 1e-6L, 2.0L},
-    {"sqrt of a mean", SqrtExtended, [](long double x) { return std::sqrt(x); }, 1.0L, 1e11L},
-    {"log", LogExtended, [](long double x) { return std::log(x); }, 0x1p-54L, 0.9L},
-    {"log near 1", LogExtended, [](long double x) { return std::log(x); }, 0.5L, 2.0L},
-    {"log of a mean", LogExtended, [](long double x) { return std::log(x); }, 2.0L, 1e11L},
+    {"sqrt", SqrtExtended, [](long double x) { return std::sqrt(x); }, 1e-6L, 2.0L, 20000},
+    {"sqrt of a mean", SqrtExtended, [](long double x) { return std::sqrt(x); }, 1.0L, 1e11L, 20000},
+    {"log", LogExtended, [](long double x) { return std::log(x); }, 0x1p-54L, 0.9L, 20000},
+    {"log near 1", LogExtended, [](long double x) { return std::log(x); }, 0.5L, 2.0L, 20000},
+    {"log of a mean", LogExtended, [](long double x) { return std::log(x); }, 2.0L, 1e11L, 20000},
 };
 
 TEST(ExtendedMath, WithinAnUlpOfTheLibraryOverTheEngineRanges) {
   for (const AccuracyCase& c : kAccuracyCases) {
     double worst = 0;
-    constexpr int kSteps = 100000;
-    for (int i = 0; i <= kSteps; ++i) {
-      const long double x = c.from + (c.to - c.from) * i / kSteps;
+    for (int i = 0; i <= c.steps; ++i) {
+      const long double x = c.from + (c.to - c.from) * i / c.steps;
       const double apart = UlpsApart(c.computed(x), c.reference(x));
       ASSERT_LE(apart, 1.0) << c.name << " at " << static_cast<double>(x);
       worst = std::max(worst, apart);

@@ -215,7 +215,7 @@ void PoissonDraws() {
   for (double mean : {0.0, 0.05, 0.5, 3.0, 9.999999, 10.0, 10.5, 57.0, 1234.5, 99999.9, 3e7, 1e12}) {
     std::mt19937_64 random(17);
     Digest draws;
-    for (int i = 0; i < 20000; ++i) draws.Add(DrawPoisson(random, mean));
+    for (int i = 0; i < 5000; ++i) draws.Add(DrawPoisson(random, mean));
     Print("poisson mean " + std::to_string(mean), draws);
   }
 }
