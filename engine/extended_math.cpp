@@ -1,6 +1,7 @@
 #include "engine/extended_math.h"
 
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 
@@ -549,9 +550,10 @@ DoubleDouble Log2(DoubleDouble x) {
   return DoubleDouble{static_cast<double>(k), 0} + kLog2OfJ256[static_cast<int>(j) - kFirstLogNode] + lnRatio * kLog2E;
 }
 
-// sqrt(v) for v > 0: the double square root is correctly rounded on every
-// IEEE target; one Newton step in double-double, sqrt(v) = s + (v - s^2) /
-// (2 s), takes it to some 105 bits.
+// sqrt(v) for a positive v. The double square root is correctly rounded on
+// every IEEE target; one Newton step in double-double,
+//   sqrt(v) = s + (v - s^2) / (2 s),
+// takes it to some 105 bits.
 DoubleDouble SquareRoot(DoubleDouble v) {
   const double s = std::sqrt(v.hi);
   return DoubleDouble{s, 0} + (v - dd::TwoProduct(s, s)) / DoubleDouble{2 * s, 0};
@@ -618,11 +620,15 @@ Extended PowThreeHalves(Extended x) {
 }
 
 Extended SqrtExtended(Extended x) {
+  assert(x >= 0 && "the square root of a number not below 0");
   if (x == 0) return 0;
   return ToExtended(SquareRoot(ToDoubleDouble(x)));
 }
 
-Extended LogExtended(Extended x) { return ToExtended(Log2(ToDoubleDouble(x)) * kLn2); }
+Extended LogExtended(Extended x) {
+  assert(x > 0 && "the logarithm of a positive number");
+  return ToExtended(Log2(ToDoubleDouble(x)) * kLn2);
+}
 
 Extended SinExtended(Extended x) { return ToExtended(Sine(ToDoubleDouble(x))); }
 

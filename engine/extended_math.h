@@ -1,12 +1,12 @@
 #pragma once
-// Exponential, logarithm, power, square root, sine and arc sine in
-// extended precision, the same bits on every target (what depends on that:
+// Exponential, power, square root, logarithm, sine and arc sine in extended
+// precision, the same bits on every target (what depends on that:
 // numerics.h). Each works in double-double arithmetic (engine/
 // double_double.h) from the exact split of its extended argument and rounds
 // once to the extended format. Sine, arc sine, square root and x^1.5 carry
-// some 100 bits and 2^f - 1 and log2 (hence the logarithm) some 73 bits, so
-// the result is the correctly rounded value except where the exact one lies
-// within 2^-36 (respectively about 2^-9) of an extended ulp from a rounding
+// some 100 bits and 2^f - 1 and the logarithms some 73 bits, so the result
+// is the correctly rounded value except where the exact one lies within
+// 2^-36 (respectively about 2^-9) of an extended ulp from a rounding
 // boundary: never more than one ulp off.
 //
 // The exponentials are formed as the x87 unit formed them, which the
@@ -32,11 +32,10 @@ Extended PowExtended(Extended x, Extended y);
 // x^1.5 for x >= 0 in a normal double's range, as x sqrt(x).
 Extended PowThreeHalves(Extended x);
 
-// sqrt(x) for x >= 0 in a normal double's range.
+// The square root of x >= 0 in a normal double's range (or 0).
 Extended SqrtExtended(Extended x);
 
-// The natural logarithm of x > 0 in a normal double's range, as
-// log2(x) ln(2).
+// The natural logarithm of x > 0 in a normal double's range.
 Extended LogExtended(Extended x);
 
 // sin(x) for |x| <= 1.4 radians.

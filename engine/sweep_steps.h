@@ -13,14 +13,22 @@
 
 namespace velmora::detail {
 
+// The tube current in mA, which zooms the diagram along the y axis: the
+// current slider's position / 50.
+inline double ZoomFactorOf(const ControlState& state) {
+  return static_cast<double>(static_cast<Extended>(state.currentPosition) / 50.0L);
+}
+
+// The anode voltage in volts: the voltage slider's position x 100 V.
+inline double TubeVoltageOf(const ControlState& state) { return static_cast<double>(state.voltagePosition * 100); }
+
 // Starts a result: zoom factor, tube voltage and the two box texts.
 inline SweepResult BeginSweep(const ControlState& state, char decimalSeparator) {
   SweepResult r;
   r.axis = state.axis;
   r.energyScale = state.energyScale;
-  // The tube current zooms the diagram along the y axis.
-  r.zoomFactor = static_cast<double>(static_cast<Extended>(state.currentPosition) / 50.0L);
-  r.tubeVoltageV = static_cast<double>(state.voltagePosition * 100);
+  r.zoomFactor = ZoomFactorOf(state);
+  r.tubeVoltageV = TubeVoltageOf(state);
   r.voltageText = FormatGeneral(static_cast<Extended>(r.tubeVoltageV) / 1000.0L, decimalSeparator);
   r.thicknessText = FoilThicknessText(FoilOf(state), decimalSeparator);
   return r;

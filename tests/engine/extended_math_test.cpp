@@ -43,6 +43,7 @@ struct AccuracyCase {
   Extended (*computed)(Extended);
   long double (*reference)(long double);
   long double from, to;
+  int steps = 100000;
 };
 
 const AccuracyCase kAccuracyCases[] = {
@@ -56,20 +57,20 @@ const AccuracyCase kAccuracyCases[] = {
     // 2^x where x is integral or within half of an integer the result is
     // formed from the correctly rounded 2^f - 1.
     {"exp2", Exp2Extended, [](long double x) { return std::exp2(x); }, -40.0L, 40.0L},
-    // The evaluations' uncertainties and Moseley's square roots of energies.
-    {"sqrt", SqrtExtended, [](long double x) { return std::sqrt(x); }, 1e-6L, 1e6L},
-    // The Poisson deviance: logarithms of ratios of counts near 1, and of
-    // rates over the whole range of a scan.
-    {"log near 1", LogExtended, [](long double x) { return std::log(x); }, 0.5L, 2.0L},
-    {"log", LogExtended, [](long double x) { return std::log(x); }, 1e-6L, 1e6L},
+    // The Poisson sampler's square roots and logarithms: means up to some
+    // 10^11, uniform numbers down to 2^-54, ratios near 1.
+    {"sqrt", SqrtExtended, [](long double x) { return std::sqrt(x); }, 1e-6L, 2.0L, 20000},
+    {"sqrt of a mean", SqrtExtended, [](long double x) { return std::sqrt(x); }, 1.0L, 1e11L, 20000},
+    {"log", LogExtended, [](long double x) { return std::log(x); }, 0x1p-54L, 0.9L, 20000},
+    {"log near 1", LogExtended, [](long double x) { return std::log(x); }, 0.5L, 2.0L, 20000},
+    {"log of a mean", LogExtended, [](long double x) { return std::log(x); }, 2.0L, 1e11L, 20000},
 };
 
 TEST(ExtendedMath, WithinAnUlpOfTheLibraryOverTheEngineRanges) {
   for (const AccuracyCase& c : kAccuracyCases) {
     double worst = 0;
-    constexpr int kSteps = 100000;
-    for (int i = 0; i <= kSteps; ++i) {
-      const long double x = c.from + (c.to - c.from) * i / kSteps;
+    for (int i = 0; i <= c.steps; ++i) {
+      const long double x = c.from + (c.to - c.from) * i / c.steps;
       const double apart = UlpsApart(c.computed(x), c.reference(x));
       ASSERT_LE(apart, 1.0) << c.name << " at " << static_cast<double>(x);
       worst = std::max(worst, apart);
@@ -86,12 +87,31 @@ TEST(ExtendedMath, ExactWhereTheResultIsExact) {
     EXPECT_EQ(PowThreeHalves(u), u * std::sqrt(u)) << static_cast<double>(u);
   }
   EXPECT_EQ(PowExtended(8.0L, 2.0L), 64.0L);
-  for (long double r : {0.0L, 1.0L, 3.0L, 0.5L, 1e-10L, 12345.0L}) {
-    EXPECT_EQ(SqrtExtended(r * r), r) << static_cast<double>(r);
+  for (long double root : {1.0L, 3.0L, 0.5L, 1e-10L, 316.25L, 1e5L, 4294967295.0L}) {
+    EXPECT_EQ(SqrtExtended(root * root), root) << static_cast<double>(root);
   }
+  EXPECT_EQ(SqrtExtended(0.0L), 0.0L);
   EXPECT_EQ(LogExtended(1.0L), 0.0L);
   EXPECT_EQ(SinExtended(0.0L), 0.0L);
   EXPECT_EQ(AsinExtended(0.0L), 0.0L);
+}
+
+// Known values to 40 digits (from the series of ln 2, ln 10 and the square
+// roots): within an ulp, the functions' promise.
+TEST(ExtendedMath, LogarithmAndSquareRootOfKnownValues) {
+  struct Known {
+    Extended computed;
+    long double exact;
+  };
+  const Known known[] = {
+      {LogExtended(2.0L), 0.6931471805599453094172321214581765680755L},
+      {LogExtended(0.5L), -0.6931471805599453094172321214581765680755L},
+      {LogExtended(10.0L), 2.302585092994045684017991454684364207601L},
+      {LogExtended(1e-15L), -34.53877639491068526026987182026546311402L},
+      {SqrtExtended(2.0L), 1.414213562373095048801688724209698078570L},
+      {SqrtExtended(3.0L), 1.732050807568877293527446341505872366943L},
+  };
+  for (const Known& k : known) EXPECT_LE(UlpsApart(k.computed, k.exact), 1.0) << static_cast<double>(k.exact);
 }
 
 }  // namespace

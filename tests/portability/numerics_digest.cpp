@@ -1,7 +1,8 @@
 // Prints digests of everything the engine and the curve tracing compute in
 // extended precision: the basic operations on operands from a fixed seed,
 // the transcendental functions over the engine's ranges, the number texts,
-// every sweep of the state sample and its traced curves. One line per
+// every sweep of the state sample and its traced curves, Poisson draws and
+// the scans of the scan sample with their records. One line per
 // digest, so that two builds (hardware and software extended format, native
 // and WebAssembly) can be compared line by line and a difference located.
 //
@@ -21,19 +22,23 @@
 
 #include "engine/attenuation_law.h"
 #include "engine/bragg_relation.h"
+#include "engine/counting_model.h"
 #include "engine/evaluation_text.h"
 #include "engine/extended_math.h"
 #include "engine/lattice_spacing.h"
+#include "engine/measurement_record.h"
 #include "engine/moseley.h"
 #include "engine/number_text.h"
 #include "engine/numerics.h"
 #include "engine/onset_fit.h"
 #include "engine/peak_fit.h"
 #include "engine/planck_constant.h"
+#include "engine/poisson_sampler.h"
 #include "engine/spectrum.h"
 #include "engine/transmission_edge.h"
 #include "render/curve_tracing.h"
 #include "tests/robustness/state_space.h"
+#include "tests/support/scan_sample.h"
 
 namespace velmora {
 namespace {
@@ -132,7 +137,7 @@ void BasicOperations() {
 }
 
 void Transcendentals() {
-  Digest exp, pow, threeHalves, sine, asine, root, logarithm;
+  Digest exp, pow, threeHalves, sine, asine;
   for (int i = 0; i <= 200000; ++i) exp.Add(ExpExtended(Extended(-746.0 * i / 200000)));
   for (int i = 0; i <= 100000; ++i) {
     const Extended l = Extended(1e-11) * ExpExtended(Extended(6.6 * i / 100000));  // 1e-11 to 7e-9 m
@@ -141,18 +146,21 @@ void Transcendentals() {
   for (int u = 0; u <= 120000; u += 7) threeHalves.Add(PowThreeHalves(u));
   for (int i = 0; i <= 100000; ++i) sine.Add(SinExtended(Extended(0.65 * i / 100000)));
   for (int i = 0; i <= 2000; ++i) asine.Add(AsinExtended(Extended(0.98 * i / 2000)));
+  Digest root, logarithm, logFactorial;
   for (int i = 0; i <= 100000; ++i) {
-    const Extended x = Extended(1e-8) * ExpExtended(Extended(36.8 * i / 100000));  // 1e-8 to 1e8
+    const Extended x = ExpExtended(Extended(-40.0 + 66.0 * i / 100000));  // 4e-18 to 2e11
     root.Add(SqrtExtended(x));
     logarithm.Add(LogExtended(x));
   }
+  for (std::int64_t k = 0; k <= 2000000; k += 1 + k / 50) logFactorial.Add(LogFactorial(k));
+  Print("sqrt", root);
+  Print("log", logarithm);
+  Print("log-factorial", logFactorial);
   Print("exp", exp);
   Print("pow", pow);
   Print("pow-1.5", threeHalves);
   Print("sin", sine);
   Print("asin", asine);
-  Print("sqrt", root);
-  Print("log", logarithm);
 }
 
 void NumberTexts() {
@@ -325,6 +333,32 @@ void Sweeps(int every) {
   }
 }
 
+// Draws on both sides of the switch between the sampler's methods, from
+// the smallest means to the largest.
+void PoissonDraws() {
+  for (double mean : {0.0, 0.05, 0.5, 3.0, 9.999999, 10.0, 10.5, 57.0, 1234.5, 99999.9, 3e7, 1e12}) {
+    std::mt19937_64 random(17);
+    Digest draws;
+    for (int i = 0; i < 5000; ++i) draws.Add(DrawPoisson(random, mean));
+    Print("poisson mean " + std::to_string(mean), draws);
+  }
+}
+
+// The expected rows and the record of every scan of the sample.
+void Scans() {
+  for (const test::SampleScan& sample : test::SampleScans()) {
+    const Scan scan = CheckScan(sample.state, sample.settings).Value();
+    Digest expected, record;
+    const std::vector<ExpectedRow> rows = ExpectScan(scan);
+    for (const ExpectedRow& r : rows) {
+      for (double d : {r.x, r.intensity, r.photonRatePerS, r.countRatePerS, r.expectedCounts}) expected.Add(d);
+    }
+    record.Add(WriteMeasurementRecord({scan, "2025-03-14", DrawCounts(rows, scan.settings.seed), sample.language}));
+    Print(std::string("scan expected ") + sample.name, expected);
+    Print(std::string("scan record ") + sample.name, record);
+  }
+}
+
 }  // namespace
 }  // namespace velmora
 
@@ -338,6 +372,8 @@ int main(int argc, char** argv) {
   velmora::Transcendentals();
   velmora::NumberTexts();
   velmora::Evaluations();
+  velmora::PoissonDraws();
+  velmora::Scans();
   velmora::Sweeps(every);
   return 0;
 }

@@ -2,7 +2,10 @@
 """Runs the native and the WebAssembly build of velmora-state-digests for one
 anode and compares their lines. For the first differing states it fetches
 the full data from both builds and tells which CSV cells and which pixels of
-which diagrams differ. Exits 1 when any state differs, 2 when a build cannot run."""
+which diagrams differ. With --scans it compares the counting scans of the
+scan sample instead, and for the first differing scans the lines of their
+measurement records. Exits 1 when any state or scan differs, 2 when a build
+cannot run."""
 import argparse
 import subprocess
 import sys
@@ -79,9 +82,47 @@ def describe_diagrams(native_command, wasm_command, state, native_headers, wasm_
     return notes
 
 
+def run_both(native_command, wasm_command, arguments):
+    """The outputs of both builds, run at once (the comparison waits for the
+    slower one anyway); None when one fails."""
+    procs = [subprocess.Popen(c + arguments, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+             for c in (native_command, wasm_command)]
+    outputs = []
+    for command, proc in zip((native_command, wasm_command), procs):
+        out, err = proc.communicate()
+        if proc.returncode != 0:
+            print(f"{' '.join(command)} failed ({proc.returncode}): {err.strip()}")
+            return None
+        outputs.append(out)
+    return outputs
+
+
+def compare_scans(native_command, wasm_command):
+    outputs = run_both(native_command, wasm_command, ["--scans"])
+    if outputs is None:
+        return 2
+    native, wasm = (o.splitlines() for o in outputs)
+    if len(native) != len(wasm):
+        print(f"the builds list different scans: {len(native)} natively, {len(wasm)} in WebAssembly")
+        return 1
+    differing = [i for i, (a, b) in enumerate(zip(native, wasm)) if a != b]
+    print(f"{len(native)} scans, {len(differing)} differ")
+    for i in differing[:LISTED_STATES]:
+        print(f"  {native[i]}\n  {wasm[i]} (WebAssembly)")
+        if differing.index(i) < DETAILED_STATES:
+            records = [run(command + ["--scan", str(i)]).splitlines() for command in (native_command, wasm_command)]
+            lines = [n for n, (a, b) in enumerate(zip(*records)) if a != b]
+            if len(records[0]) != len(records[1]):
+                print(f"    record: {len(records[0])} lines natively, {len(records[1])} in WebAssembly")
+            for n in lines[:LISTED_CELLS]:
+                print(f"    record line {n + 1}: native {records[0][n]!r}, WebAssembly {records[1][n]!r}")
+    return 1 if differing else 0
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--anode", required=True)
+    parser.add_argument("--anode")
+    parser.add_argument("--scans", action="store_true")
     parser.add_argument("--native", required=True)
     parser.add_argument("--wasm", required=True)
     parser.add_argument("--node", required=True)
@@ -89,19 +130,16 @@ def main():
     if not Path(args.wasm).is_file():
         print(f"{args.wasm} is missing: run scripts/build-web.sh first")
         return 2
+    if (args.anode is None) == (not args.scans):
+        parser.error("give either --anode or --scans")
 
     native_command = [args.native]
     wasm_command = [args.node, args.wasm]
-    # Both builds at once: the comparison waits for the slower one anyway.
-    procs = [subprocess.Popen(c + ["--anode", args.anode], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-             for c in (native_command, wasm_command)]
-    outputs = []
-    for command, proc in zip((native_command, wasm_command), procs):
-        out, err = proc.communicate()
-        if proc.returncode != 0:
-            print(f"{' '.join(command)} failed ({proc.returncode}): {err.strip()}")
-            return 2
-        outputs.append(out)
+    if args.scans:
+        return compare_scans(native_command, wasm_command)
+    outputs = run_both(native_command, wasm_command, ["--anode", args.anode])
+    if outputs is None:
+        return 2
     native, wasm = (parse_lines(o) for o in outputs)
 
     if native.keys() != wasm.keys():

@@ -11,6 +11,11 @@
 //   velmora-state-digests --state I [--rows K]   the full data of state I:
 //       the CSV text, then per drawing setting a line with the SHA-256 of
 //       all the diagram's bytes, and for setting K its rows in hex
+//   velmora-state-digests --scans   one line per counting scan of
+//       tests/support/scan_sample.h:
+//       scan <index> <name> expected=<SHA-256 of the expected rows' doubles>
+//       record=<SHA-256 of the measurement record's bytes>
+//   velmora-state-digests --scan I   the measurement record of scan I
 //
 // State indices run over all anodes in the order of kAnodes, so that they
 // are the same with and without --anode.
@@ -21,10 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/counting_model.h"
+#include "engine/measurement_record.h"
 #include "engine/spectrum.h"
 #include "render/axis_background.h"
 #include "render/diagram.h"
 #include "tests/robustness/state_space.h"
+#include "tests/support/scan_sample.h"
 #include "tests/web/sha256.h"
 #include "tools/export/csv_table.h"
 
@@ -176,8 +184,43 @@ void PrintFullData(const ControlState& state, int rowsOf) {
   }
 }
 
+// The measurement record of a sample scan, with a fixed date.
+std::string SampleRecord(const test::SampleScan& sample, std::vector<ExpectedRow>& expected) {
+  const Scan scan = CheckScan(sample.state, sample.settings).Value();
+  expected = ExpectScan(scan);
+  return WriteMeasurementRecord({scan, "2025-03-14", DrawCounts(expected, scan.settings.seed), sample.language});
+}
+
+// One line per sample scan; with `only` >= 0 the record of that scan alone.
+int PrintScans(long only) {
+  const std::vector<test::SampleScan> samples = test::SampleScans();
+  if (only >= static_cast<long>(samples.size())) return 2;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    if (only >= 0 && static_cast<long>(i) != only) continue;
+    std::vector<ExpectedRow> expected;
+    const std::string record = SampleRecord(samples[i], expected);
+    if (only >= 0) {
+      std::fwrite(record.data(), 1, record.size(), stdout);
+      continue;
+    }
+    test::Sha256 rows;
+    for (const ExpectedRow& r : expected) {
+      for (double d : {r.x, r.intensity, r.photonRatePerS, r.countRatePerS, r.expectedCounts}) {
+        rows.Update(std::span(reinterpret_cast<const std::uint8_t*>(&d), sizeof d));
+      }
+    }
+    test::Sha256 text;
+    text.Update(record);
+    std::printf("scan %zu %s expected=%s record=%s\n", i, samples[i].name, test::Hex(rows.Finish()).c_str(),
+                test::Hex(text.Finish()).c_str());
+  }
+  return 0;
+}
+
 int Usage() {
-  std::fprintf(stderr, "usage: velmora-state-digests [--anode 1..6 | --state INDEX [--rows SETTING]]\n");
+  std::fprintf(
+      stderr,
+      "usage: velmora-state-digests [--anode 1..6 | --state INDEX [--rows SETTING] | --scans | --scan INDEX]\n");
   return 2;
 }
 
@@ -189,6 +232,11 @@ int main(int argc, char** argv) {
   int onlyAnode = 0;
   long onlyState = -1;
   int rowsOf = -1;
+  if (argc == 2 && std::strcmp(argv[1], "--scans") == 0) return PrintScans(-1);
+  if (argc == 3 && std::strcmp(argv[1], "--scan") == 0) {
+    const long scan = std::atol(argv[2]);
+    return scan < 0 || PrintScans(scan) != 0 ? Usage() : 0;
+  }
   if (argc == 3 && std::strcmp(argv[1], "--anode") == 0) {
     onlyAnode = std::atoi(argv[2]);
     if (onlyAnode < 1 || onlyAnode > 6) return Usage();

@@ -1,0 +1,133 @@
+#include "engine/csv_dialect.h"
+
+#include <locale.h>
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+namespace velmora {
+namespace {
+
+// The C library's number conversions read and write the decimal point of
+// the thread's locale; the desktop program runs in the system's. For the
+// time of one conversion the thread uses the C locale.
+class CLocaleScope {
+ public:
+  CLocaleScope() : previous_(uselocale(CLocale())) {}
+  ~CLocaleScope() { uselocale(previous_); }
+  CLocaleScope(const CLocaleScope&) = delete;
+  CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+ private:
+  static locale_t CLocale() {
+    static const locale_t kC = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    assert(kC != static_cast<locale_t>(0) && "the C locale exists everywhere");
+    return kC;
+  }
+  locale_t previous_;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number of leading digits of `text`.
+std::size_t DigitRun(std::string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && IsDigit(text[n])) ++n;
+  return n;
+}
+
+}  // namespace
+
+std::string FormatFixedUnits(std::int64_t units, int decimals, char decimalSeparator) {
+  assert(decimals >= 0 && decimals <= 6 && "a few decimals");
+  const bool negative = units < 0;
+  // Negated as unsigned: defined for every value.
+  std::string digits = std::to_string(negative ? 0 - static_cast<std::uint64_t>(units) : units);
+  if (static_cast<int>(digits.size()) <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+  if (decimals > 0) digits.insert(digits.size() - decimals, 1, decimalSeparator);
+  return negative ? "-" + digits : digits;
+}
+
+std::string FormatShortest(double value, char decimalSeparator) {
+  // Fifteen digits first: a double whose shortest text has at most 15
+  // digits prints as exactly that text with %.15g (which drops trailing
+  // zeros); only those that need more try 16 and 17.
+  char buffer[40];
+  {
+    const CLocaleScope cLocale;
+    for (int digits = 15; digits <= 17; ++digits) {
+      std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+      if (std::strtod(buffer, nullptr) == value) break;
+    }
+  }
+  std::string text(buffer);
+  for (char& c : text) {
+    if (c == '.') c = decimalSeparator;
+  }
+  return text;
+}
+
+std::optional<std::int64_t> ParseFixedUnits(std::string_view text, int decimals, char decimalSeparator) {
+  assert(decimals >= 0 && decimals <= 6 && "a few decimals");
+  const std::size_t whole = DigitRun(text);
+  if (whole == 0) return std::nullopt;
+  std::string_view fraction;
+  if (whole < text.size()) {
+    if (text[whole] != decimalSeparator) return std::nullopt;
+    fraction = text.substr(whole + 1);
+    if (fraction.empty() || DigitRun(fraction) != fraction.size()) return std::nullopt;
+  }
+  if (static_cast<int>(fraction.size()) > decimals || whole + decimals > 15) return std::nullopt;
+  std::int64_t units = 0;
+  for (char c : text.substr(0, whole)) units = units * 10 + (c - '0');
+  for (int i = 0; i < decimals; ++i) {
+    units = units * 10 + (i < static_cast<int>(fraction.size()) ? fraction[i] - '0' : 0);
+  }
+  return units;
+}
+
+std::optional<double> ParseDecimal(std::string_view text, char decimalSeparator) {
+  // sign? digits (separator digits)? (e sign? digits)?
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') ++i;
+  const std::size_t whole = DigitRun(text.substr(i));
+  i += whole;
+  std::size_t fraction = 0;
+  if (i < text.size() && text[i] == decimalSeparator) {
+    fraction = DigitRun(text.substr(i + 1));
+    if (fraction == 0) return std::nullopt;
+    i += 1 + fraction;
+  }
+  if (whole == 0) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const std::size_t exponent = DigitRun(text.substr(i));
+    if (exponent == 0 || exponent > 4) return std::nullopt;
+    i += exponent;
+  }
+  if (i != text.size() || text.size() > 40) return std::nullopt;
+  std::string c(text);
+  for (char& ch : c) {
+    if (ch == decimalSeparator) ch = '.';
+  }
+  const CLocaleScope cLocale;
+  return std::strtod(c.c_str(), nullptr);
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line, char fieldSeparator) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = line.find(fieldSeparator, start);
+    if (end == std::string_view::npos) {
+      fields.push_back(line.substr(start));
+      return fields;
+    }
+    fields.push_back(line.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+}  // namespace velmora

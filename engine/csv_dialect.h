@@ -1,0 +1,53 @@
+#pragma once
+// Numbers and fields of a CSV file laid out for a spreadsheet in the user's
+// language: German spreadsheets split at semicolons and read decimal commas,
+// English ones split at commas and read decimal points. The texts do not
+// depend on the C library's locale, which the desktop program's toolkit
+// sets from the system.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+enum class CsvLanguage { German, English };
+
+struct CsvDialect {
+  char fieldSeparator;
+  char decimalSeparator;
+};
+
+constexpr CsvDialect DialectOf(CsvLanguage language) {
+  return language == CsvLanguage::German ? CsvDialect{';', ','} : CsvDialect{',', '.'};
+}
+
+// Starts a UTF-8 file, so that a spreadsheet reads its umlauts and Greek
+// letters as UTF-8.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// units x 10^-decimals with exactly `decimals` digits after the separator,
+// e.g. (2200, 2, ',') gives "22,00" and (5, 3, '.') gives "0.005".
+std::string FormatFixedUnits(std::int64_t units, int decimals, char decimalSeparator);
+
+// The shortest text (at most 17 significant digits) that reads back to the
+// very same double, e.g. "2,4" rather than "2,3999999999999999".
+std::string FormatShortest(double value, char decimalSeparator);
+
+// The inverse of FormatFixedUnits: digits, optionally the separator and at
+// most `decimals` digits, as a count of units (e.g. "22", "22,0" and
+// "22,00" all give 2200 with 2 decimals). Nothing else: no sign, no spaces,
+// no exponent, at most 15 digits.
+std::optional<std::int64_t> ParseFixedUnits(std::string_view text, int decimals, char decimalSeparator);
+
+// A decimal number as FormatShortest writes it (also with a sign or an
+// exponent, "1,5e-07"), read to the nearest double. Nothing else.
+std::optional<double> ParseDecimal(std::string_view text, char decimalSeparator);
+
+// The fields of one line. The files written here never quote a field: no
+// field they write holds a separator, a quote or a line break.
+std::vector<std::string_view> SplitFields(std::string_view line, char fieldSeparator);
+
+}  // namespace velmora

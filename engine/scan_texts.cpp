@@ -1,0 +1,156 @@
+#include "engine/scan_texts.h"
+
+#include <cassert>
+#include <initializer_list>
+
+namespace velmora::texts {
+namespace {
+
+// The pattern with {0}, {1}, ... replaced by the values in order.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  std::string out;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '0' &&
+        pattern[i + 1] <= '9') {
+      const auto index = static_cast<std::size_t>(pattern[i + 1] - '0');
+      assert(index < values.size() && "a value for every place of the pattern");
+      out += values.begin()[index];
+      i += 2;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
+std::string_view FieldName(ScanField field) {
+  switch (field) {
+    case ScanField::From: return "Der Anfang der Messung";
+    case ScanField::To: return "Das Ende der Messung";
+    case ScanField::Step: return "Die Schrittweite";
+    case ScanField::Angle: return "Der Kristallwinkel";
+    case ScanField::GateTime: return "Die Torzeit";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string ScanValueNotANumber(ScanField field) { return Fill("{0} ist keine Zahl.", {FieldName(field)}); }
+
+std::string ScanValueOffGrid(ScanField field, std::string_view value, std::string_view grid) {
+  return Fill("{0} ({1}) ist kein Vielfaches von {2}.", {FieldName(field), value, grid});
+}
+
+std::string ScanValueOutOfRange(ScanField field, std::string_view value, std::string_view min, std::string_view max) {
+  return Fill("{0} ({1}) liegt außerhalb des einstellbaren Bereichs von {2} bis {3}.",
+              {FieldName(field), value, min, max});
+}
+
+std::string ScanAngleOutOfReach(ScanField field, std::string_view value, std::string_view min, std::string_view max) {
+  return Fill("{0} ({1}) liegt außerhalb der Winkel, die das Goniometer erreicht: {2} bis {3}.",
+              {FieldName(field), value, min, max});
+}
+
+std::string ScanFromAboveTo(std::string_view from, std::string_view to) {
+  return Fill(
+      "Der Anfang der Messung ({0}) liegt über ihrem Ende ({1}): gemessen wird vom kleineren zum größeren Wert.",
+      {from, to});
+}
+
+std::string ScanStepNotPositive(std::string_view step) {
+  return Fill("Die Schrittweite ({0}) muss größer als 0 sein.", {step});
+}
+
+std::string ScanRangeNotMultipleOfStep(std::string_view from, std::string_view to, std::string_view step) {
+  return Fill("Von {0} bis {1} sind es keine ganzen Schritte von {2}: das Ende muss auf einem Schritt liegen.",
+              {from, to, step});
+}
+
+std::string ScanThicknessNeedsFilter() {
+  return "Eine Messung über der Foliendicke braucht die Folie im Strahl: bitte den Filter einschalten.";
+}
+
+std::string ScanThicknessNotSettable(std::string_view value, std::string_view plainMost, std::string_view coarseStep) {
+  return Fill("Die Foliendicke {0} lässt sich nicht einstellen: über {1} nur in Schritten von {2} (X10).",
+              {value, plainMost, coarseStep});
+}
+
+std::string ScanStateOutOfRange() {
+  return "Die Einstellungen des Geräts liegen außerhalb der Bereiche seiner Regler.";
+}
+
+std::string RecordWhereLine(std::string_view fileName, int line) {
+  return Fill("{0}, Zeile {1}", {fileName, std::to_string(line)});
+}
+
+std::string RecordTooLarge(std::string_view fileName) {
+  return Fill("{0}: Die Datei ist zu groß für ein Messprotokoll.", {fileName});
+}
+
+std::string RecordNotARecord(std::string_view fileName, std::string_view germanFirstLine,
+                             std::string_view englishFirstLine) {
+  return Fill("{0}: Die Datei ist kein Velmora-Messprotokoll: ihre erste Zeile lautet nicht „{1}“ oder „{2}“.",
+              {fileName, germanFirstLine, englishFirstLine});
+}
+
+std::string RecordUnknownVersion(std::string_view fileName, std::string_view version) {
+  return Fill("{0}: Das Messprotokoll hat die Version {1}, die diese Velmora-Version nicht lesen kann.",
+              {fileName, version});
+}
+
+std::string RecordExpectedField(std::string_view where, std::string_view key) {
+  return Fill("{0}: Hier wird die Angabe „{1}“ erwartet.", {where, key});
+}
+
+std::string RecordBadValue(std::string_view where, std::string_view key, std::string_view value,
+                           std::string_view accepted) {
+  return Fill("{0}: „{2}“ ist keine gültige Angabe für „{1}“ (möglich: {3}).", {where, key, value, accepted});
+}
+
+std::string FoilThicknessChoices(std::string_view min, std::string_view plainMost, std::string_view most,
+                                 std::string_view fineStep, std::string_view coarseStep) {
+  return Fill("{0} … {1} in Schritten von {3}, darüber bis {2} in Schritten von {4}",
+              {min, plainMost, most, fineStep, coarseStep});
+}
+
+std::string RecordBadDate(std::string_view where) {
+  return Fill("{0}: Das Datum darf weder Trennzeichen (; oder ,) noch Anführungszeichen oder Steuerzeichen enthalten.",
+              {where});
+}
+
+std::string RecordSettingsRefused(std::string_view fileName, std::string_view reason) {
+  return Fill("{0}: Die Einstellungen der Messung sind ungültig. {1}", {fileName, reason});
+}
+
+std::string RecordExpectedBlankLine(std::string_view where) {
+  return Fill("{0}: Hier wird die Leerzeile vor der Tabelle erwartet.", {where});
+}
+
+std::string RecordExpectedHeader(std::string_view where, std::string_view header) {
+  return Fill("{0}: Hier wird die Kopfzeile der Tabelle erwartet: „{1}“.", {where, header});
+}
+
+std::string RecordFieldCount(std::string_view where, int found, int expected) {
+  return Fill("{0}: Die Zeile hat {1} Felder statt {2}.", {where, std::to_string(found), std::to_string(expected)});
+}
+
+std::string RecordBadCell(std::string_view where, std::string_view column, std::string_view found,
+                          std::string_view expected) {
+  return Fill("{0}: In der Spalte „{1}“ steht „{2}“, die Messung ergibt dort {3}.", {where, column, found, expected});
+}
+
+std::string RecordBadCount(std::string_view where, std::string_view found) {
+  return Fill("{0}: „{1}“ ist keine Anzahl von Impulsen.", {where, found});
+}
+
+std::string RecordTooFewRows(std::string_view fileName, int found, int expected) {
+  return Fill("{0}: Die Tabelle hat {1} Zeilen, die Einstellungen der Messung ergeben {2}.",
+              {fileName, std::to_string(found), std::to_string(expected)});
+}
+
+std::string RecordTrailingText(std::string_view where) {
+  return Fill("{0}: Nach der letzten Zeile der Messung folgt noch Text.", {where});
+}
+
+}  // namespace velmora::texts

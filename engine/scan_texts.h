@@ -1,0 +1,51 @@
+#pragma once
+// Every text of the counting scans and their measurement records that a
+// user reads: why a scan cannot be measured, why a file is no measurement
+// record. German, as the window; the patterns in scan_texts.cpp carry
+// numbered places ({0}, {1}, ...) for the values, ready for a message
+// catalogue. The values come formatted (numbers with a decimal comma and
+// their unit).
+
+#include <string>
+#include <string_view>
+
+namespace velmora::texts {
+
+// The settings of a scan, as the messages name them.
+enum class ScanField { From, To, Step, Angle, GateTime };
+
+std::string ScanValueNotANumber(ScanField field);
+std::string ScanValueOffGrid(ScanField field, std::string_view value, std::string_view grid);
+std::string ScanValueOutOfRange(ScanField field, std::string_view value, std::string_view min, std::string_view max);
+std::string ScanAngleOutOfReach(ScanField field, std::string_view value, std::string_view min, std::string_view max);
+std::string ScanFromAboveTo(std::string_view from, std::string_view to);
+std::string ScanStepNotPositive(std::string_view step);
+std::string ScanRangeNotMultipleOfStep(std::string_view from, std::string_view to, std::string_view step);
+std::string ScanThicknessNeedsFilter();
+std::string ScanThicknessNotSettable(std::string_view value, std::string_view plainMost, std::string_view coarseStep);
+std::string ScanStateOutOfRange();
+
+// Why a text is no measurement record. `where` is the file's name, or the
+// file's name and the line (RecordWhereLine).
+std::string RecordWhereLine(std::string_view fileName, int line);
+std::string RecordTooLarge(std::string_view fileName);
+std::string RecordNotARecord(std::string_view fileName, std::string_view germanFirstLine,
+                             std::string_view englishFirstLine);
+std::string RecordUnknownVersion(std::string_view fileName, std::string_view version);
+std::string RecordExpectedField(std::string_view where, std::string_view key);
+std::string RecordBadValue(std::string_view where, std::string_view key, std::string_view value,
+                           std::string_view accepted);
+std::string FoilThicknessChoices(std::string_view min, std::string_view plainMost, std::string_view most,
+                                 std::string_view fineStep, std::string_view coarseStep);
+std::string RecordBadDate(std::string_view where);
+std::string RecordSettingsRefused(std::string_view fileName, std::string_view reason);
+std::string RecordExpectedBlankLine(std::string_view where);
+std::string RecordExpectedHeader(std::string_view where, std::string_view header);
+std::string RecordFieldCount(std::string_view where, int found, int expected);
+std::string RecordBadCell(std::string_view where, std::string_view column, std::string_view found,
+                          std::string_view expected);
+std::string RecordBadCount(std::string_view where, std::string_view found);
+std::string RecordTooFewRows(std::string_view fileName, int found, int expected);
+std::string RecordTrailingText(std::string_view where);
+
+}  // namespace velmora::texts

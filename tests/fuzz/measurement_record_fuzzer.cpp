@@ -1,0 +1,26 @@
+// libFuzzer target: the measurement record's reader, on any bytes. It must
+// read a record or refuse the text with a line that names the file; a
+// record it reads must write back to a text that reads as the same record
+// and writes to the same text again.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/measurement_record.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using velmora::ReadMeasurementRecord;
+  using velmora::WriteMeasurementRecord;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const auto read = ReadMeasurementRecord(text, "fuzz.csv");
+  if (!read) {
+    if (read.Error().rfind("fuzz.csv", 0) != 0) std::abort();
+    return 0;
+  }
+  const std::string written = WriteMeasurementRecord(read.Value());
+  const auto again = ReadMeasurementRecord(written, "fuzz.csv");
+  if (!again || !(again.Value() == read.Value())) std::abort();
+  if (WriteMeasurementRecord(again.Value()) != written) std::abort();
+  return 0;
+}
