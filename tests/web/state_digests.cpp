@@ -26,7 +26,7 @@
 #include "render/diagram.h"
 #include "tests/robustness/state_space.h"
 #include "tests/web/sha256.h"
-#include "tools/export/csv_table.h"
+#include "engine/csv_table.h"
 
 namespace velmora {
 namespace {
