@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/csv_table.h"
 #include "engine/spectrum.h"
 #include "render/axis_background.h"
 #include "render/diagram.h"
 #include "tests/robustness/state_space.h"
 #include "tests/web/sha256.h"
-#include "engine/csv_table.h"
 
 namespace velmora {
 namespace {
