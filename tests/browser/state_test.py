@@ -82,6 +82,12 @@ class StatePageTestCase(unittest.TestCase):
     def page_url(self, fragment=""):
         return support.page_path().as_uri() + ("#" + fragment if fragment else "")
 
+    def open(self, url):
+        """The page loaded anew: going to the same page with another
+        fragment would only change its fragment."""
+        self.browser.driver.get("about:blank")
+        self.browser.open(url)
+
     def state_text(self):
         return self.browser.js("return velmoraPage.module.ccall('velmora_state_text', 'string', [], []);")
 
@@ -118,14 +124,20 @@ class StatePageTestCase(unittest.TestCase):
 class FragmentTest(StatePageTestCase):
     def test_a_fragment_opens_its_state_with_the_export_tools_pixels_and_no_other_diagram_first(self):
         b = self.browser
-        for text in (LESSON, "anode=W&axis=energy&scale=2&voltage=120&filter=on&material=Gd&curves=compare",
-                     "crystal=KBr&axis=wavelength&material=Ni&alu2=on&x10=on&thickness=0.01&filter=on"):
+        for text, printed in (
+                (LESSON, LESSON),
+                ("anode=W&axis=energy&scale=2&voltage=120&filter=on&material=Gd&curves=compare",
+                 "anode=W&axis=energy&voltage=120&filter=on&material=Gd&curves=compare&scale=2"),
+                ("crystal=KBr&axis=wavelength&material=Ni&alu2=on&x10=on&thickness=0.01&filter=on",
+                 "crystal=KBr&axis=wavelength&filter=on&material=Ni&thickness=0.01&x10=on&alu2=on")):
             with self.subTest(text):
-                b.open(self.page_url(text))
+                self.open(self.page_url(text))
                 self.assertEqual(b.presentations(), 1, "one sweep, of the state, and none before")
-                self.assertEqual(self.state_text(), text)
+                self.assertEqual(self.state_text(), printed)
                 self.assert_canvas_is(text)
                 self.assertEqual(self.message(), "")
+                # The address takes the printed form once the page is idle.
+                b.wait_for(f"location.hash === '#{printed}'", timeout=3)
         self.assertTrue(b.checked("CheckBox2") and b.checked("CheckBox3") and b.checked("RadioButton11"))
         self.assertFalse(b.shown("Panel8"))
 
@@ -133,7 +145,7 @@ class FragmentTest(StatePageTestCase):
         b = self.browser
         for text, german in BAD_TEXTS:
             with self.subTest(text[:40]):
-                b.open(self.page_url(text))
+                self.open(self.page_url(text))
                 self.assertEqual(self.state_text(), "")
                 self.assertEqual(b.presentations(), 1)
                 self.assertIn(german, self.message())
@@ -142,7 +154,7 @@ class FragmentTest(StatePageTestCase):
 
     def test_a_changed_fragment_is_applied_with_one_sweep(self):
         b = self.browser
-        b.open(self.page_url())
+        self.open(self.page_url())
         count = b.presentations()
         b.js("location.hash = arguments[0];", LESSON)
         b.wait_for(f"velmoraPage.presentations === {count + 1}")
@@ -157,7 +169,7 @@ class FragmentTest(StatePageTestCase):
 class AddressTest(StatePageTestCase):
     def test_clicks_keep_the_address_and_it_reopens_the_same_state(self):
         b = self.browser
-        b.open(self.page_url())
+        self.open(self.page_url())
         history = b.js("return history.length;")
         for step in ("RadioButton2", "Label12", "RadioButton11", "RadioButton16", "CheckBox3", "RadioButton24"):
             self.click(step)
@@ -170,23 +182,33 @@ class AddressTest(StatePageTestCase):
         shown = b.canvas_rgb()
         link = b.driver.current_url
         self.assertTrue(link.startswith("file://"))
-        b.open(link)
+        self.open(link)
         self.assertEqual(self.state_text(), expected)
         self.assertEqual(b.canvas_rgb(), shown)
         self.assert_canvas_is(expected)
 
     def test_a_dragged_thumb_writes_the_address_once_it_rests_and_on_release(self):
         b = self.browser
-        b.open(self.page_url())
+        self.open(self.page_url())
+        # Each address written, and when the thumb was let go.
+        b.js("""window.written = []; window.releasedAt = null;
+            const replace = history.replaceState.bind(history);
+            history.replaceState = (state, title, url) => {
+              written.push([String(url).split('#')[1] || '', performance.now()]);
+              return replace(state, title, url);
+            };
+            window.addEventListener('pointerup', () => { releasedAt = performance.now(); }, true);""")
         thumb = b.driver.find_element(By.CSS_SELECTOR, "#ScrollBar1 .thumb")
-        ActionChains(b.driver).click_and_hold(thumb).move_by_offset(20, 0).perform()
-        moved = self.state_text()
-        self.assertNotEqual(moved, "")
-        b.wait_for(f"location.hash === '#{moved}'", timeout=3)  # still held: after the pause
-        ActionChains(b.driver).move_by_offset(20, 0).release().perform()
+        ActionChains(b.driver).click_and_hold(thumb).move_by_offset(10, 0).move_by_offset(10, 0).pause(0.8) \
+            .move_by_offset(10, 0).move_by_offset(10, 0).release().perform()
         released = self.state_text()
-        self.assertNotEqual(released, moved)
         b.wait_for(f"location.hash === '#{released}'", timeout=3)
+        written, released_at = b.js("return [written, releasedAt];")
+        self.assertEqual(len(written), 2, written)
+        self.assertLess(written[0][1], released_at, "one address while the thumb rested, still held")
+        self.assertNotEqual(written[0][0], released)
+        self.assertEqual(written[1][0], released)
+        self.assertLess(written[1][1] - released_at, 250, "the last one at the release")
         # Back to the start state: the address loses its fragment.
         b.js("location.hash = '';")
         b.wait_for("velmoraPage.module.ccall('velmora_state_text', 'string', [], []) === ''")
@@ -198,7 +220,7 @@ class MenuTest(StatePageTestCase):
 
     def test_a_right_click_opens_the_menu_and_escape_closes_it(self):
         b = self.browser
-        b.open(self.page_url())
+        self.open(self.page_url())
         ActionChains(b.driver).move_to_element_with_offset(self.canvas(), 20, 10).context_click().perform()
         self.assertEqual(self.menu_captions(), ENTRIES, "no QR code for a page from a file")
         ActionChains(b.driver).send_keys(Keys.ESCAPE).perform()
@@ -211,7 +233,7 @@ class MenuTest(StatePageTestCase):
 
     def test_the_menu_and_shift_f10_keys_on_the_focused_diagram(self):
         b = self.browser
-        b.open(self.page_url(LESSON))
+        self.open(self.page_url(LESSON))
         # The diagram's place in the keyboard order: after the up-down
         # control, the last of its panel.
         order = b.js("return velmoraPage.layout.focusOrder;")
@@ -252,7 +274,7 @@ class MenuTest(StatePageTestCase):
 
     def test_a_long_press_opens_the_menu_a_short_touch_drives_the_readout(self):
         b = self.browser
-        b.open(self.page_url())
+        self.open(self.page_url())
         self.touch(30, 490, 0.15)
         self.assertIsNone(self.menu_captions())
         self.assertEqual(b.js("return document.getElementById('Edit4').value;"), "1")
@@ -273,7 +295,7 @@ class MenuCommandTest(StatePageTestCase):
         self.base = self.server.__enter__()
         self.browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": self.base, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
-        self.browser.open(f"{self.base}/{support.page_path().name}#{LESSON}")
+        self.open(f"{self.base}/{support.page_path().name}#{LESSON}")
 
     def tearDown(self):
         super().tearDown()

@@ -682,6 +682,7 @@
     menu.id = 'velmora-menu';
     menu.setAttribute('role', 'menu');
     menu.setAttribute('aria-label', 'Diagramm');
+    menu.tabIndex = -1;
     const place = servedOverHttp() ? 'pageOverHttp' : 'page';
     for (const entry of page.menu.entries) {
       if (entry.offer !== 'always' && entry.offer !== place) continue;
@@ -927,6 +928,12 @@
     api.windowActivated();
     window.addEventListener('hashchange', applyAddress);
     page.ready = true;
+    // A state from the address in the form the page writes; a text not
+    // understood stays there to be corrected.
+    if (!page.lastStateProblem) {
+      addressDirty = true;
+      writeAddress();
+    }
   }
 
   run().catch((error) => {
