@@ -48,10 +48,15 @@ void Activate(TForm1& form, FormRecorder& recorder) {
 }
 
 TEST(StartStateTest, ACommandLineNotUnderstoodOpensTheStartStateAndSaysWhatOnce) {
+  // An unknown option, and each kind of state text that is refused.
   const std::vector<std::vector<std::string>> commandLines = {{"--bogus"},
-                                                              {"--state", "anode=Au"},
+                                                              {"--state", "foo=1"},
+                                                              {"--state", "anode=W&anode=Mo"},
                                                               {"--voltage", "35.05"},
+                                                              {"--state", "thickness=0.0123"},
                                                               {"velmora.html#anode=W&&voltage=30"},
+                                                              {"--state", "anode=W;voltage=30"},
+                                                              {"--state", "anode=%57"},
                                                               {"--state", std::string(100000, 'a')}};
   for (const auto& args : commandLines) {
     SCOPED_TRACE(args[0]);
