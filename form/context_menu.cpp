@@ -49,6 +49,7 @@ std::string ContextMenuJson() {
   out += "],\"longPressMs\":" + std::to_string(kLongPressMs);
   out += ",\"longPressSlopPx\":" + std::to_string(kLongPressSlopPx);
   out += ",\"addressSettleMs\":" + std::to_string(kAddressSettleMs);
+  out += ",\"keyboardMenuOffsetPx\":" + std::to_string(kKeyboardMenuOffsetPx);
   out += ",\"texts\":{";
   const std::pair<std::string_view, std::string_view> texts[] = {
       {"linkCopied", kMenuTexts.linkCopied},

@@ -66,6 +66,9 @@ std::vector<MenuEntry> OfferedEntries(MenuPlace place);
 // menu.
 inline constexpr int kLongPressMs = 500;
 inline constexpr int kLongPressSlopPx = 8;
+// Opened from the keyboard, the menu stands this far right of and below the
+// diagram's top-left corner, inside its axes.
+inline constexpr int kKeyboardMenuOffsetPx = 24;
 // The page writes the state into its address once a control has settled:
 // when the pointer is released, and this long after the last change while
 // a thumb is still dragged.
@@ -101,7 +104,7 @@ std::string StateCommandLine(const ControlState& state);
 
 // The menu for the page, as JSON: {"entries": [{"id", "caption", "offer":
 // "always" | "pageOverHttp"}, ...], "longPressMs", "longPressSlopPx",
-// "addressSettleMs", "texts": {...}}.
+// "addressSettleMs", "keyboardMenuOffsetPx", "texts": {...}}.
 std::string ContextMenuJson();
 
 }  // namespace velmora::form

@@ -54,7 +54,9 @@ TEST(ContextMenu, ThePageGetsTheTableAndTheGesturesAsJson) {
   const std::string json = ContextMenuJson();
   EXPECT_NE(json.find(R"({"id":"showQrCode","caption":"QR-Code zeigen","offer":"pageOverHttp"})"), std::string::npos)
       << json;
-  EXPECT_NE(json.find(R"("longPressMs":500,"longPressSlopPx":8,"addressSettleMs":300)"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("longPressMs":500,"longPressSlopPx":8,"addressSettleMs":300,"keyboardMenuOffsetPx":24)"),
+            std::string::npos)
+      << json;
 }
 
 // --- The numbers for a spreadsheet ---

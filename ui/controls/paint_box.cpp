@@ -30,6 +30,8 @@ void PaintBox::SetLongPress(int milliseconds, int slopPx) {
   slopPx_ = slopPx;
 }
 
+void PaintBox::SetKeyboardMenuAt(QPoint at) { keyboardMenuAt_ = at; }
+
 void PaintBox::paintEvent(QPaintEvent*) {
   if (!onPaint_) return;
   QPainter painter(this);
@@ -71,8 +73,7 @@ void PaintBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   event->accept();
-  // Near the diagram's top-left corner, inside the axes.
-  AskForMenu(QPoint(24, 24));
+  AskForMenu(keyboardMenuAt_);
 }
 
 void PaintBox::focusInEvent(QFocusEvent* event) {

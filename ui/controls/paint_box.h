@@ -33,6 +33,8 @@ class PaintBox : public QWidget {
   // How long a touch must stay, moving no further than `slopPx`, to ask for
   // the menu.
   void SetLongPress(int milliseconds, int slopPx);
+  // Where the menu asked for by a key opens.
+  void SetKeyboardMenuAt(QPoint at);
 
  protected:
   bool event(QEvent* event) override;
@@ -56,6 +58,7 @@ class PaintBox : public QWidget {
   QTimer longPress_;
   QPointF pressedAt_;
   int slopPx_ = 8;
+  QPoint keyboardMenuAt_;
   // The focus came from the keyboard: a dotted frame shows it.
   bool keyboardFocus_ = false;
 };

@@ -654,7 +654,8 @@
       if (event.key !== 'ContextMenu' && !(event.shiftKey && event.key === 'F10')) return;
       event.preventDefault();
       const r = canvas.getBoundingClientRect();
-      openMenu(r.left + 24 * scale, r.top + 24 * scale, true);
+      const offset = page.menu.keyboardMenuOffsetPx * scale;
+      openMenu(r.left + offset, r.top + offset, true);
     });
     let press = null;
     const endPress = () => {
