@@ -46,21 +46,20 @@ constexpr RangePowerLaw kGadolinium[] = {
 
 struct MaterialData {
   double density;    // kg/m^3
-  double stepM;      // thickness per slider position, metres
   EdgePowerLaw law;  // unused for beryllium, aluminium and gadolinium
 };
 
 const MaterialData& DataOf(FilterMaterial m) {
   static constexpr MaterialData kData[] = {
-      {1848, 1e-5, {}},                                                    // beryllium
-      {2710, 1e-5, {}},                                                    // aluminium
-      {8910, 1e-6, {1.4879e-10, 1.3627e28, 2.7076, 7.6e26, 2.6681}},       // nickel
-      {8960, 1e-6, {1.38079e-10, 1.33242e28, 2.7045, 6.8785e26, 2.6616}},  // copper
-      {6490, 1e-6, {6.88893e-11, 2e28, 2.6873, 2e27, 2.6715}},             // zirconium
-      {10280, 1e-6, {6.19935e-11, 1.76e28, 2.6779, 1.95e27, 2.662}},       // molybdenum
-      {12380, 1e-6, {5.339566e-11, 1.94e28, 2.6748, 3e27, 2.6717}},        // rhodium
-      {11990, 1e-6, {5.09168e-11, 1.81e28, 2.6707, 3e27, 2.6677}},         // palladium
-      {7886, 1e-6, {}},                                                    // gadolinium
+      {1848, {}},                                                    // beryllium
+      {2710, {}},                                                    // aluminium
+      {8910, {1.4879e-10, 1.3627e28, 2.7076, 7.6e26, 2.6681}},       // nickel
+      {8960, {1.38079e-10, 1.33242e28, 2.7045, 6.8785e26, 2.6616}},  // copper
+      {6490, {6.88893e-11, 2e28, 2.6873, 2e27, 2.6715}},             // zirconium
+      {10280, {6.19935e-11, 1.76e28, 2.6779, 1.95e27, 2.662}},       // molybdenum
+      {12380, {5.339566e-11, 1.94e28, 2.6748, 3e27, 2.6717}},        // rhodium
+      {11990, {5.09168e-11, 1.81e28, 2.6707, 3e27, 2.6677}},         // palladium
+      {7886, {}},                                                    // gadolinium
   };
   return kData[static_cast<int>(m)];
 }
@@ -72,7 +71,13 @@ Foil FoilOf(const ControlState& s) {
 }
 
 double DensityKgPerM3(FilterMaterial m) { return DataOf(m).density; }
-double ThicknessStepMetres(FilterMaterial m) { return DataOf(m).stepM; }
+// 10^-(decimals + 3) m: the quotient of two exact doubles, so the same
+// double as the literal 1e-5 or 1e-6.
+double ThicknessStepMetres(FilterMaterial m) {
+  double stepsPerMetre = 1000;
+  for (int i = 0; i < FoilStepDecimals(m); ++i) stepsPerMetre *= 10;
+  return 1.0 / stepsPerMetre;
+}
 
 double FoilThicknessMetres(const Foil& foil) {
   const int steps = foil.thicknessPosition * (foil.times10 ? 10 : 1);

@@ -4,54 +4,34 @@
 // this snapshot; nothing changes the controls while a sweep runs, so the
 // result is the same as reading the controls directly.
 
+#include "engine/control_settings.h"
+#include "engine/control_values.h"
+
 namespace velmora {
 
-// Anode material; the numeric value is the index into the anode table (1..6).
-enum class Anode { Iron = 1, Copper = 2, Molybdenum = 3, Rhodium = 4, Silver = 5, Tungsten = 6 };
+// Slider ranges of the window (control_settings.h); the engine relies on
+// them (no divisor is zero, no sweep overruns its point arrays).
+inline constexpr int kVoltagePositionMin = DescriptionOf(Setting::Voltage).minimum;  // x 100 V = 10 kV
+inline constexpr int kVoltagePositionMax = DescriptionOf(Setting::Voltage).maximum;  // x 100 V = 120 kV
+inline constexpr int kCurrentPositionMin = DescriptionOf(Setting::Current).minimum;
+inline constexpr int kCurrentPositionMax = DescriptionOf(Setting::Current).maximum;
+inline constexpr int kThicknessPositionMin = DescriptionOf(Setting::Thickness).minimum;
+inline constexpr int kThicknessPositionMax = DescriptionOf(Setting::Thickness).maximum;
 
-// Analysing crystal of the Bragg spectrometer.
-enum class Crystal { LiF, NaCl, KBr };
-
-// Quantity on the x axis of the diagram.
-enum class AxisMode { Angle, Wavelength, Energy };
-
-// Which curves are drawn while the filter is switched on.
-enum class CurveChoice {
-  Spectrum,           // "Spektrum": the filtered spectrum
-  FilterCurve,        // "Filterkurve ": the foil's transmission
-  FilterAndSpectrum,  // "Filterkurve und Spektrum"
-  CompareSpectra,     // "Spektren (Vergleich) "
-};
-
-// Filter foil material, in the order of the filter panel from top to bottom.
-// clang-format off
-enum class FilterMaterial {
-  Beryllium, Aluminium, Nickel, Copper, Zirconium, Molybdenum, Rhodium, Palladium, Gadolinium
-};
-// clang-format on
-
-// Slider ranges of the window; the engine relies on them (no divisor is zero,
-// no sweep overruns its point arrays).
-inline constexpr int kVoltagePositionMin = 100;   // x 100 V = 10 kV
-inline constexpr int kVoltagePositionMax = 1200;  // x 100 V = 120 kV
-inline constexpr int kCurrentPositionMin = 1;
-inline constexpr int kCurrentPositionMax = 500;
-inline constexpr int kThicknessPositionMin = 0;
-inline constexpr int kThicknessPositionMax = 500;
-
+// The window's start state is each setting's start value.
 struct ControlState {
-  Anode anode = Anode::Molybdenum;
-  Crystal crystal = Crystal::LiF;
-  AxisMode axis = AxisMode::Angle;
-  CurveChoice curves = CurveChoice::Spectrum;
-  bool filterOn = false;  // "Filter anwenden"
-  FilterMaterial material = FilterMaterial::Aluminium;
-  int thicknessPosition = 5;        // foil slider, 0..500
-  bool thicknessTimes10 = false;    // "X10"
-  bool plusTwoMmAluminium = false;  // "+ 2mm Alu", copper foil only
-  int voltagePosition = 350;        // anode voltage slider, in units of 100 V
-  int currentPosition = 31;         // tube current slider, 1..500
-  int energyScale = 1;              // 1 or 2, stretches the energy axis
+  Anode anode = static_cast<Anode>(StartOf(Setting::Anode));
+  Crystal crystal = static_cast<Crystal>(StartOf(Setting::Crystal));
+  AxisMode axis = static_cast<AxisMode>(StartOf(Setting::Axis));
+  CurveChoice curves = static_cast<CurveChoice>(StartOf(Setting::Curves));
+  bool filterOn = StartOf(Setting::Filter) != 0;  // "Filter anwenden"
+  FilterMaterial material = static_cast<FilterMaterial>(StartOf(Setting::Material));
+  int thicknessPosition = StartOf(Setting::Thickness);    // foil slider, 0..500
+  bool thicknessTimes10 = StartOf(Setting::X10) != 0;     // "X10"
+  bool plusTwoMmAluminium = StartOf(Setting::Alu2) != 0;  // "+ 2mm Alu", copper foil only
+  int voltagePosition = StartOf(Setting::Voltage);        // anode voltage slider, in units of 100 V
+  int currentPosition = StartOf(Setting::Current);        // tube current slider, 1..500
+  int energyScale = StartOf(Setting::Scale);              // 1 or 2, stretches the energy axis
 
   friend bool operator==(const ControlState&, const ControlState&) = default;
 };

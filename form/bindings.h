@@ -104,6 +104,69 @@ constexpr Control RadioFor(Meaning meaning, int value) {
   return kWindow;
 }
 
+// The meaning of the controls that make a setting of the state text.
+constexpr Meaning MeaningOf(Setting setting) {
+  switch (setting) {
+    case Setting::Anode: return Meaning::Anode;
+    case Setting::Crystal: return Meaning::Crystal;
+    case Setting::Axis: return Meaning::Axis;
+    case Setting::Voltage: return Meaning::Voltage;
+    case Setting::Current: return Meaning::Current;
+    case Setting::Filter: return Meaning::FilterOn;
+    case Setting::Material: return Meaning::FilterMaterial;
+    case Setting::Thickness: return Meaning::Thickness;
+    case Setting::X10: return Meaning::ThicknessTimes10;
+    case Setting::Alu2: return Meaning::PlusTwoMmAluminium;
+    case Setting::Curves: return Meaning::Curves;
+    case Setting::Scale: return Meaning::EnergyScale;
+  }
+  return Meaning::End;
+}
+
+// Whether a meaning is made by a group of radio buttons, one per value.
+constexpr bool IsRadioMeaning(Meaning meaning) {
+  return meaning == Meaning::Anode || meaning == Meaning::Crystal || meaning == Meaning::Axis ||
+         meaning == Meaning::Curves || meaning == Meaning::FilterMaterial;
+}
+
+// The one control of a meaning that is not a radio group: a check box, a
+// scroll bar, the up-down control, a button.
+constexpr Control ControlFor(Meaning meaning) {
+  for (const Binding& b : kBindings) {
+    if (b.meaning == meaning) return b.control;
+  }
+  return kWindow;
+}
+
+// The layout's initial control states are the start state of the settings
+// (engine/control_settings.h): in each radio group exactly the button of the
+// start value is checked, each check box, scroll bar and the up-down control
+// stands at its start value. So the window starts in the state that the
+// empty state text means.
+constexpr bool LayoutStartsAtTheStartState() {
+  for (const SettingDescription& d : kControlSettings) {
+    const Meaning meaning = MeaningOf(d.setting);
+    int checked = 0;
+    for (const Binding& b : kBindings) {
+      if (b.meaning != meaning) continue;
+      const LayoutRow& row = RowOf(b.control);
+      if (IsRadioMeaning(meaning)) {
+        if (row.checked && b.value != d.start) return false;
+        checked += row.checked ? 1 : 0;
+      } else if (row.kind == Kind::CheckBox) {
+        if (row.checked != (d.start != 0)) return false;
+        checked = 1;
+      } else {
+        if (row.position != d.start) return false;
+        checked = 1;
+      }
+    }
+    if (checked != 1) return false;
+  }
+  return true;
+}
+static_assert(LayoutStartsAtTheStartState(), "the layout's initial control states must be the start state");
+
 // The scroll bars and the up-down control that the controls' state is read
 // from start inside their ranges and cannot leave the ranges the engine
 // relies on (IsWithinControlRanges): every state the window reads is one the

@@ -15,10 +15,12 @@ namespace velmora::form {
 // Every control that can take the focus, in the order the focus visits them.
 std::vector<Control> FocusOrder();
 
-// Whether a control of this kind takes the keyboard focus.
+// Whether a control of this kind takes the keyboard focus. The paint box
+// takes it from the keyboard only, for its context menu (the Menu key,
+// Shift+F10); a click on it leaves the focus where it is.
 constexpr bool TakesFocus(Kind kind) {
   return kind == Kind::RadioButton || kind == Kind::CheckBox || kind == Kind::ScrollBar || kind == Kind::EditBox ||
-         kind == Kind::UpDown || kind == Kind::PushButton;
+         kind == Kind::UpDown || kind == Kind::PushButton || kind == Kind::PaintBox;
 }
 
 }  // namespace velmora::form

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/spectrum.h"
+#include "engine/state_text.h"
 #include "form/bindings.h"
 #include "form/cursor_readout.h"
 #include "render/axis_background.h"
@@ -217,7 +218,48 @@ void Form::FilterSwitched() {
 // box raises its click, which does the rest.
 void Form::FilterHeadingClicked() { SetChecked(Control::CheckBox1, !Checked(Control::CheckBox1)); }
 
+void Form::ApplyControlState(const ControlState& state) {
+  assert(IsWithinControlRanges(state) && "a state within the slider ranges (the state text's reader keeps them)");
+  sweepsHeld_ = true;
+  sweepAsked_ = false;
+  for (const SettingDescription& d : kControlSettings) ApplySetting(d.setting, state);
+  sweepsHeld_ = false;
+  if (!activatedBefore_) {
+    // No flash of the start state's background before the first diagram.
+    if (diagram_ != nullptr) DrawAxisBackground(*diagram_, state.axis, state.energyScale);
+    return;
+  }
+  if (sweepAsked_) Recompute();
+}
+
+void Form::ApplySetting(Setting setting, const ControlState& state) {
+  const Meaning meaning = MeaningOf(setting);
+  const int value = SettingValue(state, setting);
+  if (IsRadioMeaning(meaning)) {
+    SetChecked(RadioFor(meaning, value), true);
+    return;
+  }
+  const Control control = ControlFor(meaning);
+  switch (RowOf(control).kind) {
+    case Kind::CheckBox: SetChecked(control, value != 0); break;
+    case Kind::ScrollBar: SetPosition(control, value); break;
+    case Kind::UpDown:
+      // Its arrows, as the user would press them: setting its position from
+      // code would raise nothing. The axis has been set before, so the
+      // control shows where the scale can be other than 1.
+      for (int presses = 0; Position(control) != value && presses < 2; ++presses) {
+        PressArrow(control, Position(control) < value ? Arrow::Right : Arrow::Left);
+      }
+      break;
+    default: assert(false && "a setting is made on a radio group, a check box, a scroll bar or the up-down control");
+  }
+}
+
 void Form::Recompute() {
+  if (sweepsHeld_) {
+    sweepAsked_ = true;
+    return;
+  }
   const ControlState state = ReadControlState();
   if (observer_ != nullptr) observer_->SweepStarted(state);
   // The engine sweeps the angle (also for the wavelength axis) or the

@@ -89,6 +89,16 @@ class Form {
   // Text typed into an edit box. Nothing reads it; the program's next write
   // replaces it.
   void SetText(Control control, std::string text);
+  // Sets every control to `state` as the user would, setting by setting in
+  // the order of the settings (engine/control_settings.h: the axis before
+  // the energy scale, the filter switch before the curve choice, the
+  // material before the thickness), each change raising its events by the
+  // rules above, so that covers, pictures and the energy-scale control
+  // follow. The sweeps these events ask for are held back; one runs at the
+  // end if any was asked for. Before the window's first activation none
+  // runs: the activation's sweep is the first, and already shows `state`;
+  // until then the diagram holds the background of its axis.
+  void ApplyControlState(const ControlState& state);
   // The pointer over the paint box, in pixels of the diagram (also beyond
   // its edges while a button is held), and over the bare window surface.
   void PaintBox1MouseMove(int x, int y);
@@ -119,6 +129,7 @@ class Form {
   void RaiseEvent(Control c);
   void Notify(Control c, std::string_view event) const;
   void Notify(std::string_view handler) const;
+  void ApplySetting(Setting setting, const ControlState& state);
   // The handlers that do more than run Recompute.
   void ShowAxisMode(AxisMode mode);
   void FilterSwitched();
@@ -129,6 +140,9 @@ class Form {
   std::array<ControlValue, kControlCount> values_;
   std::unique_ptr<DiagramBitmap> diagram_;
   bool activatedBefore_ = false;
+  // While a state is applied: Recompute only notes that it was asked for.
+  bool sweepsHeld_ = false;
+  bool sweepAsked_ = false;
 };
 
 }  // namespace velmora::form

@@ -168,7 +168,7 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::Label23, .name = "Label23", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {128, 226}, .caption = "(Z = 64)", .font = kWhite8},
     {.id = Control::Label9, .name = "Label9", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {16, 256}, .caption = "Dicke der Folie (mm)", .font = kWhite10Bold},
     {.id = Control::CheckBox3, .name = "CheckBox3", .kind = Kind::CheckBox, .parent = Control::Panel5, .bounds = {210, 256, 41, 17}, .caption = "X10", .font = kWhite8, .tab = 13},
-    {.id = Control::ScrollBar4, .name = "ScrollBar4", .kind = Kind::ScrollBar, .parent = Control::Panel5, .bounds = {16, 277, 185, 12}, .tab = 0, .minimum = kThicknessPositionMin, .maximum = kThicknessPositionMax, .position = 5},
+    {.id = Control::ScrollBar4, .name = "ScrollBar4", .kind = Kind::ScrollBar, .parent = Control::Panel5, .bounds = {16, 277, 185, 12}, .tab = 0, .minimum = kThicknessPositionMin, .maximum = kThicknessPositionMax, .position = StartOf(Setting::Thickness)},
     {.id = Control::Edit3, .name = "Edit3", .kind = Kind::EditBox, .parent = Control::Panel5, .bounds = {208, 274, 41, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 1},
     {.id = Control::Panel8, .name = "Panel8", .kind = Kind::Panel, .parent = Control::Panel5, .bounds = {6, 34, 243, 265}, .tab = 14},
 
@@ -179,8 +179,8 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::Shape1, .name = "Shape1", .kind = Kind::Shape, .parent = Control::Panel1, .bounds = {0, 0, 105, 20}, .colour = kWhite},
     {.id = Control::Label11, .name = "Label11", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {1, 1, 103, 18}, .caption = " Röntgenröhre ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
     {.id = Control::Label24, .name = "Label24", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {110, 106}, .caption = "(Zoom längs der y-Achse)", .font = kWhite8},
-    {.id = Control::ScrollBar1, .name = "ScrollBar1", .kind = Kind::ScrollBar, .parent = Control::Panel1, .bounds = {16, 72, 241, 12}, .tab = 0, .minimum = kVoltagePositionMin, .maximum = kVoltagePositionMax, .position = 350},
-    {.id = Control::ScrollBar2, .name = "ScrollBar2", .kind = Kind::ScrollBar, .parent = Control::Panel1, .bounds = {16, 128, 289, 12}, .tab = 1, .hint = "Zoom längs der y-Achse", .minimum = kCurrentPositionMin, .maximum = kCurrentPositionMax, .position = 31},
+    {.id = Control::ScrollBar1, .name = "ScrollBar1", .kind = Kind::ScrollBar, .parent = Control::Panel1, .bounds = {16, 72, 241, 12}, .tab = 0, .minimum = kVoltagePositionMin, .maximum = kVoltagePositionMax, .position = StartOf(Setting::Voltage)},
+    {.id = Control::ScrollBar2, .name = "ScrollBar2", .kind = Kind::ScrollBar, .parent = Control::Panel1, .bounds = {16, 128, 289, 12}, .tab = 1, .hint = "Zoom längs der y-Achse", .minimum = kCurrentPositionMin, .maximum = kCurrentPositionMax, .position = StartOf(Setting::Current)},
     {.id = Control::Edit1, .name = "Edit1", .kind = Kind::EditBox, .parent = Control::Panel1, .bounds = {264, 64, 41, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 2},
     {.id = Control::Panel6, .name = "Panel6", .kind = Kind::Panel, .parent = Control::Panel1, .bounds = {328, 16, 313, 137}, .tab = 3},
     {.id = Control::Shape6, .name = "Shape6", .kind = Kind::Shape, .parent = Control::Panel6, .bounds = {8, 8, 305, 129}, .colour = kFrameGrey},
@@ -198,10 +198,10 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::Image3, .name = "Image3", .kind = Kind::Picture, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .picture = PictureContent::WavelengthBackground, .visible = false},
     {.id = Control::Image1, .name = "Image1", .kind = Kind::Picture, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .picture = PictureContent::AngleBackground},
     {.id = Control::Image4, .name = "Image4", .kind = Kind::Picture, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .picture = PictureContent::EnergyBackground, .visible = false},
-    {.id = Control::PaintBox1, .name = "PaintBox1", .kind = Kind::PaintBox, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}},
+    {.id = Control::PaintBox1, .name = "PaintBox1", .kind = Kind::PaintBox, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .tab = 3},
     {.id = Control::Edit5, .name = "Edit5", .kind = Kind::EditBox, .parent = Control::Panel2, .bounds = {16, 16, 33, 19}, .font = kBlack8, .colour = kReadoutGrey, .tab = 1},
     {.id = Control::Edit4, .name = "Edit4", .kind = Kind::EditBox, .parent = Control::Panel2, .bounds = {672, 502, 33, 19}, .font = kBlack8, .colour = kReadoutGrey, .tab = 0},
-    {.id = Control::UpDown1, .name = "UpDown1", .kind = Kind::UpDown, .parent = Control::Panel2, .bounds = {656, 464, 57, 17}, .tab = 2, .hint = "Skalierung verändern (2 Stufen)", .visible = false, .minimum = 1, .maximum = 2, .position = 1},
+    {.id = Control::UpDown1, .name = "UpDown1", .kind = Kind::UpDown, .parent = Control::Panel2, .bounds = {656, 464, 57, 17}, .tab = 2, .hint = "Skalierung verändern (2 Stufen)", .visible = false, .minimum = 1, .maximum = 2, .position = StartOf(Setting::Scale)},
 
     // --- Curve selection, under the cover Panel9 while the filter is off.
     {.id = Control::Panel3, .name = "Panel3", .kind = Kind::Panel, .bounds = {744, 318, 257, 115}, .bevel = Bevel::Raised, .tab = 2},

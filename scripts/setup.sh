@@ -19,6 +19,7 @@ packages=(
   emscripten nodejs            # the WebAssembly build and its check against the native one
   python3-fonttools            # the page's fonts cut down to the letters it uses
   chromium chromium-driver python3-selenium  # the page's tests in a real browser
+  zbar-tools                   # reads the page's QR code back in its test
   "$@"                         # a caller's own, e.g. scripts/screenshot.sh's
 )
 

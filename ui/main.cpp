@@ -1,13 +1,35 @@
 // Program entry: the application, its one window, the message loop. The
-// program takes no arguments and reads no settings.
+// command line may set the window's controls (form/command_line.h).
 
 #include <QApplication>
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
 
+#include "form/command_line.h"
 #include "ui/main_window.h"
+#include "ui/start_up.h"
 
 int main(int argc, char** argv) {
+  // The usage needs no display: it is answered before Qt starts.
+  if (std::holds_alternative<velmora::form::ShowDesktopHelp>(
+          velmora::form::ParseDesktopCommandLine(std::vector<std::string>(argv + 1, argv + argc)))) {
+    std::fputs(velmora::form::DesktopUsage().c_str(), stdout);
+    return 0;
+  }
   QApplication application(argc, argv);
+  // Qt has set the C library's locale to the user's; its numbers stay in
+  // the C locale, so that the number texts (engine/number_text.h) and the
+  // CSV files are written alike everywhere; the boxes get the desktop's
+  // decimal separator from the window.
+  std::setlocale(LC_NUMERIC, "C");
+  // The arguments Qt has left (it takes its own, such as -platform).
+  const velmora::form::DesktopCommand command =
+      velmora::form::ParseDesktopCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   velmora::TForm1 form;
+  velmora::ApplyStart(form, std::get<velmora::form::DesktopStart>(command), stderr);
   form.showMaximized();
   return QApplication::exec();
 }

@@ -62,6 +62,7 @@ bool TForm1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // The behaviour counts only the first activation.
     form_.WindowActivated();
+    ShowPendingMessage();
     return handled;
   }
   return QWidget::event(event);

@@ -5,11 +5,14 @@
 // behaviour; the event rules, the handlers and Recompute live there. The
 // widgets keep the names of the layout (Panel1, RadioButton14, ...).
 
+#include <QMenu>
+#include <QPointer>
 #include <QScrollArea>
 #include <QWidget>
 #include <array>
 
 #include "engine/control_state.h"
+#include "form/context_menu.h"
 #include "form/form.h"
 #include "render/diagram_bitmap.h"
 #include "ui/controls/check_box.h"
@@ -64,6 +67,17 @@ class TForm1 : public QWidget, private form::FormView {
 
   void SetObserver(FormObserver* observer) { form_.SetObserver(observer); }
 
+  // Shows `text` in a message box once the window has first been activated,
+  // after the first diagram (a start that was not understood says so).
+  void ShowMessageOnceActive(const QString& text);
+
+  // The diagram's context menu (form/context_menu.h), opened at a point of
+  // PaintBox1; the menu while it is open, else nullptr.
+  void OpenDiagramMenu(QPoint at);
+  QMenu* DiagramMenu() const { return menu_; }
+  // Carries out a command of the menu.
+  void RunMenuCommand(form::MenuCommand command);
+
   // The widget of a control.
   QWidget* Widget(form::Control control) const { return widgets_[form::IndexOf(control)]; }
 
@@ -89,6 +103,8 @@ class TForm1 : public QWidget, private form::FormView {
   void BuildControls();
   QWidget* BuildControl(const form::LayoutRow& row, QWidget* parent);
   void ForwardInput();
+  void SaveFile(form::MenuCommand command);
+  void ShowPendingMessage();
 
   form::Form form_;
   QScrollArea* scroller_ = nullptr;
@@ -97,6 +113,8 @@ class TForm1 : public QWidget, private form::FormView {
   OverlayJpegs overlayPictures_;
   bool restorePending_ = false;
   bool restoredBoundsApplied_ = false;
+  QString pendingMessage_;
+  QPointer<QMenu> menu_;
 };
 
 }  // namespace velmora

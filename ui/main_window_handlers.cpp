@@ -62,6 +62,9 @@ void TForm1::ForwardInput() {
     painter.drawImage(0, 0, ViewOf(form_.Diagram()));
   });
   PaintBox1->SetOnMouseMove([this](Qt::MouseButtons, int x, int y) { form_.PaintBox1MouseMove(x, y); });
+  PaintBox1->SetOnContextMenu([this](QPoint at) { OpenDiagramMenu(at); });
+  PaintBox1->SetLongPress(form::kLongPressMs, form::kLongPressSlopPx);
+  PaintBox1->SetKeyboardMenuAt(QPoint(form::kKeyboardMenuOffsetPx, form::kKeyboardMenuOffsetPx));
   // The bare surface hears only moves over itself: every panel keeps the
   // moves that reach it (see Panel), and controls without mouse tracking
   // drop those made without a button held.

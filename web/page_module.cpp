@@ -11,6 +11,7 @@
 // to the slider's range. Calls before velmora_start do nothing either.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,8 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/spectrum.h"
+#include "engine/state_text.h"
+#include "form/context_menu.h"
 #include "form/form.h"
 #include "form/layout_json.h"
+#include "form/numbers_csv.h"
 #include "render/axis_background.h"
 #include "web/page_input.h"
 
@@ -52,6 +57,16 @@ class PageView : public velmora::form::FormView {
 
 std::unique_ptr<PageView> view;
 std::unique_ptr<velmora::form::Form> form;
+
+// A text from the page (a state text from its address), written by the
+// page into the module's memory; and the bytes of a file the page saves.
+std::string textFromPage;
+std::string fileForPage;
+
+// The most bytes of a text from the page that the module takes: far more
+// than any state text may hold (kStateTextMaxLength), so that a longer one
+// still arrives too long to be read.
+constexpr int kTextFromPageMaxBytes = 1 << 20;
 
 // The control a number from the page names, once the behaviour runs;
 // nothing for a number that names none.
@@ -142,6 +157,70 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_text(int control) {
   const auto c = Valid(control);
   return c ? form->Text(*c).c_str() : "";
 }
+
+// --- States as texts, and the diagram's context menu ---
+
+// Room for a text of `bytes` bytes (at most kTextFromPageMaxBytes) and its
+// terminating zero, for the page to write into; valid until the next call.
+EMSCRIPTEN_KEEPALIVE char* velmora_text_buffer(int bytes) {
+  textFromPage.assign(static_cast<std::size_t>(std::clamp(bytes, 0, kTextFromPageMaxBytes)) + 1, '\0');
+  return textFromPage.data();
+}
+
+// How many bytes the text buffer holds before its terminating zero: fewer
+// than asked for where that was more than the module takes.
+EMSCRIPTEN_KEEPALIVE int velmora_text_buffer_room() { return static_cast<int>(textFromPage.size()) - 1; }
+
+// Sets the controls to the state text in the text buffer, as the user would
+// (Form::ApplyControlState: one sweep at the end, none before the first
+// activation). Answers "" when the text was understood; otherwise the
+// controls stay as they are and the answer is one German line that says
+// what was not understood. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmora_apply_state_text() {
+  static std::string problem;
+  if (form == nullptr) return "";
+  const velmora::Result<velmora::StateSettings> settings =
+      velmora::ParseStateText(textFromPage.c_str(), velmora::MessageLanguage::German);
+  if (!settings) {
+    problem = settings.Error();
+    return problem.c_str();
+  }
+  form->ApplyControlState(settings.Value().controls);
+  return "";
+}
+
+// The state text of the controls as they stand; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmora_state_text() {
+  static std::string text;
+  text = form != nullptr ? velmora::PrintStateText(form->ReadControlState()) : std::string();
+  return text.c_str();
+}
+
+// The diagram's context menu (form/context_menu.h) as JSON.
+EMSCRIPTEN_KEEPALIVE const char* velmora_context_menu_json() {
+  static const std::string json = velmora::form::ContextMenuJson();
+  return json.c_str();
+}
+
+// The name the diagram (kind 0) or its numbers (kind 1) are saved under;
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmora_saved_file_name(int kind) {
+  static std::string name;
+  if (form == nullptr || (kind != 0 && kind != 1)) return "";
+  name = velmora::form::SavedFileName(form->ReadControlState(), kind == 0 ? "png" : "csv");
+  return name.c_str();
+}
+
+// The numbers of the diagram as the page's language's CSV file (German);
+// velmora_file_size() bytes, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmora_numbers_csv() {
+  if (form == nullptr) return nullptr;
+  const velmora::ControlState state = form->ReadControlState();
+  fileForPage = velmora::NumbersCsv(state, velmora::ComputeSpectrum(state), velmora::CsvFormat::German);
+  return fileForPage.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int velmora_file_size() { return static_cast<int>(fileForPage.size()); }
 
 // The diagram's 720 x 520 RGB bytes, row after row; the bitmap stays at its
 // place for the module's life.

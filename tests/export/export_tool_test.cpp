@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "engine/spectrum.h"
+#include "engine/state_text.h"
+#include "form/numbers_csv.h"
 #include "render/diagram.h"
 #include "render/png_reader.h"
 #include "tests/support/named_states.h"
@@ -245,10 +247,56 @@ TEST_F(ExportTool, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
 TEST_F(ExportTool, HelpDescribesEveryOption) {
   const ToolRun run = Export("--help");
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* option : {"--anode", "--crystal", "--axis", "--voltage", "--current", "--filter", "--material",
-                             "--thickness", "--alu2", "--curves", "--scale", "--csv", "--png"}) {
+  for (const char* option :
+       {"--anode", "--crystal", "--axis", "--voltage", "--current", "--filter", "--material", "--thickness", "--x10",
+        "--alu2", "--curves", "--scale", "--state", "--csv", "--csv-format", "--png"}) {
     EXPECT_NE(run.stdOut.find(option), std::string::npos) << option;
   }
+}
+
+TEST_F(ExportTool, StateTextsAndOptionsWriteTheSameBytes) {
+  struct Case {
+    const char* options;
+    const char* state;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"--anode Cu --voltage 30 --filter on --material Ni --thickness 0.02 --curves both",
+       "anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both"},
+      {"--anode W --axis energy --scale 2 --voltage 120", "anode=W&axis=energy&scale=2&voltage=120"},
+      {"--material Zr --thickness 0.3 --x10 --alu2 --filter on", "material=Zr&thickness=0.3&x10=on&alu2=on&filter=on"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    for (const char* format : {"", " --csv-format de", " --csv-format en"}) {
+      const ToolRun byOptions = Export(std::string(c.options) + format + " --csv -");
+      const ToolRun byState = Export("--state '" + std::string(c.state) + "'" + format + " --csv -");
+      ASSERT_EQ(byOptions.exitCode, 0) << byOptions.stdErr;
+      ASSERT_EQ(byState.exitCode, 0) << byState.stdErr;
+      EXPECT_EQ(byOptions.stdOut, byState.stdOut) << format;
+    }
+    // The German file is the one the window's menu saves.
+    const Result<StateSettings> state = ParseStateText(c.state, MessageLanguage::English);
+    ASSERT_TRUE(state);
+    const ControlState& s = state.Value().controls;
+    EXPECT_EQ(Export("--state '" + std::string(c.state) + "' --csv-format de --csv -").stdOut,
+              NumbersCsv(s, ComputeSpectrum(s), CsvFormat::German));
+  }
+  // Later ones win.
+  EXPECT_EQ(Export("--state 'anode=W&voltage=30' --anode Cu --csv -").stdOut,
+            Export("--voltage 30 --anode Cu --csv -").stdOut);
+}
+
+TEST_F(ExportTool, BadStateTextsNameThePair) {
+  for (const char* args :
+       {"--state 'voltage=35.05' --csv x.csv", "--state 'anode=W&&voltage=30' --csv x.csv",
+        "--state 'foo=1' --csv x.csv", "--csv-format fr --csv x.csv", "--csv-format de --png x.png"}) {
+    const ToolRun run = Export(args);
+    EXPECT_EQ(run.exitCode, 2) << args;
+    EXPECT_EQ(std::count(run.stdErr.begin(), run.stdErr.end(), '\n'), 1) << run.stdErr;
+    EXPECT_TRUE(FilesLeft().empty()) << args;
+  }
+  EXPECT_NE(Export("--state 'voltage=35.05' --csv x.csv").stdErr.find("'voltage=35.05'"), std::string::npos);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ const Row kRows[] = {
   {"Image3",    "Panel2", Type::Picture,  {0, 2, 720, 520},    "", 0, false, false, false, -1},
   {"Image1",    "Panel2", Type::Picture,  {0, 2, 720, 520},    "", 0, false, false, true, -1},
   {"Image4",    "Panel2", Type::Picture,  {0, 2, 720, 520},    "", 0, false, false, false, -1},
-  {"PaintBox1", "Panel2", Type::PaintBox, {0, 2, 720, 520},    "", 0, false, false, true, -1},
+  {"PaintBox1", "Panel2", Type::PaintBox, {0, 2, 720, 520},    "", 0, false, false, true, 3},
   {"Edit5",     "Panel2", Type::Edit,     {16, 16, 33, 19},    "", 8, false, false, true, 1},
   {"Edit4",     "Panel2", Type::Edit,     {672, 502, 33, 19},  "", 8, false, false, true, 0},
   {"UpDown1",   "Panel2", Type::UpDown,   {656, 464, 57, 17},  "", 0, false, false, false, 2},
@@ -414,8 +414,8 @@ TEST_F(LayoutTest, KeyboardFocusVisitsPanelsAndControlsInTabOrder) {
       // Panel1 (0), with Panel6 at its place 3
       "ScrollBar1", "ScrollBar2", "Edit1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
       "RadioButton5", "RadioButton20",
-      // Panel2 (1)
-      "Edit4", "Edit5", "UpDown1",
+      // Panel2 (1), the diagram last: its context menu from the keyboard
+      "Edit4", "Edit5", "UpDown1", "PaintBox1",
       // Panel3 (2)
       "RadioButton14", "RadioButton15", "RadioButton16", "RadioButton17",
       // Panel4 (3)

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/counting_model.h"
+#include "engine/csv_table.h"
 #include "engine/measurement_record.h"
 #include "engine/spectrum.h"
 #include "render/axis_background.h"
@@ -34,7 +35,6 @@
 #include "tests/robustness/state_space.h"
 #include "tests/support/scan_sample.h"
 #include "tests/web/sha256.h"
-#include "tools/export/csv_table.h"
 
 namespace velmora {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-// Command line of velmora-export: every option sets one control of the
-// window, and every default is the window's start state.
+// Command line of velmora-export: the options that set controls (shared
+// with velmora, engine/control_options.h), whose defaults are the window's
+// start state, and where the numbers and the picture go.
 
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/control_state.h"
+#include "form/numbers_csv.h"
 #include "render/result.h"
 
 namespace velmora {
@@ -16,14 +18,17 @@ struct ExportOptions {
   ControlState state;
   std::optional<std::string> csvPath;  // "-" for standard output
   std::optional<std::string> pngPath;  // "-" for standard output
+  // The plain table by default; with --csv-format de or en what the
+  // window's "Messwerte speichern …" writes.
+  CsvFormat csvFormat = CsvFormat::Plain;
 };
 
 struct ShowHelp {};
 
 using ExportCommand = std::variant<ExportOptions, ShowHelp>;
 
-// The command, or for bad input one line that names the option and what it
-// accepts.
+// The command, or for bad input one line that names the option (or the
+// pair of a state text) and what it accepts.
 using ParsedCommandLine = Result<ExportCommand>;
 
 // Parses the arguments after the program name. Accepts "--option value" and
@@ -31,6 +36,7 @@ using ParsedCommandLine = Result<ExportCommand>;
 // accepts lies within the window's control ranges (IsWithinControlRanges).
 ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args);
 
-extern const char* const kExportUsage;
+// The text of --help.
+std::string ExportUsage();
 
 }  // namespace velmora

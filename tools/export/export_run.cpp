@@ -4,11 +4,11 @@
 #include <variant>
 
 #include "engine/spectrum.h"
+#include "form/numbers_csv.h"
 #include "render/diagram.h"
 #include "render/diagram_bitmap.h"
 #include "render/output_file.h"
 #include "render/png_writer.h"
-#include "tools/export/csv_table.h"
 #include "tools/export/export_options.h"
 
 namespace velmora {
@@ -42,7 +42,7 @@ int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     return kExportBadInput;
   }
   if (std::holds_alternative<ShowHelp>(parsed.Value())) {
-    std::fputs(kExportUsage, out);
+    std::fputs(ExportUsage().c_str(), out);
     return kExportOk;
   }
   const ExportOptions& options = std::get<ExportOptions>(parsed.Value());
@@ -52,7 +52,7 @@ int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
   const SweepResult result = ComputeSpectrum(options.state, '.');
 
   if (options.csvPath) {
-    const std::string csv = CsvTable(result);
+    const std::string csv = NumbersCsv(options.state, result, options.csvFormat);
     if (!Written(WriteOutput(*options.csvPath, out, [&](std::FILE* f) { return WriteText(f, csv); }), err)) {
       return kExportWriteFailed;
     }

@@ -1,6 +1,11 @@
 #include "ui/controls/paint_box.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineF>
 #include <QMouseEvent>
+#include <QPen>
+#include <QTouchEvent>
 #include <cmath>
 
 #include "ui/controls/stacking.h"
@@ -12,24 +17,108 @@ PaintBox::PaintBox(QWidget* parent, const QString& name, const QRect& bounds) : 
   setCursor(Qt::CrossCursor);
   // Moves are reported with or without a button held.
   setMouseTracking(true);
+  // A place in the keyboard order, so that the Menu key can reach the
+  // diagram's menu; a click leaves the focus where it was.
+  setFocusPolicy(Qt::TabFocus);
+  setAttribute(Qt::WA_AcceptTouchEvents);
+  longPress_.setSingleShot(true);
+  connect(&longPress_, &QTimer::timeout, this, [this] { AskForMenu(pressedAt_.toPoint()); });
 }
+
+void PaintBox::SetLongPress(int milliseconds, int slopPx) {
+  longPress_.setInterval(milliseconds);
+  slopPx_ = slopPx;
+}
+
+void PaintBox::SetKeyboardMenuAt(QPoint at) { keyboardMenuAt_ = at; }
 
 void PaintBox::paintEvent(QPaintEvent*) {
   if (!onPaint_) return;
   QPainter painter(this);
   onPaint_(painter);
+  if (keyboardFocus_ && hasFocus()) {
+    // Over the picture, only while the focus is here by the keyboard.
+    QPen pen(Qt::black, 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+void PaintBox::ReportMove(QPointF at, Qt::MouseButtons buttons) {
+  if (onMouseMove_) onMouseMove_(buttons, static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
-  if (!onMouseMove_) return;
-  const QPointF at = event->position();
-  onMouseMove_(event->buttons(), static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+  ReportMove(event->position(), event->buttons());
 }
 
 // Presses and releases stop here, so that a button held over the box keeps
 // the moves coming to the box beyond its edges.
 void PaintBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+void PaintBox::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  // The keys are taken in keyPressEvent, whether or not the platform also
+  // turns them into a context-menu event.
+  if (event->reason() == QContextMenuEvent::Keyboard) return;
+  AskForMenu(event->pos());
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* event) {
+  const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+  if (event->key() != Qt::Key_Menu && !shiftF10) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  AskForMenu(keyboardMenuAt_);
+}
+
+void PaintBox::focusInEvent(QFocusEvent* event) {
+  keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void PaintBox::focusOutEvent(QFocusEvent* event) {
+  keyboardFocus_ = false;
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+bool PaintBox::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: {
+      auto* touch = static_cast<QTouchEvent*>(event);
+      event->accept();
+      if (touch->points().isEmpty() || touch->points().size() > 1 || event->type() == QEvent::TouchCancel) {
+        longPress_.stop();
+        return true;
+      }
+      const QPointF at = touch->points().first().position();
+      if (event->type() == QEvent::TouchBegin) {
+        pressedAt_ = at;
+        longPress_.start();
+      } else if (QLineF(at, pressedAt_).length() > slopPx_) {
+        longPress_.stop();
+      }
+      if (event->type() == QEvent::TouchEnd) longPress_.stop();
+      // A touch drives the readout as a held mouse button does.
+      ReportMove(at, event->type() == QEvent::TouchEnd ? Qt::NoButton : Qt::LeftButton);
+      return true;
+    }
+    default: return QWidget::event(event);
+  }
+}
+
+void PaintBox::AskForMenu(QPoint at) {
+  longPress_.stop();
+  if (onContextMenu_) onContextMenu_(at);
+}
 
 }  // namespace velmora

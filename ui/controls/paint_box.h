@@ -1,9 +1,15 @@
 #pragma once
 // A paint box: an area with no picture of its own. Whatever it shows is
 // painted by its paint handler, each time the window system asks for it;
-// pointer moves over it are passed to its mouse-move handler.
+// pointer moves over it are passed to its mouse-move handler. It takes the
+// keyboard focus from the keyboard only (the Tab key), never from a click,
+// and asks for its context menu on a right click, on the Menu key or
+// Shift+F10 while it has the focus, and on a touch held still for a while.
 
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QPoint>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -18,19 +24,43 @@ class PaintBox : public QWidget {
   using PaintHandler = std::function<void(QPainter&)>;
   // Pointer position in pixels of the box, origin top left; buttons held.
   using MouseMoveHandler = std::function<void(Qt::MouseButtons, int x, int y)>;
+  // Where the menu is to open, in pixels of the box.
+  using ContextMenuHandler = std::function<void(QPoint at)>;
 
   void SetOnPaint(PaintHandler handler) { onPaint_ = std::move(handler); }
   void SetOnMouseMove(MouseMoveHandler handler) { onMouseMove_ = std::move(handler); }
+  void SetOnContextMenu(ContextMenuHandler handler) { onContextMenu_ = std::move(handler); }
+  // How long a touch must stay, moving no further than `slopPx`, to ask for
+  // the menu.
+  void SetLongPress(int milliseconds, int slopPx);
+  // Where the menu asked for by a key opens.
+  void SetKeyboardMenuAt(QPoint at);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void AskForMenu(QPoint at);
+  void ReportMove(QPointF at, Qt::MouseButtons buttons);
+
   PaintHandler onPaint_;
   MouseMoveHandler onMouseMove_;
+  ContextMenuHandler onContextMenu_;
+  // The touch held down, until it has moved too far or the menu opens.
+  QTimer longPress_;
+  QPointF pressedAt_;
+  int slopPx_ = 8;
+  QPoint keyboardMenuAt_;
+  // The focus came from the keyboard: a dotted frame shows it.
+  bool keyboardFocus_ = false;
 };
 
 }  // namespace velmora

@@ -11,6 +11,9 @@ page.html names what goes in with markers, each replaced here:
                      module embedded)
   {{script}}         page.js, whose {{jpeg:FILE}} become data URLs of the
                      overlay pictures (FILE under assets/overlays)
+  {{qrEncoder}}      the QR code encoder qrcode-generator (npm, MIT licence,
+                     its notice kept at its head), which scripts/setup.sh
+                     installs into node_modules/ from package-lock.json
   {{icon}}           the program's 32-pixel icon
   {{fontLicence}}    COPYING.fonts, the fonts' licence
 Nothing of the result is fetched from anywhere: the page works opened from
@@ -91,6 +94,10 @@ def main() -> int:
         print(f"{args.module} loads its .wasm from a file: build it with -sSINGLE_FILE", file=sys.stderr)
         return 1
     licence = (ROOT / "COPYING.fonts").read_text(encoding="utf-8")
+    qr_encoder = ROOT / "node_modules" / "qrcode-generator" / "dist" / "qrcode.js"
+    if not qr_encoder.is_file():
+        print(f"missing {qr_encoder}: run scripts/setup.sh (npm ci)", file=sys.stderr)
+        return 1
 
     page = (PAGE / "page.html").read_text(encoding="utf-8")
     parts = {
@@ -98,6 +105,7 @@ def main() -> int:
         "icon": data_url(ROOT / "assets" / "icons" / "velmora-32.png", "image/png"),
         "module": inline_script(module),
         "script": inline_script(script),
+        "qrEncoder": inline_script(qr_encoder.read_text(encoding="utf-8")),
         # Shown nowhere; kept in the file with the fonts it covers.
         "fontLicence": html.escape(licence),
     }

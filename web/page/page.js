@@ -30,6 +30,8 @@
   const kRepeatDelayMs = 400;
   const kRepeatIntervalMs = 50;
   const kMessageMs = 5000;
+  // A state not understood: long enough to read the line.
+  const kProblemMessageMs = 15000;
 
   const windowElement = document.getElementById('velmora-window');
   const frame = document.getElementById('velmora-frame');
@@ -83,6 +85,14 @@
       diagram: fn('velmora_diagram', 'number', []),
       diagramRgba: fn('velmora_diagram_rgba', 'number', []),
       background: fn('velmora_background', 'number', ['number']),
+      textBuffer: fn('velmora_text_buffer', 'number', ['number']),
+      textBufferRoom: fn('velmora_text_buffer_room', 'number', []),
+      applyStateText: fn('velmora_apply_state_text', 'string', []),
+      stateText: fn('velmora_state_text', 'string', []),
+      contextMenuJson: fn('velmora_context_menu_json', 'string', []),
+      savedFileName: fn('velmora_saved_file_name', 'string', ['number']),
+      numbersCsv: fn('velmora_numbers_csv', 'number', []),
+      fileSize: fn('velmora_file_size', 'number', []),
     };
   }
 
@@ -435,6 +445,7 @@
       report(event);
     });
     canvas.addEventListener('pointermove', report);
+    attachMenuGestures(canvas);
     return canvas;
   }
 
@@ -502,17 +513,18 @@
     page.lastPresentedAt = performance.now();
     page.lastPresentMs = page.lastPresentedAt - begun;
     if (page.firstDiagramAt === null) page.firstDiagramAt = page.lastPresentedAt;
+    addressChanged();
   }
 
   // --- Commands ---
 
   let messageTimer = null;
-  function showMessage(text) {
+  function showMessage(text, ms = kMessageMs) {
     const line = document.getElementById('velmora-message');
     line.textContent = text;
     line.hidden = false;
     clearTimeout(messageTimer);
-    messageTimer = setTimeout(() => { line.hidden = true; }, kMessageMs);
+    messageTimer = setTimeout(() => { line.hidden = true; }, ms);
   }
 
   function diagramPng() {
@@ -524,10 +536,10 @@
         (blob) => (blob ? resolve(blob) : reject(new Error('kein PNG'))), 'image/png'));
   }
 
-  function download(blob) {
+  function download(blob, name = 'velmora-diagramm.png') {
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
-    link.download = 'velmora-diagramm.png';
+    link.download = name;
     document.body.appendChild(link);
     link.click();
     link.remove();
@@ -572,6 +584,263 @@
     });
     ended.hidden = false;
     page.closed = true;
+  }
+
+  // --- The state in the address ---
+
+  // A state text from the address, applied as the user would set the
+  // controls; one German line in the message line for one not understood,
+  // the controls then staying as they were (at start: the start state).
+  function applyAddress() {
+    const text = location.hash.replace(/^#/, '');
+    if (text === api.stateText()) return;
+    const bytes = new TextEncoder().encode(text);
+    const buffer = api.textBuffer(bytes.length);
+    const room = api.textBufferRoom();
+    page.module.HEAPU8.set(bytes.subarray(0, room), buffer);
+    page.module.HEAPU8[buffer + room] = 0;
+    const problem = api.applyStateText();
+    page.lastStateProblem = problem;
+    if (problem) showMessage(problem, kProblemMessageMs);
+  }
+
+  // The address follows the controls once they have settled: when the
+  // pointer or key is released, or a while after the last change while it
+  // is still held (a dragged thumb). history.replaceState adds no entry to
+  // the history; browsers limit how often it may be called (and Safari
+  // throws beyond that), so it runs only then, and a refusal is no fault.
+  let addressDirty = false;
+  let addressTimer = null;
+  function addressChanged() {
+    if (!page.ready) return;
+    addressDirty = true;
+    clearTimeout(addressTimer);
+    addressTimer = setTimeout(writeAddress, page.menu.addressSettleMs);
+  }
+  function writeAddress() {
+    clearTimeout(addressTimer);
+    if (!addressDirty) return;
+    addressDirty = false;
+    const text = api.stateText();
+    if (location.hash.replace(/^#/, '') === text) return;
+    const url = location.href.split('#')[0] + (text ? '#' + text : '');
+    try {
+      history.replaceState(history.state, '', url);
+      page.addressWrites = (page.addressWrites || 0) + 1;
+    } catch (error) {
+      page.addressRefused = (page.addressRefused || 0) + 1;
+    }
+  }
+  for (const release of ['pointerup', 'pointercancel', 'keyup']) {
+    window.addEventListener(release, () => { if (addressDirty) setTimeout(writeAddress, 0); });
+  }
+
+  // --- The diagram's context menu ---
+
+  let menuElement = null;
+  let qrElement = null;
+
+  function servedOverHttp() { return location.protocol === 'http:' || location.protocol === 'https:'; }
+
+  // A right click, the Menu key or Shift+F10 on the focused diagram, or a
+  // touch held still long enough; a shorter touch goes on driving the
+  // readout.
+  function attachMenuGestures(canvas) {
+    canvas.addEventListener('contextmenu', (event) => {
+      event.preventDefault();
+      openMenu(event.clientX, event.clientY, false);
+    });
+    canvas.addEventListener('keydown', (event) => {
+      if (event.key !== 'ContextMenu' && !(event.shiftKey && event.key === 'F10')) return;
+      event.preventDefault();
+      const r = canvas.getBoundingClientRect();
+      const offset = page.menu.keyboardMenuOffsetPx * scale;
+      openMenu(r.left + offset, r.top + offset, true);
+    });
+    let press = null;
+    const endPress = () => {
+      if (press) clearTimeout(press.timer);
+      press = null;
+    };
+    canvas.addEventListener('pointerdown', (event) => {
+      endPress();
+      if (event.pointerType === 'mouse' || !event.isPrimary) return;
+      const at = { x: event.clientX, y: event.clientY };
+      press = { at, timer: setTimeout(() => { endPress(); openMenu(at.x, at.y, false); }, page.menu.longPressMs) };
+    });
+    canvas.addEventListener('pointermove', (event) => {
+      if (!press) return;
+      const dx = (event.clientX - press.at.x) / scale;
+      const dy = (event.clientY - press.at.y) / scale;
+      if (Math.hypot(dx, dy) > page.menu.longPressSlopPx) endPress();
+    });
+    for (const end of ['pointerup', 'pointercancel']) canvas.addEventListener(end, endPress);
+  }
+
+  function openMenu(x, y, byKeyboard) {
+    if (menuElement || qrElement || !page.ready) return;
+    const menu = document.createElement('div');
+    menu.id = 'velmora-menu';
+    menu.setAttribute('role', 'menu');
+    menu.setAttribute('aria-label', 'Diagramm');
+    menu.tabIndex = -1;
+    const place = servedOverHttp() ? 'pageOverHttp' : 'page';
+    for (const entry of page.menu.entries) {
+      if (entry.offer !== 'always' && entry.offer !== place) continue;
+      const item = document.createElement('div');
+      item.className = 'velmora-menu-item';
+      item.setAttribute('role', 'menuitem');
+      item.tabIndex = -1;
+      item.dataset.command = entry.id;
+      item.textContent = entry.caption;
+      item.addEventListener('click', () => chooseCommand(entry.id));
+      item.addEventListener('pointerenter', () => item.focus());
+      menu.appendChild(item);
+    }
+    menu.addEventListener('keydown', (event) => {
+      const items = [...menu.children];
+      const at = items.indexOf(document.activeElement);
+      const moves = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: items.length - 1 };
+      if (event.key in moves) {
+        items[(moves[event.key] + items.length) % items.length].focus();
+      } else if ((event.key === 'Enter' || event.key === ' ') && at >= 0) {
+        chooseCommand(items[at].dataset.command);
+      } else if (event.key === 'Escape' || event.key === 'Tab') {
+        closeMenu();
+      } else {
+        return;
+      }
+      event.preventDefault();
+      event.stopPropagation();
+    });
+    document.body.appendChild(menu);
+    // Where it was asked for, but wholly inside the browser's window.
+    const r = menu.getBoundingClientRect();
+    menu.style.left = Math.max(0, Math.min(x, window.innerWidth - r.width)) + 'px';
+    menu.style.top = Math.max(0, Math.min(y, window.innerHeight - r.height)) + 'px';
+    menuElement = menu;
+    (byKeyboard ? menu.firstChild : menu).focus({ preventScroll: true });
+    document.addEventListener('pointerdown', closeMenuFromOutside, true);
+    window.addEventListener('blur', closeMenu);
+    window.addEventListener('resize', closeMenu);
+  }
+
+  function closeMenuFromOutside(event) {
+    if (menuElement && !menuElement.contains(event.target)) closeMenu();
+  }
+
+  function closeMenu() {
+    if (!menuElement) return;
+    const hadFocus = menuElement.contains(document.activeElement);
+    menuElement.remove();
+    menuElement = null;
+    document.removeEventListener('pointerdown', closeMenuFromOutside, true);
+    window.removeEventListener('blur', closeMenu);
+    window.removeEventListener('resize', closeMenu);
+    if (hadFocus) document.getElementById('PaintBox1').focus({ preventScroll: true });
+  }
+
+  function chooseCommand(command) {
+    closeMenu();
+    page.lastCommand = command;
+    switch (command) {
+      case 'copyDiagram': copyDiagram(); break;
+      case 'saveDiagram':
+        diagramPng().then((blob) => download(blob, api.savedFileName(0)));
+        break;
+      case 'saveNumbers': {
+        const address = api.numbersCsv();
+        const bytes = page.module.HEAPU8.slice(address, address + api.fileSize());
+        download(new Blob([bytes], { type: 'text/csv;charset=utf-8' }), api.savedFileName(1));
+        break;
+      }
+      case 'copySetting': copySetting(); break;
+      case 'showQrCode': showQrCode(); break;
+      default: break;
+    }
+  }
+
+  // The link to what shows: the address, brought up to date first.
+  function stateLink() {
+    addressDirty = true;
+    writeAddress();
+    return location.href;
+  }
+
+  function copySetting() {
+    const link = stateLink();
+    const done = (how) => { page.lastCopy = how; };
+    let written;
+    try {
+      written = navigator.clipboard.writeText(link);
+    } catch (error) {
+      written = Promise.reject(error);
+    }
+    written.then(() => {
+      showMessage(page.menu.texts.linkCopied);
+      done('link');
+    }, () => {
+      showMessage(page.menu.texts.linkNotCopied);
+      done('refused');
+    });
+  }
+
+  // The link as a QR code over the whole page, as large as the browser's
+  // window allows, so that it can be scanned from the back of a classroom
+  // off a projector; a click or Escape closes it.
+  function showQrCode() {
+    const link = stateLink();
+    qrcode.stringToBytes = qrcode.stringToBytesFuncs['UTF-8'];
+    const code = qrcode(0, 'M');
+    code.addData(link, 'Byte');
+    code.make();
+    const count = code.getModuleCount();
+    const quiet = 4;  // modules of white around the code, as the standard asks
+    // Room beside and below for the link and the hint.
+    const side = Math.min(window.innerWidth - 48, window.innerHeight - 96);
+    const cell = Math.max(2, Math.floor(side / (count + 2 * quiet)));
+    const canvas = document.createElement('canvas');
+    canvas.id = 'velmora-qr-code';
+    canvas.width = canvas.height = cell * (count + 2 * quiet);
+    canvas.setAttribute('role', 'img');
+    canvas.setAttribute('aria-label', page.menu.texts.qrCodeLabel);
+    const context = canvas.getContext('2d');
+    context.fillStyle = '#ffffff';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.fillStyle = '#000000';
+    for (let row = 0; row < count; row += 1) {
+      for (let col = 0; col < count; col += 1) {
+        if (code.isDark(row, col)) context.fillRect((col + quiet) * cell, (row + quiet) * cell, cell, cell);
+      }
+    }
+    const overlay = document.createElement('div');
+    overlay.id = 'velmora-qr';
+    overlay.setAttribute('role', 'dialog');
+    overlay.setAttribute('aria-label', page.menu.texts.qrCodeLabel);
+    overlay.tabIndex = -1;
+    const caption = document.createElement('p');
+    caption.textContent = link;
+    const hint = document.createElement('p');
+    hint.textContent = page.menu.texts.qrCodeClose;
+    overlay.append(canvas, caption, hint);
+    const close = () => {
+      overlay.remove();
+      qrElement = null;
+      document.removeEventListener('keydown', onKey, true);
+      document.getElementById('PaintBox1').focus({ preventScroll: true });
+    };
+    const onKey = (event) => {
+      if (event.key !== 'Escape') return;
+      event.preventDefault();
+      close();
+    };
+    overlay.addEventListener('click', close);
+    document.addEventListener('keydown', onKey, true);
+    document.body.appendChild(overlay);
+    qrElement = overlay;
+    overlay.focus({ preventScroll: true });
+    page.qrModules = count;
+    page.qrCellPx = cell;
   }
 
   // --- The whole window ---
@@ -647,6 +916,10 @@
     page.layout = JSON.parse(api.layoutJson());
     build();
     api.start(decimalSeparator().charCodeAt(0));
+    page.menu = JSON.parse(api.contextMenuJson());
+    // The state in the address, before the first diagram: that diagram is
+    // already the state's.
+    applyAddress();
     for (const control of page.controls) showControl(control);
     page.builtAt = performance.now();
     // The window becomes active once it shows: then the first diagram.
@@ -654,7 +927,14 @@
     await afterPaint();
     page.activatedAt = performance.now();
     api.windowActivated();
+    window.addEventListener('hashchange', applyAddress);
     page.ready = true;
+    // A state from the address in the form the page writes; a text not
+    // understood stays there to be corrected.
+    if (!page.lastStateProblem) {
+      addressDirty = true;
+      writeAddress();
+    }
   }
 
   run().catch((error) => {

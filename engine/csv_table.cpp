@@ -1,4 +1,4 @@
-#include "tools/export/csv_table.h"
+#include "engine/csv_table.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,29 +19,33 @@ namespace {
 // place (1.1e-16 relative) of that text, far closer than half a step of
 // fifteen digits (at least 5e-16 relative), so %.15g prints exactly that
 // shortest text. Only the doubles that need more try 16 and 17.
-void AppendValue(std::string& out, double v) {
+void AppendValue(std::string& out, double v, const CsvSeparators& separators) {
   char buffer[40];
   for (int digits = 15; digits <= 17; ++digits) {
     std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
     if (std::strtod(buffer, nullptr) == v) break;
   }
-  out += buffer;
-  out += ',';
+  for (const char* c = buffer; *c != '\0'; ++c) out += *c == '.' ? separators.decimal : *c;
+  out += separators.column;
 }
 
 }  // namespace
 
-std::string CsvTable(const SweepResult& r) {
-  std::string out =
-      "step,axis_value,wavelength_pm,spectrum,transmission,filtered,px,spectrum_py,filter_py,filtered_py\n";
-  out.reserve(out.size() + 160 * r.StepCount());
+std::string CsvTable(const SweepResult& r) { return std::string(kCsvHeader) + "\n" + CsvRows(r, CsvSeparators{}); }
+
+std::string CsvRows(const SweepResult& r, const CsvSeparators& separators) {
+  std::string out;
+  out.reserve(160 * r.StepCount());
+  const char column = separators.column;
   for (int k = 1; k < r.pointCount; ++k) {
     const StepValues& s = r.steps[k];
     out += std::to_string(k);
-    out += ',';
-    for (double v : {s.axisValue, s.wavelengthPm, s.spectrum, s.transmission, s.filtered}) AppendValue(out, v);
-    out += std::to_string(r.spectrumCurve[k].x) + ',' + std::to_string(r.spectrumCurve[k].y) + ',' +
-           std::to_string(r.filterCurve[k].y) + ',' + std::to_string(r.filteredCurve[k].y) + '\n';
+    out += column;
+    for (double v : {s.axisValue, s.wavelengthPm, s.spectrum, s.transmission, s.filtered}) {
+      AppendValue(out, v, separators);
+    }
+    out += std::to_string(r.spectrumCurve[k].x) + column + std::to_string(r.spectrumCurve[k].y) + column +
+           std::to_string(r.filterCurve[k].y) + column + std::to_string(r.filteredCurve[k].y) + '\n';
   }
   return out;
 }

@@ -1,0 +1,56 @@
+#pragma once
+// The command-line options that set controls, shared by velmora-export and
+// velmora: one per control setting (control_settings.h), named and valued
+// as in a state text,
+//   --anode Cu   --voltage=30   --alu2   --x10
+// (a flag, such as --alu2, takes no value and means alu2=on), and
+//   --state TEXT
+// with a whole state text (state_text.h). Options and the pairs of --state
+// texts take effect in the order given, a later one winning over an earlier
+// one of the same setting; the same option twice is refused. Each value is
+// checked where it is given, by the state text's rules; what depends on
+// other settings (the thickness's grid on the material, the energy scale
+// on the axis) once all are read.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/state_text.h"
+#include "render/result.h"
+
+namespace velmora {
+
+class ControlOptions {
+ public:
+  explicit ControlOptions(MessageLanguage language) : language_(language) {}
+
+  // Takes args[i] if it is one of the options above, with its value
+  // ("--voltage 30", whose value moves i on, or "--voltage=30"); answers
+  // false, taking nothing, for any other argument.
+  Result<bool> Take(const std::vector<std::string>& args, std::size_t& i);
+
+  // The pairs of a state text, as --state gives them (a link's fragment,
+  // say).
+  Result<void> TakeStateText(std::string_view text);
+
+  // Every setting given, every other at its start value.
+  Result<StateSettings> Settings() const;
+
+  // The pairs given so far, each setting once, in the order they count.
+  const std::vector<StatePair>& Pairs() const { return pairs_; }
+
+ private:
+  void Add(StatePair pair);
+
+  MessageLanguage language_;
+  std::vector<StatePair> pairs_;
+  std::vector<std::string> optionsGiven_;
+};
+
+// The lines of --help for --state and the control options, with the values
+// each takes and its start value.
+std::string ControlOptionsHelp();
+
+}  // namespace velmora

@@ -1,0 +1,432 @@
+#include "engine/state_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstdio>
+#include <optional>
+
+namespace velmora {
+namespace {
+
+using Refusal = Result<StateSettings>;
+using Language = MessageLanguage;
+
+// --- Numbers ---
+
+// A non-negative decimal number as an exact count of units of 10^-decimals:
+// "35.5" with 1 decimal gives 355. A point or a comma separates the
+// decimals. Refuses anything finer than the unit, signs, exponents, a
+// separator without digits after it, and more than six digits before it.
+std::optional<long> DecimalUnits(std::string_view text, int decimals) {
+  const std::size_t separator = text.find_first_of(".,");
+  const std::string_view whole = text.substr(0, separator);
+  std::string_view fraction = separator == std::string_view::npos ? std::string_view{} : text.substr(separator + 1);
+  if (whole.empty() && fraction.empty()) return std::nullopt;
+  if (whole.size() > 6) return std::nullopt;
+  const auto allDigits = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!allDigits(whole) || !allDigits(fraction)) return std::nullopt;
+  if (separator != std::string_view::npos && fraction.empty()) return std::nullopt;  // "35."
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+  if (static_cast<int>(fraction.size()) > decimals) return std::nullopt;
+  long units = 0;
+  for (char c : whole) units = units * 10 + (c - '0');
+  for (int i = 0; i < decimals; ++i) {
+    units = units * 10 + (i < static_cast<int>(fraction.size()) ? fraction[i] - '0' : 0);
+  }
+  return units;
+}
+
+// --- Quoting the user's text in a message ---
+
+// The text as a message shows it: on one line, in plain ASCII (the state
+// text's own characters are ASCII; anything else shows as '?'), and cut
+// short after 40 characters.
+std::string Quoted(std::string_view text, Language language) {
+  constexpr std::size_t kShown = 40;
+  std::string shown;
+  for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    shown += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+  }
+  if (text.size() > kShown) shown += language == Language::German ? "…" : "...";
+  return language == Language::German ? "»" + shown + "«" : "'" + shown + "'";
+}
+
+std::string CharacterName(char c, Language language) {
+  const unsigned char byte = static_cast<unsigned char>(c);
+  if (c == ' ') return language == Language::German ? "ein Leerzeichen" : "a space";
+  if (byte > 0x20 && byte < 0x7f) {
+    return (language == Language::German ? "das Zeichen " : "the character ") +
+           Quoted(std::string_view(&c, 1), language);
+  }
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02x", byte);
+  return (language == Language::German ? "das Byte " : "the byte ") + std::string(hex);
+}
+
+// How the user gave a pair: "voltage=35.05" in a state text, "--voltage
+// 35.05" on the command line.
+std::string Given(const StatePair& pair) {
+  return pair.option ? "--" + pair.name + (pair.value.empty() ? "" : " " + pair.value) : pair.name + "=" + pair.value;
+}
+
+// The German line about a pair: what was not understood, and why.
+std::string GermanAbout(std::string_view given, std::string_view why) {
+  return "Einstellung " + Quoted(given, Language::German) + " nicht verstanden – " + std::string(why) + ".";
+}
+
+std::string GermanAboutText(std::string_view why) { return "Einstellung nicht verstanden – " + std::string(why) + "."; }
+
+// --- What a setting accepts ---
+
+std::string WordList(const SettingDescription& d, Language language) {
+  std::string out;
+  for (std::size_t i = 0; i < d.words.size(); ++i) {
+    if (i > 0) out += language == Language::English ? "|" : i + 1 == d.words.size() ? " oder " : ", ";
+    out += d.words[i].word;
+  }
+  return out;
+}
+
+std::string Accepted(const SettingDescription& d, Language language) {
+  const char separator = language == Language::German ? ',' : '.';
+  const std::string from = UnitsText(d.minimum, d.decimals, separator);
+  const std::string to = UnitsText(d.maximum, d.decimals, separator);
+  if (d.decimals == 0) {
+    return language == Language::German ? "eine ganze Zahl von " + from + " bis " + to
+                                        : "a whole number from " + from + " to " + to;
+  }
+  const std::string step = UnitsText(1, d.decimals, separator);
+  return language == Language::German ? "von " + from + " bis " + to + " in Schritten von " + step
+                                      : std::string(d.unit) + " from " + from + " to " + to + " in steps of " + step;
+}
+
+// What the thickness takes for the material: whole steps of the material,
+// up to the slider's end, or with "X10" whole tens of steps up to ten times
+// that. `x10` is empty where the text does not say.
+std::string AcceptedThickness(FilterMaterial material, std::optional<bool> x10, Language language) {
+  const SettingDescription& d = DescriptionOf(Setting::Thickness);
+  const int decimals = FoilStepDecimals(material);
+  const char separator = language == Language::German ? ',' : '.';
+  const std::string step = UnitsText(1, decimals, separator);
+  const std::string limit = UnitsText(d.maximum, decimals, separator);
+  const std::string step10 = UnitsText(10, decimals, separator);
+  const std::string limit10 = UnitsText(10L * d.maximum, decimals, separator);
+  if (language == Language::German) {
+    if (x10 == true) return "mit x10 für diese Folie ein Vielfaches von " + step10 + " mm bis " + limit10 + " mm";
+    if (x10 == false) return "ohne x10 für diese Folie ein Vielfaches von " + step + " mm bis " + limit + " mm";
+    return "für diese Folie ein Vielfaches von " + step + " mm bis " + limit + " mm, oder von " + step10 + " mm bis " +
+           limit10 + " mm";
+  }
+  if (x10 == true) return "for this material with x10 a multiple of " + step10 + " mm up to " + limit10 + " mm";
+  if (x10 == false) return "for this material without x10 a multiple of " + step + " mm up to " + limit + " mm";
+  return "for this material a multiple of " + step + " mm up to " + limit + " mm, or a multiple of ten steps up to " +
+         limit10 + " mm";
+}
+
+// The line about a value the setting does not take.
+std::string BadValue(const StatePair& pair, const SettingDescription& d, const std::string& accepted,
+                     const std::string& acceptedGerman, Language language) {
+  if (language == Language::German) return GermanAbout(Given(pair), std::string(d.germanLabel) + ": " + acceptedGerman);
+  if (pair.option) return "--" + pair.name + " accepts " + accepted + ", not " + Quoted(pair.value, language);
+  return Quoted(Given(pair), language) + ": " + pair.name + " accepts " + accepted;
+}
+
+// --- The groups of settings ---
+
+// The pair of each setting of a group, by the setting's place in its table;
+// nullptr where the text leaves the setting out.
+using GivenPairs = std::vector<const StatePair*>;
+
+// A group of settings: its table, how its member of StateSettings is read
+// from the pairs given (in the order of the table, refusing what does not
+// fit), and how it is printed.
+struct SettingGroup {
+  std::span<const SettingDescription> settings;
+  Result<void> (*read)(const GivenPairs& given, Language language, StateSettings& into);
+  void (*print)(const StateSettings& settings, std::string& text);
+};
+
+// The value a setting's text stands for: a word's value, or units.
+Result<int> ReadValue(const StatePair& pair, const SettingDescription& d, Language language) {
+  switch (d.form) {
+    case ValueForm::Word:
+    case ValueForm::Switch:
+      for (const SettingWord& w : d.words) {
+        if (w.word == pair.value) return Result<int>::Success(w.value);
+      }
+      return Result<int>::Failure(
+          BadValue(pair, d, WordList(d, Language::English), WordList(d, Language::German), language));
+    case ValueForm::Decimal: {
+      const std::optional<long> units = DecimalUnits(pair.value, d.decimals);
+      if (units && *units >= d.minimum && *units <= d.maximum) return Result<int>::Success(static_cast<int>(*units));
+      return Result<int>::Failure(
+          BadValue(pair, d, Accepted(d, Language::English), Accepted(d, Language::German), language));
+    }
+    case ValueForm::Thickness: break;  // read with its material, by the group
+  }
+  assert(false && "the thickness is read by its group");
+  return Result<int>::Failure("thickness");
+}
+
+}  // namespace
+
+int SettingValue(const ControlState& s, Setting setting) {
+  switch (setting) {
+    case Setting::Anode: return static_cast<int>(s.anode);
+    case Setting::Crystal: return static_cast<int>(s.crystal);
+    case Setting::Axis: return static_cast<int>(s.axis);
+    case Setting::Voltage: return s.voltagePosition;
+    case Setting::Current: return s.currentPosition;
+    case Setting::Filter: return s.filterOn ? 1 : 0;
+    case Setting::Material: return static_cast<int>(s.material);
+    case Setting::Thickness: return s.thicknessPosition;
+    case Setting::X10: return s.thicknessTimes10 ? 1 : 0;
+    case Setting::Alu2: return s.plusTwoMmAluminium ? 1 : 0;
+    case Setting::Curves: return static_cast<int>(s.curves);
+    case Setting::Scale: return s.energyScale;
+  }
+  return 0;
+}
+
+namespace {
+
+void SetControlValue(ControlState& s, Setting setting, int value) {
+  switch (setting) {
+    case Setting::Anode: s.anode = static_cast<Anode>(value); break;
+    case Setting::Crystal: s.crystal = static_cast<Crystal>(value); break;
+    case Setting::Axis: s.axis = static_cast<AxisMode>(value); break;
+    case Setting::Voltage: s.voltagePosition = value; break;
+    case Setting::Current: s.currentPosition = value; break;
+    case Setting::Filter: s.filterOn = value != 0; break;
+    case Setting::Material: s.material = static_cast<FilterMaterial>(value); break;
+    case Setting::Thickness: s.thicknessPosition = value; break;
+    case Setting::X10: s.thicknessTimes10 = value != 0; break;
+    case Setting::Alu2: s.plusTwoMmAluminium = value != 0; break;
+    case Setting::Curves: s.curves = static_cast<CurveChoice>(value); break;
+    case Setting::Scale: s.energyScale = value; break;
+  }
+}
+
+// The thickness in the material's steps: the slider's position, and with
+// "X10" ten times it.
+long ThicknessSteps(const ControlState& s) { return s.thicknessPosition * (s.thicknessTimes10 ? 10L : 1L); }
+
+Result<void> ReadControls(const GivenPairs& given, Language language, StateSettings& into) {
+  ControlState& s = into.controls;
+  const auto pairOf = [&](Setting setting) { return given[static_cast<std::size_t>(setting)]; };
+  // Every setting but the thickness in the order of the table; the
+  // thickness once its material and "X10" are known.
+  for (const SettingDescription& d : kControlSettings) {
+    const StatePair* pair = pairOf(d.setting);
+    if (pair == nullptr || d.form == ValueForm::Thickness) continue;
+    const Result<int> value = ReadValue(*pair, d, language);
+    if (!value) return Result<void>::Failure(value.Error());
+    SetControlValue(s, d.setting, value.Value());
+  }
+  if (const StatePair* pair = pairOf(Setting::Thickness)) {
+    const SettingDescription& d = DescriptionOf(Setting::Thickness);
+    const std::optional<bool> x10 =
+        pairOf(Setting::X10) != nullptr ? std::optional<bool>(s.thicknessTimes10) : std::nullopt;
+    const std::optional<long> steps = DecimalUnits(pair->value, FoilStepDecimals(s.material));
+    std::optional<int> position;
+    bool times10 = false;
+    if (steps && x10 != true && *steps <= d.maximum) {
+      position = static_cast<int>(*steps);
+    } else if (steps && x10 != false && *steps % 10 == 0 && *steps / 10 <= d.maximum) {
+      // "X10": from the command line's --thickness without it, too.
+      position = static_cast<int>(*steps / 10);
+      times10 = true;
+    }
+    if (!position) {
+      return Result<void>::Failure(BadValue(*pair, d, AcceptedThickness(s.material, x10, Language::English),
+                                            AcceptedThickness(s.material, x10, Language::German), language));
+    }
+    s.thicknessPosition = *position;
+    s.thicknessTimes10 = times10;
+  }
+  // The energy scale can be set on the energy axis only; elsewhere it is 1.
+  if (const StatePair* pair = pairOf(Setting::Scale);
+      pair != nullptr && s.energyScale != 1 && s.axis != AxisMode::Energy) {
+    if (language == Language::German) {
+      return Result<void>::Failure(GermanAbout(Given(*pair), "die Energie-Skalierung gibt es nur mit axis=energy"));
+    }
+    if (pair->option) return Result<void>::Failure("--scale applies to the energy axis only; add --axis energy");
+    return Result<void>::Failure(Quoted(Given(*pair), language) +
+                                 ": scale applies to the energy axis only; add axis=energy");
+  }
+  return Result<void>::Success();
+}
+
+void AppendPair(std::string& text, std::string_view name, const std::string& value) {
+  if (!text.empty()) text += '&';
+  text += name;
+  text += '=';
+  text += value;
+}
+
+void PrintControls(const StateSettings& settings, std::string& text) {
+  const ControlState& s = settings.controls;
+  for (const SettingDescription& d : kControlSettings) {
+    if (SettingValue(s, d.setting) == d.start) continue;
+    AppendPair(text, d.name, ControlSettingValue(s, d.setting));
+  }
+}
+
+const std::array<SettingGroup, 1> kGroups = {{
+    {kControlSettings, ReadControls, PrintControls},
+}};
+
+// The group and the place in it of a setting's name.
+struct Place {
+  std::size_t group;
+  std::size_t index;
+};
+
+std::optional<Place> PlaceOf(std::string_view name) {
+  for (std::size_t g = 0; g < kGroups.size(); ++g) {
+    const auto& settings = kGroups[g].settings;
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+      if (settings[i].name == name) return Place{g, i};
+    }
+  }
+  return std::nullopt;
+}
+
+// The characters of names (lower-case letters and digits) and values
+// (letters, digits, a decimal point or comma).
+bool IsTextCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == ',';
+}
+
+}  // namespace
+
+std::string UnitsText(long units, int decimals, char decimalSeparator) {
+  assert(units >= 0 && decimals >= 0 && "a count of units, not negative");
+  std::string digits = std::to_string(units);
+  if (decimals == 0) return digits;
+  if (static_cast<int>(digits.size()) <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+  std::string whole = digits.substr(0, digits.size() - decimals);
+  std::string fraction = digits.substr(digits.size() - decimals);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  return fraction.empty() ? whole : whole + decimalSeparator + fraction;
+}
+
+const SettingDescription* FindSetting(std::string_view name) {
+  const std::optional<Place> place = PlaceOf(name);
+  return place ? &kGroups[place->group].settings[place->index] : nullptr;
+}
+
+std::string ControlSettingValue(const ControlState& s, Setting setting, char decimalSeparator) {
+  const SettingDescription& d = DescriptionOf(setting);
+  const int value = SettingValue(s, setting);
+  switch (d.form) {
+    case ValueForm::Word:
+    case ValueForm::Switch:
+      for (const SettingWord& w : d.words) {
+        if (w.value == value) return std::string(w.word);
+      }
+      break;
+    case ValueForm::Decimal: return UnitsText(value, d.decimals, decimalSeparator);
+    case ValueForm::Thickness: return UnitsText(ThicknessSteps(s), FoilStepDecimals(s.material), decimalSeparator);
+  }
+  assert(false && "every value of a state has its word");
+  return {};
+}
+
+Result<std::vector<StatePair>> SplitStateText(std::string_view text, Language language) {
+  using Split = Result<std::vector<StatePair>>;
+  const bool german = language == Language::German;
+  if (text.size() > kStateTextMaxLength) {
+    const std::string limit = std::to_string(kStateTextMaxLength);
+    return Split::Failure(german ? GermanAboutText("sie ist länger als " + limit + " Zeichen")
+                                 : "the state text is longer than " + limit + " characters");
+  }
+  std::vector<StatePair> pairs;
+  if (text.empty()) return Split::Success(pairs);
+  std::vector<bool> seen;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('&', start), text.size());
+    const std::string_view pair = text.substr(start, end - start);
+    start = end + 1;
+    if (pair.empty()) {
+      return Split::Failure(german ? GermanAboutText("sie enthält ein leeres Paar (»&&«, oder »&« am Anfang oder Ende)")
+                                   : "the state text has an empty pair ('&&', or '&' at its start or end)");
+    }
+    const std::size_t equals = pair.find('=');
+    for (std::size_t i = 0; i < pair.size(); ++i) {
+      const char c = pair[i];
+      if (c == '%') {
+        return Split::Failure(german ? GermanAbout(pair, "Prozent-Kodierungen (%..) gehören nicht hinein")
+                                     : Quoted(pair, language) + ": percent escapes are not part of a state text");
+      }
+      if (!IsTextCharacter(c) && i != equals) {
+        return Split::Failure(german ? GermanAbout(pair, CharacterName(c, language) + " gehört nicht hinein")
+                                     : Quoted(pair, language) + ": " + CharacterName(c, language) +
+                                           " is not part of a state text");
+      }
+    }
+    if (equals == std::string_view::npos) {
+      return Split::Failure(german ? GermanAbout(pair, "ein Paar schreibt sich Name=Wert, etwa anode=Cu")
+                                   : Quoted(pair, language) + ": a pair is name=value, e.g. anode=Cu");
+    }
+    const std::string_view name = pair.substr(0, equals);
+    const std::optional<Place> place = PlaceOf(name);
+    if (!place) {
+      return Split::Failure(german ? GermanAbout(pair, Quoted(name, language) + " ist keine Einstellung")
+                                   : Quoted(pair, language) + ": unknown name " + Quoted(name, language));
+    }
+    for (const StatePair& earlier : pairs) {
+      if (earlier.name == name) {
+        return Split::Failure(german ? GermanAbout(pair, Quoted(name, language) + " steht zweimal darin")
+                                     : Quoted(pair, language) + ": " + std::string(name) + " is given twice");
+      }
+    }
+    pairs.push_back(StatePair{std::string(name), std::string(pair.substr(equals + 1))});
+  }
+  return Split::Success(std::move(pairs));
+}
+
+Result<StateSettings> SettingsFromPairs(std::span<const StatePair> pairs, Language language) {
+  StateSettings settings;
+  std::vector<GivenPairs> given(kGroups.size());
+  for (std::size_t g = 0; g < kGroups.size(); ++g) given[g].assign(kGroups[g].settings.size(), nullptr);
+  for (const StatePair& pair : pairs) {
+    const std::optional<Place> place = PlaceOf(pair.name);
+    assert(place && "pairs name settings (SplitStateText, the command line check)");
+    if (place) given[place->group][place->index] = &pair;  // the last pair of a name counts
+  }
+  for (std::size_t g = 0; g < kGroups.size(); ++g) {
+    const Result<void> read = kGroups[g].read(given[g], language, settings);
+    if (!read) return Refusal::Failure(read.Error());
+  }
+  return Refusal::Success(settings);
+}
+
+Result<void> CheckPairValue(const StatePair& pair, Language language) {
+  const SettingDescription* d = FindSetting(pair.name);
+  assert(d != nullptr && "a pair names a setting");
+  if (d == nullptr || d->form == ValueForm::Thickness) return Result<void>::Success();
+  const Result<int> value = ReadValue(pair, *d, language);
+  return value ? Result<void>::Success() : Result<void>::Failure(value.Error());
+}
+
+Result<StateSettings> ParseStateText(std::string_view text, Language language) {
+  const Result<std::vector<StatePair>> pairs = SplitStateText(text, language);
+  if (!pairs) return Refusal::Failure(pairs.Error());
+  return SettingsFromPairs(pairs.Value(), language);
+}
+
+std::string PrintStateText(const StateSettings& settings) {
+  std::string text;
+  for (const SettingGroup& group : kGroups) group.print(settings, text);
+  return text;
+}
+
+std::string PrintStateText(const ControlState& controls) { return PrintStateText(StateSettings{controls}); }
+
+}  // namespace velmora

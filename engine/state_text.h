@@ -1,0 +1,108 @@
+#pragma once
+// The state text: every state of the window as one short text that a link
+// (as its fragment), both programs' command lines (--state) and the export
+// tool's options all understand, e.g.
+//   anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both
+// name=value pairs joined by "&", with the export tool's option names and
+// value forms (control_settings.h). A name that the text leaves out keeps
+// its start value, so the start state is the empty text. Flags take "on":
+// alu2=on. thickness is the foil's thickness in mm as the thickness box
+// shows it; with x10=on the slider stands at a tenth of its steps.
+//
+// Reading: the pairs may come in any order, each name at most once; values
+// equal to the start value are accepted; numbers take a decimal point or a
+// comma. The values are taken in the order of the settings (the material
+// before the thickness, whose grid it gives). A text is refused, with one
+// line that names the pair, for an unknown name, a name given twice, a word
+// the setting does not know, a number outside its range or off its grid
+// (voltage=35.05; thickness=0.0123 for aluminium's 0.01 mm steps), an
+// energy scale off the energy axis, a pair without "=", an empty pair, a
+// character that no name or value holds, a percent escape, or a text longer
+// than kStateTextMaxLength.
+//
+// Printing: the names in the order of the settings, only the values that
+// differ from the start state; numbers with a decimal point and without
+// trailing zeros. Every state the window can reach prints to a text that
+// reads back to the same state.
+//
+// The settings come in groups (now the controls; later the measuring
+// station's scan and the view), each a table of its own read and printed by
+// the same rules; StateSettings holds one member per group.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/control_settings.h"
+#include "engine/control_state.h"
+#include "render/result.h"
+
+namespace velmora {
+
+// Longer texts are refused before they are looked at: a whole state takes
+// less than 200 characters.
+inline constexpr std::size_t kStateTextMaxLength = 1000;
+
+// The language of the line that says why a text was refused: German for
+// the window and the page, English for the export tool.
+enum class MessageLanguage { German, English };
+
+// Everything a state text sets, one member per group of settings.
+struct StateSettings {
+  ControlState controls;
+
+  friend bool operator==(const StateSettings&, const StateSettings&) = default;
+};
+
+// One name=value pair, as a state text holds it or as a command-line option
+// gave it; `option` is set for the latter ("--voltage 30"), so that a
+// message names it the way the user wrote it.
+struct StatePair {
+  std::string name;
+  std::string value;
+  bool option = false;
+
+  friend bool operator==(const StatePair&, const StatePair&) = default;
+};
+
+// The pairs of a text in the order written, each with a known name given
+// once, and of the characters names and values are made of; their values
+// are checked by SettingsFromPairs.
+Result<std::vector<StatePair>> SplitStateText(std::string_view text, MessageLanguage language);
+
+// The settings that the pairs give, every name not among them at its start
+// value; for a name given more than once the last pair counts.
+Result<StateSettings> SettingsFromPairs(std::span<const StatePair> pairs, MessageLanguage language);
+
+// Whether the pair's value is one its setting takes, as far as the value
+// alone can tell (the thickness's grid depends on the material, and the
+// energy scale on the axis: those SettingsFromPairs checks).
+Result<void> CheckPairValue(const StatePair& pair, MessageLanguage language);
+
+// SplitStateText and SettingsFromPairs in one.
+Result<StateSettings> ParseStateText(std::string_view text, MessageLanguage language);
+
+// The text of the settings: the empty text for the start state.
+std::string PrintStateText(const StateSettings& settings);
+std::string PrintStateText(const ControlState& controls);
+
+// The setting of that name in any group; nullptr for none.
+const SettingDescription* FindSetting(std::string_view name);
+
+// The value of one control setting in a state: the enumerator, the units
+// (the slider's position), 1 or 0 for on or off, the thickness slider's
+// position.
+int SettingValue(const ControlState& controls, Setting setting);
+
+// The value of one control setting as a state text writes it ("Cu", "35.5",
+// "0.02", "on"), with `decimalSeparator` in numbers.
+std::string ControlSettingValue(const ControlState& controls, Setting setting, char decimalSeparator = '.');
+
+// A whole number of units of 10^-decimals as a decimal number without
+// trailing zeros: 355 with 1 decimal is "35.5", 350 is "35", 2 with 3 is
+// "0.002".
+std::string UnitsText(long units, int decimals, char decimalSeparator = '.');
+
+}  // namespace velmora

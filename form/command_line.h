@@ -1,0 +1,40 @@
+#pragma once
+// The desktop program's command line:
+//   velmora [--state TEXT] [--anode Cu] [--voltage 30] ... [LINK]
+// with the options of velmora-export that set controls (shared with it,
+// engine/control_options.h), and a link or a file name whose fragment, the
+// text after "#", is a state text, as the page keeps it in its address:
+//   velmora 'https://schule.example/velmora.html#anode=Cu&voltage=30'
+// so that a teacher can paste the class page's link into a terminal or a
+// desktop launcher. Options, --state texts and links take effect in the
+// order given, a later one winning. --help (or -h) asks for the usage.
+//
+// Whatever is not understood (an unknown option, a bad value, a bad state
+// text) leaves the window in its start state, with one German line that
+// says what it was.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/state_text.h"
+
+namespace velmora::form {
+
+struct DesktopStart {
+  StateSettings settings;  // the start state where `problem` is set
+  std::string problem;     // one German line; empty where all was understood
+};
+
+struct ShowDesktopHelp {};
+
+using DesktopCommand = std::variant<DesktopStart, ShowDesktopHelp>;
+
+// The arguments after the program name (and after those the window toolkit
+// took for itself).
+DesktopCommand ParseDesktopCommandLine(const std::vector<std::string>& args);
+
+// The text of --help.
+std::string DesktopUsage();
+
+}  // namespace velmora::form

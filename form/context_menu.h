@@ -1,0 +1,110 @@
+#pragma once
+// The diagram's context menu: its entries with their captions, and where
+// each is offered. Both views build their menu from this table (the desktop
+// window directly, the page through ContextMenuJson) and open it on a right
+// click, on a long press (kLongPressMs with no more than kLongPressSlopPx of
+// movement; a shorter touch goes on driving the readout) and on the Menu key
+// or Shift+F10 while the diagram (PaintBox1) has the keyboard focus; each
+// view carries out the commands in its own way, with the names and bytes
+// given here.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/control_state.h"
+
+namespace velmora::form {
+
+enum class MenuCommand : std::uint8_t {
+  CopyDiagram,  // what "Diagramm Clipboard" does
+  SaveDiagram,  // the 720 x 520 PNG under SavedFileName(state, "png")
+  SaveNumbers,  // NumbersCsv in the program's language under SavedFileName(state, "csv")
+  CopySetting,  // the page its address with the state text; the desktop StateCommandLine
+  ShowQrCode,   // the page's address as a QR code, large, for a projector
+};
+
+// Where an entry is offered.
+enum class MenuOffer : std::uint8_t {
+  Always,
+  // On a page loaded over http or https only: a link to a page opened from
+  // a file would not open on another device.
+  PageOverHttp,
+};
+
+struct MenuEntry {
+  MenuCommand command;
+  std::string_view id;  // the command's name for the page
+  std::string_view caption;
+  MenuOffer offer;
+};
+
+inline constexpr std::array kContextMenu = {
+    MenuEntry{MenuCommand::CopyDiagram, "copyDiagram", "Diagramm kopieren", MenuOffer::Always},
+    MenuEntry{MenuCommand::SaveDiagram, "saveDiagram", "Diagramm speichern …", MenuOffer::Always},
+    MenuEntry{MenuCommand::SaveNumbers, "saveNumbers", "Messwerte speichern …", MenuOffer::Always},
+    MenuEntry{MenuCommand::CopySetting, "copySetting", "Einstellung kopieren", MenuOffer::Always},
+    MenuEntry{MenuCommand::ShowQrCode, "showQrCode", "QR-Code zeigen", MenuOffer::PageOverHttp},
+};
+
+// Where the menu opens.
+struct MenuPlace {
+  bool page = false;            // the web page, not the desktop program
+  bool servedOverHttp = false;  // the page came from a web server
+};
+
+constexpr bool IsOffered(const MenuEntry& entry, MenuPlace place) {
+  return entry.offer == MenuOffer::Always || (place.page && place.servedOverHttp);
+}
+
+// The entries offered there, in the order of the table.
+std::vector<MenuEntry> OfferedEntries(MenuPlace place);
+
+// A press held at least this long, moving no further than this, opens the
+// menu.
+inline constexpr int kLongPressMs = 500;
+inline constexpr int kLongPressSlopPx = 8;
+// Opened from the keyboard, the menu stands this far right of and below the
+// diagram's top-left corner, inside its axes.
+inline constexpr int kKeyboardMenuOffsetPx = 24;
+// The page writes the state into its address once a control has settled:
+// when the pointer is released, and this long after the last change while
+// a thumb is still dragged.
+inline constexpr int kAddressSettleMs = 300;
+
+// The texts the views show with the commands.
+struct MenuTexts {
+  std::string_view pngFiles;  // the file dialog's filter
+  std::string_view csvFiles;
+  std::string_view notSaved;    // followed by the file's name
+  std::string_view linkCopied;  // the page's message line
+  std::string_view linkNotCopied;
+  std::string_view qrCodeLabel;  // the QR code's accessible name
+  std::string_view qrCodeClose;  // below the QR code
+};
+inline constexpr MenuTexts kMenuTexts = {
+    .pngFiles = "PNG-Bild (*.png)",
+    .csvFiles = "CSV-Datei für Tabellenkalkulationen (*.csv)",
+    .notSaved = "Die Datei konnte nicht gespeichert werden:",
+    .linkCopied = "Link zu dieser Einstellung kopiert.",
+    .linkNotCopied = "Zwischenablage nicht erlaubt – der Link zu dieser Einstellung steht in der Adresszeile.",
+    .qrCodeLabel = "QR-Code mit dem Link zu dieser Einstellung",
+    .qrCodeClose = "Klicken oder Esc schließt den QR-Code.",
+};
+
+// The name a diagram of `state` is saved under: velmora-<anode>-<kV>kV with
+// the extension, e.g. "velmora-Mo-35kV.png", "velmora-W-87.5kV.csv".
+std::string SavedFileName(const ControlState& state, std::string_view extension);
+
+// The command line that starts the desktop program in `state`:
+// velmora --state '<state text>'.
+std::string StateCommandLine(const ControlState& state);
+
+// The menu for the page, as JSON: {"entries": [{"id", "caption", "offer":
+// "always" | "pageOverHttp"}, ...], "longPressMs", "longPressSlopPx",
+// "addressSettleMs", "keyboardMenuOffsetPx", "texts": {...}}.
+std::string ContextMenuJson();
+
+}  // namespace velmora::form

@@ -1,0 +1,75 @@
+// The desktop program's command line: the export tool's control options,
+// --state, a link's fragment; what is not understood opens the start state
+// with one German line.
+
+#include "form/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace velmora::form {
+namespace {
+
+DesktopStart Start(std::vector<std::string> args) {
+  const DesktopCommand command = ParseDesktopCommandLine(args);
+  EXPECT_TRUE(std::holds_alternative<DesktopStart>(command));
+  return std::holds_alternative<DesktopStart>(command) ? std::get<DesktopStart>(command) : DesktopStart{};
+}
+
+TEST(DesktopCommandLine, OptionsStateTextsAndLinksSetTheStartState) {
+  ControlState copper;
+  copper.anode = Anode::Copper;
+  copper.voltagePosition = 300;
+  const std::vector<std::vector<std::string>> ways = {
+      {"--anode", "Cu", "--voltage", "30"},
+      {"--state", "anode=Cu&voltage=30"},
+      {"--state=voltage=30&anode=Cu"},
+      {"https://schule.example/physik/velmora.html#anode=Cu&voltage=30"},
+      {"/home/lehrer/velmora.html#anode=Cu&voltage=30"},
+      {"--voltage", "40", "file:///media/stick/velmora.html#anode=Cu&voltage=30"},  // the later wins
+  };
+  for (const auto& args : ways) {
+    const DesktopStart start = Start(args);
+    EXPECT_EQ(start.problem, "") << args[0];
+    EXPECT_EQ(start.settings.controls, copper) << args[0];
+  }
+  EXPECT_EQ(Start({}).settings.controls, ControlState{});
+  EXPECT_EQ(Start({"velmora.html"}).settings.controls, ControlState{}) << "a link without a fragment";
+}
+
+TEST(DesktopCommandLine, WhatIsNotUnderstoodOpensTheStartStateWithOneGermanLine) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mustMention;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "Die Option »--bogus« kennt Velmora nicht"},
+      {{"-x"}, "»-x«"},
+      {{"--anode", "Cu", "--anode", "W"}, "»--anode« steht zweimal da"},
+      {{"--voltage", "35.05"}, "»--voltage 35.05« nicht verstanden"},
+      {{"--state", "anode=Au"}, "»anode=Au« nicht verstanden"},
+      {{"velmora.html#anode=W&&voltage=30"}, "leeres Paar"},
+      {{"--anode", "W", "velmora.html#voltage=200"}, "»voltage=200«"},
+  };
+  for (const Case& c : cases) {
+    const DesktopStart start = Start(c.args);
+    EXPECT_NE(start.problem.find(c.mustMention), std::string::npos) << start.problem;
+    EXPECT_EQ(start.problem.find('\n'), std::string::npos);
+    EXPECT_EQ(start.settings.controls, ControlState{}) << c.mustMention;
+  }
+}
+
+TEST(DesktopCommandLine, HelpWinsAndListsTheOptions) {
+  EXPECT_TRUE(std::holds_alternative<ShowDesktopHelp>(ParseDesktopCommandLine({"--bogus", "--help"})));
+  EXPECT_TRUE(std::holds_alternative<ShowDesktopHelp>(ParseDesktopCommandLine({"-h"})));
+  const std::string usage = DesktopUsage();
+  for (const char* option : {"--state", "--anode", "--voltage", "--x10", "--alu2", "--scale", "LINK"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace velmora::form

@@ -1,0 +1,132 @@
+// The diagram's context menu as both views build it, the names files are
+// saved under, and the numbers as a spreadsheet in German or English reads
+// them.
+
+#include "form/context_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/csv_table.h"
+#include "engine/spectrum.h"
+#include "engine/state_text.h"
+#include "form/numbers_csv.h"
+
+namespace velmora::form {
+namespace {
+
+std::vector<std::string_view> Captions(MenuPlace place) {
+  std::vector<std::string_view> captions;
+  for (const MenuEntry& e : OfferedEntries(place)) captions.push_back(e.caption);
+  return captions;
+}
+
+TEST(ContextMenu, TheQrCodeOnlyOnAPageFromAWebServer) {
+  const std::vector<std::string_view> always = {"Diagramm kopieren", "Diagramm speichern …", "Messwerte speichern …",
+                                                "Einstellung kopieren"};
+  EXPECT_EQ(Captions({}), always) << "the desktop";
+  EXPECT_EQ(Captions({.page = true}), always) << "a page opened from a file";
+  std::vector<std::string_view> served = always;
+  served.push_back("QR-Code zeigen");
+  EXPECT_EQ(Captions({.page = true, .servedOverHttp = true}), served);
+}
+
+TEST(ContextMenu, FilesAreNamedAfterAnodeAndVoltage) {
+  ControlState state;
+  EXPECT_EQ(SavedFileName(state, "png"), "velmora-Mo-35kV.png");
+  state.anode = Anode::Tungsten;
+  state.voltagePosition = 875;
+  EXPECT_EQ(SavedFileName(state, "csv"), "velmora-W-87.5kV.csv");
+}
+
+TEST(ContextMenu, TheDesktopCopiesTheCommandLineOfTheState) {
+  ControlState state;
+  EXPECT_EQ(StateCommandLine(state), "velmora --state ''");
+  state.anode = Anode::Copper;
+  state.voltagePosition = 300;
+  EXPECT_EQ(StateCommandLine(state), "velmora --state 'anode=Cu&voltage=30'");
+}
+
+TEST(ContextMenu, ThePageGetsTheTableAndTheGesturesAsJson) {
+  const std::string json = ContextMenuJson();
+  EXPECT_NE(json.find(R"({"id":"showQrCode","caption":"QR-Code zeigen","offer":"pageOverHttp"})"), std::string::npos)
+      << json;
+  EXPECT_NE(json.find(R"("longPressMs":500,"longPressSlopPx":8,"addressSettleMs":300,"keyboardMenuOffsetPx":24)"),
+            std::string::npos)
+      << json;
+}
+
+// --- The numbers for a spreadsheet ---
+
+std::vector<std::vector<std::string>> Cells(const std::string& text, char separator) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (std::size_t end; (end = line.find(separator, start)) != std::string::npos; start = end + 1) {
+      cells.push_back(line.substr(start, end - start));
+    }
+    cells.push_back(line.substr(start));
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+ControlState CopperLesson() {
+  const Result<StateSettings> s =
+      ParseStateText("anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both", MessageLanguage::English);
+  EXPECT_TRUE(s);
+  return s.Value().controls;
+}
+
+TEST(NumbersCsv, GermanHasTheSettingsAboveTheTableWithSemicolonsAndDecimalCommas) {
+  const ControlState state = CopperLesson();
+  const SweepResult result = ComputeSpectrum(state);
+  const std::string csv = NumbersCsv(state, result, CsvFormat::German);
+  ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u) << "UTF-8 with a byte-order mark";
+  const auto rows = Cells(csv.substr(3), ';');
+  ASSERT_GT(rows.size(), 16u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"Velmora-Messwerte", "Version 1"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"Anode", "Kupfer (Z=29)"}));
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"Drehkristall", "LiF"}));
+  EXPECT_EQ(rows[4], (std::vector<std::string>{"Anodenspannung (kV)", "30"}));
+  EXPECT_EQ(rows[7], (std::vector<std::string>{"Folie", "Nickel"}));
+  EXPECT_EQ(rows[8], (std::vector<std::string>{"Dicke der Folie (mm)", "0,02"}));
+  EXPECT_EQ(rows[11], (std::vector<std::string>{"Kurven-Auswahl", "Filterkurve und Spektrum"}));
+  EXPECT_EQ(rows[13], (std::vector<std::string>{"Einstellung", PrintStateText(state)}));
+  EXPECT_EQ(rows[14], std::vector<std::string>{""});
+  EXPECT_EQ(rows[15].size(), 10u);
+  EXPECT_EQ(rows[15][1], "Bragg-Winkel (Grad)");
+  // The rows: the plain table's numbers, with decimal commas.
+  const auto plain = Cells(CsvTable(result), ',');
+  ASSERT_EQ(rows.size() - 16, plain.size() - 1);
+  for (std::size_t k = 1; k < plain.size(); ++k) {
+    ASSERT_EQ(rows[15 + k].size(), 10u);
+    for (std::size_t c = 0; c < 10; ++c) {
+      std::string expected = plain[k][c];
+      for (char& ch : expected) ch = ch == '.' ? ',' : ch;
+      ASSERT_EQ(rows[15 + k][c], expected) << "row " << k << " column " << c;
+    }
+  }
+}
+
+TEST(NumbersCsv, EnglishHasTheStateTextsWordsAndThePlainTable) {
+  const ControlState state = CopperLesson();
+  const SweepResult result = ComputeSpectrum(state);
+  const std::string csv = NumbersCsv(state, result, CsvFormat::English);
+  const std::string head =
+      "\xEF\xBB\xBFVelmora numbers,version 1\nanode,Cu\ncrystal,LiF\naxis,angle\nvoltage,30\ncurrent,31\n"
+      "filter,on\nmaterial,Ni\nthickness,0.02\nx10,off\nalu2,off\ncurves,both\nscale,1\n"
+      "state,anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both\n\n";
+  ASSERT_EQ(csv.substr(0, head.size()), head);
+  EXPECT_EQ(csv.substr(head.size()), CsvTable(result));
+  EXPECT_EQ(NumbersCsv(state, result, CsvFormat::Plain), CsvTable(result));
+}
+
+}  // namespace
+}  // namespace velmora::form

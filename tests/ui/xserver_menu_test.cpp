@@ -1,0 +1,250 @@
+// The state text and the diagram's context menu on a real X server: the
+// program started with --state shows the export tool's diagram (read back
+// through the clipboard, as another program would), and the menu opens by
+// a right click, by the Menu key and Shift+F10 on the focused diagram and
+// by a long touch, and does what its entries say.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPointingDevice>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+#include <string>
+
+#include "engine/spectrum.h"
+#include "engine/state_text.h"
+#include "form/numbers_csv.h"
+#include "form_recorder.h"
+#include "render/diagram.h"
+#include "ui/bitmap_image.h"
+#include "ui/main_window.h"
+#include "ui/system_locale.h"
+#include "ui_test_support.h"
+
+namespace velmora {
+namespace {
+
+using test::DifferingPixels;
+using test::WaitUntil;
+
+constexpr const char* kLesson = "anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both";
+
+QByteArray RunOk(const QString& program, const QStringList& arguments) {
+  int exitCode = 0;
+  const QByteArray out = test::RunProgram(program, arguments, exitCode);
+  EXPECT_EQ(exitCode, 0) << program.toStdString() << " " << arguments.join(' ').toStdString();
+  return out;
+}
+
+void XDoTool(const QStringList& arguments) { RunOk(QStringLiteral("xdotool"), arguments); }
+
+QImage ClipboardImage() {
+  int exitCode = 0;
+  const QByteArray png =
+      test::RunProgram(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "image/png", "-o"}, exitCode);
+  return exitCode == 0 ? QImage::fromData(png, "PNG") : QImage();
+}
+
+QString ClipboardText() {
+  return QString::fromUtf8(RunOk(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "UTF8_STRING", "-o"}));
+}
+
+QImage DiagramOf(const std::string& stateText) {
+  const Result<StateSettings> state = ParseStateText(stateText, MessageLanguage::English);
+  EXPECT_TRUE(state);
+  DiagramBitmap diagram;
+  ComposeDiagram(state.Value().controls, ComputeSpectrum(state.Value().controls), diagram);
+  return CopyOf(diagram);
+}
+
+void Settle() {
+  WaitUntil([] { return false; }, 300);
+}
+
+TEST(XServerStateTest, TheProgramStartedWithAStateShowsTheExportToolsDiagram) {
+  QProcess velmora;
+  velmora.start(QStringLiteral(VELMORA_PROGRAM_PATH), {"--state", kLesson});
+  ASSERT_TRUE(velmora.waitForStarted(5000));
+  const QString window =
+      QString::fromUtf8(RunOk(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name", "^Velmora$"})
+                            .split('\n')
+                            .first());
+  // Without a window manager the window becomes active when it gets the
+  // input focus; then it draws its first diagram. "Diagramm Clipboard"
+  // (Button1, 113 x 25 at (24, 16) in Panel7 at (840, 542)) copies it.
+  XDoTool({"windowfocus", "--sync", window});
+  const QImage expected = DiagramOf(kLesson);
+  const bool shown = WaitUntil(
+      [&] {
+        XDoTool({"mousemove", "--window", window, "920", "570", "click", "1"});
+        return DifferingPixels(ClipboardImage(), expected) == 0;
+      },
+      10000);
+  EXPECT_TRUE(shown) << "the clipboard never held the export tool's diagram of " << kLesson;
+  velmora.kill();
+  velmora.waitForFinished(5000);
+}
+
+TEST(XServerStateTest, AStateNotUnderstoodIsReportedOnStandardError) {
+  QProcess velmora;
+  velmora.start(QStringLiteral(VELMORA_PROGRAM_PATH), {"--voltage", "35.05"});
+  ASSERT_TRUE(velmora.waitForStarted(5000));
+  QByteArray err;
+  WaitUntil([&] {
+    err += velmora.readAllStandardError();
+    return err.contains("velmora: ");
+  });
+  velmora.kill();
+  velmora.waitForFinished(5000);
+  err += velmora.readAllStandardError();
+  const QByteArray line = err.mid(err.indexOf("velmora: "));
+  EXPECT_TRUE(line.startsWith("velmora: Einstellung »--voltage 35.05« nicht verstanden")) << line.toStdString();
+  EXPECT_EQ(line.count('\n'), 1) << line.toStdString();
+}
+
+class XServerMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form->move(0, 0);
+    form->resize(1300, 800);
+    form->show();
+    ASSERT_TRUE(WaitUntil([&] { return form->isVisible() && form->windowHandle()->isExposed(); }));
+    form->activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return recorder.presentations >= 1; }));
+    Settle();
+  }
+
+  QPoint OnDiagram(QPoint at) const { return form->PaintBox1->mapToGlobal(at); }
+
+  void MouseAt(QPoint at, const char* button) {
+    XDoTool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", button});
+  }
+
+  bool MenuOpen() {
+    return WaitUntil([&] { return form->DiagramMenu() != nullptr && form->DiagramMenu()->isVisible(); });
+  }
+
+  QStringList Captions() {
+    QStringList captions;
+    for (QAction* action : form->DiagramMenu()->actions()) captions << action->text();
+    return captions;
+  }
+
+  void CloseByEscape() {
+    XDoTool({"key", "Escape"});
+    EXPECT_TRUE(WaitUntil([&] { return form->DiagramMenu() == nullptr; }));
+  }
+
+  // Opens the menu with a right click and clicks the entry.
+  void Choose(const char* id) {
+    MouseAt(OnDiagram({360, 200}), "3");
+    ASSERT_TRUE(MenuOpen());
+    QMenu* menu = form->DiagramMenu();
+    QAction* action = menu->findChild<QAction*>(QString::fromUtf8(id));
+    ASSERT_NE(action, nullptr) << id;
+    MouseAt(menu->mapToGlobal(menu->actionGeometry(action).center()), "1");
+    EXPECT_TRUE(WaitUntil([&] { return form->DiagramMenu() == nullptr; }));
+  }
+
+  // The save dialog the entry opened: where it starts, and the file it
+  // writes once a name is chosen.
+  QByteArray SaveThroughTheDialog(const char* id, const QString& name) {
+    Choose(id);
+    QFileDialog* dialog = nullptr;
+    EXPECT_TRUE(WaitUntil([&] {
+      dialog = form->findChild<QFileDialog*>(QStringLiteral("SaveDialog"));
+      return dialog != nullptr && dialog->isVisible();
+    }));
+    if (dialog == nullptr) return {};
+    EXPECT_TRUE(dialog->selectedFiles().value(0).endsWith(QStringLiteral("/") + name))
+        << dialog->selectedFiles().value(0).toStdString();
+    const QString path = folder.filePath(name);
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as its Save button
+    EXPECT_TRUE(WaitUntil([&] { return QFile::exists(path); }));
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+  }
+
+  test::FormRecorder recorder;
+  std::unique_ptr<TForm1> form = std::make_unique<TForm1>(&recorder);
+  QTemporaryDir folder;
+};
+
+const QStringList kEntries = {"Diagramm kopieren", "Diagramm speichern …", "Messwerte speichern …",
+                              "Einstellung kopieren"};
+
+TEST_F(XServerMenuTest, TheMenuOpensByRightClickByTheKeysOnTheFocusedDiagramAndByALongTouch) {
+  MouseAt(OnDiagram({300, 200}), "3");
+  ASSERT_TRUE(MenuOpen());
+  EXPECT_EQ(Captions(), kEntries) << "no QR code on the desktop";
+  CloseByEscape();
+
+  // The diagram's place in the keyboard order: after Edit5 (the energy
+  // scale is hidden off the energy axis).
+  form->Edit5->setFocus(Qt::TabFocusReason);
+  XDoTool({"key", "Tab"});
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == form->PaintBox1; }));
+  for (const char* key : {"shift+F10", "Menu"}) {
+    SCOPED_TRACE(key);
+    XDoTool({"key", key});
+    ASSERT_TRUE(MenuOpen());
+    Settle();
+    EXPECT_EQ(form->findChildren<QMenu*>().size(), 1) << "one menu for one key";
+    CloseByEscape();
+  }
+  // Chosen by the keyboard: the fourth entry copies the command line.
+  XDoTool({"key", "Menu"});
+  ASSERT_TRUE(MenuOpen());
+  XDoTool({"key", "Down", "Down", "Down", "Down", "Return"});
+  EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == QStringLiteral("velmora --state ''"); }));
+
+  // A touch held still opens it; a short one, or one that moves on, drives
+  // the readout.
+  QPointingDevice* touchScreen = QTest::createTouchDevice();
+  QTest::touchEvent(form->PaintBox1, touchScreen).press(0, {110, 490});
+  QTest::touchEvent(form->PaintBox1, touchScreen).release(0, {110, 490});
+  Settle();
+  EXPECT_EQ(form->DiagramMenu(), nullptr);
+  EXPECT_EQ(form->Edit4->text(), QStringLiteral("5"));
+  QTest::touchEvent(form->PaintBox1, touchScreen).press(0, {210, 490});
+  QTest::touchEvent(form->PaintBox1, touchScreen).move(0, {230, 490});
+  Settle();
+  Settle();
+  EXPECT_EQ(form->DiagramMenu(), nullptr);
+  QTest::touchEvent(form->PaintBox1, touchScreen).release(0, {230, 490});
+  EXPECT_EQ(form->Edit4->text(), QStringLiteral("11"));
+  QTest::touchEvent(form->PaintBox1, touchScreen).press(0, {310, 490});
+  QTest::touchEvent(form->PaintBox1, touchScreen).move(0, {314, 493});
+  ASSERT_TRUE(MenuOpen());
+  QTest::touchEvent(form->PaintBox1, touchScreen).release(0, {314, 493});
+  CloseByEscape();
+  EXPECT_EQ(recorder.sweeps.size(), 1u) << "the menu recomputes nothing";
+}
+
+TEST_F(XServerMenuTest, TheEntriesCopyAndSaveTheDiagramTheNumbersAndTheSetting) {
+  const ControlState lesson = ParseStateText(kLesson, MessageLanguage::English).Value().controls;
+  form->Behaviour().ApplyControlState(lesson);
+  ASSERT_TRUE(WaitUntil([&] { return recorder.presentations >= 2; }));
+
+  Choose("copyDiagram");
+  EXPECT_TRUE(WaitUntil([&] { return DifferingPixels(ClipboardImage(), DiagramOf(kLesson)) == 0; }));
+  Choose("copySetting");
+  EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == QStringLiteral("velmora --state '") + kLesson + "'"; }));
+
+  const QByteArray png = SaveThroughTheDialog("saveDiagram", QStringLiteral("velmora-Cu-30kV.png"));
+  EXPECT_EQ(DifferingPixels(QImage::fromData(png, "PNG"), DiagramOf(kLesson)), 0);
+  const QByteArray csv = SaveThroughTheDialog("saveNumbers", QStringLiteral("velmora-Cu-30kV.csv"));
+  EXPECT_EQ(csv.toStdString(), NumbersCsv(lesson, ComputeSpectrum(lesson), CsvFormat::German));
+}
+
+}  // namespace
+}  // namespace velmora

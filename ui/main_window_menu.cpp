@@ -1,0 +1,116 @@
+// The diagram's context menu on the desktop: the entries of the table in
+// form/context_menu.h, and how the window carries out each command. The
+// file names and the bytes saved come from the core, as the page's and the
+// export tool's do.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cassert>
+#include <memory>
+#include <utility>
+
+#include "engine/spectrum.h"
+#include "form/numbers_csv.h"
+#include "render/output_file.h"
+#include "render/png_writer.h"
+#include "ui/main_window.h"
+
+namespace velmora {
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+const form::MenuEntry& EntryOf(form::MenuCommand command) {
+  for (const form::MenuEntry& entry : form::kContextMenu) {
+    if (entry.command == command) return entry;
+  }
+  assert(false && "every command has its entry");
+  return form::kContextMenu.front();
+}
+
+// The folder a file dialog starts in: the user's pictures or documents
+// folder where there is one, else the home folder.
+QString StartFolder(QStandardPaths::StandardLocation location) {
+  const QString folder = QStandardPaths::writableLocation(location);
+  return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+}  // namespace
+
+void TForm1::OpenDiagramMenu(QPoint at) {
+  if (menu_ != nullptr) return;  // one menu at a time
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("DiagramMenu"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (const form::MenuEntry& entry : form::OfferedEntries(form::MenuPlace{})) {
+    QAction* action = menu->addAction(Text(entry.caption));
+    action->setObjectName(Text(entry.id));
+    const form::MenuCommand command = entry.command;
+    connect(action, &QAction::triggered, this, [this, command] { RunMenuCommand(command); });
+  }
+  menu_ = menu;
+  menu->popup(PaintBox1->mapToGlobal(at));
+}
+
+void TForm1::RunMenuCommand(form::MenuCommand command) {
+  switch (command) {
+    case form::MenuCommand::CopyDiagram: CopyDiagramToClipboard(); break;
+    case form::MenuCommand::SaveDiagram:
+    case form::MenuCommand::SaveNumbers: SaveFile(command); break;
+    case form::MenuCommand::CopySetting:
+      QApplication::clipboard()->setText(Text(form::StateCommandLine(ReadControlState())), QClipboard::Clipboard);
+      break;
+    case form::MenuCommand::ShowQrCode: break;  // offered on the page only
+  }
+}
+
+void TForm1::SaveFile(form::MenuCommand command) {
+  const bool picture = command == form::MenuCommand::SaveDiagram;
+  const ControlState state = ReadControlState();
+  // What is saved is what shows when the command is chosen.
+  auto diagram = std::make_shared<DiagramBitmap>(form_.Diagram());
+  auto csv = std::make_shared<std::string>(picture ? std::string()
+                                                   : NumbersCsv(state, ComputeSpectrum(state), CsvFormat::German));
+
+  QString caption = Text(EntryOf(command).caption);
+  caption.remove(QStringLiteral(" …"));
+  const QString folder = StartFolder(picture ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation);
+  auto* dialog =
+      new QFileDialog(this, caption, QDir(folder).filePath(Text(form::SavedFileName(state, picture ? "png" : "csv"))),
+                      Text(picture ? form::kMenuTexts.pngFiles : form::kMenuTexts.csvFiles));
+  dialog->setObjectName(QStringLiteral("SaveDialog"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(picture ? QStringLiteral("png") : QStringLiteral("csv"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QFileDialog::fileSelected, this, [this, picture, diagram, csv](const QString& path) {
+    const std::string file = QFile::encodeName(path).toStdString();
+    const Result<void> written = picture ? WritePng(*diagram, file) : WriteFileAtomically(file, [&](std::FILE* f) {
+      return std::fwrite(csv->data(), 1, csv->size(), f) == csv->size();
+    });
+    if (!written) {
+      QMessageBox::warning(this, windowTitle(), Text(form::kMenuTexts.notSaved) + QStringLiteral(" ") + path);
+    }
+  });
+  dialog->open();
+}
+
+void TForm1::ShowMessageOnceActive(const QString& text) { pendingMessage_ = text; }
+
+void TForm1::ShowPendingMessage() {
+  if (pendingMessage_.isEmpty()) return;
+  const QString text = std::exchange(pendingMessage_, QString());
+  // Once the activation's sweep has shown the first diagram.
+  QTimer::singleShot(0, this, [this, text] {
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("StartMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  });
+}
+
+}  // namespace velmora
