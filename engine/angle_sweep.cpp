@@ -18,17 +18,14 @@ constexpr Extended kHcOverEPmV = 1239840.0L;  // hc/e in pm V; why so rounded: n
 // Kramers' law for the bremsstrahlung reflected in diffraction order n, at
 // the wavelength lambda/n that the crystal sends there:
 //   I = (l - lmin) x weight x Z x 200000 / (l^2 x lmin),  l = lambda / n.
-double Bremsstrahlung(double l, double cutoffPm, double zFactor, Extended weight) {
-  return static_cast<double>((l - cutoffPm) * weight * zFactor * 200000.0L / (static_cast<Extended>(l) * l * cutoffPm));
+// `squared` is l x l in extended precision, which the sweep keeps per step.
+double Bremsstrahlung(double l, Extended squared, double cutoffPm, double zFactor, Extended weight) {
+  return static_cast<double>((l - cutoffPm) * weight * zFactor * 200000.0L / (squared * cutoffPm));
 }
 
 // Width of the line profile on the angle axis: half height at 0.083
 // degrees from the line.
 constexpr Extended kLineWidthFactorPerDegree2 = 60.0L;
-
-double Line(Extended weight, double strength, double angle, double lineAngle) {
-  return detail::LineContribution(weight, strength, angle, lineAngle, kLineWidthFactorPerDegree2);
-}
 
 // What every sweep with the same lattice spacing computes alike at step k:
 // the angle, carried from step to step down from 37 degrees; its sine; the
@@ -39,11 +36,16 @@ double Line(Extended weight, double strength, double angle, double lineAngle) {
 // x87 unit. They are worked out once per crystal, with the same
 // expressions as a step would use, so every sweep gets them bit for bit as
 // if it had computed them itself.
+// The plot columns of both axes and the squared lengths of Kramers' law
+// depend on the angle alone as well.
 struct AngleStep {
   double angleDegrees;
   Extended sine;
-  double wavelengthPm;           // first order
-  double windowTransmission[2];  // [0] 0.05 mm of aluminium, [1] 0.1 mm (tungsten anode)
+  double wavelengthPm;            // first order
+  double windowTransmission[2];   // [0] 0.05 mm of aluminium, [1] 0.1 mm (tungsten anode)
+  std::int32_t angleColumn;       // plot column on the angle axis
+  std::int32_t wavelengthColumn;  // plot column on the wavelength axis
+  Extended squaredPm2[3];         // l x l for l = lambda / n of the orders n = 1, 2, 3
 };
 using AngleSteps = std::array<AngleStep, kCurveCapacity + 1>;
 
@@ -55,40 +57,100 @@ AngleSteps ComputeAngleSteps(double d) {
     angle = static_cast<double>(angle - kAngleStepDegrees);
     const Extended sine = SinExtended(angle * kPi / 180.0L);
     const double wavelength = static_cast<double>(sine * 2.0L * d * 1e12L);  // first order, pm
-    steps[k] = {angle, sine, wavelength, {WindowTransmission(wavelength, false), WindowTransmission(wavelength, true)}};
+    // The wavelength in metres times the pixels per metre.
+    constexpr double pixelsPerMetre = kPixelsPerPicometre * 1e12;
+    const double half = wavelength / 2.0;
+    const double third = wavelength / 3.0;
+    steps[k] = {
+        angle,
+        sine,
+        wavelength,
+        {WindowTransmission(wavelength, false), WindowTransmission(wavelength, true)},
+        static_cast<std::int32_t>(RoundHalfEven(static_cast<Extended>(angle) * kPixelsPerDegree)) + kOriginColumn,
+        static_cast<std::int32_t>(RoundHalfEven(sine * 2.0L * d * static_cast<Extended>(pixelsPerMetre))) +
+            kOriginColumn,
+        {static_cast<Extended>(wavelength) * wavelength, static_cast<Extended>(half) * half,
+         static_cast<Extended>(third) * third}};
   }
   return steps;
 }
 
-// One value per crystal (LiF, NaCl, KBr), made from its lattice spacing.
-template <typename Make>
-auto PerCrystal(Make make) {
-  return std::array{make(LatticeSpacingMetres(Crystal::LiF, AxisMode::Angle)),
-                    make(LatticeSpacingMetres(Crystal::NaCl, AxisMode::Angle)),
-                    make(LatticeSpacingMetres(Crystal::KBr, AxisMode::Angle))};
+// A value made from the lattice spacing of one crystal, worked out on the
+// first sweep with that crystal (safe from any thread): the page opens with
+// one crystal's share of the work, not three.
+template <Crystal kCrystal, typename Value, Value (*kMake)(double)>
+const Value& OfCrystal() {
+  static const Value value = kMake(LatticeSpacingMetres(kCrystal, AxisMode::Angle));
+  return value;
+}
+template <typename Value, Value (*kMake)(double)>
+const Value& PerCrystal(Crystal chosen, AxisMode axis) {
+  switch (CrystalInUse(chosen, axis)) {
+    case Crystal::LiF: return OfCrystal<Crystal::LiF, Value, kMake>();
+    case Crystal::NaCl: return OfCrystal<Crystal::NaCl, Value, kMake>();
+    case Crystal::KBr: break;
+  }
+  return OfCrystal<Crystal::KBr, Value, kMake>();
 }
 
-// The shared steps of the crystal in use, worked out for all three crystals
-// on first use (safe from any thread).
+// The shared steps of the crystal in use.
 const AngleSteps& SharedAngleSteps(Crystal chosen, AxisMode axis) {
-  static const auto kStepsByCrystal = PerCrystal(ComputeAngleSteps);
-  return kStepsByCrystal[static_cast<int>(CrystalInUse(chosen, axis))];
+  return PerCrystal<AngleSteps, ComputeAngleSteps>(chosen, axis);
 }
 
-// The line table of each crystal: the Bragg angles of the lines need arc
-// sines, which cost more than a whole sweep; they depend on the lattice
-// spacing alone and are worked out once per crystal (safe from any thread).
+// The line table of the crystal in use: the Bragg angles of the lines need
+// arc sines, which cost more than a whole sweep; they depend on the lattice
+// spacing alone.
 const AnodeTable& SharedAngleLineTable(Crystal chosen, AxisMode axis) {
-  static const auto kTablesByCrystal = PerCrystal(LoadAngleLineTable);
-  return kTablesByCrystal[static_cast<int>(CrystalInUse(chosen, axis))];
+  return PerCrystal<AnodeTable, LoadAngleLineTable>(chosen, axis);
 }
+
+// The lines of a sweep, in the order of AnodeRecord: K-alpha and K-beta in
+// the first three orders, then tungsten's L-alpha, L-beta1 and L-beta2.
+constexpr int kLineCount = 9;
+
+// The denominators of the line profiles at each step (LineDenominator),
+// which depend on the crystal in use and the anode alone: a dragged voltage
+// or current slider, or a new foil, reuses them. Kept for the last crystal
+// and anode of the calling thread, and filled step by step as far as
+// sweeps have gone. No memory is taken: the arrays are the thread's own.
+class LineDenominators {
+ public:
+  // Makes the steps those of this crystal and anode.
+  void Use(Crystal crystalInUse, Anode anode, const AnodeRecord& a) {
+    if (filled_ > 0 && crystal_ == crystalInUse && anode_ == anode) return;
+    crystal_ = crystalInUse;
+    anode_ = anode;
+    lines_ = {a.kAlphaFirst, a.kBetaFirst, a.kAlphaSecond, a.kBetaSecond, a.kAlphaThird,
+              a.kBetaThird,  a.lAlpha,     a.lBeta1,       a.lBeta2};
+    filled_ = 0;
+  }
+  // The denominators at step k, at the step's angle; steps are asked for
+  // in order from 1.
+  const std::array<Extended, kLineCount>& At(int k, double angle) {
+    assert(k >= 1 && k <= filled_ + 1 && k <= kCurveCapacity && "steps asked for in order");
+    if (k > filled_) {
+      for (int line = 0; line < kLineCount; ++line) {
+        steps_[k][line] = detail::LineDenominator(angle, lines_[line], kLineWidthFactorPerDegree2);
+      }
+      filled_ = k;
+    }
+    return steps_[k];
+  }
+
+ private:
+  Crystal crystal_ = Crystal::LiF;
+  Anode anode_ = Anode::Molybdenum;
+  std::array<double, kLineCount> lines_{};
+  int filled_ = 0;
+  std::array<std::array<Extended, kLineCount>, kCurveCapacity + 1> steps_{};
+};
 
 }  // namespace
 
 SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparator) {
   assert(IsWithinControlRanges(state) && "control state within the slider ranges");
   SweepResult r = detail::BeginSweep(state, decimalSeparator);
-  const double d = LatticeSpacingMetres(state.crystal, state.axis);
   const AnodeRecord a = RecordOf(SharedAngleLineTable(state.crystal, state.axis), state.anode);
   const bool tungsten = state.anode == Anode::Tungsten;
   const bool wavelengthAxis = state.axis == AxisMode::Wavelength;
@@ -101,61 +163,69 @@ SweepResult ComputeAngleSpectrum(const ControlState& state, char decimalSeparato
   // shell at 69525 V.
   const double kStrength = detail::LineStrength(r.tubeVoltageV, a.excitationVoltage, a.lineFactor);
   const double lStrength = tungsten ? detail::LineStrength(r.tubeVoltageV, 10875, a.lineFactor) : 0.0;
+  // The numerators of the line profiles, in the order of LineDenominators:
+  // weight x strength, the same at every step.
+  const std::array<Extended, kLineCount> numerators = {
+      detail::LineNumerator(1.0L, kStrength),   detail::LineNumerator(a.kBetaRatio, kStrength),
+      detail::LineNumerator(0.18L, kStrength),  detail::LineNumerator(Extended(0.18L) * a.kBetaRatio, kStrength),
+      detail::LineNumerator(0.035L, kStrength), detail::LineNumerator(Extended(0.035L) * a.kBetaRatio, kStrength),
+      detail::LineNumerator(0.9L, lStrength),   detail::LineNumerator(0.5L, lStrength),
+      detail::LineNumerator(0.27L, lStrength)};
+  const auto line = [&](const std::array<Extended, kLineCount>& denominators, int which) {
+    return detail::LineFromFactors(numerators[which], denominators[which]);
+  };
 
   const AngleSteps& steps = SharedAngleSteps(state.crystal, state.axis);
+  const Crystal crystalInUse = CrystalInUse(state.crystal, state.axis);
+  thread_local LineDenominators lineDenominators;
+  lineDenominators.Use(crystalInUse, state.anode, a);
+  thread_local detail::FoilSteps foilSteps;
+  foilSteps.Use(static_cast<int>(crystalInUse), foil);
   int k = 1;
   // The control ranges end the sweep after at most kMostAngleSteps steps;
   // the capacity bound only guards the arrays.
   while (k <= kCurveCapacity) {
     const AngleStep& step = steps[k];
     const double angle = step.angleDegrees;
-    const Extended sine = step.sine;
     const double wavelength = step.wavelengthPm;
 
-    const double brems1 = Bremsstrahlung(wavelength, cutoff, a.zFactor, 1.0L);
+    const double brems1 = Bremsstrahlung(wavelength, step.squaredPm2[0], cutoff, a.zFactor, 1.0L);
     // Higher orders reflect lambda/2 and lambda/3 at the same angle, and only
-    // where those lie above the short-wavelength limit.
+    // where those lie above the short-wavelength limit; a wavelength scale
+    // shows the first order only.
     const double half = wavelength / 2.0;
     const double third = wavelength / 3.0;
-    double brems2 = half >= cutoff ? Bremsstrahlung(half, cutoff, a.zFactor, 0.16L) : 0.0;
-    double brems3 = third >= cutoff ? Bremsstrahlung(third, cutoff, a.zFactor, 0.032L) : 0.0;
+    const double brems2 =
+        !wavelengthAxis && half >= cutoff ? Bremsstrahlung(half, step.squaredPm2[1], cutoff, a.zFactor, 0.16L) : 0.0;
+    const double brems3 =
+        !wavelengthAxis && third >= cutoff ? Bremsstrahlung(third, step.squaredPm2[2], cutoff, a.zFactor, 0.032L) : 0.0;
 
-    const double kAlpha1 = Line(1.0L, kStrength, angle, a.kAlphaFirst);
-    const double kBeta1 = Line(a.kBetaRatio, kStrength, angle, a.kBetaFirst);
-    double kAlpha2 = Line(0.18L, kStrength, angle, a.kAlphaSecond);
-    double kBeta2 = Line(Extended(0.18L) * a.kBetaRatio, kStrength, angle, a.kBetaSecond);
-    double kAlpha3 = Line(0.035L, kStrength, angle, a.kAlphaThird);
-    double kBeta3 = Line(Extended(0.035L) * a.kBetaRatio, kStrength, angle, a.kBetaThird);
-
+    const std::array<Extended, kLineCount>& denominators = lineDenominators.At(k, angle);
+    const double kAlpha1 = line(denominators, 0);
+    const double kBeta1 = line(denominators, 1);
+    double kAlpha2 = 0, kBeta2 = 0, kAlpha3 = 0, kBeta3 = 0;
+    if (!wavelengthAxis) {
+      kAlpha2 = line(denominators, 2);
+      kBeta2 = line(denominators, 3);
+      kAlpha3 = line(denominators, 4);
+      kBeta3 = line(denominators, 5);
+    }
     double lAlpha = 0, lBeta1 = 0, lBeta2 = 0;
     if (tungsten) {
-      lAlpha = Line(0.9L, lStrength, angle, a.lAlpha);
-      lBeta1 = Line(0.5L, lStrength, angle, a.lBeta1);
-      lBeta2 = Line(0.27L, lStrength, angle, a.lBeta2);
+      lAlpha = line(denominators, 6);
+      lBeta1 = line(denominators, 7);
+      lBeta2 = line(denominators, 8);
     }
 
-    std::int32_t plotX;
-    double axisValue;
-    if (wavelengthAxis) {
-      // A wavelength scale shows the first order only.
-      kAlpha2 = kBeta2 = kAlpha3 = kBeta3 = 0;
-      brems2 = brems3 = 0;
-      // The wavelength in metres times the pixels per metre.
-      constexpr double pixelsPerMetre = kPixelsPerPicometre * 1e12;
-      plotX = static_cast<std::int32_t>(RoundHalfEven(sine * 2.0L * d * static_cast<Extended>(pixelsPerMetre))) +
-              kOriginColumn;
-      axisValue = wavelength;
-    } else {
-      plotX = static_cast<std::int32_t>(RoundHalfEven(static_cast<Extended>(angle) * kPixelsPerDegree)) + kOriginColumn;
-      axisValue = angle;
-    }
+    const std::int32_t plotX = wavelengthAxis ? step.wavelengthColumn : step.angleColumn;
+    const double axisValue = wavelengthAxis ? wavelength : angle;
 
     const Extended sum = static_cast<Extended>(brems3) + brems2 + brems1 + kAlpha1 + kBeta1 + kAlpha2 + kBeta2 +
                          kAlpha3 + kBeta3 + lAlpha + lBeta1 + lBeta2;
     const double window = step.windowTransmission[tungsten ? 1 : 0];
-    const double filter = FilterTransmission(wavelength, foil);
-    detail::StoreStep(r, k, plotX, axisValue, wavelength, static_cast<double>(window * sum), filter,
-                      static_cast<double>(window * sum * filter));
+    const detail::FilterStep& filter = foilSteps.At(k, wavelength);
+    detail::StoreStep(r, k, plotX, axisValue, wavelength, static_cast<double>(window * sum), filter.transmission,
+                      filter.curveValue, static_cast<double>(window * sum * filter.transmission));
     ++k;
     // The first step below the short-wavelength limit is the last one stored.
     if (wavelength < cutoff) break;

@@ -8,11 +8,11 @@
 (function () {
   const kDiagramWidth = 720;
   const kDiagramHeight = 520;
-  // The overlay pictures, embedded by the bundler.
-  const kOverlayPictures = {
-    infoPage: '{{jpeg:info_page.jpg}}',
-    dataTable: '{{jpeg:data_table.jpg}}',
-  };
+  // The overlay pictures: the bundler puts each as a data URL into an inert
+  // element of the page (page.html), where opening the page neither
+  // compiles nor decodes it; an image takes it when its overlay first shows
+  // or once the first diagram is up.
+  const kOverlayPictures = { infoPage: 'velmora-picture-info-page', dataTable: 'velmora-picture-data-table' };
   // velmora_background's numbering of the axis pictures.
   const kBackgroundAxis = { angleBackground: 0, wavelengthBackground: 1, energyBackground: 2 };
   // velmora_scroll's actions.
@@ -398,7 +398,11 @@
       image.className = 'c picture';
       image.alt = '';
       image.draggable = false;
-      image.src = kOverlayPictures[row.picture];
+      control.fill = () => {
+        if (control.filled) return;
+        control.filled = true;
+        image.src = document.getElementById(kOverlayPictures[row.picture]).textContent;
+      };
       return image;
     }
     // An axis picture: drawn by the module the first time it shows.
@@ -409,8 +413,8 @@
     control.fill = () => {
       if (control.filled || !(row.picture in kBackgroundAxis)) return;
       control.filled = true;
-      const bytes = api.background(kBackgroundAxis[row.picture]);
-      if (bytes) drawRgb(canvas.getContext('2d'), bytes);
+      const rgba = api.background(kBackgroundAxis[row.picture]);
+      if (rgba) putRgba(canvas.getContext('2d'), rgba);
     };
     return canvas;
   }
@@ -490,14 +494,18 @@
     }
   }
 
+  // RGBA bytes of the module's memory onto a canvas of their size: the
+  // canvas takes a view of the memory, without a copy in JavaScript.
+  function putRgba(context, address) {
+    const width = context.canvas.width;
+    const height = context.canvas.height;
+    const rgba = new Uint8ClampedArray(page.module.HEAPU8.buffer, address, width * height * 4);
+    context.putImageData(new ImageData(rgba, width, height), 0, 0);
+  }
+
   function presentDiagram() {
     const begun = performance.now();
-    // The module converts to RGBA; the canvas takes a view of its memory
-    // without a copy in JavaScript.
-    const width = diagramContext.canvas.width;
-    const height = diagramContext.canvas.height;
-    const rgba = new Uint8ClampedArray(page.module.HEAPU8.buffer, api.diagramRgba(), width * height * 4);
-    diagramContext.putImageData(new ImageData(rgba, width, height), 0, 0);
+    putRgba(diagramContext, api.diagramRgba());
     page.presentations += 1;
     page.lastPresentedAt = performance.now();
     page.lastPresentMs = page.lastPresentedAt - begun;
@@ -622,7 +630,6 @@
     for (const control of page.controls) {
       if (!control.row.visible) control.element.classList.add('hidden');
     }
-    fitToViewport();
     window.addEventListener('resize', fitToViewport);
     // Moves over the window's own surface, not over any control.
     const bare = new Set([windowElement, frame, document.body, document.documentElement]);
@@ -631,8 +638,17 @@
     });
   }
 
+  // The decimal separator of the browser's language. A language tag that
+  // Intl refuses (WebKitGTK reports "C" under the C.UTF-8 locale of many
+  // minimal systems) gives the decimal point, as the C locale has it.
   function decimalSeparator() {
-    const text = new Intl.NumberFormat(navigator.language).format(1.5);
+    let text;
+    try {
+      text = new Intl.NumberFormat(navigator.language).format(1.5);
+    } catch (error) {
+      if (!(error instanceof RangeError)) throw error;
+      return '.';
+    }
     return text.indexOf(',') >= 0 ? ',' : '.';
   }
 
@@ -648,6 +664,9 @@
     build();
     api.start(decimalSeparator().charCodeAt(0));
     for (const control of page.controls) showControl(control);
+    // Measured once the elements show their state: the page is laid out
+    // once, not again after every change.
+    fitToViewport();
     page.builtAt = performance.now();
     // The window becomes active once it shows: then the first diagram.
     if (document.fonts && document.fonts.ready) await document.fonts.ready;
@@ -655,6 +674,12 @@
     page.activatedAt = performance.now();
     api.windowActivated();
     page.ready = true;
+    // The overlay pictures, ready before anyone asks for them.
+    setTimeout(() => {
+      for (const control of page.controls) {
+        if (control.row.picture in kOverlayPictures) control.fill();
+      }
+    }, 0);
   }
 
   run().catch((error) => {
