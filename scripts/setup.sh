@@ -19,6 +19,9 @@ packages=(
   emscripten nodejs            # the WebAssembly build and its check against the native one
   python3-fonttools            # the page's fonts cut down to the letters it uses
   chromium chromium-driver python3-selenium  # the page's tests in a real browser
+  firefox-esr                  # the page's tests in Firefox (driven by npm's puppeteer-core)
+  webkit2gtk-driver            # ... and in WebKit: WebKitWebDriver with WebKitGTK's MiniBrowser
+  locales                      # the locales WebKit's tests compile for it (localedef)
   "$@"                         # a caller's own, e.g. scripts/screenshot.sh's
 )
 
