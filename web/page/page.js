@@ -405,7 +405,9 @@
       };
       return image;
     }
-    // An axis picture: drawn by the module the first time it shows.
+    // An axis picture: drawn by the module the first time it shows once the
+    // first diagram is up. The paint box lies over it, opaque from its first
+    // diagram on: opening the page need not draw it.
     const canvas = document.createElement('canvas');
     canvas.className = 'c picture';
     canvas.width = row.width;
@@ -466,7 +468,7 @@
     const element = control.element;
     const visible = api.visible(id) !== 0;
     element.classList.toggle('hidden', !visible);
-    if (visible && control.fill) control.fill();
+    if (visible && control.fill && page.ready) control.fill();
     switch (control.row.kind) {
       case 'RadioButton':
       case 'CheckBox': {
@@ -657,12 +659,16 @@
   }
 
   async function run() {
-    page.module = await createVelmora({ velmoraView: view });
+    // The module compiles in the background while the browser's number
+    // formats for its language are loaded.
+    const compiled = createVelmora({ velmoraView: view });
+    const separator = decimalSeparator();
+    page.module = await compiled;
     page.moduleReadyAt = performance.now();
     api = bindModule(page.module);
     page.layout = JSON.parse(api.layoutJson());
     build();
-    api.start(decimalSeparator().charCodeAt(0));
+    api.start(separator.charCodeAt(0));
     for (const control of page.controls) showControl(control);
     // Measured once the elements show their state: the page is laid out
     // once, not again after every change.
@@ -674,10 +680,11 @@
     page.activatedAt = performance.now();
     api.windowActivated();
     page.ready = true;
-    // The overlay pictures, ready before anyone asks for them.
+    // The pictures that show, and the overlay pictures, ready before anyone
+    // asks for them.
     setTimeout(() => {
       for (const control of page.controls) {
-        if (control.row.picture in kOverlayPictures) control.fill();
+        if (control.fill && (control.row.picture in kOverlayPictures || api.visible(control.id))) control.fill();
       }
     }, 0);
   }
