@@ -89,11 +89,16 @@ def native_recompute():
 DRAG_SETUP_JS = """
 window.dragTimes = [];
 const thumb = document.querySelector('#ScrollBar1 .thumb');
-document.addEventListener('pointermove', (e) => {
-  // Bubbling up after the thumb's own listener: the canvas is written by now.
-  if (e.target !== thumb) return;
-  dragTimes.push({event: e.timeStamp, written: performance.now()});
-});
+// Bubbling up after the thumb's own listener: the canvas is written by now,
+// by whichever of the two events of a move came first.
+const seen = new Set();
+for (const type of ['pointerrawupdate', 'pointermove']) {
+  document.addEventListener(type, (e) => {
+    if (e.target !== thumb || seen.has(e.timeStamp)) return;
+    seen.add(e.timeStamp);
+    dragTimes.push({event: e.timeStamp, written: performance.now()});
+  });
+}
 const r = thumb.getBoundingClientRect();
 return [r.left + r.width / 2, r.top + r.height / 2];
 """

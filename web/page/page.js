@@ -337,10 +337,16 @@
       };
       const end = () => {
         thumb.classList.remove('pressed');
+        thumb.removeEventListener('pointerrawupdate', move);
         thumb.removeEventListener('pointermove', move);
         thumb.removeEventListener('pointerup', end);
         thumb.removeEventListener('lostpointercapture', end);
       };
+      // Chromium hands pointermove over once a frame, up to a frame after
+      // the pointer moved; pointerrawupdate comes as it moves (Chromium, in
+      // a secure context, as a page opened from disk is). Whichever comes
+      // first moves the thumb; the other finds it there already.
+      thumb.addEventListener('pointerrawupdate', move);
       thumb.addEventListener('pointermove', move);
       thumb.addEventListener('pointerup', end);
       thumb.addEventListener('lostpointercapture', end);
