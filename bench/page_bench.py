@@ -89,13 +89,13 @@ def native_recompute():
 DRAG_SETUP_JS = """
 window.dragTimes = [];
 const thumb = document.querySelector('#ScrollBar1 .thumb');
-// Bubbling up after the thumb's own listener: the canvas is written by now,
-// by whichever of the two events of a move came first.
-const seen = new Set();
+// Bubbling up after the thumb's own listener, for the event of a move that
+// wrote the canvas (pointerrawupdate or pointermove, whichever the page took).
+let shown = velmoraPage.presentations;
 for (const type of ['pointerrawupdate', 'pointermove']) {
   document.addEventListener(type, (e) => {
-    if (e.target !== thumb || seen.has(e.timeStamp)) return;
-    seen.add(e.timeStamp);
+    if (e.target !== thumb || velmoraPage.presentations === shown) return;
+    shown = velmoraPage.presentations;
     dragTimes.push({event: e.timeStamp, written: performance.now()});
   });
 }
