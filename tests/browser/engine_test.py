@@ -28,9 +28,13 @@ START = {"--anode": "Mo", "--crystal": "LiF", "--axis": "angle", "--voltage": "3
 
 # The walk: each step is what the user does, as (kind, argument) actions of
 # ACTIONS, and the state the page shows afterwards: the export options that
-# differ from the state before (None: the option is gone), or AFRESH for the
-# start state.
+# differ from the state before (None: the option is gone), AFRESH for the
+# start state, or Afresh(options) for the start state with these options.
 AFRESH = "the start state"
+
+
+class Afresh(dict):
+    """The start state with some options changed: a page opened by a link."""
 WALK = [
     ("start", [], {}),
     ("tungsten anode", [("click", "#RadioButton20")], {"--anode": "W"}),
@@ -47,6 +51,9 @@ WALK = [
     ("filter off, which shows the spectrum alone", [("click", "#CheckBox1")], {"--filter": "off", "--curves": "spectrum"}),
     ("angle axis again", [("click", "#RadioButton19")], {"--axis": "angle"}),
     ("the page opened anew starts afresh", [("open", "")], AFRESH),
+    ("a teacher's link opens its state", [("open", "#anode=Cu&voltage=30&filter=on&material=Ni&curves=both")],
+     Afresh({"--anode": "Cu", "--voltage": "30.0", "--filter": "on", "--material": "Ni", "--curves": "both"})),
+    ("a click after the link", [("click", "#RadioButton15")], {"--curves": "filter"}),
 ]
 
 
@@ -119,6 +126,8 @@ class WalkTest(EngineTestCase):
                     ACTIONS[kind](self.engine, argument)
                 if changes == AFRESH:
                     state = dict(START)
+                elif isinstance(changes, Afresh):
+                    state = dict(START, **changes)
                 else:
                     state.update(changes)
                     state = {option: value for option, value in state.items() if value is not None}
