@@ -43,15 +43,16 @@ const AnodeTable& AngleLineTableOf(Crystal crystal) {
 
 AngleSpectrumSetup PrepareAngleSpectrum(Anode anode, Crystal crystalInUse, double tubeVoltageV, bool firstOrderOnly) {
   AngleSpectrumSetup s;
+  const AnodeData& data = AnodeDataOf(anode);
   s.lines = RecordOf(AngleLineTableOf(crystalInUse), anode);
-  s.tungsten = anode == Anode::Tungsten;
+  s.lLines = data.HasLLines();
   s.firstOrderOnly = firstOrderOnly;
   s.cutoffWavelengthPm = static_cast<double>(kHcOverEPmV / tubeVoltageV);
   // The line strengths depend on the tube voltage alone: the same at every
   // angle. The L shell of tungsten ionises from 10875 V on, long before the
   // K shell at 69525 V.
   s.kLineStrength = detail::LineStrength(tubeVoltageV, s.lines.excitationVoltage, s.lines.lineFactor);
-  s.lLineStrength = s.tungsten ? detail::LineStrength(tubeVoltageV, 10875, s.lines.lineFactor) : 0.0;
+  s.lLineStrength = s.lLines ? detail::LineStrength(tubeVoltageV, data.lExcitationV, s.lines.lineFactor) : 0.0;
   return s;
 }
 
@@ -77,7 +78,7 @@ AngleValues SpectrumAtAngle(const AngleSpectrumSetup& s, double angle, double wa
   double kBeta3 = Line(Extended(0.035L) * a.kBetaRatio, kStrength, angle, a.kBetaThird);
 
   double lAlpha = 0, lBeta1 = 0, lBeta2 = 0;
-  if (s.tungsten) {
+  if (s.lLines) {
     lAlpha = Line(0.9L, s.lLineStrength, angle, a.lAlpha);
     lBeta1 = Line(0.5L, s.lLineStrength, angle, a.lBeta1);
     lBeta2 = Line(0.27L, s.lLineStrength, angle, a.lBeta2);

@@ -32,8 +32,8 @@ struct AngleSpectrumSetup {
   double cutoffWavelengthPm;  // short-wavelength limit hc/(eU)
   double kLineStrength;       // K lines: 0 up to the anode's excitation voltage
   double lLineStrength;       // tungsten's L lines; 0 for the other anodes
-  bool tungsten;
-  bool firstOrderOnly;  // a wavelength scale shows the first order only
+  bool lLines;                // the anode's L lines are drawn (tungsten)
+  bool firstOrderOnly;        // a wavelength scale shows the first order only
 };
 AngleSpectrumSetup PrepareAngleSpectrum(Anode anode, Crystal crystalInUse, double tubeVoltageV, bool firstOrderOnly);
 

@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
   }
   if (argc == 3 && std::strcmp(argv[1], "--anode") == 0) {
     onlyAnode = std::atoi(argv[2]);
-    if (onlyAnode < 1 || onlyAnode > 6) return Usage();
+    if (onlyAnode < 1 || onlyAnode > kAnodeCount) return Usage();
   } else if ((argc == 3 || argc == 5) && std::strcmp(argv[1], "--state") == 0) {
     onlyState = std::atol(argv[2]);
     if (onlyState < 0) return Usage();
