@@ -87,6 +87,8 @@ constexpr Phrase kAbsorptionName  = {"das Schwächungsgesetz", "the attenuation 
 
 constexpr Phrase kNoRecords       = {"keine Messprotokolle angegeben",
                                      "no measurement records given"};
+constexpr Phrase kUnreadableFile  = {"{0}: die Datei lässt sich nicht lesen",
+                                     "{0}: the file cannot be read"};
 constexpr Phrase kWrongScanKind   = {"{0}: {1}; für {2} ist {3} nötig",
                                      "{0}: {1}; {2} needs {3}"};
 constexpr Phrase kTooFewRows      = {"{0}: nur {1} Messpunkte; für {2} sind mindestens {3} nötig",
@@ -282,8 +284,12 @@ std::vector<std::string> MoseleyLines(const Moseley& result, Language language, 
                                         FormatReference(tabulated->screening.value, 2, "", language)});
   return {first,
           Fill(kScreening, language, {FormatMeasurement(result.screening.value, result.screening.sigma, "", language)}),
-          Fill(kMoseleyApproximate, language, {reference}),
           FitQualityLine(result.line.chiSquare, result.line.degreesOfFreedom, result.line.errorScale, language)};
+}
+
+std::string MoseleyLawNote(Language language) {
+  return Fill(kMoseleyApproximate, language,
+              {FormatReference(static_cast<double>(kRydbergEnergyEv), 3, kElectronvolt, language)});
 }
 
 std::vector<std::string> LatticeSpacingLines(const LatticeSpacing& result, Language language) {
@@ -402,6 +408,10 @@ std::string AttenuationValue(Measured coefficientPerM, Language language) {
 }
 
 std::string NoRecordsText(Language language) { return Fill(kNoRecords, language, {}); }
+
+std::string UnreadableFileText(std::string_view file, Language language) {
+  return Fill(kUnreadableFile, language, {std::string(file)});
+}
 
 std::string WrongScanKindText(std::string_view file, ScanKind found, EvaluationKind evaluation, Language language) {
   return Fill(kWrongScanKind, language,

@@ -33,10 +33,14 @@ std::vector<std::string> DuaneHuntLines(const DuaneHunt& result, Language langua
 std::vector<std::string> IsochromatLines(const Isochromat& result, Language language);
 
 // R beside the Rydberg energy and, where given, beside the same fit to the
-// tabulated energies of the same elements; the screening constant; why
-// Moseley's law gives about 14.3 eV from K-alpha lines and about 12.8 eV
-// from K edges rather than 13.6 eV; the fit's quality.
+// tabulated energies of the same elements; the screening constant; the
+// fit's quality.
 std::vector<std::string> MoseleyLines(const Moseley& result, Language language, const Moseley* tabulated = nullptr);
+
+// Why Moseley's law gives about 14.3 eV from K-alpha lines and about
+// 12.8 eV from K edges rather than 13.6 eV: a line after the Moseley
+// results.
+std::string MoseleyLawNote(Language language);
 
 // d beside the table's spacing; the fit's quality.
 std::vector<std::string> LatticeSpacingLines(const LatticeSpacing& result, Language language);
@@ -84,6 +88,7 @@ std::string AttenuationValue(Measured coefficientPerM, Language language);
 // the files) and the reason. Voltages in V, angles in degrees, energies in
 // eV.
 std::string NoRecordsText(Language language);
+std::string UnreadableFileText(std::string_view file, Language language);
 std::string WrongScanKindText(std::string_view file, ScanKind found, EvaluationKind evaluation, Language language);
 std::string TooFewRowsText(std::string_view file, int rows, EvaluationKind evaluation, int needed, Language language);
 std::string TooFewVoltagesText(std::string_view files, int voltages, Language language);

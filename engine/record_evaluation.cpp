@@ -251,6 +251,7 @@ Report MoseleyLinesReport(std::span<const NamedScan> scans, std::span<const Rang
   }
   AddMoseley(report, points[0], tabulated[0], MoseleySeries::KAlpha, language);
   AddMoseley(report, points[1], tabulated[1], MoseleySeries::KBeta, language);
+  if (report.hasResult) report.resultLines.push_back(MoseleyLawNote(language));
   return Report::Success(std::move(report));
 }
 
@@ -326,6 +327,7 @@ Report MoseleyEdgesReport(std::span<const NamedScan> scans, std::span<const Rang
     tabulated.push_back({foil.atomicNumber, {ModelEdgeEv(material), energy.sigma}});
   }
   AddMoseley(report, points, tabulated, MoseleySeries::KEdge, language);
+  if (report.hasResult) report.resultLines.push_back(MoseleyLawNote(language));
   return Report::Success(std::move(report));
 }
 

@@ -104,15 +104,15 @@ TEST(EvaluationText, MoseleyBesideTheRydbergEnergy) {
   result.line.degreesOfFreedom = 3;
   result.line.errorScale = 3.71;
   const std::vector<std::string> lines = MoseleyLines(result, Language::German);
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "Kα: R = (14,31 ± 0,21) eV (Rydberg-Energie: 13,6 eV, Abweichung 5,2 %)");
   EXPECT_EQ(lines[1], "Abschirmkonstante σ = 1,60 ± 0,13");
-  EXPECT_EQ(lines[2],
+  EXPECT_EQ(lines[2], "Anpassung: χ²/ndf = 41,3/3, Unsicherheiten mit √(χ²/ndf) = 3,71 vergrößert");
+  EXPECT_EQ(MoseleyLawNote(Language::German),
             "Das Moseleysche Gesetz gilt nur näherungsweise: Die Abschirmung durch die übrigen Elektronen ist nicht "
             "bei jedem Z dieselbe, und die K-Elektronen schwerer Atome sind relativistisch stärker gebunden. Eine "
             "Gerade durch √E über mehrere Z gibt deshalb nicht 13,6 eV: mit Tabellenenergien etwa 14,3 eV (σ ≈ 1,6) "
             "aus den Kα-Linien von Fe bis Ag, etwa 12,8 eV (σ ≈ 2,5) aus den K-Kanten von Ni, Cu, Zr und Mo.");
-  EXPECT_EQ(lines[3], "Anpassung: χ²/ndf = 41,3/3, Unsicherheiten mit √(χ²/ndf) = 3,71 vergrößert");
   // Beside the same fit to the tabulated energies.
   Moseley tabulated = result;
   tabulated.rydbergEv = {14.2937, 0.01};
@@ -125,7 +125,7 @@ TEST(EvaluationText, MoseleyBesideTheRydbergEnergy) {
   EXPECT_EQ(english[0],
             "K edge: R = (14.31 ± 0.21) eV (Rydberg energy: 13.6 eV, deviation 5.2 %; from the tabulated energies: "
             "14.3 eV, σ = 1.6)");
-  EXPECT_TRUE(english[2].starts_with("Moseley's law holds only approximately: "));
+  EXPECT_TRUE(MoseleyLawNote(Language::English).starts_with("Moseley's law holds only approximately: "));
 }
 
 TEST(EvaluationText, PointsAndTheOtherEvaluations) {

@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/counting_model.h"
+#include "engine/evaluation_text.h"
 #include "engine/scan_extraction.h"
+#include "tests/support/scan_sample.h"
 
 namespace velmora {
 namespace {
@@ -167,6 +170,10 @@ TEST(EvaluationAcceptance, MoseleyFromNoiselessLines) {
   }
   EXPECT_NEAR(report.numbers.moseley[0]->rydbergEv.value, 14.3, 0.1);
   EXPECT_NEAR(report.numbers.moseley[0]->screening.value, 1.6, 0.1);
+  // Both series' lines, and once why the law gives other energies than 13.6 eV.
+  EXPECT_EQ(std::count(report.resultLines.begin(), report.resultLines.end(), MoseleyLawNote(Language::German)), 1);
+  EXPECT_TRUE(report.resultLines[0].starts_with("Kα: R = (14,2")) << report.resultLines[0];
+  EXPECT_TRUE(report.resultLines[3].starts_with("Kβ: R = (13,7")) << report.resultLines[3];
   // Every peak's energy is the anode's line within 0.1 %.
   for (const EvaluationRow& row : report.rows) {
     if (!row.energyEv) continue;
@@ -372,6 +379,28 @@ TEST(RecordEvaluation, RecordsThatDoNotFitAreRefusedWithFileAndReason) {
                {.kind = ScanKind::Voltage, .from = 15, .to = 30, .step = 0.5, .angleDegrees = 7, .gateTimeS = 5})};
   EXPECT_EQ(EvaluateScans(EvaluationKind::LatticeSpacing, voltage, {}, Language::English).Error(),
             "u.csv: a voltage scan; the lattice spacing needs an angle scan");
+}
+
+// Every scan of the build checks' sample (every kind, the grids' ends, the
+// whole goniometer, small and huge counts, the dead time) through every
+// evaluation, alone and as a pair: a report, or a refusal naming it.
+TEST(RecordEvaluation, EverySampleScanGivesAReportOrARefusal) {
+  for (const test::SampleScan& sample : test::SampleScans()) {
+    const NamedScan scan = Counted(sample.name, sample.state, sample.settings);
+    const std::vector<NamedScan> pair = {scan, scan};
+    for (EvaluationKind kind :
+         {EvaluationKind::DuaneHunt, EvaluationKind::Isochromat, EvaluationKind::MoseleyLines,
+          EvaluationKind::MoseleyEdges, EvaluationKind::LatticeSpacing, EvaluationKind::AbsorptionLaw}) {
+      for (const std::vector<NamedScan>& scans : {std::vector<NamedScan>{scan}, pair}) {
+        const Result<EvaluationReport> report = EvaluateScans(kind, scans, {}, Language::English);
+        if (!report) {
+          EXPECT_TRUE(report.Error().starts_with(sample.name)) << report.Error();
+        } else {
+          EXPECT_FALSE(report.Value().resultLines.empty()) << sample.name;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
