@@ -112,7 +112,8 @@ std::vector<ExpectedPeak> ExpectedPeaks(const Scan& angleScan) {
 
 PeakExtraction ExtractPeak(const ScanRows& angleScan, const ExpectedPeak& expected, std::optional<ScanRange> range) {
   const ScanRange used = range.value_or(expected.proposed);
-  assert(used.to > used.from && "a range from low to high");
+  // A range given the wrong way round (or empty) holds no rows.
+  if (!(used.to > used.from)) return {expected, used, Fitted<PeakFit>::Failure(FitProblem::TooFewPoints)};
   return {expected, used, FitPeak(angleScan.rows, PeakRange{used.from, used.to})};
 }
 

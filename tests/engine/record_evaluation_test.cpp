@@ -246,10 +246,24 @@ TEST(RecordEvaluation, RangesGivenByTheCaller) {
   const EvaluationReport peaks = Evaluate(EvaluationKind::LatticeSpacing, mo, {{{0, 0}, narrow}});
   EXPECT_EQ(peaks.rows[0].range, narrow);
   EXPECT_NEAR(peaks.rows[0].value->value, 10.143, 0.005);
-  // A range without the line: nothing stands out.
+  // A range without the line: nothing stands out; one the wrong way round
+  // holds no rows.
   const EvaluationReport empty = Evaluate(EvaluationKind::LatticeSpacing, mo, {{{0, 0}, {11.0, 11.6}}});
   EXPECT_FALSE(empty.rows[0].value);
   EXPECT_TRUE(empty.rows[0].line.starts_with("mo.csv: Mo Kα, n = 1: kein Peak")) << empty.rows[0].line;
+  const EvaluationReport reversed = Evaluate(EvaluationKind::LatticeSpacing, mo, {{{0, 0}, {10.35, 9.95}}});
+  EXPECT_EQ(reversed.rows[0].line, "mo.csv: Mo Kα, n = 1: zu wenige Messpunkte");
+
+  // The attenuation fitted over the thinner half of the foils only.
+  ControlState copper = Apparatus(Anode::Molybdenum, 35);
+  copper.filterOn = true;
+  copper.material = FilterMaterial::Copper;
+  const std::vector<NamedScan> foils = {Expected(
+      "cu.csv", copper,
+      {.kind = ScanKind::Thickness, .from = 0, .to = 0.1, .step = 0.005, .angleDegrees = 10.15, .gateTimeS = 5})};
+  const EvaluationReport thin = Evaluate(EvaluationKind::AbsorptionLaw, foils, {{{0, 0}, {0, 0.05}}});
+  EXPECT_EQ(thin.rows[0].range, (ScanRange{0, 0.05}));
+  EXPECT_NEAR(thin.rows[0].value->value / Evaluate(EvaluationKind::AbsorptionLaw, foils).rows[0].value->value, 1, 0.01);
 }
 
 // A scan whose limit is not found is a row that says why; the evaluation
