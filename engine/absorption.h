@@ -4,7 +4,8 @@
 // attenuation law
 //   T = exp(-(mu/rho)(lambda) x rho x t)
 // with a regression model of the mass attenuation coefficient mu/rho in m^2/kg,
-// the density rho in kg/m^3 and the thickness t in metres.
+// the density rho in kg/m^3 and the thickness t in metres. Each foil's
+// density, thickness step and model are its record's (material_data.h).
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "engine/angle_spectrum.h"
 
 #include "engine/extended_math.h"
+#include "engine/material_data.h"
 #include "engine/sweep_steps.h"
 
 namespace velmora {
@@ -55,8 +56,9 @@ AngleLineFactors LineDenominatorsAt(const AnodeRecord& a, double angle) {
 
 AngleSpectrumSetup PrepareAngleSpectrum(Anode anode, Crystal crystalInUse, double tubeVoltageV, bool firstOrderOnly) {
   AngleSpectrumSetup s;
+  const AnodeData& data = AnodeDataOf(anode);
   s.lines = RecordOf(AngleLineTableOf(crystalInUse), anode);
-  s.tungsten = anode == Anode::Tungsten;
+  s.lLines = data.HasLLines();
   s.firstOrderOnly = firstOrderOnly;
   s.cutoffWavelengthPm = static_cast<double>(kHcOverEPmV / tubeVoltageV);
   // The line strengths depend on the tube voltage alone: the same at every
@@ -64,7 +66,7 @@ AngleSpectrumSetup PrepareAngleSpectrum(Anode anode, Crystal crystalInUse, doubl
   // K shell at 69525 V.
   const AnodeRecord& a = s.lines;
   const double kStrength = detail::LineStrength(tubeVoltageV, a.excitationVoltage, a.lineFactor);
-  const double lStrength = s.tungsten ? detail::LineStrength(tubeVoltageV, 10875, a.lineFactor) : 0.0;
+  const double lStrength = s.lLines ? detail::LineStrength(tubeVoltageV, data.lExcitationV, a.lineFactor) : 0.0;
   // Each line's weight times its shell's strength, in the order of the
   // lines.
   s.numerators = {
@@ -104,7 +106,7 @@ Extended SpectrumSumAt(const AngleSpectrumSetup& s, const AnglePoint& point, con
     kBeta3 = line(5);
   }
   double lAlpha = 0, lBeta1 = 0, lBeta2 = 0;
-  if (s.tungsten) {
+  if (s.lLines) {
     lAlpha = line(6);
     lBeta1 = line(7);
     lBeta2 = line(8);

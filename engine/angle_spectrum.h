@@ -59,8 +59,8 @@ struct AngleSpectrumSetup {
   AnodeRecord lines;            // the anode's lines as angles of the crystal in use
   double cutoffWavelengthPm;    // short-wavelength limit hc/(eU)
   AngleLineFactors numerators;  // of the line profiles: weight x strength
-  bool tungsten;
-  bool firstOrderOnly;  // a wavelength scale shows the first order only
+  bool lLines;                  // the anode's L lines are drawn (tungsten)
+  bool firstOrderOnly;          // a wavelength scale shows the first order only
 };
 AngleSpectrumSetup PrepareAngleSpectrum(Anode anode, Crystal crystalInUse, double tubeVoltageV, bool firstOrderOnly);
 

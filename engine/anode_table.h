@@ -1,13 +1,14 @@
 #pragma once
-// Physical data of the six anodes and the analysing crystals, and the two
-// loaders that put the characteristic lines into the form a sweep needs:
-// Bragg angles in degrees for the angle sweep, photon energies in keV for
-// the energy sweep.
+// The two loaders that put the anodes' characteristic lines
+// (material_data.h) into the form a sweep needs: Bragg angles in degrees
+// for the angle sweep, photon energies in keV for the energy sweep; and the
+// crystal a sweep uses.
 
 #include <array>
 #include <cassert>
 
 #include "engine/control_state.h"
+#include "engine/material_data.h"
 
 namespace velmora {
 
@@ -29,9 +30,9 @@ struct AnodeRecord {
   double lBeta2 = 0;  // tungsten L-beta2
 };
 
-// Records 1..6 by anode (index 0 unused), so that table[static_cast<int>(anode)]
-// is the record of that anode.
-using AnodeTable = std::array<AnodeRecord, 7>;
+// Records 1..kAnodeCount by anode (index 0 unused), so that
+// table[static_cast<int>(anode)] is the record of that anode.
+using AnodeTable = std::array<AnodeRecord, kAnodeCount + 1>;
 
 // A copy, so that it may be taken from a table returned by a loader.
 inline AnodeRecord RecordOf(const AnodeTable& table, Anode anode) {

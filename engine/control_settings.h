@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "engine/control_values.h"
+#include "engine/material_data.h"
 
 namespace velmora {
 
@@ -76,24 +77,27 @@ struct SettingDescription {
   std::string_view germanLabel{};  // the setting's name for the window's users
 };
 
+// The words of the anodes, crystals and foils: their symbols and names in
+// the material records, in the records' order.
+template <typename Record, std::size_t N, typename NameOf, typename ValueOf>
+constexpr std::array<SettingWord, N> WordsOfRecords(const std::array<Record, N>& records, NameOf name, ValueOf value) {
+  std::array<SettingWord, N> words{};
+  for (std::size_t i = 0; i < N; ++i) words[i] = {name(records[i]), static_cast<int>(value(records[i]))};
+  return words;
+}
+
+inline constexpr auto kAnodeWords = WordsOfRecords(
+    kAnodeData, [](const AnodeData& a) { return a.symbol; }, [](const AnodeData& a) { return a.anode; });
+inline constexpr auto kCrystalWords = WordsOfRecords(
+    kCrystalData, [](const CrystalData& c) { return c.name; }, [](const CrystalData& c) { return c.crystal; });
+inline constexpr auto kMaterialWords = WordsOfRecords(
+    kFoilData, [](const FoilData& f) { return f.symbol; }, [](const FoilData& f) { return f.material; });
+
 // clang-format off
-inline constexpr SettingWord kAnodeWords[] = {
-    {"Fe", static_cast<int>(Anode::Iron)}, {"Cu", static_cast<int>(Anode::Copper)},
-    {"Mo", static_cast<int>(Anode::Molybdenum)}, {"Rh", static_cast<int>(Anode::Rhodium)},
-    {"Ag", static_cast<int>(Anode::Silver)}, {"W", static_cast<int>(Anode::Tungsten)}};
-inline constexpr SettingWord kCrystalWords[] = {
-    {"LiF", static_cast<int>(Crystal::LiF)}, {"NaCl", static_cast<int>(Crystal::NaCl)},
-    {"KBr", static_cast<int>(Crystal::KBr)}};
 inline constexpr SettingWord kAxisWords[] = {
     {"angle", static_cast<int>(AxisMode::Angle)}, {"wavelength", static_cast<int>(AxisMode::Wavelength)},
     {"energy", static_cast<int>(AxisMode::Energy)}};
 inline constexpr SettingWord kSwitchWords[] = {{"on", 1}, {"off", 0}};
-inline constexpr SettingWord kMaterialWords[] = {
-    {"Be", static_cast<int>(FilterMaterial::Beryllium)}, {"Al", static_cast<int>(FilterMaterial::Aluminium)},
-    {"Ni", static_cast<int>(FilterMaterial::Nickel)}, {"Cu", static_cast<int>(FilterMaterial::Copper)},
-    {"Zr", static_cast<int>(FilterMaterial::Zirconium)}, {"Mo", static_cast<int>(FilterMaterial::Molybdenum)},
-    {"Rh", static_cast<int>(FilterMaterial::Rhodium)}, {"Pd", static_cast<int>(FilterMaterial::Palladium)},
-    {"Gd", static_cast<int>(FilterMaterial::Gadolinium)}};
 inline constexpr SettingWord kCurveWords[] = {
     {"spectrum", static_cast<int>(CurveChoice::Spectrum)}, {"filter", static_cast<int>(CurveChoice::FilterCurve)},
     {"both", static_cast<int>(CurveChoice::FilterAndSpectrum)}, {"compare", static_cast<int>(CurveChoice::CompareSpectra)}};
@@ -172,8 +176,6 @@ static_assert(StartValuesAreValid(), "every start value must be one its setting 
 
 // One step of the foil-thickness slider, in millimetres: 10^-decimals, that
 // is 0.01 mm for beryllium and aluminium and 0.001 mm for the other foils.
-constexpr int FoilStepDecimals(FilterMaterial material) {
-  return material == FilterMaterial::Beryllium || material == FilterMaterial::Aluminium ? 2 : 3;
-}
+constexpr int FoilStepDecimals(FilterMaterial material) { return FoilDataOf(material).thicknessStepDecimals; }
 
 }  // namespace velmora

@@ -62,6 +62,7 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
   SweepResult r = detail::BeginSweep(state, decimalSeparator);
   const AnodeTable table = LoadEnergyLineTable();
   const AnodeRecord a = RecordOf(table, state.anode);
+  const AnodeData& data = AnodeDataOf(state.anode);
   const bool tungsten = state.anode == Anode::Tungsten;
   const Foil foil = FoilOf(state);
   const double u = r.tubeVoltageV;
@@ -72,7 +73,7 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
       u >= a.excitationVoltage
           ? static_cast<double>(PowThreeHalves(u - a.excitationVoltage) * (Extended(0.00012L) * a.lineFactor))
           : 0.0;
-  const double lStrength = tungsten ? detail::LineStrength(u, 10875, a.lineFactor) : 0.0;
+  const double lStrength = data.HasLLines() ? detail::LineStrength(u, data.lExcitationV, a.lineFactor) : 0.0;
 
   const EnergySteps& steps = SharedEnergySteps();
   // The energy steps are always the same wavelengths: one set.
@@ -92,7 +93,7 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
     const double kBeta = Line(Extended(1.4L) * a.kBetaRatio, kStrength, energy, a.kBetaFirst);
 
     double lAlpha = 0, lBeta1 = 0, lBeta2 = 0;
-    if (tungsten) {
+    if (data.HasLLines()) {
       lAlpha = Line(0.9L, lStrength, energy, a.lAlpha);
       lBeta1 = Line(0.5L, lStrength, energy, a.lBeta1);
       lBeta2 = Line(0.27L, lStrength, energy, a.lBeta2);

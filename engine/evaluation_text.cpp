@@ -27,10 +27,24 @@ constexpr Phrase kFitQualityScaled = {"Anpassung: χ²/ndf = {0}/{1}, Unsicherhe
                                       "fit: χ²/ndf = {0}/{1}, uncertainties enlarged by √(χ²/ndf) = {2}"};
 constexpr Phrase kOnsetVoltage    = {"U₀ = {0} bei λ = {1}",
                                      "U₀ = {0} at λ = {1}"};
-constexpr Phrase kRydberg         = {"{0}: R = {1} (Rydberg-Energie: {2}, Abweichung {3}; das Moseleysche Gesetz "
-                                     "gilt nur näherungsweise: Abschirmung und relativistische Bindung wachsen mit Z)",
-                                     "{0}: R = {1} (Rydberg energy: {2}, deviation {3}; Moseley's law holds only "
-                                     "approximately: screening and relativistic binding grow with Z)"};
+constexpr Phrase kRydberg         = {"{0}: R = {1} (Rydberg-Energie: {2}, Abweichung {3})",
+                                     "{0}: R = {1} (Rydberg energy: {2}, deviation {3})"};
+constexpr Phrase kRydbergBesideTable = {"{0}: R = {1} (Rydberg-Energie: {2}, Abweichung {3}; mit den "
+                                        "Tabellenenergien: {4}, σ = {5})",
+                                        "{0}: R = {1} (Rydberg energy: {2}, deviation {3}; from the tabulated "
+                                        "energies: {4}, σ = {5})"};
+constexpr Phrase kMoseleyApproximate = {"Das Moseleysche Gesetz gilt nur näherungsweise: Die Abschirmung durch die "
+                                        "übrigen Elektronen ist nicht bei jedem Z dieselbe, und die K-Elektronen "
+                                        "schwerer Atome sind relativistisch stärker gebunden. Eine Gerade durch √E "
+                                        "über mehrere Z gibt deshalb nicht {0}: mit Tabellenenergien etwa 14,3 eV "
+                                        "(σ ≈ 1,6) aus den Kα-Linien von Fe bis Ag, etwa 12,8 eV (σ ≈ 2,5) aus den "
+                                        "K-Kanten von Ni, Cu, Zr und Mo.",
+                                        "Moseley's law holds only approximately: the screening by the other "
+                                        "electrons is not the same for every Z, and the K electrons of heavy atoms "
+                                        "are bound more tightly (relativity). A straight line through √E over "
+                                        "several Z therefore does not give {0}: with tabulated energies about "
+                                        "14.3 eV (σ ≈ 1.6) from the Kα lines of Fe to Ag, about 12.8 eV (σ ≈ 2.5) "
+                                        "from the K edges of Ni, Cu, Zr and Mo."};
 constexpr Phrase kScreening       = {"Abschirmkonstante σ = {0}",
                                      "screening constant σ = {0}"};
 constexpr Phrase kKAlpha          = {"Kα", "Kα"};
@@ -46,6 +60,78 @@ constexpr Phrase kPeak            = {"{0}, n = {1}: ϑ = {2}",
                                      "{0}, n = {1}: ϑ = {2}"};
 constexpr Phrase kMoseleyPoint    = {"Z = {0}: E = {1}",
                                      "Z = {0}: E = {1}"};
+
+constexpr Phrase kLimitLabel      = {"U = {0}", "U = {0}"};
+constexpr Phrase kLimitValue      = {"λmin = {0}", "λmin = {0}"};
+constexpr Phrase kPeakLabel       = {"{0} {1}, n = {2}", "{0} {1}, n = {2}"};
+constexpr Phrase kAngle           = {"ϑ = {0}", "ϑ = {0}"};
+constexpr Phrase kAngleEnergy     = {"ϑ = {0}, E = {1}", "ϑ = {0}, E = {1}"};
+constexpr Phrase kEdgeLabel       = {"{0} (Z = {1}), K-Kante", "{0} (Z = {1}), K edge"};
+constexpr Phrase kOnsetLabel      = {"λ = {0}", "λ = {0}"};
+constexpr Phrase kOnsetValue      = {"U₀ = {0}", "U₀ = {0}"};
+constexpr Phrase kAttenuationLabel = {"{0}, λ = {1}", "{0}, λ = {1}"};
+constexpr Phrase kAttenuationValue = {"μ = {0}", "μ = {0}"};
+constexpr Phrase kNoResult        = {"kein Ergebnis: {0}", "no result: {0}"};
+constexpr Phrase kSeriesNoResult  = {"{0}: kein Ergebnis: {1}", "{0}: no result: {1}"};
+
+constexpr Phrase kAngleScan       = {"eine Winkelmessung", "an angle scan"};
+constexpr Phrase kVoltageScan     = {"eine Spannungsmessung", "a voltage scan"};
+constexpr Phrase kCurrentScan     = {"eine Strommessung", "a current scan"};
+constexpr Phrase kThicknessScan   = {"eine Dickenmessung", "a thickness scan"};
+constexpr Phrase kDuaneHuntName   = {"Duane–Hunt", "Duane–Hunt"};
+constexpr Phrase kIsochromatName  = {"die Isochromate", "the isochromat"};
+constexpr Phrase kMoseleyLinesName = {"Moseley aus Linien", "Moseley from lines"};
+constexpr Phrase kMoseleyEdgesName = {"Moseley aus Kanten", "Moseley from edges"};
+constexpr Phrase kLatticeName     = {"die Gitterkonstante", "the lattice spacing"};
+constexpr Phrase kAbsorptionName  = {"das Schwächungsgesetz", "the attenuation law"};
+
+constexpr Phrase kNoRecords       = {"keine Messprotokolle angegeben",
+                                     "no measurement records given"};
+constexpr Phrase kUnreadableFile  = {"{0}: die Datei lässt sich nicht lesen",
+                                     "{0}: the file cannot be read"};
+constexpr Phrase kWrongScanKind   = {"{0}: {1}; für {2} ist {3} nötig",
+                                     "{0}: {1}; {2} needs {3}"};
+constexpr Phrase kTooFewRows      = {"{0}: nur {1} Messpunkte; für {2} sind mindestens {3} nötig",
+                                     "{0}: only {1} points; {2} needs at least {3}"};
+constexpr Phrase kTooFewVoltages  = {"{0}: Messungen bei nur {1} verschiedenen Spannungen; für Duane–Hunt sind "
+                                     "mindestens drei nötig",
+                                     "{0}: scans at only {1} different voltages; Duane–Hunt needs at least three"};
+constexpr Phrase kOneAnode        = {"{0}: alle Messungen mit der Anode {1}; für Moseley sind die Linien mindestens "
+                                     "zweier Anoden nötig",
+                                     "{0}: every scan is of the {1} anode; Moseley needs the lines of at least two "
+                                     "anodes"};
+constexpr Phrase kOneFoil         = {"{0}: alle Messungen mit der Folie {1}; für Moseley sind die Kanten mindestens "
+                                     "zweier Elemente nötig",
+                                     "{0}: every scan is with the {1} foil; Moseley needs the edges of at least two "
+                                     "elements"};
+constexpr Phrase kNotExcited      = {"{0}: bei {1} regt die Röhre die K-Linien der Anode {2} nicht an (erst über {3})",
+                                     "{0}: at {1} the tube does not excite the K lines of the {2} anode (only above "
+                                     "{3})"};
+constexpr Phrase kNoLineInScan    = {"{0}: keine K-Linie der Anode {1} zwischen {2} und {3}",
+                                     "{0}: no K line of the {1} anode between {2} and {3}"};
+constexpr Phrase kCrystalsDiffer  = {"{0}: mit {1} gemessen, {2} mit {3}; für die Gitterkonstante ist ein Kristall "
+                                     "nötig",
+                                     "{0}: measured with {1}, {2} with {3}; the lattice spacing needs one crystal"};
+constexpr Phrase kLimitOutside    = {"{0}: die kurzwellige Grenze bei {1} liegt bei {2}, nicht zwischen {3} und {4} "
+                                     "mit drei Messpunkten davor",
+                                     "{0}: the short-wavelength limit at {1} lies at {2}, not between {3} and {4} "
+                                     "with three points before it"};
+constexpr Phrase kOnsetOutside    = {"{0}: der Einsatz bei λ = {1} liegt bei {2}, nicht zwischen {3} und {4} mit "
+                                     "drei Messpunkten davor",
+                                     "{0}: the onset at λ = {1} lies at {2}, not between {3} and {4} with three "
+                                     "points before it"};
+constexpr Phrase kNoFoilScan      = {"{0}: keine Messung mit Folie (Filter an)",
+                                     "{0}: no scan with a foil (filter on)"};
+constexpr Phrase kNoOpenScan      = {"{0}: keine Messung ohne Folie mit denselben Einstellungen (Anode, Kristall, "
+                                     "Spannung, Strom, Winkelbereich, Torzeit, Totzeit)",
+                                     "{0}: no scan without a foil at the same settings (anode, crystal, voltage, "
+                                     "current, angles, gate time, dead time)"};
+constexpr Phrase kFoilWithoutEdge = {"{0}: die Folie {1} hat im Modell keine K-Kante",
+                                     "{0}: the {1} foil has no K edge in the model"};
+constexpr Phrase kEdgeOutside     = {"{0}: die K-Kante von {1} bei {2} liegt nicht zwischen {3} und {4}",
+                                     "{0}: the K edge of {1} at {2} does not lie between {3} and {4}"};
+constexpr Phrase kEdgeNotReached  = {"{0}: bei {1} erzeugt die Röhre keine Photonen über der K-Kante von {2} ({3})",
+                                     "{0}: at {1} the tube makes no photons above the K edge of {2} ({3})"};
 
 constexpr Phrase kTooFewPoints    = {"zu wenige Messpunkte",
                                      "too few points"};
@@ -77,6 +163,7 @@ constexpr std::string_view kElectronvolt = "eV";
 constexpr std::string_view kKiloelectronvolt = "keV";
 constexpr std::string_view kDegree = "°";
 constexpr std::string_view kSquareCentimetrePerGram = "cm²/g";
+constexpr std::string_view kPerMillimetre = "1/mm";
 
 // The phrase with {k} replaced by the k-th argument.
 std::string Fill(const Phrase& phrase, Language language, std::initializer_list<std::string> arguments) {
@@ -109,6 +196,55 @@ std::string PlanckLine(const PlanckResult& planck, Language language) {
                FormatPercent(planck.relativeDeviation, language)});
 }
 
+std::string Words(const Phrase& phrase, Language language) {
+  return language == Language::German ? phrase.german : phrase.english;
+}
+
+const Phrase& ScanKindWords(ScanKind kind) {
+  switch (kind) {
+    case ScanKind::Angle: return kAngleScan;
+    case ScanKind::Voltage: return kVoltageScan;
+    case ScanKind::Current: return kCurrentScan;
+    case ScanKind::Thickness: return kThicknessScan;
+  }
+  return kAngleScan;
+}
+
+const Phrase& EvaluationName(EvaluationKind kind) {
+  switch (kind) {
+    case EvaluationKind::DuaneHunt: return kDuaneHuntName;
+    case EvaluationKind::Isochromat: return kIsochromatName;
+    case EvaluationKind::MoseleyLines: return kMoseleyLinesName;
+    case EvaluationKind::MoseleyEdges: return kMoseleyEdgesName;
+    case EvaluationKind::LatticeSpacing: return kLatticeName;
+    case EvaluationKind::AbsorptionLaw: return kAbsorptionName;
+  }
+  return kDuaneHuntName;
+}
+
+// The scan kind an evaluation takes.
+ScanKind KindFor(EvaluationKind kind) {
+  switch (kind) {
+    case EvaluationKind::Isochromat: return ScanKind::Voltage;
+    case EvaluationKind::AbsorptionLaw: return ScanKind::Thickness;
+    default: return ScanKind::Angle;
+  }
+}
+
+// Numbers in the messages: "20 kV", "8,85°", "50,20 keV".
+std::string Kilovolts(double voltageV, Language language) {
+  return FormatGeneral(voltageV / 1000, DecimalSeparator(language)) + " " + std::string(kKilovolt);
+}
+std::string Degrees(double degrees, Language language) {
+  return FormatDecimals(degrees, 2, language) + std::string(kDegree);
+}
+std::string Kiloelectronvolts(double ev, Language language) {
+  return FormatDecimals(ev / 1000, 2, language) + " " + std::string(kKiloelectronvolt);
+}
+std::string Picometres(double pm, Language language) {
+  return FormatDecimals(pm, 2, language) + " " + std::string(kPicometre);
+}
+
 const Phrase& SeriesName(MoseleySeries series) {
   switch (series) {
     case MoseleySeries::KAlpha: return kKAlpha;
@@ -134,15 +270,26 @@ std::vector<std::string> IsochromatLines(const Isochromat& result, Language lang
           PlanckLine(result.planck, language)};
 }
 
-std::vector<std::string> MoseleyLines(const Moseley& result, Language language) {
-  const Phrase& series = SeriesName(result.series);
-  return {Fill(kRydberg, language,
-               {language == Language::German ? series.german : series.english,
-                FormatMeasurement(result.rydbergEv.value, result.rydbergEv.sigma, kElectronvolt, language),
-                FormatReference(static_cast<double>(kRydbergEnergyEv), 3, kElectronvolt, language),
-                FormatPercent(result.relativeDeviation, language)}),
+std::vector<std::string> MoseleyLines(const Moseley& result, Language language, const Moseley* tabulated) {
+  const std::string series = Words(SeriesName(result.series), language);
+  const std::string rydberg =
+      FormatMeasurement(result.rydbergEv.value, result.rydbergEv.sigma, kElectronvolt, language);
+  const std::string reference = FormatReference(static_cast<double>(kRydbergEnergyEv), 3, kElectronvolt, language);
+  const std::string deviation = FormatPercent(result.relativeDeviation, language);
+  const std::string first = tabulated == nullptr
+                                ? Fill(kRydberg, language, {series, rydberg, reference, deviation})
+                                : Fill(kRydbergBesideTable, language,
+                                       {series, rydberg, reference, deviation,
+                                        FormatReference(tabulated->rydbergEv.value, 3, kElectronvolt, language),
+                                        FormatReference(tabulated->screening.value, 2, "", language)});
+  return {first,
           Fill(kScreening, language, {FormatMeasurement(result.screening.value, result.screening.sigma, "", language)}),
           FitQualityLine(result.line.chiSquare, result.line.degreesOfFreedom, result.line.errorScale, language)};
+}
+
+std::string MoseleyLawNote(Language language) {
+  return Fill(kMoseleyApproximate, language,
+              {FormatReference(static_cast<double>(kRydbergEnergyEv), 3, kElectronvolt, language)});
 }
 
 std::vector<std::string> LatticeSpacingLines(const LatticeSpacing& result, Language language) {
@@ -198,6 +345,157 @@ std::string FitProblemText(FitFailure failure, Language language) {
     case FitProblem::NoEdge: return Fill(kNoEdge, language, {significance});
   }
   return Fill(kNoConvergence, language, {});
+}
+
+std::string NoResultText(FitFailure failure, Language language) {
+  return Fill(kNoResult, language, {FitProblemText(failure, language)});
+}
+
+std::string SeriesNoResultText(MoseleySeries series, FitFailure failure, Language language) {
+  return Fill(kSeriesNoResult, language, {Words(SeriesName(series), language), FitProblemText(failure, language)});
+}
+
+std::string TableRowLine(std::string_view scanName, std::string_view label, std::string_view value) {
+  std::string line(scanName);
+  line += ": ";
+  line += label;
+  line += ": ";
+  line += value;
+  return line;
+}
+
+std::string LimitLabel(double voltageV, Language language) {
+  return Fill(kLimitLabel, language, {Kilovolts(voltageV, language)});
+}
+
+std::string LimitValue(Measured wavelengthPm, Language language) {
+  return Fill(kLimitValue, language, {FormatMeasurement(wavelengthPm.value, wavelengthPm.sigma, kPicometre, language)});
+}
+
+std::string PeakLabel(std::string_view anodeSymbol, bool kBeta, int order, Language language) {
+  return Fill(kPeakLabel, language,
+              {std::string(anodeSymbol), Words(kBeta ? kKBeta : kKAlpha, language), std::to_string(order)});
+}
+
+std::string AngleValue(Measured angleDegrees, const Measured* energyEv, Language language) {
+  const std::string angle = FormatMeasurement(angleDegrees.value, angleDegrees.sigma, kDegree, language);
+  if (energyEv == nullptr) return Fill(kAngle, language, {angle});
+  return Fill(kAngleEnergy, language,
+              {angle, FormatMeasurement(energyEv->value / 1000, energyEv->sigma / 1000, kKiloelectronvolt, language)});
+}
+
+std::string EdgeLabel(std::string_view foilSymbol, int atomicNumber, Language language) {
+  return Fill(kEdgeLabel, language, {std::string(foilSymbol), std::to_string(atomicNumber)});
+}
+
+std::string OnsetLabel(double wavelengthPm, Language language) {
+  return Fill(kOnsetLabel, language, {Picometres(wavelengthPm, language)});
+}
+
+std::string OnsetValue(Measured onsetV, Language language) {
+  return Fill(kOnsetValue, language,
+              {FormatMeasurement(onsetV.value / 1000, onsetV.sigma / 1000, kKilovolt, language)});
+}
+
+std::string AttenuationLabel(std::string_view foilSymbol, double wavelengthPm, Language language) {
+  return Fill(kAttenuationLabel, language, {std::string(foilSymbol), Picometres(wavelengthPm, language)});
+}
+
+std::string AttenuationValue(Measured coefficientPerM, Language language) {
+  return Fill(
+      kAttenuationValue, language,
+      {FormatMeasurement(coefficientPerM.value / 1000, coefficientPerM.sigma / 1000, kPerMillimetre, language)});
+}
+
+std::string NoRecordsText(Language language) { return Fill(kNoRecords, language, {}); }
+
+std::string UnreadableFileText(std::string_view file, Language language) {
+  return Fill(kUnreadableFile, language, {std::string(file)});
+}
+
+std::string WrongScanKindText(std::string_view file, ScanKind found, EvaluationKind evaluation, Language language) {
+  return Fill(kWrongScanKind, language,
+              {std::string(file), Words(ScanKindWords(found), language), Words(EvaluationName(evaluation), language),
+               Words(ScanKindWords(KindFor(evaluation)), language)});
+}
+
+std::string TooFewRowsText(std::string_view file, int rows, EvaluationKind evaluation, int needed, Language language) {
+  return Fill(
+      kTooFewRows, language,
+      {std::string(file), std::to_string(rows), Words(EvaluationName(evaluation), language), std::to_string(needed)});
+}
+
+std::string TooFewVoltagesText(std::string_view files, int voltages, Language language) {
+  return Fill(kTooFewVoltages, language, {std::string(files), std::to_string(voltages)});
+}
+
+std::string OneAnodeText(std::string_view files, std::string_view anodeSymbol, Language language) {
+  return Fill(kOneAnode, language, {std::string(files), std::string(anodeSymbol)});
+}
+
+std::string OneFoilText(std::string_view files, std::string_view foilSymbol, Language language) {
+  return Fill(kOneFoil, language, {std::string(files), std::string(foilSymbol)});
+}
+
+std::string LinesNotExcitedText(std::string_view file, double voltageV, std::string_view anodeSymbol,
+                                double excitationV, Language language) {
+  return Fill(
+      kNotExcited, language,
+      {std::string(file), Kilovolts(voltageV, language), std::string(anodeSymbol), Kilovolts(excitationV, language)});
+}
+
+std::string NoLineInScanText(std::string_view file, std::string_view anodeSymbol, double fromDegrees, double toDegrees,
+                             Language language) {
+  return Fill(
+      kNoLineInScan, language,
+      {std::string(file), std::string(anodeSymbol), Degrees(fromDegrees, language), Degrees(toDegrees, language)});
+}
+
+std::string CrystalsDifferText(std::string_view file, std::string_view crystal, std::string_view otherFile,
+                               std::string_view otherCrystal, Language language) {
+  return Fill(kCrystalsDiffer, language,
+              {std::string(file), std::string(crystal), std::string(otherFile), std::string(otherCrystal)});
+}
+
+std::string LimitOutsideScanText(std::string_view file, double voltageV, double limitDegrees, double fromDegrees,
+                                 double toDegrees, Language language) {
+  return Fill(kLimitOutside, language,
+              {std::string(file), Kilovolts(voltageV, language), Degrees(limitDegrees, language),
+               Degrees(fromDegrees, language), Degrees(toDegrees, language)});
+}
+
+std::string OnsetOutsideScanText(std::string_view file, double wavelengthPm, double onsetV, double fromV, double toV,
+                                 Language language) {
+  return Fill(kOnsetOutside, language,
+              {std::string(file), Picometres(wavelengthPm, language),
+               FormatDecimals(onsetV / 1000, 2, language) + " " + std::string(kKilovolt), Kilovolts(fromV, language),
+               Kilovolts(toV, language)});
+}
+
+std::string NoFoilScanText(std::string_view files, Language language) {
+  return Fill(kNoFoilScan, language, {std::string(files)});
+}
+
+std::string NoOpenScanText(std::string_view file, Language language) {
+  return Fill(kNoOpenScan, language, {std::string(file)});
+}
+
+std::string FoilWithoutEdgeText(std::string_view file, std::string_view foilSymbol, Language language) {
+  return Fill(kFoilWithoutEdge, language, {std::string(file), std::string(foilSymbol)});
+}
+
+std::string EdgeOutsideScanText(std::string_view file, std::string_view foilSymbol, double edgeDegrees,
+                                double fromDegrees, double toDegrees, Language language) {
+  return Fill(kEdgeOutside, language,
+              {std::string(file), std::string(foilSymbol), Degrees(edgeDegrees, language),
+               Degrees(fromDegrees, language), Degrees(toDegrees, language)});
+}
+
+std::string EdgeNotReachedText(std::string_view file, double voltageV, std::string_view foilSymbol, double edgeEv,
+                               Language language) {
+  return Fill(
+      kEdgeNotReached, language,
+      {std::string(file), Kilovolts(voltageV, language), std::string(foilSymbol), Kiloelectronvolts(edgeEv, language)});
 }
 
 }  // namespace velmora

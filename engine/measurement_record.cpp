@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/extended_math.h"
+#include "engine/material_data.h"
 #include "engine/scan_texts.h"
 
 namespace velmora {
@@ -89,9 +90,23 @@ constexpr std::size_t kMostRecordBytes = 4 << 20;              // 20000 rows of 
 
 // Anode, crystal and foil by their chemical symbols, as the export tool
 // names them; the same in both languages.
-constexpr std::array<std::string_view, 7> kAnodeSymbols = {"", "Fe", "Cu", "Mo", "Rh", "Ag", "W"};
-constexpr std::array<std::string_view, 3> kCrystalNames = {"LiF", "NaCl", "KBr"};
-constexpr std::array<std::string_view, 9> kFoilSymbols = {"Be", "Al", "Ni", "Cu", "Zr", "Mo", "Rh", "Pd", "Gd"};
+// The words by their enumerators' values (the anodes' from 1 on, index 0
+// unused).
+constexpr auto kAnodeSymbols = [] {
+  std::array<std::string_view, kAnodeData.size() + 1> symbols{};
+  for (const AnodeData& a : kAnodeData) symbols[static_cast<std::size_t>(a.anode)] = a.symbol;
+  return symbols;
+}();
+constexpr auto kCrystalNames = [] {
+  std::array<std::string_view, kCrystalData.size()> names{};
+  for (const CrystalData& c : kCrystalData) names[static_cast<std::size_t>(c.crystal)] = c.name;
+  return names;
+}();
+constexpr auto kFoilSymbols = [] {
+  std::array<std::string_view, kFoilData.size()> symbols{};
+  for (const FoilData& f : kFoilData) symbols[static_cast<std::size_t>(f.material)] = f.symbol;
+  return symbols;
+}();
 
 std::string RangeKey(std::string_view word, ScanKind kind) {
   return std::string(word) + " (" + std::string(kUnits[static_cast<int>(kind)]) + ")";

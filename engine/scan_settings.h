@@ -107,8 +107,10 @@ constexpr ScanQuantityGrid GridOf(ScanKind kind, FilterMaterial material) {
     case ScanKind::Current: return {50, 2};
     case ScanKind::Thickness: break;
   }
-  const bool coarse = material == FilterMaterial::Beryllium || material == FilterMaterial::Aluminium;
-  return coarse ? ScanQuantityGrid{100, 2} : ScanQuantityGrid{1000, 3};
+  const int decimals = FoilStepDecimals(material);
+  int unitsPerMillimetre = 1;
+  for (int i = 0; i < decimals; ++i) unitsPerMillimetre *= 10;
+  return {unitsPerMillimetre, decimals};
 }
 inline constexpr ScanQuantityGrid kGateTimeGrid{10, 1};
 

@@ -105,13 +105,27 @@ TEST(EvaluationText, MoseleyBesideTheRydbergEnergy) {
   result.line.errorScale = 3.71;
   const std::vector<std::string> lines = MoseleyLines(result, Language::German);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0],
-            "Kα: R = (14,31 ± 0,21) eV (Rydberg-Energie: 13,6 eV, Abweichung 5,2 %; das Moseleysche Gesetz gilt "
-            "nur näherungsweise: Abschirmung und relativistische Bindung wachsen mit Z)");
+  EXPECT_EQ(lines[0], "Kα: R = (14,31 ± 0,21) eV (Rydberg-Energie: 13,6 eV, Abweichung 5,2 %)");
   EXPECT_EQ(lines[1], "Abschirmkonstante σ = 1,60 ± 0,13");
   EXPECT_EQ(lines[2], "Anpassung: χ²/ndf = 41,3/3, Unsicherheiten mit √(χ²/ndf) = 3,71 vergrößert");
+  EXPECT_EQ(MoseleyLawNote(Language::German),
+            "Das Moseleysche Gesetz gilt nur näherungsweise: Die Abschirmung durch die übrigen Elektronen ist nicht "
+            "bei jedem Z dieselbe, und die K-Elektronen schwerer Atome sind relativistisch stärker gebunden. Eine "
+            "Gerade durch √E über mehrere Z gibt deshalb nicht 13,6 eV: mit Tabellenenergien etwa 14,3 eV (σ ≈ 1,6) "
+            "aus den Kα-Linien von Fe bis Ag, etwa 12,8 eV (σ ≈ 2,5) aus den K-Kanten von Ni, Cu, Zr und Mo.");
+  // Beside the same fit to the tabulated energies.
+  Moseley tabulated = result;
+  tabulated.rydbergEv = {14.2937, 0.01};
+  tabulated.screening = {1.5779, 0.01};
+  EXPECT_EQ(MoseleyLines(result, Language::German, &tabulated)[0],
+            "Kα: R = (14,31 ± 0,21) eV (Rydberg-Energie: 13,6 eV, Abweichung 5,2 %; mit den Tabellenenergien: "
+            "14,3 eV, σ = 1,6)");
   result.series = MoseleySeries::KEdge;
-  EXPECT_TRUE(MoseleyLines(result, Language::English)[0].starts_with("K edge: R = (14.31 ± 0.21) eV (Rydberg energy"));
+  const std::vector<std::string> english = MoseleyLines(result, Language::English, &tabulated);
+  EXPECT_EQ(english[0],
+            "K edge: R = (14.31 ± 0.21) eV (Rydberg energy: 13.6 eV, deviation 5.2 %; from the tabulated energies: "
+            "14.3 eV, σ = 1.6)");
+  EXPECT_TRUE(MoseleyLawNote(Language::English).starts_with("Moseley's law holds only approximately: "));
 }
 
 TEST(EvaluationText, PointsAndTheOtherEvaluations) {

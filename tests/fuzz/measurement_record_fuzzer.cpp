@@ -4,10 +4,12 @@
 // and writes to the same text again.
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/measurement_record.h"
+#include "engine/record_evaluation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using velmora::ReadMeasurementRecord;
@@ -22,5 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto again = ReadMeasurementRecord(written, "fuzz.csv");
   if (!again || !(again.Value() == read.Value())) std::abort();
   if (WriteMeasurementRecord(again.Value()) != written) std::abort();
+
+  using namespace velmora;
+  const NamedScan scan{"fuzz.csv", RowsOfRecord(read.Value())};
+  const NamedScan scans[] = {scan, scan};
+  for (EvaluationKind kind :
+       {EvaluationKind::DuaneHunt, EvaluationKind::Isochromat, EvaluationKind::MoseleyLines,
+        EvaluationKind::MoseleyEdges, EvaluationKind::LatticeSpacing, EvaluationKind::AbsorptionLaw}) {
+    const auto report =
+        EvaluateScans(kind, std::span(scans).first(kind == EvaluationKind::MoseleyEdges ? 2 : 1), {}, Language::German);
+    if (!report && report.Error().rfind("fuzz.csv", 0) != 0) std::abort();
+  }
   return 0;
 }

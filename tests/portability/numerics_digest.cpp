@@ -38,6 +38,7 @@
 #include "engine/transmission_edge.h"
 #include "render/curve_tracing.h"
 #include "tests/robustness/state_space.h"
+#include "tests/support/evaluation_sample.h"
 #include "tests/support/scan_sample.h"
 
 namespace velmora {
@@ -291,6 +292,15 @@ void Evaluations() {
   Print("result texts", texts);
 }
 
+// The result texts of the evaluation sample, from counted records.
+void RecordEvaluations() {
+  for (const test::EvaluationSample& sample : test::EvaluationSamples()) {
+    Digest lines;
+    AddLines(lines, test::SampleEvaluationLines(sample));
+    Print(std::string("record evaluation ") + sample.name, lines);
+  }
+}
+
 // every: 1 for every state of the sample, n for every n-th only.
 void Sweeps(int every) {
   DiagramBitmap bitmap;
@@ -374,6 +384,7 @@ int main(int argc, char** argv) {
   velmora::Evaluations();
   velmora::PoissonDraws();
   velmora::Scans();
+  velmora::RecordEvaluations();
   velmora::Sweeps(every);
   return 0;
 }

@@ -209,7 +209,9 @@ TEST_F(XServerMenuTest, TheMenuOpensByRightClickByTheKeysOnTheFocusedDiagramAndB
 
   // A touch held still opens it; a short one, or one that moves on, drives
   // the readout.
-  QPointingDevice* touchScreen = QTest::createTouchDevice();
+  // Ours to delete: the window system forgets it when it goes.
+  const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+  QPointingDevice* touchScreen = device.get();
   QTest::touchEvent(form->PaintBox1, touchScreen).press(0, {110, 490});
   QTest::touchEvent(form->PaintBox1, touchScreen).release(0, {110, 490});
   Settle();

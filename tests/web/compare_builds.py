@@ -4,8 +4,10 @@ anode and compares their lines. For the first differing states it fetches
 the full data from both builds and tells which CSV cells and which pixels of
 which diagrams differ. With --scans it compares the counting scans of the
 scan sample instead, and for the first differing scans the lines of their
-measurement records. Exits 1 when any state or scan differs, 2 when a build
-cannot run."""
+measurement records. With --evaluations it compares the result texts of
+the evaluation sample (measurement records evaluated as velmora-export
+--evaluate does) line by line. Exits 1 when any state, scan or line differs,
+2 when a build cannot run."""
 import argparse
 import subprocess
 import sys
@@ -119,10 +121,23 @@ def compare_scans(native_command, wasm_command):
     return 1 if differing else 0
 
 
+def compare_evaluations(native_command, wasm_command):
+    outputs = run_both(native_command, wasm_command, ["--evaluations"])
+    if outputs is None:
+        return 2
+    native, wasm = (o.splitlines() for o in outputs)
+    differing = [i for i, (a, b) in enumerate(zip(native, wasm)) if a != b]
+    print(f"{len(native)} evaluation lines natively, {len(wasm)} in WebAssembly, {len(differing)} differ")
+    for i in differing[:LISTED_STATES]:
+        print(f"  native:      {native[i]}\n  WebAssembly: {wasm[i]}")
+    return 1 if differing or len(native) != len(wasm) else 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--anode")
     parser.add_argument("--scans", action="store_true")
+    parser.add_argument("--evaluations", action="store_true")
     parser.add_argument("--native", required=True)
     parser.add_argument("--wasm", required=True)
     parser.add_argument("--node", required=True)
@@ -130,13 +145,15 @@ def main():
     if not Path(args.wasm).is_file():
         print(f"{args.wasm} is missing: run scripts/build-web.sh first")
         return 2
-    if (args.anode is None) == (not args.scans):
-        parser.error("give either --anode or --scans")
+    if [args.anode is not None, args.scans, args.evaluations].count(True) != 1:
+        parser.error("give one of --anode, --scans and --evaluations")
 
     native_command = [args.native]
     wasm_command = [args.node, args.wasm]
     if args.scans:
         return compare_scans(native_command, wasm_command)
+    if args.evaluations:
+        return compare_evaluations(native_command, wasm_command)
     outputs = run_both(native_command, wasm_command, ["--anode", args.anode])
     if outputs is None:
         return 2

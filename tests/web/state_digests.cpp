@@ -19,6 +19,9 @@
 //       scan <index> <name> expected=<SHA-256 of the expected rows' doubles>
 //       record=<SHA-256 of the measurement record's bytes>
 //   velmora-state-digests --scan I   the measurement record of scan I
+//   velmora-state-digests --evaluations   the lines of every evaluation of
+//       tests/support/evaluation_sample.h, each as
+//       evaluation <name> <row or result line>
 //
 // State indices run over all anodes in the order of kAnodes, so that they
 // are the same with and without --anode.
@@ -37,6 +40,7 @@
 #include "render/axis_background.h"
 #include "render/diagram.h"
 #include "tests/robustness/state_space.h"
+#include "tests/support/evaluation_sample.h"
 #include "tests/support/scan_sample.h"
 #include "tests/web/sha256.h"
 
@@ -260,10 +264,20 @@ int PrintScans(long only) {
   return 0;
 }
 
+// The rows and result lines of every sample evaluation.
+int PrintEvaluations() {
+  for (const test::EvaluationSample& sample : test::EvaluationSamples()) {
+    for (const std::string& line : test::SampleEvaluationLines(sample)) {
+      std::printf("evaluation %s %s\n", sample.name, line.c_str());
+    }
+  }
+  return 0;
+}
+
 int Usage() {
-  std::fprintf(
-      stderr,
-      "usage: velmora-state-digests [--anode 1..6 | --state INDEX [--rows SETTING] | --scans | --scan INDEX]\n");
+  std::fprintf(stderr,
+               "usage: velmora-state-digests [--anode 1..6 | --state INDEX [--rows SETTING] | --scans | --scan INDEX | "
+               "--evaluations]\n");
   return 2;
 }
 
@@ -276,13 +290,14 @@ int main(int argc, char** argv) {
   long onlyState = -1;
   int rowsOf = -1;
   if (argc == 2 && std::strcmp(argv[1], "--scans") == 0) return PrintScans(-1);
+  if (argc == 2 && std::strcmp(argv[1], "--evaluations") == 0) return PrintEvaluations();
   if (argc == 3 && std::strcmp(argv[1], "--scan") == 0) {
     const long scan = std::atol(argv[2]);
     return scan < 0 || PrintScans(scan) != 0 ? Usage() : 0;
   }
   if (argc == 3 && std::strcmp(argv[1], "--anode") == 0) {
     onlyAnode = std::atoi(argv[2]);
-    if (onlyAnode < 1 || onlyAnode > 6) return Usage();
+    if (onlyAnode < 1 || onlyAnode > kAnodeCount) return Usage();
   } else if ((argc == 3 || argc == 5) && std::strcmp(argv[1], "--state") == 0) {
     onlyState = std::atol(argv[2]);
     if (onlyState < 0) return Usage();

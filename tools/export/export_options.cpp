@@ -5,6 +5,7 @@
 
 #include "engine/control_options.h"
 #include "engine/spectrum.h"
+#include "tools/export/evaluate_command.h"
 
 namespace velmora {
 namespace {
@@ -33,7 +34,8 @@ std::string ExportUsage() {
          "                                     settings above the table, as the window's \"Messwerte\n"
          "                                     speichern\" writes it (default: the plain table)\n"
          "  --png FILE|-                       write the 720 x 520 diagram as PNG\n"
-         "  --help                             show this text\n";
+         "  --help                             show this text\n" +
+         EvaluateUsage();
 }
 
 ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {

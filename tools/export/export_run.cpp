@@ -9,6 +9,7 @@
 #include "render/diagram_bitmap.h"
 #include "render/output_file.h"
 #include "render/png_writer.h"
+#include "tools/export/evaluate_command.h"
 #include "tools/export/export_options.h"
 
 namespace velmora {
@@ -36,6 +37,7 @@ bool Written(const Result<void>& written, std::FILE* err) {
 }  // namespace
 
 int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  if (AsksForEvaluation(args)) return RunEvaluate(args, out, err);
   const ParsedCommandLine parsed = ParseExportCommandLine(args);
   if (!parsed) {
     std::fprintf(err, "velmora-export: %s\n", parsed.Error().c_str());

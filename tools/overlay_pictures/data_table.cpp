@@ -2,6 +2,8 @@
 
 #include "typesetter.h"
 
+#include "engine/material_data.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -23,39 +25,59 @@ constexpr int kCellPadding = 10;     // either side of the text in the first col
 constexpr int kMinimumSideRoom = 6;  // either side of a centred entry, at least
 
 // Cells in markup: *bold*, _{subscript}. Greek line names are set as
-// subscripts of K and L. The values are printed as they stand in the
-// program's line and edge lists, with one exception: the L2 edge of
-// gadolinium is 7,94 keV (L1 8,39 > L2 7,94 > L3 7,25 keV; the model's
-// boundary between the L1 and L2 ranges, 1.56e-10 m, is 7,95 keV).
+// subscripts of K and L. The values come from the material records
+// (engine/material_data.h): the lines' energies in whole electronvolts as
+// keV with three decimals (silver's K-alpha, 22163.67 eV, as 22,163 keV),
+// tungsten's L lines as the angle sweep places them, and the foils' edges
+// as the records list them for this table.
 using Row = std::vector<QString>;
 
 const QString kLineLead =
     QStringLiteral("Das Programm verwendet die folgenden Energien für die *charakteristischen Linien*:");
-
-const std::vector<Row> kLineTable = {
-    {"Anodenmaterial", "K_{α}", "K_{β}", "L_{α}", "L_{β1}", "L_{β2}"},
-    {"Eisen (Fe)", "6,404 keV", "7,058 KeV", "-", "-", "-"},
-    {"Kupfer (Cu)", "8,048 keV", "8,905 KeV", "-", "-", "-"},
-    {"Molybdän (Mo)", "17,479 keV", "19,608 keV", "-", "-", "-"},
-    {"Rhodium (Rh)", "20,216 keV", "22,723 keV", "-", "-", "-"},
-    {"Silber (Ag)", "22,163 keV", "24,943 keV", "-", "-", "-"},
-    {"Wolfram (W)", "59,318 keV", "67,244 keV", "8,335 keV", "9,672 keV", "9,962 keV"},
-};
-
 const QString kEdgeLead = QStringLiteral("*Absorptionskanten* der Filtermaterialien:");
+const QString kNone = QStringLiteral("-");
 
-const std::vector<Row> kEdgeTable = {
-    {"Filter", "K-Kante", "L1-Kante", "L2-Kante", "L3-Kante"},
-    {"Beryllium", "-", "-", "-", "-"},
-    {"Aluminium", "-", "-", "-", "-"},
-    {"Nickel", "8,33 keV", "-", "-", "-"},
-    {"Kupfer", "8,99 keV", "-", "-", "-"},
-    {"Zirkonium", "18 keV", "-", "-", "-"},
-    {"Molybdän", "20 keV", "-", "-", "-"},
-    {"Rhodium", "23,3 keV", "-", "-", "-"},
-    {"Palladium", "24,4 keV", "-", "-", "-"},
-    {"Gadolinium", "50,3keV", "8,39 keV", "7,94 keV", "7,25 keV"},
-};
+// The table keeps two spellings of the one it reproduces: "KeV" in the
+// K-beta cells of iron and copper, and no space before the unit of
+// gadolinium's K edge.
+bool CapitalKeV(const AnodeData& anode) { return anode.anode == Anode::Iron || anode.anode == Anode::Copper; }
+bool UnitWithoutSpace(const FoilData& foil) { return foil.material == FilterMaterial::Gadolinium; }
+
+// Whole electronvolts as keV with three decimals and a decimal comma.
+QString LineEnergy(double ev, const char* unit = " keV") {
+  return QString::number(std::floor(ev) / 1000, 'f', 3).replace('.', ',') + QString::fromUtf8(unit);
+}
+
+// A listed edge in keV with a decimal comma and as few digits as it has
+// ("18", "8,33"); "-" for none.
+QString EdgeEnergy(double kev, const char* unit = " keV") {
+  if (kev == 0) return kNone;
+  return QString::number(kev, 'g', 15).replace('.', ',') + QString::fromUtf8(unit);
+}
+
+std::vector<Row> LineTable() {
+  std::vector<Row> rows = {{"Anodenmaterial", "K_{α}", "K_{β}", "L_{α}", "L_{β1}", "L_{β2}"}};
+  for (const AnodeData& a : kAnodeData) {
+    Row row = {QStringLiteral("%1 (%2)").arg(QString::fromUtf8(a.germanName.data(), a.germanName.size()),
+                                             QString::fromUtf8(a.symbol.data(), a.symbol.size())),
+               LineEnergy(a.kAlphaEv), LineEnergy(a.kBetaEv, CapitalKeV(a) ? " KeV" : " keV")};
+    for (double ev : {a.lLinesAngle.alphaEv, a.lLinesAngle.beta1Ev, a.lLinesAngle.beta2Ev}) {
+      row.push_back(a.HasLLines() ? LineEnergy(ev) : kNone);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<Row> EdgeTable() {
+  std::vector<Row> rows = {{"Filter", "K-Kante", "L1-Kante", "L2-Kante", "L3-Kante"}};
+  for (const FoilData& f : kFoilData) {
+    rows.push_back({QString::fromUtf8(f.germanName.data(), f.germanName.size()),
+                    EdgeEnergy(f.tableKEdgeKev, UnitWithoutSpace(f) ? "keV" : " keV"), EdgeEnergy(f.tableL1EdgeKev),
+                    EdgeEnergy(f.tableL2EdgeKev), EdgeEnergy(f.tableL3EdgeKev)});
+  }
+  return rows;
+}
 
 int TableHeight(const std::vector<Row>& rows) { return static_cast<int>(rows.size()) * kRowHeight + 1; }
 
@@ -108,8 +130,10 @@ PageResult MakeDataTable() {
   const Typeface face(kTextSize);
   const int width = kPageWidth - 2 * kMargin;
 
-  const int contentHeight = kLeadHeight + kLeadToTable + TableHeight(kLineTable) + kTableToLead + kLeadHeight +
-                            kLeadToTable + TableHeight(kEdgeTable);
+  const std::vector<Row> lineTable = LineTable();
+  const std::vector<Row> edgeTable = EdgeTable();
+  const int contentHeight = kLeadHeight + kLeadToTable + TableHeight(lineTable) + kTableToLead + kLeadHeight +
+                            kLeadToTable + TableHeight(edgeTable);
   if (contentHeight > kPageHeight) {
     result.ok = false;
     result.report << QStringLiteral("tables do not fit the page");
@@ -126,12 +150,12 @@ PageResult MakeDataTable() {
   const double leadBaseline = std::round((kLeadHeight + face.CapHeight()) / 2);
   face.Draw(painter, QPointF(kMargin, y + leadBaseline), ParseMarkup(kLineLead));
   y += kLeadHeight + kLeadToTable;
-  DrawTable(painter, face, kLineTable, kMargin, y, width, result.report);
-  y += TableHeight(kLineTable) + kTableToLead;
+  DrawTable(painter, face, lineTable, kMargin, y, width, result.report);
+  y += TableHeight(lineTable) + kTableToLead;
   face.Draw(painter, QPointF(kMargin, y + leadBaseline), ParseMarkup(kEdgeLead));
   y += kLeadHeight + kLeadToTable;
-  DrawTable(painter, face, kEdgeTable, kMargin, y, width, result.report);
-  result.report << QStringLiteral("tables end at y %1 of %2").arg(y + TableHeight(kEdgeTable)).arg(kPageHeight);
+  DrawTable(painter, face, edgeTable, kMargin, y, width, result.report);
+  result.report << QStringLiteral("tables end at y %1 of %2").arg(y + TableHeight(edgeTable)).arg(kPageHeight);
   return result;
 }
 
