@@ -74,7 +74,7 @@ void ControlOptions::Add(StatePair pair) {
 }
 
 Result<bool> ControlOptions::Take(const std::vector<std::string>& args, std::size_t& i) {
-  const bool german = language_ == MessageLanguage::German;
+  const bool german = language_ == Language::German;
   const Option option = Split(args[i]);
   const SettingDescription* setting =
       option.name.rfind("--", 0) == 0 ? FindSetting(std::string_view(option.name).substr(2)) : nullptr;

@@ -24,7 +24,7 @@ namespace velmora {
 
 class ControlOptions {
  public:
-  explicit ControlOptions(MessageLanguage language) : language_(language) {}
+  explicit ControlOptions(Language language) : language_(language) {}
 
   // Takes args[i] if it is one of the options above, with its value
   // ("--voltage 30", whose value moves i on, or "--voltage=30"); answers
@@ -44,7 +44,7 @@ class ControlOptions {
  private:
   void Add(StatePair pair);
 
-  MessageLanguage language_;
+  Language language_;
   std::vector<StatePair> pairs_;
   std::vector<std::string> optionsGiven_;
 };

@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/csv_dialect.h"
+
 namespace velmora {
 namespace {
 
 using Refusal = Result<StateSettings>;
-using Language = MessageLanguage;
 
 // --- Numbers ---
 
@@ -306,13 +307,11 @@ bool IsTextCharacter(char c) {
 
 std::string UnitsText(long units, int decimals, char decimalSeparator) {
   assert(units >= 0 && decimals >= 0 && "a count of units, not negative");
-  std::string digits = std::to_string(units);
-  if (decimals == 0) return digits;
-  if (static_cast<int>(digits.size()) <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
-  std::string whole = digits.substr(0, digits.size() - decimals);
-  std::string fraction = digits.substr(digits.size() - decimals);
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  return fraction.empty() ? whole : whole + decimalSeparator + fraction;
+  std::string text = FormatFixedUnits(units, decimals, decimalSeparator);
+  if (decimals == 0) return text;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == decimalSeparator) text.pop_back();
+  return text;
 }
 
 const SettingDescription* FindSetting(std::string_view name) {

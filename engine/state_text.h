@@ -37,6 +37,7 @@
 
 #include "engine/control_settings.h"
 #include "engine/control_state.h"
+#include "engine/language.h"
 #include "render/result.h"
 
 namespace velmora {
@@ -44,10 +45,6 @@ namespace velmora {
 // Longer texts are refused before they are looked at: a whole state takes
 // less than 200 characters.
 inline constexpr std::size_t kStateTextMaxLength = 1000;
-
-// The language of the line that says why a text was refused: German for
-// the window and the page, English for the export tool.
-enum class MessageLanguage { German, English };
 
 // Everything a state text sets, one member per group of settings.
 struct StateSettings {
@@ -70,19 +67,19 @@ struct StatePair {
 // The pairs of a text in the order written, each with a known name given
 // once, and of the characters names and values are made of; their values
 // are checked by SettingsFromPairs.
-Result<std::vector<StatePair>> SplitStateText(std::string_view text, MessageLanguage language);
+Result<std::vector<StatePair>> SplitStateText(std::string_view text, Language language);
 
 // The settings that the pairs give, every name not among them at its start
 // value; for a name given more than once the last pair counts.
-Result<StateSettings> SettingsFromPairs(std::span<const StatePair> pairs, MessageLanguage language);
+Result<StateSettings> SettingsFromPairs(std::span<const StatePair> pairs, Language language);
 
 // Whether the pair's value is one its setting takes, as far as the value
 // alone can tell (the thickness's grid depends on the material, and the
 // energy scale on the axis: those SettingsFromPairs checks).
-Result<void> CheckPairValue(const StatePair& pair, MessageLanguage language);
+Result<void> CheckPairValue(const StatePair& pair, Language language);
 
 // SplitStateText and SettingsFromPairs in one.
-Result<StateSettings> ParseStateText(std::string_view text, MessageLanguage language);
+Result<StateSettings> ParseStateText(std::string_view text, Language language);
 
 // The text of the settings: the empty text for the start state.
 std::string PrintStateText(const StateSettings& settings);

@@ -276,11 +276,11 @@ TEST_F(ExportTool, StateTextsAndOptionsWriteTheSameBytes) {
       EXPECT_EQ(byOptions.stdOut, byState.stdOut) << format;
     }
     // The German file is the one the window's menu saves.
-    const Result<StateSettings> state = ParseStateText(c.state, MessageLanguage::English);
+    const Result<StateSettings> state = ParseStateText(c.state, Language::English);
     ASSERT_TRUE(state);
     const ControlState& s = state.Value().controls;
     EXPECT_EQ(Export("--state '" + std::string(c.state) + "' --csv-format de --csv -").stdOut,
-              NumbersCsv(s, ComputeSpectrum(s), CsvFormat::German));
+              NumbersCsv(s, ComputeSpectrum(s), Language::German));
   }
   // Later ones win.
   EXPECT_EQ(Export("--state 'anode=W&voltage=30' --anode Cu --csv -").stdOut,

@@ -20,8 +20,7 @@ void Check(bool promise) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  for (const velmora::MessageLanguage language :
-       {velmora::MessageLanguage::German, velmora::MessageLanguage::English}) {
+  for (const velmora::Language language : {velmora::Language::German, velmora::Language::English}) {
     const velmora::Result<velmora::StateSettings> read = velmora::ParseStateText(text, language);
     if (!read) {
       Check(!read.Error().empty() && read.Error().find('\n') == std::string::npos);

@@ -12,9 +12,9 @@ namespace {
 // The choices of --csv-format.
 struct FormatWord {
   std::string_view word;
-  CsvFormat format;
+  Language language;
 };
-constexpr FormatWord kCsvFormats[] = {{"de", CsvFormat::German}, {"en", CsvFormat::English}};
+constexpr FormatWord kCsvFormats[] = {{"de", Language::German}, {"en", Language::English}};
 
 // Bad input: the message names the option and what it accepts.
 ParsedCommandLine Refuse(std::string message) { return ParsedCommandLine::Failure(std::move(message)); }
@@ -38,7 +38,7 @@ std::string ExportUsage() {
 
 ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
   ExportOptions options;
-  ControlOptions controls(MessageLanguage::English);
+  ControlOptions controls(Language::English);
   std::set<std::string> seen;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -69,7 +69,7 @@ ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
       bool known = false;
       for (const FormatWord& f : kCsvFormats) {
         if (value == f.word) {
-          options.csvFormat = f.format;
+          options.csvLanguage = f.language;
           known = true;
         }
       }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/control_state.h"
-#include "form/numbers_csv.h"
+#include "engine/language.h"
 #include "render/result.h"
 
 namespace velmora {
@@ -20,7 +20,7 @@ struct ExportOptions {
   std::optional<std::string> pngPath;  // "-" for standard output
   // The plain table by default; with --csv-format de or en what the
   // window's "Messwerte speichern …" writes.
-  CsvFormat csvFormat = CsvFormat::Plain;
+  std::optional<Language> csvLanguage;
 };
 
 struct ShowHelp {};

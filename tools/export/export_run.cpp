@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/csv_table.h"
 #include "engine/spectrum.h"
 #include "form/numbers_csv.h"
 #include "render/diagram.h"
@@ -52,7 +53,8 @@ int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
   const SweepResult result = ComputeSpectrum(options.state, '.');
 
   if (options.csvPath) {
-    const std::string csv = NumbersCsv(options.state, result, options.csvFormat);
+    const std::string csv =
+        options.csvLanguage ? NumbersCsv(options.state, result, *options.csvLanguage) : CsvTable(result);
     if (!Written(WriteOutput(*options.csvPath, out, [&](std::FILE* f) { return WriteText(f, csv); }), err)) {
       return kExportWriteFailed;
     }
