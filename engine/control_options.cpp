@@ -1,6 +1,7 @@
 #include "engine/control_options.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 #include <span>
 
@@ -157,6 +158,8 @@ std::string ControlOptionsHelp() {
                                   std::to_string(10 * d.maximum) + " (\"X10\") (" + std::to_string(d.start) +
                                   " steps)");
         break;
+      case ValueForm::ScanValue:
+      case ValueForm::Seed: assert(false && "not a control's form"); break;
     }
   }
   return out;

@@ -52,7 +52,9 @@ std::string GermanValue(const ControlState& state, const SettingDescription& d) 
       }
       break;
     case ValueForm::Decimal:
-    case ValueForm::Thickness: break;
+    case ValueForm::Thickness:
+    case ValueForm::ScanValue:
+    case ValueForm::Seed: break;
   }
   return ControlSettingValue(state, d.setting, DecimalSeparator(Language::German));
 }
