@@ -363,7 +363,7 @@ std::string AngleDoesNotFit(const StatePair& pair, bool given, Language language
   const std::string example = pair.option ? OptionOf("angle") + " 10.14" : "angle=10.14";
   const std::string what =
       given ? "the crystal angle is fixed in voltage, current and thickness scans only; an angle scan steps it"
-            : "the crystal stands still in this scan: give its Bragg angle, e.g. " + example;
+            : "the crystal stands still in a " + pair.value + " scan; give its Bragg angle, e.g. " + example;
   return (pair.option ? Given(pair) : Quoted(Given(pair), language)) + ": " + what;
 }
 

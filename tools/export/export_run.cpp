@@ -11,6 +11,7 @@
 #include "render/output_file.h"
 #include "render/png_writer.h"
 #include "tools/export/export_options.h"
+#include "tools/export/export_scan.h"
 
 namespace velmora {
 namespace {
@@ -47,6 +48,13 @@ int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     return kExportOk;
   }
   const ExportOptions& options = std::get<ExportOptions>(parsed.Value());
+
+  if (options.scan) {
+    const std::string record = MeasuredRecordText(options, SeedOf(options), DateOf(options));
+    const bool written =
+        Written(WriteOutput(*options.csvPath, out, [&](std::FILE* f) { return WriteText(f, record); }), err);
+    return written ? kExportOk : kExportWriteFailed;
+  }
 
   // Numbers in files always use the decimal point: the CSV separates its
   // columns with commas.
