@@ -392,23 +392,23 @@ TEST_F(ExportTool, ScanOptionsAndStateTextsWriteTheSameRecord) {
   struct Case {
     const char* options;
     const char* state;
+    const char* format;
   };
   const Case cases[] = {
-      {"--scan angle:3:22:0.2 --gate 5 --seed 1", "scan=angle&from=3&to=22&step=0.2&gate=5&seed=1"},
+      {"--scan angle:3:22:0.2 --gate 5 --seed 1", "scan=angle&from=3&to=22&step=0.2&gate=5&seed=1", " --csv-format de"},
       {"--anode W --crystal KBr --voltage 120 --scan voltage:60:120:2 --angle 4.5 --dead-time on --seed 4294967295",
-       "anode=W&crystal=KBr&voltage=120&scan=voltage&from=60&to=120&step=2&angle=4.5&deadtime=on&seed=4294967295"},
+       "anode=W&crystal=KBr&voltage=120&scan=voltage&from=60&to=120&step=2&angle=4.5&deadtime=on&seed=4294967295", ""},
       {"--filter on --material Zr --scan thickness:0.4:0.7:0.1 --angle 10.14 --gate 0.1 --seed 0",
-       "filter=on&material=Zr&scan=thickness&from=0.4&to=0.7&step=0.1&angle=10.14&gate=0.1&seed=0"},
+       "filter=on&material=Zr&scan=thickness&from=0.4&to=0.7&step=0.1&angle=10.14&gate=0.1&seed=0", " --csv-format en"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options);
-    for (const char* format : {"", " --csv-format de"}) {
-      const ToolRun byOptions = Export(std::string(c.options) + " --date 2025-03-14" + format + " --csv -");
-      const ToolRun byState = Export("--state '" + std::string(c.state) + "' --date 2025-03-14" + format + " --csv -");
-      ASSERT_EQ(byOptions.exitCode, 0) << byOptions.stdErr;
-      ASSERT_EQ(byState.exitCode, 0) << byState.stdErr;
-      EXPECT_EQ(byOptions.stdOut, byState.stdOut) << format;
-    }
+    const std::string common = std::string(" --date 2025-03-14") + c.format + " --csv -";
+    const ToolRun byOptions = Export(c.options + common);
+    const ToolRun byState = Export("--state '" + std::string(c.state) + "'" + common);
+    ASSERT_EQ(byOptions.exitCode, 0) << byOptions.stdErr;
+    ASSERT_EQ(byState.exitCode, 0) << byState.stdErr;
+    EXPECT_EQ(byOptions.stdOut, byState.stdOut);
   }
 }
 
