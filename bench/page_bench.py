@@ -4,15 +4,20 @@
 
   /usr/bin/python3 bench/page_bench.py
 
-- the page opened from disk to its first diagram (performance.now() from
-  the navigation's start to the first presentDiagram), in a fresh browser
-  and on reloads;
-- one recompute of the start state in WebAssembly against the native
-  velmora-bench BM_Recompute/start_state;
-- the voltage thumb (ScrollBar1) dragged: per position, the time from the
-  input event to the canvas updated and to the next frame, at full speed
-  and with the CPU slowed four times (DevTools' CPU throttling);
-- the size of velmora.html.
+Each at full speed and with the CPU slowed four times (DevTools' CPU
+throttling, Emulation.setCPUThrottlingRate), the pace of a weak school
+laptop:
+- the page opened from disk in a fresh browser to its first diagram
+  (performance.now() from the navigation's start to the first
+  presentDiagram), with the moments in between: the page's script starts,
+  the module is ready, the controls are built and show their state, the
+  window is activated;
+- the voltage thumb (ScrollBar1) dragged by a 60 Hz pointer: one move every
+  16.7 ms, each sent once the page has taken the one before; per move the
+  time from the input event to the canvas written, and the diagrams shown
+  per second.
+Also one recompute of the start state in WebAssembly against the native
+velmora-bench BM_Recompute/start_state, and the size of velmora.html.
 """
 
 import json
@@ -20,6 +25,7 @@ import pathlib
 import statistics
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "browser"))
 import browser_support as support  # noqa: E402
@@ -27,18 +33,25 @@ import browser_support as support  # noqa: E402
 ROOT = support.ROOT
 
 
-def first_diagram():
-    fresh = []
-    for _ in range(3):
+PHASES_JS = """
+const p = velmoraPage;
+return {script: p.startedAt, module: p.moduleReadyAt, built: p.builtAt, activated: p.activatedAt,
+        first: p.firstDiagramAt};
+"""
+PHASES = ("script", "module", "built", "activated", "first")
+
+
+def first_diagram(throttle, runs=5):
+    """The moments of opening, medians over fresh browsers, in ms."""
+    seen = []
+    for _ in range(runs):
         with support.Browser() as browser:
+            browser.driver.get("about:blank")
+            browser.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": throttle})
             browser.open()
-            fresh.append(browser.js("return velmoraPage.firstDiagramAt;"))
-    reloads = []
-    with support.Browser() as browser:
-        for _ in range(6):
-            browser.open()
-            reloads.append(browser.js("return velmoraPage.firstDiagramAt;"))
-    return fresh, reloads[1:]
+            seen.append(browser.js(PHASES_JS))
+    return {phase: statistics.median(moments[phase] for moments in seen) for phase in PHASES}, \
+        [moments["first"] for moments in seen]
 
 
 RECOMPUTE_JS = """
@@ -76,23 +89,26 @@ def native_recompute():
 DRAG_SETUP_JS = """
 window.dragTimes = [];
 const thumb = document.querySelector('#ScrollBar1 .thumb');
-let handlerStart = 0;
-// Capturing, before the thumb's own listener: the page starts on the move.
-document.addEventListener('pointermove', (e) => { handlerStart = performance.now(); }, true);
-document.addEventListener('pointermove', (e) => {
-  // Bubbling up after the thumb's own listener: the canvas is updated by now.
-  if (e.target !== thumb) return;
-  const now = performance.now();
-  const entry = {present: now - e.timeStamp, work: now - handlerStart, frame: null};
-  dragTimes.push(entry);
-  requestAnimationFrame(() => { entry.frame = performance.now() - e.timeStamp; });
-});
+// Bubbling up after the thumb's own listener, for the event of a move that
+// wrote the canvas (pointerrawupdate or pointermove, whichever the page took).
+let shown = velmoraPage.presentations;
+for (const type of ['pointerrawupdate', 'pointermove']) {
+  document.addEventListener(type, (e) => {
+    if (e.target !== thumb || velmoraPage.presentations === shown) return;
+    shown = velmoraPage.presentations;
+    dragTimes.push({event: e.timeStamp, written: performance.now()});
+  });
+}
 const r = thumb.getBoundingClientRect();
 return [r.left + r.width / 2, r.top + r.height / 2];
 """
+MOVE_INTERVAL_S = 1 / 60
 
 
-def drag(throttle):
+def drag(throttle, moves=90):
+    """A 60 Hz pointer drags the voltage thumb; returns the time from each
+    input event to its canvas written (ms), the diagrams shown per second,
+    and the final position."""
     with support.Browser() as browser:
         browser.open()
         cdp = browser.driver.execute_cdp_cmd
@@ -101,28 +117,45 @@ def drag(throttle):
         try:
             mouse = {"x": x, "y": y, "button": "left", "clickCount": 1}
             cdp("Input.dispatchMouseEvent", {"type": "mousePressed", **mouse})
-            for step in range(1, 81):
+            count = browser.presentations()
+            start = time.monotonic()
+            for step in range(1, moves + 1):
+                # The next tick of the pointer, or later where the page has
+                # not yet taken the move before (the command returns once the
+                # page has handled the event).
+                delay = start + step * MOVE_INTERVAL_S - time.monotonic()
+                if delay > 0:
+                    time.sleep(delay)
                 cdp("Input.dispatchMouseEvent", {"type": "mouseMoved", **mouse, "x": x + step, "buttons": 1})
-            cdp("Input.dispatchMouseEvent", {"type": "mouseReleased", **mouse, "x": x + 80})
-            browser.wait_for("dragTimes.length > 0 && dragTimes.every(e => e.frame !== null)")
+            cdp("Input.dispatchMouseEvent", {"type": "mouseReleased", **mouse, "x": x + moves})
         finally:
             cdp("Emulation.setCPUThrottlingRate", {"rate": 1})
         times = browser.js("return dragTimes;")
-        positions = browser.position("ScrollBar1")
-    return times, positions
+        shown = browser.presentations() - count
+        position = browser.position("ScrollBar1")
+    latency = [t["written"] - t["event"] for t in times]
+    seconds = (times[-1]["written"] - times[0]["event"]) / 1000
+    return latency, shown / seconds, position
+
+
+def percentile(values, fraction):
+    return sorted(values)[min(len(values) - 1, int(len(values) * fraction))]
 
 
 def describe(values):
-    return (f"median {statistics.median(values):.1f} ms, 90th percentile "
-            f"{sorted(values)[int(len(values) * 0.9)]:.1f} ms, max {max(values):.1f} ms")
+    return (f"median {statistics.median(values):.1f} ms, 90th percentile {percentile(values, 0.9):.1f} ms, "
+            f"max {max(values):.1f} ms")
 
 
 def main():
     page = support.page_path()
     print(f"velmora.html: {page.stat().st_size / 1e6:.2f} MB ({page.stat().st_size} bytes)")
-    fresh, reloads = first_diagram()
-    print("first diagram from disk, fresh browser: " + ", ".join(f"{t:.0f}" for t in fresh) + " ms")
-    print("first diagram from disk, reloads:       " + ", ".join(f"{t:.0f}" for t in reloads) + " ms")
+    for throttle in (1, 4):
+        phases, firsts = first_diagram(throttle)
+        print(f"CPU slowed {throttle}x, opened from disk in a fresh browser: first diagram after "
+              f"{phases['first']:.0f} ms (median; runs " + ", ".join(f"{t:.0f}" for t in firsts) + "); script starts "
+              f"{phases['script']:.0f}, module ready {phases['module']:.0f}, controls built {phases['built']:.0f}, "
+              f"window activated {phases['activated']:.0f} ms")
     wasm, present = wasm_recompute()
     native = native_recompute()
     print(f"recompute of the start state, wasm: {wasm:.2f} ms (median of 40; presenting the "
@@ -131,14 +164,9 @@ def main():
         print(f"recompute of the start state, native BM_Recompute/start_state: {native:.2f} ms; "
               f"wasm / native = {wasm / native:.1f}")
     for throttle in (1, 4):
-        times, final = drag(throttle)
-        # The test sends the moves as fast as it can, so later ones wait in
-        # the browser's queue behind the sweeps of earlier ones; the page's
-        # own work per position is the time from its handler's start.
-        print(f"voltage thumb dragged, CPU slowed {throttle}x: {len(times)} positions (to {final}); page's work "
-              f"per position {describe([t['work'] for t in times])}; input event to canvas updated "
-              f"{describe([t['present'] for t in times])}; to the next frame "
-              f"{describe([t['frame'] for t in times])}")
+        latency, rate, final = drag(throttle)
+        print(f"voltage thumb dragged by a 60 Hz pointer, CPU slowed {throttle}x: {len(latency)} moves (to {final}); "
+              f"input event to canvas written {describe(latency)}; {rate:.1f} diagrams per second")
 
 
 if __name__ == "__main__":

@@ -19,6 +19,8 @@ struct Foil {
   int thicknessPosition = 5;        // slider position, 0..500
   bool times10 = false;             // "X10"
   bool plusTwoMmAluminium = false;  // "+ 2mm Alu", applies to the copper foil only
+
+  friend bool operator==(const Foil&, const Foil&) = default;
 };
 
 Foil FoilOf(const ControlState& state);

@@ -1,7 +1,5 @@
 #include "engine/angle_spectrum.h"
 
-#include <array>
-
 #include "engine/extended_math.h"
 #include "engine/sweep_steps.h"
 
@@ -13,17 +11,14 @@ constexpr Extended kHcOverEPmV = 1239840.0L;  // hc/e in pm V; why so rounded: n
 // Kramers' law for the bremsstrahlung reflected in diffraction order n, at
 // the wavelength lambda/n that the crystal sends there:
 //   I = (l - lmin) x weight x Z x 200000 / (l^2 x lmin),  l = lambda / n.
-double Bremsstrahlung(double l, double cutoffPm, double zFactor, Extended weight) {
-  return static_cast<double>((l - cutoffPm) * weight * zFactor * 200000.0L / (static_cast<Extended>(l) * l * cutoffPm));
+// `squared` is l x l in extended precision.
+double Bremsstrahlung(double l, Extended squared, double cutoffPm, double zFactor, Extended weight) {
+  return static_cast<double>((l - cutoffPm) * weight * zFactor * 200000.0L / (squared * cutoffPm));
 }
 
 // Width of the line profile on the angle axis: half height at 0.083
 // degrees from the line.
 constexpr Extended kLineWidthFactorPerDegree2 = 60.0L;
-
-double Line(Extended weight, double strength, double angle, double lineAngle) {
-  return detail::LineContribution(weight, strength, angle, lineAngle, kLineWidthFactorPerDegree2);
-}
 
 }  // namespace
 
@@ -32,13 +27,30 @@ BraggReflection BraggReflectionAt(double angleDegrees, double d) {
   return {sine, static_cast<double>(sine * 2.0L * d * 1e12L)};
 }
 
-const AnodeTable& AngleLineTableOf(Crystal crystal) {
+AnglePoint AnglePointAt(double angleDegrees, double wavelengthPm) {
+  const double half = wavelengthPm / 2.0;
+  const double third = wavelengthPm / 3.0;
+  return {angleDegrees,
+          wavelengthPm,
+          {static_cast<Extended>(wavelengthPm) * wavelengthPm, static_cast<Extended>(half) * half,
+           static_cast<Extended>(third) * third}};
+}
+
+const AnodeTable& AngleLineTableOf(Crystal crystalInUse) {
   // The lines' Bragg angles need arc sines, which cost more than a whole
   // sweep; they depend on the lattice spacing alone.
-  static const std::array kTablesByCrystal = {LoadAngleLineTable(LatticeSpacingMetres(Crystal::LiF, AxisMode::Angle)),
-                                              LoadAngleLineTable(LatticeSpacingMetres(Crystal::NaCl, AxisMode::Angle)),
-                                              LoadAngleLineTable(LatticeSpacingMetres(Crystal::KBr, AxisMode::Angle))};
-  return kTablesByCrystal[static_cast<int>(crystal)];
+  return detail::PerCrystal<AnodeTable, LoadAngleLineTable>(crystalInUse);
+}
+
+AngleLineFactors LineDenominatorsAt(const AnodeRecord& a, double angle) {
+  const std::array<double, kAngleLineCount> lineAngles = {a.kAlphaFirst, a.kBetaFirst,  a.kAlphaSecond,
+                                                          a.kBetaSecond, a.kAlphaThird, a.kBetaThird,
+                                                          a.lAlpha,      a.lBeta1,      a.lBeta2};
+  AngleLineFactors denominators;
+  for (int line = 0; line < kAngleLineCount; ++line) {
+    denominators[line] = detail::LineDenominator(angle, lineAngles[line], kLineWidthFactorPerDegree2);
+  }
+  return denominators;
 }
 
 AngleSpectrumSetup PrepareAngleSpectrum(Anode anode, Crystal crystalInUse, double tubeVoltageV, bool firstOrderOnly) {
@@ -50,45 +62,60 @@ AngleSpectrumSetup PrepareAngleSpectrum(Anode anode, Crystal crystalInUse, doubl
   // The line strengths depend on the tube voltage alone: the same at every
   // angle. The L shell of tungsten ionises from 10875 V on, long before the
   // K shell at 69525 V.
-  s.kLineStrength = detail::LineStrength(tubeVoltageV, s.lines.excitationVoltage, s.lines.lineFactor);
-  s.lLineStrength = s.tungsten ? detail::LineStrength(tubeVoltageV, 10875, s.lines.lineFactor) : 0.0;
+  const AnodeRecord& a = s.lines;
+  const double kStrength = detail::LineStrength(tubeVoltageV, a.excitationVoltage, a.lineFactor);
+  const double lStrength = s.tungsten ? detail::LineStrength(tubeVoltageV, 10875, a.lineFactor) : 0.0;
+  // Each line's weight times its shell's strength, in the order of the
+  // lines.
+  s.numerators = {
+      detail::LineNumerator(1.0L, kStrength),   detail::LineNumerator(a.kBetaRatio, kStrength),
+      detail::LineNumerator(0.18L, kStrength),  detail::LineNumerator(Extended(0.18L) * a.kBetaRatio, kStrength),
+      detail::LineNumerator(0.035L, kStrength), detail::LineNumerator(Extended(0.035L) * a.kBetaRatio, kStrength),
+      detail::LineNumerator(0.9L, lStrength),   detail::LineNumerator(0.5L, lStrength),
+      detail::LineNumerator(0.27L, lStrength)};
   return s;
+}
+
+Extended SpectrumSumAt(const AngleSpectrumSetup& s, const AnglePoint& point, const AngleLineFactors& denominators) {
+  const AnodeRecord& a = s.lines;
+  const double cutoff = s.cutoffWavelengthPm;
+  const double wavelength = point.wavelengthPm;
+  const auto line = [&](int which) { return detail::LineFromFactors(s.numerators[which], denominators[which]); };
+
+  const double brems1 = Bremsstrahlung(wavelength, point.squaredPm2[0], cutoff, a.zFactor, 1.0L);
+  // Higher orders reflect lambda/2 and lambda/3 at the same angle, and only
+  // where those lie above the short-wavelength limit; a wavelength scale
+  // shows the first order only.
+  const double half = wavelength / 2.0;
+  const double third = wavelength / 3.0;
+  const bool higherOrders = !s.firstOrderOnly;
+  const double brems2 =
+      higherOrders && half >= cutoff ? Bremsstrahlung(half, point.squaredPm2[1], cutoff, a.zFactor, 0.16L) : 0.0;
+  const double brems3 =
+      higherOrders && third >= cutoff ? Bremsstrahlung(third, point.squaredPm2[2], cutoff, a.zFactor, 0.032L) : 0.0;
+
+  const double kAlpha1 = line(0);
+  const double kBeta1 = line(1);
+  double kAlpha2 = 0, kBeta2 = 0, kAlpha3 = 0, kBeta3 = 0;
+  if (higherOrders) {
+    kAlpha2 = line(2);
+    kBeta2 = line(3);
+    kAlpha3 = line(4);
+    kBeta3 = line(5);
+  }
+  double lAlpha = 0, lBeta1 = 0, lBeta2 = 0;
+  if (s.tungsten) {
+    lAlpha = line(6);
+    lBeta1 = line(7);
+    lBeta2 = line(8);
+  }
+  return static_cast<Extended>(brems3) + brems2 + brems1 + kAlpha1 + kBeta1 + kAlpha2 + kBeta2 + kAlpha3 + kBeta3 +
+         lAlpha + lBeta1 + lBeta2;
 }
 
 AngleValues SpectrumAtAngle(const AngleSpectrumSetup& s, double angle, double wavelength, double window,
                             const Foil& foil) {
-  const AnodeRecord& a = s.lines;
-  const double cutoff = s.cutoffWavelengthPm;
-  const double kStrength = s.kLineStrength;
-
-  const double brems1 = Bremsstrahlung(wavelength, cutoff, a.zFactor, 1.0L);
-  // Higher orders reflect lambda/2 and lambda/3 at the same angle, and only
-  // where those lie above the short-wavelength limit.
-  const double half = wavelength / 2.0;
-  const double third = wavelength / 3.0;
-  double brems2 = half >= cutoff ? Bremsstrahlung(half, cutoff, a.zFactor, 0.16L) : 0.0;
-  double brems3 = third >= cutoff ? Bremsstrahlung(third, cutoff, a.zFactor, 0.032L) : 0.0;
-
-  const double kAlpha1 = Line(1.0L, kStrength, angle, a.kAlphaFirst);
-  const double kBeta1 = Line(a.kBetaRatio, kStrength, angle, a.kBetaFirst);
-  double kAlpha2 = Line(0.18L, kStrength, angle, a.kAlphaSecond);
-  double kBeta2 = Line(Extended(0.18L) * a.kBetaRatio, kStrength, angle, a.kBetaSecond);
-  double kAlpha3 = Line(0.035L, kStrength, angle, a.kAlphaThird);
-  double kBeta3 = Line(Extended(0.035L) * a.kBetaRatio, kStrength, angle, a.kBetaThird);
-
-  double lAlpha = 0, lBeta1 = 0, lBeta2 = 0;
-  if (s.tungsten) {
-    lAlpha = Line(0.9L, s.lLineStrength, angle, a.lAlpha);
-    lBeta1 = Line(0.5L, s.lLineStrength, angle, a.lBeta1);
-    lBeta2 = Line(0.27L, s.lLineStrength, angle, a.lBeta2);
-  }
-  if (s.firstOrderOnly) {
-    kAlpha2 = kBeta2 = kAlpha3 = kBeta3 = 0;
-    brems2 = brems3 = 0;
-  }
-
-  const Extended sum = static_cast<Extended>(brems3) + brems2 + brems1 + kAlpha1 + kBeta1 + kAlpha2 + kBeta2 + kAlpha3 +
-                       kBeta3 + lAlpha + lBeta1 + lBeta2;
+  const Extended sum = SpectrumSumAt(s, AnglePointAt(angle, wavelength), LineDenominatorsAt(s.lines, angle));
   const double filter = FilterTransmission(wavelength, foil);
   return {static_cast<double>(window * sum), filter, static_cast<double>(window * sum * filter)};
 }

@@ -75,6 +75,9 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
   const double lStrength = tungsten ? detail::LineStrength(u, 10875, a.lineFactor) : 0.0;
 
   const EnergySteps& steps = SharedEnergySteps();
+  // The energy steps are always the same wavelengths: one set.
+  thread_local detail::FoilSteps foilSteps;
+  foilSteps.Use(0, foil);
   int k = 1;
   while (k <= kCurveCapacity) {
     const EnergyStep& step = steps[k];
@@ -100,10 +103,10 @@ SweepResult ComputeEnergySpectrum(const ControlState& state, char decimalSeparat
         static_cast<std::int32_t>(RoundHalfEven(static_cast<Extended>(energy) * kPixelsPerKeV * scale)) + kOriginColumn;
     const Extended sum = static_cast<Extended>(brems) + kAlpha + kBeta + lAlpha + lBeta1 + lBeta2;
     const double window = step.windowTransmission[tungsten ? 1 : 0];
-    const double filter = FilterTransmission(wavelength, foil);
+    const detail::FilterStep& filter = foilSteps.At(k, wavelength);
     const Extended spectrum = window * sum;
-    detail::StoreStep(r, k, plotX, energy, wavelength, static_cast<double>(spectrum), filter,
-                      static_cast<double>(filter * spectrum));
+    detail::StoreStep(r, k, plotX, energy, wavelength, static_cast<double>(spectrum), filter.transmission,
+                      filter.curveValue, static_cast<double>(filter.transmission * spectrum));
     ++k;
     if (!(energy < kLastEnergyKev)) break;
   }

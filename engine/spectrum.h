@@ -2,7 +2,9 @@
 // The two sweeps of the spectrum engine. Each takes a snapshot of the
 // controls and returns the three curves of the diagram as pixel points, with
 // the values behind them and the texts of the voltage and thickness boxes.
-// Neither keeps any state between calls.
+// What they keep between calls depends on the crystal, the anode and the
+// foil alone and only saves work (a dragged slider reuses it): every result
+// has the same bits as from a first call.
 
 #include "engine/control_state.h"
 #include "engine/sweep_result.h"

@@ -2,6 +2,7 @@
 // What the two sweeps share: their set-up from the controls and the storing
 // of one step into the three curves.
 
+#include <array>
 #include <cassert>
 
 #include "engine/absorption.h"
@@ -46,19 +47,77 @@ inline double LineStrength(double tubeVoltageV, double thresholdV, double lineFa
 //   weight x S / (1 + widthFactor x (position - linePosition)^2)^2
 // is the full height at the line and half of it at an offset of
 // sqrt((sqrt(2) - 1) / widthFactor).
-inline double LineContribution(Extended weight, double strength, double position, double linePosition,
-                               Extended widthFactor) {
+// The profile's two factors, for a sweep that keeps one of them: the
+// denominator p^2 depends on the positions alone, the numerator weight x S on
+// the tube voltage alone. Formed in this order, they give the same bits as
+// LineContribution.
+inline Extended LineDenominator(double position, double linePosition, Extended widthFactor) {
   const Extended offset = static_cast<Extended>(position) - linePosition;
   const Extended p = 1.0L + widthFactor * offset * offset;
-  return static_cast<double>(weight * strength / (p * p));
+  return p * p;
+}
+inline Extended LineNumerator(Extended weight, double strength) { return weight * strength; }
+inline double LineFromFactors(Extended numerator, Extended denominator) {
+  return static_cast<double>(numerator / denominator);
 }
 
+inline double LineContribution(Extended weight, double strength, double position, double linePosition,
+                               Extended widthFactor) {
+  return LineFromFactors(LineNumerator(weight, strength), LineDenominator(position, linePosition, widthFactor));
+}
+
+// The filter curve shows the transmission times 500.
+inline double FilterCurveValue(double transmission) {
+  return static_cast<double>(static_cast<Extended>(transmission) * 500.0L);
+}
+
+// The filter foil's transmission at one step, and its filter curve value.
+struct FilterStep {
+  double transmission;
+  double curveValue;
+};
+
+// The foil's transmission at the steps of a sweep whose wavelengths are
+// fixed (the steps of one crystal, or the energy steps), which depends on
+// the foil alone: a dragged voltage or current slider reuses it. Kept for
+// the last steps and foil of the calling thread, and filled step by step as
+// far as sweeps have gone; the values are FilterTransmission's, bit for bit.
+// No memory is taken: the array is the thread's own.
+class FoilSteps {
+ public:
+  // Makes the steps those of `steps` (any number that names a set of
+  // wavelengths) and the foil.
+  void Use(int steps, const Foil& foil) {
+    if (filled_ > 0 && steps_ == steps && foil_ == foil) return;
+    steps_ = steps;
+    foil_ = foil;
+    filled_ = 0;
+  }
+  // The values at step k of wavelength `wavelengthPm`; steps are asked for
+  // in order from 1.
+  const FilterStep& At(int k, double wavelengthPm) {
+    assert(k >= 1 && k <= filled_ + 1 && k <= kCurveCapacity && "steps asked for in order");
+    if (k > filled_) {
+      const double transmission = FilterTransmission(wavelengthPm, foil_);
+      values_[k] = {transmission, FilterCurveValue(transmission)};
+      filled_ = k;
+    }
+    return values_[k];
+  }
+
+ private:
+  int steps_ = 0;
+  Foil foil_;
+  int filled_ = 0;
+  std::array<FilterStep, kCurveCapacity + 1> values_{};
+};
+
 // Stores step k at pixel column plotX. The values are rounded to doubles
-// before they are mapped to rows.
+// before they are mapped to rows. `filterCurveValue` is
+// FilterCurveValue(transmission), which a sweep may keep from an earlier one.
 inline void StoreStep(SweepResult& r, int k, std::int32_t plotX, double axisValue, double wavelengthPm, double spectrum,
-                      double transmission, double filtered) {
+                      double transmission, double filterCurveValue, double filtered) {
   assert(k >= 1 && k <= kCurveCapacity && "step within the curve capacity");
-  const double filterCurveValue = static_cast<double>(static_cast<Extended>(transmission) * 500.0L);
   r.filteredCurve[k] = {plotX, PlotRow(filtered, r.zoomFactor)};
   r.spectrumCurve[k] = {plotX, PlotRow(spectrum, r.zoomFactor)};
   r.filterCurve[k] = {plotX, PlotRow(filterCurveValue, r.zoomFactor)};

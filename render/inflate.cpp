@@ -1,6 +1,8 @@
 #include "render/inflate.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -260,8 +262,24 @@ class Inflater {
 
       if (distance > out_.size()) return Refuse("a block refers back before the start of the data");
       if (out_.size() + length > maxSize_) return TooLong();
-      // Byte by byte: the copy may overlap what it appends.
-      for (std::size_t i = 0; i < length; ++i) out_.push_back(out_[out_.size() - distance]);
+      CopyBack(distance, length);
+    }
+  }
+
+  // Appends `length` bytes copied from `distance` bytes back. Where the copy
+  // overlaps what it appends, the bytes repeat with period `distance`: each
+  // pass copies what is already there, doubling the stretch (the pictures'
+  // white runs are back-references of distance 1 or 3 over thousands of
+  // bytes, which a byte at a time spent most of a page's opening on).
+  void CopyBack(std::size_t distance, std::size_t length) {
+    const std::size_t start = out_.size();
+    out_.resize(start + length);
+    std::uint8_t* const data = out_.data();
+    std::size_t done = 0;
+    while (done < length) {
+      const std::size_t piece = std::min(length - done, distance + done);
+      std::memcpy(data + start + done, data + start - distance, piece);
+      done += piece;
     }
   }
 
@@ -274,12 +292,19 @@ class Inflater {
   std::vector<std::uint8_t>& out_;
 };
 
+// The sums are reduced once per block of kBlock bytes, the most after which
+// b cannot pass 2^32 (zlib's NMAX): the same checksum as reducing per byte.
 std::uint32_t Adler32(std::span<const std::uint8_t> data) {
   constexpr std::uint32_t kModulus = 65521;
+  constexpr std::size_t kBlock = 5552;
   std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : data) {
-    a = (a + byte) % kModulus;
-    b = (b + a) % kModulus;
+  for (std::size_t start = 0; start < data.size(); start += kBlock) {
+    for (std::uint8_t byte : data.subspan(start, std::min(kBlock, data.size() - start))) {
+      a += byte;
+      b += a;
+    }
+    a %= kModulus;
+    b %= kModulus;
   }
   return (b << 16) | a;
 }
@@ -301,6 +326,9 @@ Result<std::vector<std::uint8_t>> InflateZlib(std::span<const std::uint8_t> stre
   if ((stream[1] & 0x20) != 0) return Failure("the zlib stream needs a preset dictionary");
 
   std::vector<std::uint8_t> bytes;
+  // Room for the most a caller expects, within reason: no reallocation for
+  // the pictures, whose size is known.
+  bytes.reserve(std::min<std::size_t>(maxSize, std::size_t{4} << 20));
   Inflater inflater(stream.subspan(2), maxSize, bytes);
   if (const Result<void> inflated = inflater.Run(); !inflated) return Failure(inflated.Error());
   const std::size_t end = 2 + inflater.Position();

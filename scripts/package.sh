@@ -5,27 +5,39 @@
 # cmake --install, and packed with the runtime dependencies that
 # dpkg-shlibdeps finds in the binaries. A web page built into
 # build/web/velmora.html goes into /usr/share/velmora/ as well.
+#
+#   scripts/package.sh [OUT] [--from BUILD]
+#
+# --from BUILD packs the programs of a build folder configured with the
+# package's options (scripts/package_options.sh), as scripts/test.sh's own
+# build is, so that the tested programs are the packed ones and are
+# compiled once; the configuration without GoogleTest and Google Benchmark
+# is then checked by a configure alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-out=$(realpath -m "${1:-build/package}")
+out=$(realpath -m build/package)
 build=build/package-build
+from=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --from) from=$2; shift 2 ;;
+    *) out=$(realpath -m "$1"); shift ;;
+  esac
+done
 scripts/setup.sh
+source scripts/package_options.sh
 
-# The same bytes from the same commit: dates in the changelog and the man
-# pages, and the files' times in the package, are the commit's.
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
-export SOURCE_DATE_EPOCH
-
-# Debian's hardening flags on top of the project's own (which keep the
-# engine's arithmetic exact); they change no floating-point code.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # GoogleTest and Google Benchmark are hidden from the configure: the
 # programs must not need them.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DVELMORA_BUILD_TESTS=OFF \
-  --no-warn-unused-cli -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+without_tests=(-DVELMORA_BUILD_TESTS=OFF --no-warn-unused-cli -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
+if [ -n "$from" ] && ! grep -qx "CMAKE_INSTALL_PREFIX:PATH=/usr" "$from/CMakeCache.txt" 2>/dev/null; then
+  echo "$from is not configured with scripts/package_options.sh (install prefix /usr)" >&2
+  exit 1
+fi
+cmake -S . -B "$build" "${package_options[@]}" "${without_tests[@]}" >/dev/null
+if [ -n "$from" ]; then build=$from; fi
 cmake --build "$build" -j"$(nproc)" --target velmora velmora-export velmora-man-pages
 
 # dpkg-shlibdeps and dpkg-gencontrol work in a source-like folder, with the

@@ -20,6 +20,9 @@ packages=(
   python3-fonttools            # the page's fonts cut down to the letters it uses
   chromium chromium-driver python3-selenium  # the page's tests in a real browser
   zbar-tools                   # reads the page's QR code back in its test
+  firefox-esr                  # the page's tests in Firefox (driven by npm's puppeteer-core)
+  webkit2gtk-driver            # ... and in WebKit: WebKitWebDriver with WebKitGTK's MiniBrowser
+  locales                      # the locales WebKit's tests compile for it (localedef)
   "$@"                         # a caller's own, e.g. scripts/screenshot.sh's
 )
 

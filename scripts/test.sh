@@ -1,19 +1,90 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite: first the normal build, then
-# the Debian package and its checks, then the same tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
-# Tests labelled "xserver" run against an Xvfb that this script starts.
-# Then the web page is built and tested in headless Chromium (label
-# "browser"); last, the WebAssembly build is compared with the native one
-# (label "web").
+# Sets up, builds and runs the whole test suite, stage by stage:
+#   - set-up (Debian and npm packages);
+#   - the build, configured as the Debian package's (scripts/package_options.sh),
+#     so that the tested programs are the packed ones, and its tests: those
+#     labelled "headless", then those labelled "xserver" on an Xvfb that this
+#     script starts;
+#   - the web page (WebAssembly module and velmora.html);
+#   - the Debian package made from that build, then checked (lintian,
+#     install, start, purge) in the background on an X server of its own;
+#   - the sanitizer build (clang: AddressSanitizer, UndefinedBehaviorSanitizer
+#     and libFuzzer's targets, one configure) and the suite under it;
+#   - the fuzzers, in the background (label "fuzz");
+#   - the page in Chromium, Firefox and WebKit (label "browser") and the
+#     WebAssembly build against the native one (label "web").
+# Each stage's time is printed as it ends, and all of them in a table at the
+# end, so that whoever adds a stage sees what it costs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-scripts/setup.sh
+logs=$(mktemp -d)
 
 xvfb_pid=""
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+declare -A background_pid
+stage_names=()
+stage_times=()
+began=$SECONDS
+
+minutes() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
+
+report() {
+  echo "== Stage times (m:ss)"
+  for i in "${!stage_names[@]}"; do
+    printf '  %6s  %s\n' "$(minutes "${stage_times[$i]}")" "${stage_names[$i]}"
+  done
+  printf '  %6s  %s\n' "$(minutes $((SECONDS - began)))" "in all"
+}
+
+cleanup() {
+  local status=$?
+  for pid in "${background_pid[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  report
+  rm -rf "$logs"
+  exit "$status"
+}
 trap cleanup EXIT
+
+# stage NAME COMMAND...: runs the command as one stage and notes its time.
+stage() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "== $name"
+  "$@"
+  stage_names+=("$name")
+  stage_times+=($((SECONDS - start)))
+  echo "-- $name: $(minutes $((SECONDS - start)))"
+}
+
+# in_background NAME COMMAND...: starts a stage that runs beside the next
+# ones (it waits for little but itself); its output is kept for await.
+in_background() {
+  local name=$1 log=$logs/$1
+  shift
+  echo "== $name (in the background)"
+  (
+    start=$SECONDS
+    status=0
+    "$@" >"$log.out" 2>&1 || status=$?
+    echo $((SECONDS - start)) >"$log.time"
+    exit "$status"
+  ) &
+  background_pid[$name]=$!
+}
+
+# await NAME: waits for a background stage, shows its output and notes its time.
+await() {
+  local name=$1 log=$logs/$1 status=0
+  wait "${background_pid[$name]}" || status=$?
+  unset "background_pid[$name]"
+  echo "== $name (ended)"
+  cat "$log.out"
+  stage_names+=("$name (beside the others)")
+  stage_times+=("$(cat "$log.time")")
+  echo "-- $name: $(minutes "$(cat "$log.time")")"
+  return "$status"
+}
 
 start_xvfb() {
   local n=90
@@ -35,32 +106,37 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -L xserver --no-tests=ignore)
 }
 
+package() {
+  deb=$(scripts/package.sh build/package --from build | tail -n 1)
+  echo "$deb"
+}
+
+stage "Set-up: Debian and npm packages" scripts/setup.sh
 start_xvfb
+source scripts/package_options.sh
+stage "Build, configured as the Debian package's" scripts/build.sh build "${package_options[@]}"
+stage "Tests, headless and on Xvfb" run_suite build
+stage "The web page: WebAssembly module and velmora.html (also shipped in the package)" scripts/build-web.sh
+stage "Debian package made from the tested build" package
+# On an X server of its own (xvfb-run), away from the tests' windows.
+in_background "Debian package checked: lintian, installed, started, purged" \
+  env -u DISPLAY scripts/check-package.sh "$deb" build
 
-echo "== Tests"
-scripts/build.sh build
-run_suite build
-
-echo "== The web page: WebAssembly module and velmora.html (also shipped in the package)"
-scripts/build-web.sh
-
-echo "== Debian package: built without tests, linted, installed, started, purged"
-deb=$(scripts/package.sh build/package | tail -n 1)
-scripts/check-package.sh "$deb" build
-
-echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-scripts/build.sh build/sanitize -DVELMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-run_suite build/sanitize
+# Optimised a little (-O1, as the sanitizers' documentation advises, and line
+# tables only for the stack traces): every assert still holds the tests.
+stage "Sanitizer build: clang with AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer" \
+  env CC=clang CXX=clang++ scripts/build.sh build/sanitize -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON \
+  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
+stage "Tests under the sanitizers" run_suite build/sanitize
+await "Debian package checked: lintian, installed, started, purged"
 
-echo "== Fuzzing the parsers of outside input: both command lines, the state text, the measurement record (libFuzzer, 8 s each)"
-CC=clang CXX=clang++ scripts/build.sh build/fuzz -DVELMORA_FUZZ=ON
-(cd build/fuzz && ctest --output-on-failure)
-
-echo "== The web page in a real browser (headless Chromium)"
-(cd build && ctest --output-on-failure -j2 -L browser)
-
-echo "== The WebAssembly build against the native build"
-(cd build && ctest --output-on-failure -j2 -L web)
+in_background "Fuzzing the parsers of outside input: both command lines, the state text, the measurement record (libFuzzer)" \
+  bash -c "cd build/sanitize && ctest --output-on-failure -L fuzz"
+# Three at a time on two cores: the browser tests spend much of their time
+# waiting for a browser.
+stage "The page in Chromium, Firefox and WebKit; the WebAssembly build against the native one" \
+  bash -c "cd build && ctest --output-on-failure -j3 -L '^(browser|web)$'"
+await "Fuzzing the parsers of outside input: both command lines, the state text, the measurement record (libFuzzer)"

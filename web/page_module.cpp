@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -73,6 +74,26 @@ constexpr int kTextFromPageMaxBytes = 1 << 20;
 std::optional<Control> Valid(int control) {
   if (form == nullptr) return std::nullopt;
   return velmora::web::ControlFromPage(control);
+}
+
+// A 720 x 520 bitmap as RGBA bytes (opaque), row after row, the form a
+// canvas takes without conversion, in a buffer kept for the module's life;
+// valid until the next call. Four pixels at a time: three words of RGB
+// become four of RGBA (WebAssembly is little-endian).
+const std::uint8_t* Rgba(const velmora::DiagramBitmap& bitmap) {
+  static std::vector<std::uint32_t> rgba(velmora::DiagramBitmap::kWidth * velmora::DiagramBitmap::kHeight);
+  const std::span<const std::uint8_t> rgb = bitmap.Bytes();
+  static_assert(velmora::DiagramBitmap::kWidth * velmora::DiagramBitmap::kHeight % 4 == 0, "whole groups of four");
+  constexpr std::uint32_t kOpaque = 0xFF000000u;
+  for (std::size_t i = 0, j = 0; i < rgb.size(); i += 12, j += 4) {
+    std::uint32_t w[3];
+    std::memcpy(w, &rgb[i], sizeof w);
+    rgba[j] = w[0] | kOpaque;
+    rgba[j + 1] = (w[0] >> 24) | (w[1] << 8) | kOpaque;
+    rgba[j + 2] = (w[1] >> 16) | (w[2] << 16) | kOpaque;
+    rgba[j + 3] = (w[2] >> 8) | kOpaque;
+  }
+  return reinterpret_cast<const std::uint8_t*>(rgba.data());
 }
 
 }  // namespace
@@ -228,30 +249,21 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram() {
   return form != nullptr ? form->Diagram().Bytes().data() : nullptr;
 }
 
-// The diagram as 720 x 520 RGBA bytes (opaque), row after row, the form a
-// canvas takes without conversion; valid until the next call.
+// The diagram as 720 x 520 RGBA bytes (opaque), row after row; valid until
+// the next call of this or velmora_background.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram_rgba() {
-  static std::vector<std::uint8_t> rgba(velmora::DiagramBitmap::kWidth * velmora::DiagramBitmap::kHeight * 4);
-  if (form == nullptr) return nullptr;
-  const std::span<const std::uint8_t> rgb = form->Diagram().Bytes();
-  for (std::size_t i = 0, j = 0; i < rgb.size(); i += 3, j += 4) {
-    rgba[j] = rgb[i];
-    rgba[j + 1] = rgb[i + 1];
-    rgba[j + 2] = rgb[i + 2];
-    rgba[j + 3] = 255;
-  }
-  return rgba.data();
+  return form != nullptr ? Rgba(form->Diagram()) : nullptr;
 }
 
 // A background picture (0 angle, 1 wavelength, 2 energy axis) as 720 x 520
-// RGB bytes, for the picture controls beneath the paint box; valid until
-// the next call.
+// RGBA bytes (opaque), for the picture controls beneath the paint box; valid
+// until the next call of this or velmora_diagram_rgba.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_background(int axis) {
   static velmora::DiagramBitmap picture;
   const auto mode = velmora::web::AxisFromPage(axis);
   if (!mode) return nullptr;
   velmora::DrawAxisBackground(picture, *mode, 1);
-  return picture.Bytes().data();
+  return Rgba(picture);
 }
 
 }  // extern "C"

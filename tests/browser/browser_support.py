@@ -30,6 +30,27 @@ def export_tool() -> pathlib.Path:
     return pathlib.Path(os.environ.get("VELMORA_EXPORT", ROOT / "build" / "velmora-export")).resolve()
 
 
+# The paint box as shown, 720 x 520 RGB bytes in base64; for every engine.
+CANVAS_RGB_JS = """
+// Read through a copy, so that the page's own canvas is never
+// read back (which Chromium would advise against in the console).
+const c = document.getElementById('PaintBox1');
+const copy = document.createElement('canvas');
+copy.width = c.width;
+copy.height = c.height;
+const context = copy.getContext('2d', {willReadFrequently: true});
+context.drawImage(c, 0, 0);
+const d = context.getImageData(0, 0, c.width, c.height).data;
+const rgb = new Uint8Array(c.width * c.height * 3);
+for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
+  rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2];
+}
+let s = '';
+for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+return btoa(s);
+"""
+
+
 class Browser:
     """One headless Chromium with its own empty profile."""
 
@@ -87,23 +108,7 @@ class Browser:
 
     def canvas_rgb(self) -> bytes:
         """The paint box as shown, 720 x 520 RGB bytes."""
-        encoded = self.js("""
-            // Read through a copy, so that the page's own canvas is never
-            // read back (which Chromium would advise against in the console).
-            const c = document.getElementById('PaintBox1');
-            const copy = document.createElement('canvas');
-            copy.width = c.width;
-            copy.height = c.height;
-            const context = copy.getContext('2d', {willReadFrequently: true});
-            context.drawImage(c, 0, 0);
-            const d = context.getImageData(0, 0, c.width, c.height).data;
-            const rgb = new Uint8Array(c.width * c.height * 3);
-            for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
-              rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2];
-            }
-            let s = '';
-            for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
-            return btoa(s);""")
+        encoded = self.js(CANVAS_RGB_JS)
         return base64.b64decode(encoded)
 
     def console_errors(self):

@@ -24,11 +24,11 @@ def run(command):
 
 
 def parse_lines(text):
-    """index -> (state, csv digest, diagrams digest)"""
+    """index -> (state, values digest, csv digest or "csv=-", diagrams digest)"""
     states = {}
     for line in text.splitlines():
         fields = line.split(" ")
-        states[int(fields[0])] = (" ".join(fields[1:-2]), fields[-2], fields[-1])
+        states[int(fields[0])] = (" ".join(fields[1:-3]), fields[-3], fields[-2], fields[-1])
     return states
 
 
@@ -147,12 +147,15 @@ def main():
         return 1
     differing = [i for i in sorted(native) if native[i] != wasm[i]]
     print(f"anode {args.anode}: {len(native)} states, {len(differing)} differ "
-          f"({sum(native[i][1] != wasm[i][1] for i in differing)} in the CSV text, "
-          f"{sum(native[i][2] != wasm[i][2] for i in differing)} in the diagrams)")
+          f"({sum(native[i][1] != wasm[i][1] for i in differing)} in the numbers, "
+          f"{sum(native[i][2] != wasm[i][2] for i in differing)} in the CSV text of "
+          f"{sum(not native[i][2].endswith('-') for i in native)} states written as text, "
+          f"{sum(native[i][3] != wasm[i][3] for i in differing)} in the diagrams)")
     for i in differing[:LISTED_STATES]:
-        state, csv_native, diagrams_native = native[i]
-        _, csv_wasm, diagrams_wasm = wasm[i]
-        parts = [p for p, a, b in (("CSV", csv_native, csv_wasm), ("diagrams", diagrams_native, diagrams_wasm)) if a != b]
+        state, values_native, csv_native, diagrams_native = native[i]
+        _, values_wasm, csv_wasm, diagrams_wasm = wasm[i]
+        parts = [p for p, a, b in (("numbers", values_native, values_wasm), ("CSV", csv_native, csv_wasm),
+                                   ("diagrams", diagrams_native, diagrams_wasm)) if a != b]
         print(f"  state {i} ({state}): {' and '.join(parts)} differ")
         if differing.index(i) < DETAILED_STATES:
             csv_n, headers_n, _ = parse_full(run(native_command + ["--state", str(i)]))

@@ -1,11 +1,14 @@
 // The every-state sample of tests/robustness/state_space.h, reduced to one
 // line of digests per sweep state. The same source is built natively and
 // with emscripten; tests/web/compare_builds.py runs both and compares their
-// lines, so any state in which the WebAssembly build computes other CSV
-// text or other diagram bytes than the native build is found.
+// lines, so any state in which the WebAssembly build computes other numbers,
+// other CSV text or other diagram bytes than the native build is found.
 //
 //   velmora-state-digests [--anode N]   one line per state (of anode N only):
-//       <index> <state> csv=<SHA-256 of the CSV text>
+//       <index> <state> values=<SHA-256 of every number and text of the
+//       sweep's result; see ValuesDigest>
+//       csv=<SHA-256 of the CSV text, for every kCsvEvery-th state; "-"
+//       for the others>
 //       diagrams=<SHA-256 of the 8 digests of the diagrams, one per drawing
 //       setting of AllDrawingSettings, in its order; see DiagramDigest>
 //   velmora-state-digests --state I [--rows K]   the full data of state I:
@@ -26,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bit_cast.h"
 #include "engine/counting_model.h"
 #include "engine/csv_table.h"
 #include "engine/measurement_record.h"
@@ -41,6 +45,13 @@ namespace {
 
 using Digest = std::array<std::uint8_t, 32>;
 using test::DrawingSetting;
+
+// The CSV text is a function of the result's numbers, which every state
+// compares bit for bit; its formatting (printf and strtod of each build's C
+// library) is compared on every kCsvEvery-th state, a sample spread over
+// all materials, sliders and axes (the stride shares no factor with the
+// loops of ForEachSweepState), as writing the text costs more than the sweep.
+constexpr long kCsvEvery = 7;
 
 std::string Describe(const ControlState& s) {
   char text[160];
@@ -90,6 +101,38 @@ void AddNumber(test::Sha256& sha, std::uint32_t value) {
   const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                                  static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
   sha.Update(bytes);
+}
+
+void AddDouble(test::Sha256& sha, double value) {
+  const auto bits = BitCast<std::uint64_t>(value);
+  AddNumber(sha, static_cast<std::uint32_t>(bits));
+  AddNumber(sha, static_cast<std::uint32_t>(bits >> 32));
+}
+
+void AddText(test::Sha256& sha, const std::string& text) {
+  AddNumber(sha, static_cast<std::uint32_t>(text.size()));
+  sha.Update(text);
+}
+
+// Every number of the result that the CSV text, the boxes and the diagram
+// are made from, by its bits: the point count, the scalars, the two box
+// texts, and for each stored step its values and the rows and column of its
+// curves' points.
+Digest ValuesDigest(const SweepResult& r) {
+  test::Sha256 sha;
+  AddNumber(sha, static_cast<std::uint32_t>(r.pointCount));
+  for (double v : {r.zoomFactor, r.tubeVoltageV, r.cutoffWavelengthPm}) AddDouble(sha, v);
+  AddText(sha, r.voltageText);
+  AddText(sha, r.thicknessText);
+  for (int k = 1; k < r.pointCount; ++k) {
+    const StepValues& s = r.steps[k];
+    for (double v : {s.axisValue, s.wavelengthPm, s.spectrum, s.transmission, s.filtered}) AddDouble(sha, v);
+    for (const CurvePoints* curve : {&r.spectrumCurve, &r.filterCurve, &r.filteredCurve}) {
+      AddNumber(sha, static_cast<std::uint32_t>((*curve)[k].x));
+      AddNumber(sha, static_cast<std::uint32_t>((*curve)[k].y));
+    }
+  }
+  return sha.Finish();
 }
 
 class DiagramDigests {
@@ -262,10 +305,14 @@ int main(int argc, char** argv) {
       }
       if (onlyAnode != 0 && static_cast<int>(anode) != onlyAnode) return;
       const SweepResult result = ComputeSpectrum(state, ',');
-      test::Sha256 csv;
-      csv.Update(CsvTable(result));
-      std::printf("%ld %s csv=%s diagrams=%s\n", current, Describe(state).c_str(), test::Hex(csv.Finish()).c_str(),
-                  test::Hex(diagrams.Of(state, result)).c_str());
+      std::string csv = "-";
+      if (current % kCsvEvery == 0) {
+        test::Sha256 sha;
+        sha.Update(CsvTable(result));
+        csv = test::Hex(sha.Finish());
+      }
+      std::printf("%ld %s values=%s csv=%s diagrams=%s\n", current, Describe(state).c_str(),
+                  test::Hex(ValuesDigest(result)).c_str(), csv.c_str(), test::Hex(diagrams.Of(state, result)).c_str());
     });
   }
   if (onlyState >= index) return Usage();

@@ -9,8 +9,10 @@ page.html names what goes in with markers, each replaced here:
                      and message of the page keeps to
   {{module}}         the WebAssembly module's JavaScript (built with the
                      module embedded)
-  {{script}}         page.js, whose {{jpeg:FILE}} become data URLs of the
-                     overlay pictures (FILE under assets/overlays)
+  {{script}}         page.js
+  {{jpeg:FILE}}      a data URL of the overlay picture FILE (under
+                     assets/overlays), the text of an inert element that
+                     page.js reads when the picture is wanted
   {{qrEncoder}}      the QR code encoder qrcode-generator (npm, MIT licence,
                      its notice kept at its head), which scripts/setup.sh
                      installs into node_modules/ from package-lock.json
@@ -67,9 +69,21 @@ def font_url(path: pathlib.Path) -> str:
         return data_url(out, "font/ttf")
 
 
+def js_escape(letter: str) -> str:
+    """A letter as JavaScript's \\u escapes (a surrogate pair beyond U+FFFF)."""
+    code = ord(letter)
+    if code < 0x10000:
+        return f"\\u{code:04x}"
+    code -= 0x10000
+    return f"\\u{0xD800 + (code >> 10):04x}\\u{0xDC00 + (code & 0x3FF):04x}"
+
+
 def inline_script(text: str) -> str:
-    # Inside <script>, only "</script" would end the element early.
-    return re.sub(r"</(script)", r"<\\/\1", text, flags=re.IGNORECASE)
+    # Inside <script>, only "</script" would end the element early. Letters
+    # beyond ASCII are written as escapes: a page of ASCII alone is read by
+    # the browsers' fast path, and its scripts are kept one byte a letter.
+    text = re.sub(r"</(script)", r"<\\/\1", text, flags=re.IGNORECASE)
+    return re.sub(r"[^\x00-\x7f]", lambda m: js_escape(m.group(0)), text)
 
 
 def main() -> int:
@@ -87,8 +101,6 @@ def main() -> int:
     css = (PAGE / "page.css").read_text(encoding="utf-8")
     css = re.sub(r"\{\{font:([\w.-]+)\}\}", lambda m: font_url(args.fonts / m.group(1)), css)
     script = (PAGE / "page.js").read_text(encoding="utf-8")
-    script = re.sub(r"\{\{jpeg:([\w.-]+)\}\}",
-                    lambda m: data_url(ROOT / "assets" / "overlays" / m.group(1), "image/jpeg"), script)
     module = args.module.read_text(encoding="utf-8")
     if "data:application/octet-stream;base64," not in module:
         print(f"{args.module} loads its .wasm from a file: build it with -sSINGLE_FILE", file=sys.stderr)
@@ -100,6 +112,8 @@ def main() -> int:
         return 1
 
     page = (PAGE / "page.html").read_text(encoding="utf-8")
+    page = re.sub(r"\{\{jpeg:([\w.-]+)\}\}",
+                  lambda m: data_url(ROOT / "assets" / "overlays" / m.group(1), "image/jpeg"), page)
     parts = {
         "style": css,
         "icon": data_url(ROOT / "assets" / "icons" / "velmora-32.png", "image/png"),

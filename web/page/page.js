@@ -8,11 +8,11 @@
 (function () {
   const kDiagramWidth = 720;
   const kDiagramHeight = 520;
-  // The overlay pictures, embedded by the bundler.
-  const kOverlayPictures = {
-    infoPage: '{{jpeg:info_page.jpg}}',
-    dataTable: '{{jpeg:data_table.jpg}}',
-  };
+  // The overlay pictures: the bundler puts each as a data URL into an inert
+  // element of the page (page.html), where opening the page neither
+  // compiles nor decodes it; an image takes it when its overlay first shows
+  // or once the first diagram is up.
+  const kOverlayPictures = { infoPage: 'velmora-picture-info-page', dataTable: 'velmora-picture-data-table' };
   // velmora_background's numbering of the axis pictures.
   const kBackgroundAxis = { angleBackground: 0, wavelengthBackground: 1, energyBackground: 2 };
   // velmora_scroll's actions.
@@ -347,10 +347,16 @@
       };
       const end = () => {
         thumb.classList.remove('pressed');
+        thumb.removeEventListener('pointerrawupdate', move);
         thumb.removeEventListener('pointermove', move);
         thumb.removeEventListener('pointerup', end);
         thumb.removeEventListener('lostpointercapture', end);
       };
+      // Chromium hands pointermove over once a frame, up to a frame after
+      // the pointer moved; pointerrawupdate comes as it moves (Chromium, in
+      // a secure context, as a page opened from disk is). Whichever comes
+      // first moves the thumb; the other finds it there already.
+      thumb.addEventListener('pointerrawupdate', move);
       thumb.addEventListener('pointermove', move);
       thumb.addEventListener('pointerup', end);
       thumb.addEventListener('lostpointercapture', end);
@@ -408,10 +414,16 @@
       image.className = 'c picture';
       image.alt = '';
       image.draggable = false;
-      image.src = kOverlayPictures[row.picture];
+      control.fill = () => {
+        if (control.filled) return;
+        control.filled = true;
+        image.src = document.getElementById(kOverlayPictures[row.picture]).textContent;
+      };
       return image;
     }
-    // An axis picture: drawn by the module the first time it shows.
+    // An axis picture: drawn by the module the first time it shows once the
+    // first diagram is up. The paint box lies over it, opaque from its first
+    // diagram on: opening the page need not draw it.
     const canvas = document.createElement('canvas');
     canvas.className = 'c picture';
     canvas.width = row.width;
@@ -419,8 +431,8 @@
     control.fill = () => {
       if (control.filled || !(row.picture in kBackgroundAxis)) return;
       control.filled = true;
-      const bytes = api.background(kBackgroundAxis[row.picture]);
-      if (bytes) drawRgb(canvas.getContext('2d'), bytes);
+      const rgba = api.background(kBackgroundAxis[row.picture]);
+      if (rgba) putRgba(canvas.getContext('2d'), rgba);
     };
     return canvas;
   }
@@ -473,7 +485,7 @@
     const element = control.element;
     const visible = api.visible(id) !== 0;
     element.classList.toggle('hidden', !visible);
-    if (visible && control.fill) control.fill();
+    if (visible && control.fill && page.ready) control.fill();
     switch (control.row.kind) {
       case 'RadioButton':
       case 'CheckBox': {
@@ -501,14 +513,18 @@
     }
   }
 
+  // RGBA bytes of the module's memory onto a canvas of their size: the
+  // canvas takes a view of the memory, without a copy in JavaScript.
+  function putRgba(context, address) {
+    const width = context.canvas.width;
+    const height = context.canvas.height;
+    const rgba = new Uint8ClampedArray(page.module.HEAPU8.buffer, address, width * height * 4);
+    context.putImageData(new ImageData(rgba, width, height), 0, 0);
+  }
+
   function presentDiagram() {
     const begun = performance.now();
-    // The module converts to RGBA; the canvas takes a view of its memory
-    // without a copy in JavaScript.
-    const width = diagramContext.canvas.width;
-    const height = diagramContext.canvas.height;
-    const rgba = new Uint8ClampedArray(page.module.HEAPU8.buffer, api.diagramRgba(), width * height * 4);
-    diagramContext.putImageData(new ImageData(rgba, width, height), 0, 0);
+    putRgba(diagramContext, api.diagramRgba());
     page.presentations += 1;
     page.lastPresentedAt = performance.now();
     page.lastPresentMs = page.lastPresentedAt - begun;
@@ -891,7 +907,6 @@
     for (const control of page.controls) {
       if (!control.row.visible) control.element.classList.add('hidden');
     }
-    fitToViewport();
     window.addEventListener('resize', fitToViewport);
     // Moves over the window's own surface, not over any control.
     const bare = new Set([windowElement, frame, document.body, document.documentElement]);
@@ -900,8 +915,17 @@
     });
   }
 
+  // The decimal separator of the browser's language. A language tag that
+  // Intl refuses (WebKitGTK reports "C" under the C.UTF-8 locale of many
+  // minimal systems) gives the decimal point, as the C locale has it.
   function decimalSeparator() {
-    const text = new Intl.NumberFormat(navigator.language).format(1.5);
+    let text;
+    try {
+      text = new Intl.NumberFormat(navigator.language).format(1.5);
+    } catch (error) {
+      if (!(error instanceof RangeError)) throw error;
+      return '.';
+    }
     return text.indexOf(',') >= 0 ? ',' : '.';
   }
 
@@ -910,17 +934,24 @@
   }
 
   async function run() {
-    page.module = await createVelmora({ velmoraView: view });
+    // The module compiles in the background while the browser's number
+    // formats for its language are loaded.
+    const compiled = createVelmora({ velmoraView: view });
+    const separator = decimalSeparator();
+    page.module = await compiled;
     page.moduleReadyAt = performance.now();
     api = bindModule(page.module);
     page.layout = JSON.parse(api.layoutJson());
     build();
-    api.start(decimalSeparator().charCodeAt(0));
+    api.start(separator.charCodeAt(0));
     page.menu = JSON.parse(api.contextMenuJson());
     // The state in the address, before the first diagram: that diagram is
     // already the state's.
     applyAddress();
     for (const control of page.controls) showControl(control);
+    // Measured once the elements show their state: the page is laid out
+    // once, not again after every change.
+    fitToViewport();
     page.builtAt = performance.now();
     // The window becomes active once it shows: then the first diagram.
     if (document.fonts && document.fonts.ready) await document.fonts.ready;
@@ -935,6 +966,13 @@
       addressDirty = true;
       writeAddress();
     }
+    // The pictures that show, and the overlay pictures, ready before anyone
+    // asks for them.
+    setTimeout(() => {
+      for (const control of page.controls) {
+        if (control.fill && (control.row.picture in kOverlayPictures || api.visible(control.id))) control.fill();
+      }
+    }, 0);
   }
 
   run().catch((error) => {
