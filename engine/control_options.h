@@ -43,7 +43,7 @@ class ControlOptions {
   Result<StateSettings> Settings() const;
 
   // The language of the lines that say what was not understood.
-  Language MessageLanguage() const { return language_; }
+  Language TextLanguage() const { return language_; }
 
   // The pairs given so far, each setting once, in the order they count.
   const std::vector<StatePair>& Pairs() const { return pairs_; }

@@ -90,7 +90,7 @@ Result<bool> TakeScanOption(const std::vector<std::string>& args, std::size_t& i
   } else if (i + 1 < args.size()) {
     value = args[++i];
   }
-  const Language language = options.MessageLanguage();
+  const Language language = options.TextLanguage();
   std::vector<StatePair> pairs;
   if (single != nullptr) {
     StatePair pair{std::string(single->name), value, true};
