@@ -23,6 +23,9 @@ std::string_view KindName(Kind kind) {
     case Kind::PushButton: return "PushButton";
     case Kind::Picture: return "Picture";
     case Kind::PaintBox: return "PaintBox";
+    case Kind::Window: return "Window";
+    case Kind::ProgressBar: return "ProgressBar";
+    case Kind::ListBox: return "ListBox";
   }
   return "";
 }
@@ -154,23 +157,25 @@ void ControlObject(Json& j, const LayoutRow& s) {
 
 }  // namespace
 
-std::string LayoutJson() {
+std::string LayoutJson(FormWindow window) {
+  const bool main = window == FormWindow::Main;
   Json j;
   j.Open('{');
-  Field(j, "caption", kWindowCaption);
-  Field(j, "width", kLayoutWidth);
-  Field(j, "height", kLayoutHeight);
+  Field(j, "caption", main ? kWindowCaption : kStationRow.caption);
+  Field(j, "width", main ? kLayoutWidth : kStationWidth);
+  Field(j, "height", main ? kLayoutHeight : kStationHeight);
   j.Key("colour");
-  j.Colour(kWindowGrey);
+  j.Colour(main ? kWindowGrey : kStationRow.colour);
   Field(j, "scrollArrowStep", kScrollArrowStep);
   Field(j, "scrollTroughStep", kScrollTroughStep);
+  if (!main) Field(j, "firstId", static_cast<long>(kFirstStationIndex));
   j.Key("controls");
   j.Open('[');
-  for (const LayoutRow& row : kLayout) ControlObject(j, row);
+  for (const LayoutRow& row : RowsOf(window)) ControlObject(j, row);
   j.Close(']');
   j.Key("focusOrder");
   j.Open('[');
-  for (form::Control c : FocusOrder()) j.String(RowOf(c).name);
+  for (form::Control c : FocusOrder(window)) j.String(RowOf(c).name);
   j.Close(']');
   j.Close('}');
   return j.Take();

@@ -66,6 +66,7 @@ void TForm1::RunMenuCommand(form::MenuCommand command) {
       QApplication::clipboard()->setText(Text(form::StateCommandLine(ReadControlState())), QClipboard::Clipboard);
       break;
     case form::MenuCommand::ShowQrCode: break;  // offered on the page only
+    case form::MenuCommand::OpenStation: OpenStation(); break;
   }
 }
 
