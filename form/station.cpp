@@ -422,9 +422,12 @@ void Station::Start() {
              std::mt19937_64(scan.settings.seed)};
   // The next scan counts anew: the seed after this one.
   SetTextOf(Control::SeedEdit, std::to_string(scan.settings.seed + 1u));
-  Say(note);
+  Say("");
   SessionChanged(false);
   Tick();
+  // The scan hidden to make room, after what the run has said ("sofort":
+  // that it is done).
+  if (!note.empty()) Say(Text(Control::StationMessage).empty() ? note : Text(Control::StationMessage) + " " + note);
 }
 
 void Station::Stop() {

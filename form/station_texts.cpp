@@ -223,7 +223,9 @@ std::string_view DetailsNoFilter() { return "ohne Filter"; }
 
 std::string DetailsRange(ScanKind kind, std::string_view from, std::string_view to, std::string_view step,
                          std::string_view angle) {
-  std::string range = Fill("{0} {1} bis {2} {3} in Schritten von {4}", {SymbolOf(kind), from, to, UnitOf(kind), step});
+  // The degree sign follows its number; other units after a space.
+  const std::string unit = kind == ScanKind::Angle ? std::string(UnitOf(kind)) : " " + std::string(UnitOf(kind));
+  std::string range = Fill("{0} von {1}{4} bis {2}{4} in Schritten von {3}{4}", {SymbolOf(kind), from, to, step, unit});
   if (kind != ScanKind::Angle) range += Fill(", Kristall bei {0}°", {angle});
   return range;
 }
