@@ -168,7 +168,17 @@ std::string LayoutJson(FormWindow window) {
   j.Colour(main ? kWindowGrey : kStationRow.colour);
   Field(j, "scrollArrowStep", kScrollArrowStep);
   Field(j, "scrollTroughStep", kScrollTroughStep);
-  if (!main) Field(j, "firstId", static_cast<long>(kFirstStationIndex));
+  if (!main) {
+    Field(j, "firstId", static_cast<long>(kFirstStationIndex));
+    j.Key("highlight");
+    j.Colour(kHighlight);
+    j.Key("frameColour");
+    j.Colour(kFrameDarkGrey);
+    Field(j, "listLineHeight", kListLineHeight);
+    Field(j, "listCheckLeft", kListCheckLeft);
+    Field(j, "listSwatchLeft", kListSwatchLeft);
+    Field(j, "listTextLeft", kListTextLeft);
+  }
   j.Key("controls");
   j.Open('[');
   for (const LayoutRow& row : RowsOf(window)) ControlObject(j, row);
