@@ -33,10 +33,10 @@ TEST(LayoutJsonTest, ListsEveryControlOnceAfterItsParent) {
   // The main window's table is what the page has always read; the
   // station's starts at its window, with that control's number.
   EXPECT_EQ(LayoutJson(FormWindow::Main).find("Form2"), std::string::npos);
-  EXPECT_NE(LayoutJson(FormWindow::Station)
-                .find("\"firstId\":" + std::to_string(kFirstStationIndex) +
-                      ",\"controls\":[{\"name\":\"Form2\",\"kind\":\"Window\""),
+  const std::string station = LayoutJson(FormWindow::Station);
+  EXPECT_NE(station.find("\"firstId\":" + std::to_string(kFirstStationIndex) + ",\"highlight\":\"#3b7bd4\""),
             std::string::npos);
+  EXPECT_NE(station.find("\"controls\":[{\"name\":\"Form2\",\"kind\":\"Window\""), std::string::npos);
 }
 
 TEST(LayoutJsonTest, IsWellFormed) {
