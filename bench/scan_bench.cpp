@@ -37,7 +37,7 @@ void BM_FineAngleScanExpectation(benchmark::State& bench) {
 // Writing the scan's record and reading it back.
 void BM_FineAngleScanRecord(benchmark::State& bench) {
   const Scan scan = FineAngleScan();
-  const MeasurementRecord record{scan, "2025-03-14", MeasureScan(scan), CsvLanguage::German};
+  const MeasurementRecord record{scan, "2025-03-14", MeasureScan(scan), Language::German};
   for (auto _ : bench) {
     const std::string text = WriteMeasurementRecord(record);
     Result<MeasurementRecord> read = ReadMeasurementRecord(text, "messung.csv");

@@ -1,6 +1,7 @@
 #include "engine/control_options.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 #include <span>
 
@@ -21,16 +22,8 @@ Option Split(const std::string& argument) {
   return {argument.substr(0, equals), argument.substr(equals + 1)};
 }
 
-// One line of the help: the option with its values in a column of its own,
-// then what it does.
-void HelpLine(std::string& out, const std::string& option, const std::string& text) {
-  constexpr std::size_t kColumn = 37;
-  std::string line = "  " + option;
-  line += line.size() + 2 <= kColumn ? std::string(kColumn - line.size(), ' ') : "  ";
-  out += line + text + "\n";
-}
-
-void HelpContinuation(std::string& out, const std::string& text) { out += std::string(37, ' ') + text + "\n"; }
+// Where the text of every line of the help starts.
+constexpr std::size_t kHelpColumn = 37;
 
 std::string Joined(std::span<const SettingWord> words, std::string_view separator) {
   std::string out;
@@ -74,7 +67,7 @@ void ControlOptions::Add(StatePair pair) {
 }
 
 Result<bool> ControlOptions::Take(const std::vector<std::string>& args, std::size_t& i) {
-  const bool german = language_ == MessageLanguage::German;
+  const bool german = language_ == Language::German;
   const Option option = Split(args[i]);
   const SettingDescription* setting =
       option.name.rfind("--", 0) == 0 ? FindSetting(std::string_view(option.name).substr(2)) : nullptr;
@@ -123,40 +116,62 @@ Result<void> ControlOptions::TakeStateText(std::string_view text) {
   return Result<void>::Success();
 }
 
+Result<void> ControlOptions::TakeOptionPairs(const std::string& option, const std::vector<StatePair>& pairs) {
+  if (std::find(optionsGiven_.begin(), optionsGiven_.end(), option) != optionsGiven_.end()) {
+    return Result<void>::Failure(language_ == Language::German ? "Die Option »" + option + "« steht zweimal da."
+                                                               : option + " is given twice");
+  }
+  optionsGiven_.push_back(option);
+  for (const StatePair& pair : pairs) Add(pair);
+  return Result<void>::Success();
+}
+
 Result<StateSettings> ControlOptions::Settings() const { return SettingsFromPairs(pairs_, language_); }
+
+void AppendHelpLine(std::string& out, const std::string& option, const std::string& text) {
+  std::string line = "  " + option;
+  line += line.size() + 2 <= kHelpColumn ? std::string(kHelpColumn - line.size(), ' ') : "  ";
+  out += line + text + "\n";
+}
+
+void AppendHelpContinuation(std::string& out, const std::string& text) {
+  out += std::string(kHelpColumn, ' ') + text + "\n";
+}
 
 std::string ControlOptionsHelp() {
   std::string out;
-  HelpLine(out, "--state TEXT", "a state text: name=value pairs joined by &, the names");
-  HelpContinuation(out, "and values of the options below, e.g. anode=Cu&voltage=30");
+  AppendHelpLine(out, "--state TEXT", "a state text: name=value pairs joined by &, the names");
+  AppendHelpContinuation(out, "and values of the options below, e.g. anode=Cu&voltage=30");
   for (const SettingDescription& d : kControlSettings) {
     const std::string option = "--" + std::string(d.name);
     switch (d.form) {
       case ValueForm::Word:
-        HelpLine(out, option + " " + Joined(d.words, "|"), std::string(d.help) + " (" + StartWord(d) + ")");
+        AppendHelpLine(out, option + " " + Joined(d.words, "|"), std::string(d.help) + " (" + StartWord(d) + ")");
         break;
       case ValueForm::Switch:
         if (d.bareOption) {
-          HelpLine(out, option, std::string(d.help) + " (" + std::string(d.name) + "=on)");
+          AppendHelpLine(out, option, std::string(d.help) + " (" + std::string(d.name) + "=on)");
         } else {
-          HelpLine(out, option + " " + Joined(d.words, "|"), std::string(d.help) + " (" + StartWord(d) + ")");
+          AppendHelpLine(out, option + " " + Joined(d.words, "|"), std::string(d.help) + " (" + StartWord(d) + ")");
         }
         break;
       case ValueForm::Decimal: {
         std::string range = UnitsText(d.minimum, d.decimals) + " to " + UnitsText(d.maximum, d.decimals);
         if (!d.unit.empty()) range += " " + std::string(d.unit);
         if (d.decimals > 0) range += " in steps of " + UnitsText(1, d.decimals);
-        HelpLine(out, option + " " + std::string(d.metavar),
-                 std::string(d.help) + ", " + range + " (" + UnitsText(d.start, d.decimals) + ")");
+        AppendHelpLine(out, option + " " + std::string(d.metavar),
+                       std::string(d.help) + ", " + range + " (" + UnitsText(d.start, d.decimals) + ")");
         break;
       }
       case ValueForm::Thickness:
-        HelpLine(out, option + " " + std::string(d.metavar), std::string(d.help) + ", whole steps of the foil:");
-        HelpContinuation(out, FoilSteps() + ";");
-        HelpContinuation(out, "up to " + std::to_string(d.maximum) + " steps, or in tens up to " +
-                                  std::to_string(10 * d.maximum) + " (\"X10\") (" + std::to_string(d.start) +
-                                  " steps)");
+        AppendHelpLine(out, option + " " + std::string(d.metavar), std::string(d.help) + ", whole steps of the foil:");
+        AppendHelpContinuation(out, FoilSteps() + ";");
+        AppendHelpContinuation(out, "up to " + std::to_string(d.maximum) + " steps, or in tens up to " +
+                                        std::to_string(10 * d.maximum) + " (\"X10\") (" + std::to_string(d.start) +
+                                        " steps)");
         break;
+      case ValueForm::ScanValue:
+      case ValueForm::Seed: assert(false && "not a control's form"); break;
     }
   }
   return out;

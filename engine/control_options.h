@@ -24,7 +24,7 @@ namespace velmora {
 
 class ControlOptions {
  public:
-  explicit ControlOptions(MessageLanguage language) : language_(language) {}
+  explicit ControlOptions(Language language) : language_(language) {}
 
   // Takes args[i] if it is one of the options above, with its value
   // ("--voltage 30", whose value moves i on, or "--voltage=30"); answers
@@ -35,8 +35,15 @@ class ControlOptions {
   // say).
   Result<void> TakeStateText(std::string_view text);
 
+  // The pairs another option gives (the counting scan's, scan_options.h),
+  // as if given one by one at this place; refuses an option given twice.
+  Result<void> TakeOptionPairs(const std::string& option, const std::vector<StatePair>& pairs);
+
   // Every setting given, every other at its start value.
   Result<StateSettings> Settings() const;
+
+  // The language of the lines that say what was not understood.
+  Language MessageLanguage() const { return language_; }
 
   // The pairs given so far, each setting once, in the order they count.
   const std::vector<StatePair>& Pairs() const { return pairs_; }
@@ -44,7 +51,7 @@ class ControlOptions {
  private:
   void Add(StatePair pair);
 
-  MessageLanguage language_;
+  Language language_;
   std::vector<StatePair> pairs_;
   std::vector<std::string> optionsGiven_;
 };
@@ -52,5 +59,11 @@ class ControlOptions {
 // The lines of --help for --state and the control options, with the values
 // each takes and its start value.
 std::string ControlOptionsHelp();
+
+// One line of a program's --help, in the column layout of all of them: the
+// option with its value, then what it does; and a line that goes on with
+// the text alone.
+void AppendHelpLine(std::string& out, const std::string& option, const std::string& text);
+void AppendHelpContinuation(std::string& out, const std::string& text);
 
 }  // namespace velmora

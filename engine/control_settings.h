@@ -7,9 +7,9 @@
 // help, the state text's reader and printer, and the layout's initial
 // control states (form/bindings.h checks them) all come from this table.
 //
-// Later groups of settings (the measuring station's scan, the view's
-// language) get tables of their own beside this one; the state text reads
-// and prints every group by the same rules (state_text.h).
+// Other groups of settings get tables of their own beside this one (the
+// counting scan's: scan_state_settings.h); the state text reads and prints
+// every group by the same rules (state_text.h).
 
 #include <array>
 #include <cstddef>
@@ -49,7 +49,14 @@ enum class ValueForm : std::uint8_t {
   Thickness,  // the foil's thickness in mm, a whole number of steps of its
               // material (FoilStepDecimals): the slider's positions, or with
               // x10 ten times them
+  ScanValue,  // a value of the quantity a counting scan steps (degrees, kV,
+              // mA or mm), on that quantity's grid (engine/scan_settings.h)
+  Seed,       // a whole number from 0 to 2^32 - 1
 };
+
+// The start value of a setting that has none: the settings of a scan when
+// the state holds no scan, a seed that is not given.
+inline constexpr int kNoStart = -1;
 
 // A word a setting takes and the value it stands for (the enumerator, the
 // energy scale, 1 for on and 0 for off).
@@ -58,8 +65,10 @@ struct SettingWord {
   int value;
 };
 
-struct SettingDescription {
-  Setting setting;
+// The description of one setting of a group whose settings `Id` names.
+template <class Id>
+struct SettingDescriptionOf {
+  Id setting;
   std::string_view name;
   ValueForm form;
   std::span<const SettingWord> words{};  // Word and Switch
@@ -74,7 +83,10 @@ struct SettingDescription {
   std::string_view metavar{};      // Decimal and Thickness: the option's value in the help
   std::string_view help{};         // one line, English, for --help
   std::string_view germanLabel{};  // the setting's name for the window's users
+  std::string_view option{};       // the command-line option that gives it, where not --<name>
 };
+
+using SettingDescription = SettingDescriptionOf<Setting>;
 
 // clang-format off
 inline constexpr SettingWord kAnodeWords[] = {
@@ -163,6 +175,8 @@ constexpr bool StartValuesAreValid() {
         break;
       case ValueForm::Decimal:
       case ValueForm::Thickness: valid = d.start >= d.minimum && d.start <= d.maximum; break;
+      case ValueForm::ScanValue:
+      case ValueForm::Seed: break;  // not a control's
     }
     if (!valid) return false;
   }

@@ -49,10 +49,17 @@ std::string FormatFixedUnits(std::int64_t units, int decimals, char decimalSepar
   return negative ? "-" + digits : digits;
 }
 
-std::string FormatShortest(double value, char decimalSeparator) {
-  // Fifteen digits first: a double whose shortest text has at most 15
-  // digits prints as exactly that text with %.15g (which drops trailing
-  // zeros); only those that need more try 16 and 17.
+void AppendShortest(std::string& out, double value, char decimalSeparator) {
+  // The fewest significant digits whose %g text reads back to the very same
+  // double; at most 17 are ever needed. Written with printf rather than
+  // std::to_chars, whose shortest form the WebAssembly build's C++ library
+  // lacks: both builds must write the same text.
+  //
+  // Fifteen digits come first: %g drops trailing zeros, and a double whose
+  // shortest text has k <= 15 digits lies within half a unit of its last
+  // place (1.1e-16 relative) of that text, far closer than half a step of
+  // fifteen digits (at least 5e-16 relative), so %.15g prints exactly that
+  // shortest text. Only the doubles that need more try 16 and 17.
   char buffer[40];
   {
     const CLocaleScope cLocale;
@@ -61,10 +68,12 @@ std::string FormatShortest(double value, char decimalSeparator) {
       if (std::strtod(buffer, nullptr) == value) break;
     }
   }
-  std::string text(buffer);
-  for (char& c : text) {
-    if (c == '.') c = decimalSeparator;
-  }
+  for (const char* c = buffer; *c != '\0'; ++c) out += *c == '.' ? decimalSeparator : *c;
+}
+
+std::string FormatShortest(double value, char decimalSeparator) {
+  std::string text;
+  AppendShortest(text, value, decimalSeparator);
   return text;
 }
 

@@ -1,9 +1,14 @@
 #pragma once
-// Numbers and fields of a CSV file laid out for a spreadsheet in the user's
-// language: German spreadsheets split at semicolons and read decimal commas,
-// English ones split at commas and read decimal points. The texts do not
-// depend on the C library's locale, which the desktop program's toolkit
-// sets from the system.
+// Numbers and fields of every CSV file Velmora writes or reads: the
+// diagram's numbers (engine/csv_table.h, form/numbers_csv.h) and the
+// measurement record (engine/measurement_record.h). A file for a spreadsheet
+// is laid out in the user's language: German spreadsheets split at
+// semicolons and read decimal commas, English ones split at commas and read
+// decimal points; such a file starts with the UTF-8 byte-order mark. The
+// export tool's plain table is written in the English dialect. The number
+// texts do not depend on the C library's locale, which the desktop program's
+// toolkit sets from the system, and each reads back to exactly the number
+// written.
 
 #include <cstdint>
 #include <optional>
@@ -11,17 +16,19 @@
 #include <string_view>
 #include <vector>
 
-namespace velmora {
+#include "engine/language.h"
 
-enum class CsvLanguage { German, English };
+namespace velmora {
 
 struct CsvDialect {
   char fieldSeparator;
   char decimalSeparator;
+
+  friend bool operator==(const CsvDialect&, const CsvDialect&) = default;
 };
 
-constexpr CsvDialect DialectOf(CsvLanguage language) {
-  return language == CsvLanguage::German ? CsvDialect{';', ','} : CsvDialect{',', '.'};
+constexpr CsvDialect DialectOf(Language language) {
+  return {language == Language::German ? ';' : ',', DecimalSeparator(language)};
 }
 
 // Starts a UTF-8 file, so that a spreadsheet reads its umlauts and Greek
@@ -33,8 +40,12 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 std::string FormatFixedUnits(std::int64_t units, int decimals, char decimalSeparator);
 
 // The shortest text (at most 17 significant digits) that reads back to the
-// very same double, e.g. "2,4" rather than "2,3999999999999999".
+// very same double, e.g. "2,4" rather than "2,3999999999999999": a
+// spreadsheet shows 0.2 where 17 digits would show 0.20000000000000001, and
+// nothing is lost. Exponents as printf's %g writes them ("1,5e-07").
 std::string FormatShortest(double value, char decimalSeparator);
+// The same text appended to `out`.
+void AppendShortest(std::string& out, double value, char decimalSeparator);
 
 // The inverse of FormatFixedUnits: digits, optionally the separator and at
 // most `decimals` digits, as a count of units (e.g. "22", "22,0" and

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/csv_dialect.h"
 #include "engine/sweep_result.h"
 
 namespace velmora {
@@ -16,18 +17,12 @@ inline constexpr std::string_view kCsvHeader =
 //   step,axis_value,wavelength_pm,spectrum,transmission,filtered,px,spectrum_py,filter_py,filtered_py
 // The axis value is in degrees, pm or keV; the five values before mapping
 // are each written in the shortest form that reads back to the same double
-// (0.2, 35, 1.5e-07); px and the three rows are the stored curve points.
+// (0.2, 35, 1.5e-07; FormatShortest); px and the three rows are the stored
+// curve points.
 std::string CsvTable(const SweepResult& result);
 
-// What separates the columns and the decimals: a comma and a point, or for
-// a German spreadsheet a semicolon and a comma.
-struct CsvSeparators {
-  char column = ',';
-  char decimal = '.';
-};
-
 // The rows of the table alone, one line per stored step, each ending in
-// "\n", with the separators given.
-std::string CsvRows(const SweepResult& result, const CsvSeparators& separators);
+// "\n", in the dialect given (the table above is the English one's).
+std::string CsvRows(const SweepResult& result, const CsvDialect& dialect);
 
 }  // namespace velmora

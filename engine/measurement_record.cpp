@@ -80,7 +80,7 @@ constexpr Vocabulary kEnglish{
     {"Bragg angle β (°)", "anode voltage U (kV)", "tube current I (mA)", "foil thickness d (mm)"},
 };
 
-const Vocabulary& VocabularyOf(CsvLanguage language) { return language == CsvLanguage::German ? kGerman : kEnglish; }
+const Vocabulary& VocabularyOf(Language language) { return language == Language::German ? kGerman : kEnglish; }
 
 constexpr std::array<std::string_view, 4> kUnits = {"°", "kV", "mA", "mm"};  // by ScanKind
 constexpr std::array<std::string_view, 4> kCountColumns = {"N", "Δt (s)", "R (1/s)", "σ (1/s)"};
@@ -97,7 +97,7 @@ std::string RangeKey(std::string_view word, ScanKind kind) {
   return std::string(word) + " (" + std::string(kUnits[static_cast<int>(kind)]) + ")";
 }
 
-std::string FormatLineOf(CsvLanguage language) {
+std::string FormatLineOf(Language language) {
   const Vocabulary& v = VocabularyOf(language);
   return std::string(v.formatName) + DialectOf(language).fieldSeparator + std::string(v.versionWord) + " " +
          std::to_string(kRecordFormatVersion);
@@ -190,9 +190,9 @@ std::string WriteMeasurementRecord(const MeasurementRecord& record) {
     out += sep;
     out += gateText;
     out += sep;
-    out += FormatShortest(CountRatePerS(row.counts, scan.gateTenths), dec);
+    AppendShortest(out, CountRatePerS(row.counts, scan.gateTenths), dec);
     out += sep;
-    out += FormatShortest(CountRateErrorPerS(row.counts, scan.gateTenths), dec);
+    AppendShortest(out, CountRateErrorPerS(row.counts, scan.gateTenths), dec);
     out += '\n';
   }
   return out;
@@ -307,7 +307,7 @@ class RecordReader {
 
 void RecordReader::FormatLine(MeasurementRecord& record) {
   const std::optional<std::string_view> first = NextLine();
-  for (CsvLanguage language : {CsvLanguage::German, CsvLanguage::English}) {
+  for (Language language : {Language::German, Language::English}) {
     if (first && *first == FormatLineOf(language)) {
       record.language = language;
       dialect_ = DialectOf(language);
@@ -315,7 +315,7 @@ void RecordReader::FormatLine(MeasurementRecord& record) {
     }
   }
   // Our format, but another version?
-  for (CsvLanguage language : {CsvLanguage::German, CsvLanguage::English}) {
+  for (Language language : {Language::German, Language::English}) {
     const Vocabulary& v = VocabularyOf(language);
     const std::string prefix =
         std::string(v.formatName) + DialectOf(language).fieldSeparator + std::string(v.versionWord) + " ";
@@ -327,7 +327,7 @@ void RecordReader::FormatLine(MeasurementRecord& record) {
       }
     }
   }
-  Refuse(texts::RecordNotARecord(fileName_, FormatLineOf(CsvLanguage::German), FormatLineOf(CsvLanguage::English)));
+  Refuse(texts::RecordNotARecord(fileName_, FormatLineOf(Language::German), FormatLineOf(Language::English)));
 }
 
 void RecordReader::Settings(MeasurementRecord& record) {

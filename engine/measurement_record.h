@@ -54,7 +54,7 @@ struct MeasurementRecord {
   Scan scan;
   std::string date;               // as given; CheckRecordDate says which texts a record holds
   std::vector<MeasuredRow> rows;  // scan.rows of them, x as the scan's rows
-  CsvLanguage language = CsvLanguage::German;
+  Language language = Language::German;
 
   friend bool operator==(const MeasurementRecord&, const MeasurementRecord&) = default;
 };

@@ -42,13 +42,15 @@ QuantityLimits LimitsOf(ScanKind kind, FilterMaterial material) {
 
 constexpr QuantityLimits kGateLimits{kGateTimeMinTenths, kGateTimeMaxTenths, kGateTimeGrid, " s"};
 
-// A grid value with its unit, German: "3,00°", "35,0 kV".
-std::string GridText(long long units, const QuantityLimits& limits) {
-  return limits.grid.Text(units, ',') + limits.unit;
+// A grid value with its unit: "3,00°", "35,0 kV" (German), "3.00°" (English).
+std::string GridText(long long units, const QuantityLimits& limits, Language language) {
+  return limits.grid.Text(units, DecimalSeparator(language)) + limits.unit;
 }
 
-// Any value with its unit, German, as short as it reads back.
-std::string ValueText(double value, const QuantityLimits& limits) { return FormatShortest(value, ',') + limits.unit; }
+// Any value with its unit, as short as it reads back.
+std::string ValueText(double value, const QuantityLimits& limits, Language language) {
+  return FormatShortest(value, DecimalSeparator(language)) + limits.unit;
+}
 
 // The value in grid units if it lies on the grid (as a decimal text of a
 // grid value reads back: within rounding), else nothing.
@@ -61,25 +63,27 @@ std::optional<long long> GridUnits(double value, int unitsPerOne) {
 }
 
 // A value of one field on its grid, or why not.
-Result<long long> OnGrid(ScanField field, double value, const QuantityLimits& limits) {
-  if (!std::isfinite(value)) return Result<long long>::Failure(texts::ScanValueNotANumber(field));
+Result<long long> OnGrid(ScanField field, double value, const QuantityLimits& limits, Language language) {
+  if (!std::isfinite(value)) return Result<long long>::Failure(texts::ScanValueNotANumber(field, language));
   const std::optional<long long> units = GridUnits(value, limits.grid.unitsPerOne);
   if (!units) {
-    return Result<long long>::Failure(texts::ScanValueOffGrid(field, ValueText(value, limits), GridText(1, limits)));
+    return Result<long long>::Failure(
+        texts::ScanValueOffGrid(field, ValueText(value, limits, language), GridText(1, limits, language), language));
   }
   return Result<long long>::Success(*units);
 }
 
 // A value of one field on its grid and within its range, or why not.
-Result<long long> InRange(ScanField field, double value, const QuantityLimits& limits, bool goniometer) {
-  Result<long long> units = OnGrid(field, value, limits);
+Result<long long> InRange(ScanField field, double value, const QuantityLimits& limits, bool goniometer,
+                          Language language) {
+  Result<long long> units = OnGrid(field, value, limits, language);
   if (!units) return units;
   if (units.Value() < limits.minUnits || units.Value() > limits.maxUnits) {
-    const std::string text = GridText(units.Value(), limits);
-    const std::string min = GridText(limits.minUnits, limits);
-    const std::string max = GridText(limits.maxUnits, limits);
-    return Result<long long>::Failure(goniometer ? texts::ScanAngleOutOfReach(field, text, min, max)
-                                                 : texts::ScanValueOutOfRange(field, text, min, max));
+    const std::string text = GridText(units.Value(), limits, language);
+    const std::string min = GridText(limits.minUnits, limits, language);
+    const std::string max = GridText(limits.maxUnits, limits, language);
+    return Result<long long>::Failure(goniometer ? texts::ScanAngleOutOfReach(field, text, min, max, language)
+                                                 : texts::ScanValueOutOfRange(field, text, min, max, language));
   }
   return units;
 }
@@ -140,25 +144,26 @@ ControlState Scan::RowState(int i) const {
 
 double Scan::GateTimeS() const { return gateTenths / 10.0; }
 
-Result<Scan> CheckScan(const ControlState& state, const ScanSettings& settings) {
+Result<Scan> CheckScan(const ControlState& state, const ScanSettings& settings, Language language) {
   using Refused = Result<Scan>;
-  if (!IsWithinControlRanges(state)) return Refused::Failure(texts::ScanStateOutOfRange());
+  if (!IsWithinControlRanges(state)) return Refused::Failure(texts::ScanStateOutOfRange(language));
   const QuantityLimits limits = LimitsOf(settings.kind, state.material);
   const bool angleScan = settings.kind == ScanKind::Angle;
+  const auto text = [&](long long units) { return GridText(units, limits, language); };
 
-  const Result<long long> from = InRange(ScanField::From, settings.from, limits, angleScan);
+  const Result<long long> from = InRange(ScanField::From, settings.from, limits, angleScan, language);
   if (!from) return Refused::Failure(from.Error());
-  const Result<long long> to = InRange(ScanField::To, settings.to, limits, angleScan);
+  const Result<long long> to = InRange(ScanField::To, settings.to, limits, angleScan, language);
   if (!to) return Refused::Failure(to.Error());
-  const Result<long long> step = OnGrid(ScanField::Step, settings.step, limits);
+  const Result<long long> step = OnGrid(ScanField::Step, settings.step, limits, language);
   if (!step) return Refused::Failure(step.Error());
   if (from.Value() > to.Value()) {
-    return Refused::Failure(texts::ScanFromAboveTo(GridText(from.Value(), limits), GridText(to.Value(), limits)));
+    return Refused::Failure(texts::ScanFromAboveTo(text(from.Value()), text(to.Value()), language));
   }
-  if (step.Value() <= 0) return Refused::Failure(texts::ScanStepNotPositive(GridText(step.Value(), limits)));
+  if (step.Value() <= 0) return Refused::Failure(texts::ScanStepNotPositive(text(step.Value()), language));
   if ((to.Value() - from.Value()) % step.Value() != 0) {
-    return Refused::Failure(texts::ScanRangeNotMultipleOfStep(
-        GridText(from.Value(), limits), GridText(to.Value(), limits), GridText(step.Value(), limits)));
+    return Refused::Failure(
+        texts::ScanRangeNotMultipleOfStep(text(from.Value()), text(to.Value()), text(step.Value()), language));
   }
 
   Scan scan;
@@ -169,22 +174,22 @@ Result<Scan> CheckScan(const ControlState& state, const ScanSettings& settings) 
 
   if (!angleScan) {
     const Result<long long> angle =
-        InRange(ScanField::Angle, settings.angleDegrees, LimitsOf(ScanKind::Angle, state.material), true);
+        InRange(ScanField::Angle, settings.angleDegrees, LimitsOf(ScanKind::Angle, state.material), true, language);
     if (!angle) return Refused::Failure(angle.Error());
     scan.angleHundredths = static_cast<int>(angle.Value());
   }
-  const Result<long long> gate = InRange(ScanField::GateTime, settings.gateTimeS, kGateLimits, false);
+  const Result<long long> gate = InRange(ScanField::GateTime, settings.gateTimeS, kGateLimits, false, language);
   if (!gate) return Refused::Failure(gate.Error());
   scan.gateTenths = static_cast<int>(gate.Value());
 
   if (settings.kind == ScanKind::Thickness) {
-    if (!state.filterOn) return Refused::Failure(texts::ScanThicknessNeedsFilter());
+    if (!state.filterOn) return Refused::Failure(texts::ScanThicknessNeedsFilter(language));
     // Beyond the slider's 500 steps the foil is set in tens ("X10").
     for (int i = 0; i < scan.rows; ++i) {
       const int steps = scan.firstUnits + i * scan.stepUnits;
       if (steps > kThicknessPositionMax && steps % 10 != 0) {
-        return Refused::Failure(texts::ScanThicknessNotSettable(
-            GridText(steps, limits), GridText(kThicknessPositionMax, limits), GridText(10, limits)));
+        return Refused::Failure(
+            texts::ScanThicknessNotSettable(text(steps), text(kThicknessPositionMax), text(10), language));
       }
     }
   }

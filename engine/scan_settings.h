@@ -7,8 +7,8 @@
 //
 // ScanSettings holds what a user asks for, in the units he types; CheckScan
 // turns it, with the state of the apparatus at the start of the scan, into
-// a Scan on the integer grids of the controls, or refuses it with one
-// German line that says which setting and why.
+// a Scan on the integer grids of the controls, or refuses it with one line
+// that says which setting and why.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "engine/control_state.h"
+#include "engine/language.h"
 #include "render/result.h"
 
 namespace velmora {
@@ -118,8 +119,9 @@ inline constexpr ScanQuantityGrid kGateTimeGrid{10, 1};
 int FoilStepsOf(const ControlState& state);
 ControlState WithFoilSteps(ControlState state, int steps);
 
-// The scan, or one German line that names the setting and says why it
-// cannot be measured.
-Result<Scan> CheckScan(const ControlState& state, const ScanSettings& settings);
+// The scan, or one line that names the setting and says why it cannot be
+// measured: German for the window and the page, English for the export
+// tool.
+Result<Scan> CheckScan(const ControlState& state, const ScanSettings& settings, Language language = Language::German);
 
 }  // namespace velmora

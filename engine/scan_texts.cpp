@@ -23,62 +23,98 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
   return out;
 }
 
-std::string_view FieldName(ScanField field) {
+// One message in both languages; {0}, {1}, ... mark where the values go.
+struct Phrase {
+  std::string_view german;
+  std::string_view english;
+};
+
+std::string Fill(const Phrase& phrase, Language language, std::initializer_list<std::string_view> values) {
+  return Fill(language == Language::German ? phrase.german : phrase.english, values);
+}
+
+std::string_view FieldName(ScanField field, Language language) {
+  const bool german = language == Language::German;
   switch (field) {
-    case ScanField::From: return "Der Anfang der Messung";
-    case ScanField::To: return "Das Ende der Messung";
-    case ScanField::Step: return "Die Schrittweite";
-    case ScanField::Angle: return "Der Kristallwinkel";
-    case ScanField::GateTime: return "Die Torzeit";
+    case ScanField::From: return german ? "Der Anfang der Messung" : "The start of the scan";
+    case ScanField::To: return german ? "Das Ende der Messung" : "The end of the scan";
+    case ScanField::Step: return german ? "Die Schrittweite" : "The step";
+    case ScanField::Angle: return german ? "Der Kristallwinkel" : "The crystal angle";
+    case ScanField::GateTime: return german ? "Die Torzeit" : "The gate time";
   }
   return "";
 }
 
+// clang-format off
+constexpr Phrase kNotANumber        = {"{0} ist keine Zahl.",
+                                       "{0} is not a number."};
+constexpr Phrase kOffGrid           = {"{0} ({1}) ist kein Vielfaches von {2}.",
+                                       "{0} ({1}) is not a multiple of {2}."};
+constexpr Phrase kOutOfRange        = {"{0} ({1}) liegt außerhalb des einstellbaren Bereichs von {2} bis {3}.",
+                                       "{0} ({1}) lies outside the range that can be set, {2} to {3}."};
+constexpr Phrase kOutOfReach        = {"{0} ({1}) liegt außerhalb der Winkel, die das Goniometer erreicht: {2} bis {3}.",
+                                       "{0} ({1}) lies outside the angles the goniometer reaches: {2} to {3}."};
+constexpr Phrase kFromAboveTo       = {"Der Anfang der Messung ({0}) liegt über ihrem Ende ({1}): gemessen wird vom "
+                                       "kleineren zum größeren Wert.",
+                                       "The start of the scan ({0}) lies above its end ({1}): a scan runs from the "
+                                       "smaller to the larger value."};
+constexpr Phrase kStepNotPositive   = {"Die Schrittweite ({0}) muss größer als 0 sein.",
+                                       "The step ({0}) must be greater than 0."};
+constexpr Phrase kNotWholeSteps     = {"Von {0} bis {1} sind es keine ganzen Schritte von {2}: das Ende muss auf einem "
+                                       "Schritt liegen.",
+                                       "From {0} to {1} is no whole number of steps of {2}: the end must lie on a step."};
+constexpr Phrase kNeedsFilter       = {"Eine Messung über der Foliendicke braucht die Folie im Strahl: bitte den Filter "
+                                       "einschalten.",
+                                       "A scan over the foil thickness needs the foil in the beam: switch the filter "
+                                       "on."};
+constexpr Phrase kNotSettable       = {"Die Foliendicke {0} lässt sich nicht einstellen: über {1} nur in Schritten von "
+                                       "{2} (X10).",
+                                       "The foil thickness {0} cannot be set: above {1} only in steps of {2} (X10)."};
+constexpr Phrase kStateOutOfRange   = {"Die Einstellungen des Geräts liegen außerhalb der Bereiche seiner Regler.",
+                                       "The settings of the apparatus lie outside the ranges of its controls."};
+// clang-format on
+
 }  // namespace
 
-std::string ScanValueNotANumber(ScanField field) { return Fill("{0} ist keine Zahl.", {FieldName(field)}); }
-
-std::string ScanValueOffGrid(ScanField field, std::string_view value, std::string_view grid) {
-  return Fill("{0} ({1}) ist kein Vielfaches von {2}.", {FieldName(field), value, grid});
+std::string ScanValueNotANumber(ScanField field, Language language) {
+  return Fill(kNotANumber, language, {FieldName(field, language)});
 }
 
-std::string ScanValueOutOfRange(ScanField field, std::string_view value, std::string_view min, std::string_view max) {
-  return Fill("{0} ({1}) liegt außerhalb des einstellbaren Bereichs von {2} bis {3}.",
-              {FieldName(field), value, min, max});
+std::string ScanValueOffGrid(ScanField field, std::string_view value, std::string_view grid, Language language) {
+  return Fill(kOffGrid, language, {FieldName(field, language), value, grid});
 }
 
-std::string ScanAngleOutOfReach(ScanField field, std::string_view value, std::string_view min, std::string_view max) {
-  return Fill("{0} ({1}) liegt außerhalb der Winkel, die das Goniometer erreicht: {2} bis {3}.",
-              {FieldName(field), value, min, max});
+std::string ScanValueOutOfRange(ScanField field, std::string_view value, std::string_view min, std::string_view max,
+                                Language language) {
+  return Fill(kOutOfRange, language, {FieldName(field, language), value, min, max});
 }
 
-std::string ScanFromAboveTo(std::string_view from, std::string_view to) {
-  return Fill(
-      "Der Anfang der Messung ({0}) liegt über ihrem Ende ({1}): gemessen wird vom kleineren zum größeren Wert.",
-      {from, to});
+std::string ScanAngleOutOfReach(ScanField field, std::string_view value, std::string_view min, std::string_view max,
+                                Language language) {
+  return Fill(kOutOfReach, language, {FieldName(field, language), value, min, max});
 }
 
-std::string ScanStepNotPositive(std::string_view step) {
-  return Fill("Die Schrittweite ({0}) muss größer als 0 sein.", {step});
+std::string ScanFromAboveTo(std::string_view from, std::string_view to, Language language) {
+  return Fill(kFromAboveTo, language, {from, to});
 }
 
-std::string ScanRangeNotMultipleOfStep(std::string_view from, std::string_view to, std::string_view step) {
-  return Fill("Von {0} bis {1} sind es keine ganzen Schritte von {2}: das Ende muss auf einem Schritt liegen.",
-              {from, to, step});
+std::string ScanStepNotPositive(std::string_view step, Language language) {
+  return Fill(kStepNotPositive, language, {step});
 }
 
-std::string ScanThicknessNeedsFilter() {
-  return "Eine Messung über der Foliendicke braucht die Folie im Strahl: bitte den Filter einschalten.";
+std::string ScanRangeNotMultipleOfStep(std::string_view from, std::string_view to, std::string_view step,
+                                       Language language) {
+  return Fill(kNotWholeSteps, language, {from, to, step});
 }
 
-std::string ScanThicknessNotSettable(std::string_view value, std::string_view plainMost, std::string_view coarseStep) {
-  return Fill("Die Foliendicke {0} lässt sich nicht einstellen: über {1} nur in Schritten von {2} (X10).",
-              {value, plainMost, coarseStep});
+std::string ScanThicknessNeedsFilter(Language language) { return Fill(kNeedsFilter, language, {}); }
+
+std::string ScanThicknessNotSettable(std::string_view value, std::string_view plainMost, std::string_view coarseStep,
+                                     Language language) {
+  return Fill(kNotSettable, language, {value, plainMost, coarseStep});
 }
 
-std::string ScanStateOutOfRange() {
-  return "Die Einstellungen des Geräts liegen außerhalb der Bereiche seiner Regler.";
-}
+std::string ScanStateOutOfRange(Language language) { return Fill(kStateOutOfRange, language, {}); }
 
 std::string RecordWhereLine(std::string_view fileName, int line) {
   return Fill("{0}, Zeile {1}", {fileName, std::to_string(line)});

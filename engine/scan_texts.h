@@ -1,29 +1,36 @@
 #pragma once
 // Every text of the counting scans and their measurement records that a
-// user reads: why a scan cannot be measured, why a file is no measurement
-// record. German, as the window; the patterns in scan_texts.cpp carry
-// numbered places ({0}, {1}, ...) for the values, ready for a message
-// catalogue. The values come formatted (numbers with a decimal comma and
-// their unit).
+// user reads: why a scan cannot be measured (German, as the window, or
+// English, as the export tool), why a file is no measurement record
+// (German). The patterns in scan_texts.cpp carry numbered places ({0}, {1},
+// ...) for the values, ready for a message catalogue. The values come
+// formatted (numbers with the language's decimal separator and their unit).
 
 #include <string>
 #include <string_view>
+
+#include "engine/language.h"
 
 namespace velmora::texts {
 
 // The settings of a scan, as the messages name them.
 enum class ScanField { From, To, Step, Angle, GateTime };
 
-std::string ScanValueNotANumber(ScanField field);
-std::string ScanValueOffGrid(ScanField field, std::string_view value, std::string_view grid);
-std::string ScanValueOutOfRange(ScanField field, std::string_view value, std::string_view min, std::string_view max);
-std::string ScanAngleOutOfReach(ScanField field, std::string_view value, std::string_view min, std::string_view max);
-std::string ScanFromAboveTo(std::string_view from, std::string_view to);
-std::string ScanStepNotPositive(std::string_view step);
-std::string ScanRangeNotMultipleOfStep(std::string_view from, std::string_view to, std::string_view step);
-std::string ScanThicknessNeedsFilter();
-std::string ScanThicknessNotSettable(std::string_view value, std::string_view plainMost, std::string_view coarseStep);
-std::string ScanStateOutOfRange();
+std::string ScanValueNotANumber(ScanField field, Language language = Language::German);
+std::string ScanValueOffGrid(ScanField field, std::string_view value, std::string_view grid,
+                             Language language = Language::German);
+std::string ScanValueOutOfRange(ScanField field, std::string_view value, std::string_view min, std::string_view max,
+                                Language language = Language::German);
+std::string ScanAngleOutOfReach(ScanField field, std::string_view value, std::string_view min, std::string_view max,
+                                Language language = Language::German);
+std::string ScanFromAboveTo(std::string_view from, std::string_view to, Language language = Language::German);
+std::string ScanStepNotPositive(std::string_view step, Language language = Language::German);
+std::string ScanRangeNotMultipleOfStep(std::string_view from, std::string_view to, std::string_view step,
+                                       Language language = Language::German);
+std::string ScanThicknessNeedsFilter(Language language = Language::German);
+std::string ScanThicknessNotSettable(std::string_view value, std::string_view plainMost, std::string_view coarseStep,
+                                     Language language = Language::German);
+std::string ScanStateOutOfRange(Language language = Language::German);
 
 // Why a text is no measurement record. `where` is the file's name, or the
 // file's name and the line (RecordWhereLine).

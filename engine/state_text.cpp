@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+
+#include "engine/csv_dialect.h"
 
 namespace velmora {
 namespace {
 
 using Refusal = Result<StateSettings>;
-using Language = MessageLanguage;
 
 // --- Numbers ---
 
@@ -18,7 +21,7 @@ using Language = MessageLanguage;
 // "35.5" with 1 decimal gives 355. A point or a comma separates the
 // decimals. Refuses anything finer than the unit, signs, exponents, a
 // separator without digits after it, and more than six digits before it.
-std::optional<long> DecimalUnits(std::string_view text, int decimals) {
+std::optional<std::int64_t> DecimalUnits(std::string_view text, int decimals) {
   const std::size_t separator = text.find_first_of(".,");
   const std::string_view whole = text.substr(0, separator);
   std::string_view fraction = separator == std::string_view::npos ? std::string_view{} : text.substr(separator + 1);
@@ -31,7 +34,8 @@ std::optional<long> DecimalUnits(std::string_view text, int decimals) {
   if (separator != std::string_view::npos && fraction.empty()) return std::nullopt;  // "35."
   while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
   if (static_cast<int>(fraction.size()) > decimals) return std::nullopt;
-  long units = 0;
+  assert(decimals <= 6 && "six digits before the separator and six after fit");
+  std::int64_t units = 0;
   for (char c : whole) units = units * 10 + (c - '0');
   for (int i = 0; i < decimals; ++i) {
     units = units * 10 + (i < static_cast<int>(fraction.size()) ? fraction[i] - '0' : 0);
@@ -67,10 +71,15 @@ std::string CharacterName(char c, Language language) {
   return (language == Language::German ? "das Byte " : "the byte ") + std::string(hex);
 }
 
+// The command-line option that gives a setting: --<name>, or the one its
+// description names (--dead-time for deadtime).
+std::string OptionOf(std::string_view name);
+
 // How the user gave a pair: "voltage=35.05" in a state text, "--voltage
 // 35.05" on the command line.
 std::string Given(const StatePair& pair) {
-  return pair.option ? "--" + pair.name + (pair.value.empty() ? "" : " " + pair.value) : pair.name + "=" + pair.value;
+  return pair.option ? OptionOf(pair.name) + (pair.value.empty() ? "" : " " + pair.value)
+                     : pair.name + "=" + pair.value;
 }
 
 // The German line about a pair: what was not understood, and why.
@@ -82,7 +91,8 @@ std::string GermanAboutText(std::string_view why) { return "Einstellung nicht ve
 
 // --- What a setting accepts ---
 
-std::string WordList(const SettingDescription& d, Language language) {
+template <class Description>
+std::string WordList(const Description& d, Language language) {
   std::string out;
   for (std::size_t i = 0; i < d.words.size(); ++i) {
     if (i > 0) out += language == Language::English ? "|" : i + 1 == d.words.size() ? " oder " : ", ";
@@ -91,8 +101,18 @@ std::string WordList(const SettingDescription& d, Language language) {
   return out;
 }
 
-std::string Accepted(const SettingDescription& d, Language language) {
-  const char separator = language == Language::German ? ',' : '.';
+template <class Description>
+std::string Accepted(const Description& d, Language language) {
+  const bool german = language == Language::German;
+  if (d.form == ValueForm::ScanValue) {
+    return german ? "eine Zahl in Grad, kV, mA oder mm, je nach Messung"
+                  : "a number in degrees, kV, mA or mm, as the scan's kind has it";
+  }
+  if (d.form == ValueForm::Seed) {
+    const std::string most = std::to_string(UINT32_MAX);
+    return german ? "eine ganze Zahl von 0 bis " + most : "a whole number from 0 to " + most;
+  }
+  const char separator = DecimalSeparator(language);
   const std::string from = UnitsText(d.minimum, d.decimals, separator);
   const std::string to = UnitsText(d.maximum, d.decimals, separator);
   if (d.decimals == 0) {
@@ -110,7 +130,7 @@ std::string Accepted(const SettingDescription& d, Language language) {
 std::string AcceptedThickness(FilterMaterial material, std::optional<bool> x10, Language language) {
   const SettingDescription& d = DescriptionOf(Setting::Thickness);
   const int decimals = FoilStepDecimals(material);
-  const char separator = language == Language::German ? ',' : '.';
+  const char separator = DecimalSeparator(language);
   const std::string step = UnitsText(1, decimals, separator);
   const std::string limit = UnitsText(d.maximum, decimals, separator);
   const std::string step10 = UnitsText(10, decimals, separator);
@@ -128,10 +148,11 @@ std::string AcceptedThickness(FilterMaterial material, std::optional<bool> x10, 
 }
 
 // The line about a value the setting does not take.
-std::string BadValue(const StatePair& pair, const SettingDescription& d, const std::string& accepted,
+template <class Description>
+std::string BadValue(const StatePair& pair, const Description& d, const std::string& accepted,
                      const std::string& acceptedGerman, Language language) {
   if (language == Language::German) return GermanAbout(Given(pair), std::string(d.germanLabel) + ": " + acceptedGerman);
-  if (pair.option) return "--" + pair.name + " accepts " + accepted + ", not " + Quoted(pair.value, language);
+  if (pair.option) return OptionOf(pair.name) + " accepts " + accepted + ", not " + Quoted(pair.value, language);
   return Quoted(Given(pair), language) + ": " + pair.name + " accepts " + accepted;
 }
 
@@ -141,17 +162,24 @@ std::string BadValue(const StatePair& pair, const SettingDescription& d, const s
 // nullptr where the text leaves the setting out.
 using GivenPairs = std::vector<const StatePair*>;
 
-// A group of settings: its table, how its member of StateSettings is read
-// from the pairs given (in the order of the table, refusing what does not
-// fit), and how it is printed.
+// A group of settings: the names in its table, how its member of
+// StateSettings is read from the pairs given (in the order of the table,
+// refusing what does not fit), and how it is printed.
 struct SettingGroup {
-  std::span<const SettingDescription> settings;
+  std::size_t size;
+  std::string_view (*nameAt)(std::size_t index);
   Result<void> (*read)(const GivenPairs& given, Language language, StateSettings& into);
   void (*print)(const StateSettings& settings, std::string& text);
 };
 
+template <const auto& kTable>
+std::string_view NameIn(std::size_t index) {
+  return kTable[index].name;
+}
+
 // The value a setting's text stands for: a word's value, or units.
-Result<int> ReadValue(const StatePair& pair, const SettingDescription& d, Language language) {
+template <class Description>
+Result<int> ReadValue(const StatePair& pair, const Description& d, Language language) {
   switch (d.form) {
     case ValueForm::Word:
     case ValueForm::Switch:
@@ -161,15 +189,17 @@ Result<int> ReadValue(const StatePair& pair, const SettingDescription& d, Langua
       return Result<int>::Failure(
           BadValue(pair, d, WordList(d, Language::English), WordList(d, Language::German), language));
     case ValueForm::Decimal: {
-      const std::optional<long> units = DecimalUnits(pair.value, d.decimals);
+      const std::optional<std::int64_t> units = DecimalUnits(pair.value, d.decimals);
       if (units && *units >= d.minimum && *units <= d.maximum) return Result<int>::Success(static_cast<int>(*units));
       return Result<int>::Failure(
           BadValue(pair, d, Accepted(d, Language::English), Accepted(d, Language::German), language));
     }
-    case ValueForm::Thickness: break;  // read with its material, by the group
+    case ValueForm::Thickness:  // read with its material, by the group
+    case ValueForm::ScanValue:  // read with the scan's kind, by the group
+    case ValueForm::Seed: break;
   }
-  assert(false && "the thickness is read by its group");
-  return Result<int>::Failure("thickness");
+  assert(false && "read by its group");
+  return Result<int>::Failure(std::string(d.name));
 }
 
 }  // namespace
@@ -231,7 +261,7 @@ Result<void> ReadControls(const GivenPairs& given, Language language, StateSetti
     const SettingDescription& d = DescriptionOf(Setting::Thickness);
     const std::optional<bool> x10 =
         pairOf(Setting::X10) != nullptr ? std::optional<bool>(s.thicknessTimes10) : std::nullopt;
-    const std::optional<long> steps = DecimalUnits(pair->value, FoilStepDecimals(s.material));
+    const std::optional<std::int64_t> steps = DecimalUnits(pair->value, FoilStepDecimals(s.material));
     std::optional<int> position;
     bool times10 = false;
     if (steps && x10 != true && *steps <= d.maximum) {
@@ -276,8 +306,166 @@ void PrintControls(const StateSettings& settings, std::string& text) {
   }
 }
 
-const std::array<SettingGroup, 1> kGroups = {{
-    {kControlSettings, ReadControls, PrintControls},
+// --- The counting scan ---
+
+const ScanSettingDescription* FindScanSetting(std::string_view name) {
+  for (const ScanSettingDescription& d : kScanStateSettings) {
+    if (d.name == name) return &d;
+  }
+  return nullptr;
+}
+
+// A number of the scanned quantity, as the text writes it (a decimal point
+// or comma, at most six decimals); whether it lies on the quantity's grid
+// and within its range CheckScan says, with the scan's kind.
+Result<double> ReadScanValue(const StatePair& pair, const ScanSettingDescription& d, Language language) {
+  constexpr int kDecimals = 6;
+  const std::optional<std::int64_t> units = DecimalUnits(pair.value, kDecimals);
+  if (!units) {
+    return Result<double>::Failure(
+        BadValue(pair, d, Accepted(d, Language::English), Accepted(d, Language::German), language));
+  }
+  // Both exact, so the quotient is the double nearest to the decimal.
+  return Result<double>::Success(static_cast<double>(*units) / 1e6);
+}
+
+// A seed: digits only, 0 to 2^32 - 1.
+Result<std::uint32_t> ReadSeed(const StatePair& pair, const ScanSettingDescription& d, Language language) {
+  const std::string& text = pair.value;
+  const bool digits = !text.empty() && text.size() <= 10 &&
+                      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits || std::stoull(text) > UINT32_MAX) {
+    return Result<std::uint32_t>::Failure(
+        BadValue(pair, d, Accepted(d, Language::English), Accepted(d, Language::German), language));
+  }
+  return Result<std::uint32_t>::Success(static_cast<std::uint32_t>(std::stoull(text)));
+}
+
+// The line about a name of the scan given without scan=.
+std::string NeedsScan(const StatePair& pair, Language language) {
+  const std::string kinds = WordList(DescriptionOf(ScanSetting::Kind), language);
+  if (language == Language::German) {
+    return GermanAbout(Given(pair), "das gibt es nur zusammen mit scan=" + kinds);
+  }
+  if (pair.option) return OptionOf(pair.name) + " needs a scan: --scan KIND:FROM:TO:STEP";
+  return Quoted(Given(pair), language) + ": " + pair.name + " needs a scan: scan=" + kinds;
+}
+
+// The line about the crystal angle given to an angle scan, or missing from
+// another scan (`pair` is then the scan's kind).
+std::string AngleDoesNotFit(const StatePair& pair, bool given, Language language) {
+  if (language == Language::German) {
+    return GermanAbout(Given(pair), given ? "der Kristallwinkel steht nur bei einer Messung über Spannung, Strom oder "
+                                            "Dicke fest; eine Winkelmessung fährt ihn durch"
+                                          : "bei dieser Messung steht der Kristall fest: dazu gehört sein Winkel, "
+                                            "etwa angle=10.14");
+  }
+  const std::string example = pair.option ? OptionOf("angle") + " 10.14" : "angle=10.14";
+  const std::string what =
+      given ? "the crystal angle is fixed in voltage, current and thickness scans only; an angle scan steps it"
+            : "the crystal stands still in a " + pair.value + " scan; give its Bragg angle, e.g. " + example;
+  return (pair.option ? Given(pair) : Quoted(Given(pair), language)) + ": " + what;
+}
+
+Result<void> ReadScan(const GivenPairs& given, Language language, StateSettings& into) {
+  const auto pairOf = [&](ScanSetting setting) { return given[static_cast<std::size_t>(setting)]; };
+  const StatePair* kindPair = pairOf(ScanSetting::Kind);
+  if (kindPair == nullptr) {
+    for (const ScanSettingDescription& d : kScanStateSettings) {
+      if (const StatePair* pair = pairOf(d.setting)) return Result<void>::Failure(NeedsScan(*pair, language));
+    }
+    into.scan.reset();
+    return Result<void>::Success();
+  }
+  StateScan scan;
+  ScanSettings& s = scan.settings;
+  for (const ScanSettingDescription& d : kScanStateSettings) {
+    const StatePair* pair = pairOf(d.setting);
+    if (pair == nullptr) continue;
+    if (d.form == ValueForm::ScanValue) {
+      const Result<double> value = ReadScanValue(*pair, d, language);
+      if (!value) return Result<void>::Failure(value.Error());
+      (d.setting == ScanSetting::From ? s.from : d.setting == ScanSetting::To ? s.to : s.step) = value.Value();
+    } else if (d.form == ValueForm::Seed) {
+      const Result<std::uint32_t> seed = ReadSeed(*pair, d, language);
+      if (!seed) return Result<void>::Failure(seed.Error());
+      s.seed = seed.Value();
+      scan.seedGiven = true;
+    } else {
+      const Result<int> value = ReadValue(*pair, d, language);
+      if (!value) return Result<void>::Failure(value.Error());
+      switch (d.setting) {
+        case ScanSetting::Kind: s.kind = static_cast<ScanKind>(value.Value()); break;
+        case ScanSetting::Angle: s.angleDegrees = value.Value() / 100.0; break;
+        case ScanSetting::Gate: s.gateTimeS = value.Value() / 10.0; break;
+        case ScanSetting::DeadTime: s.deadTime = value.Value() != 0; break;
+        default: assert(false && "a setting of the scan"); break;
+      }
+    }
+  }
+  const StatePair* anglePair = pairOf(ScanSetting::Angle);
+  if ((s.kind == ScanKind::Angle) != (anglePair == nullptr)) {
+    return Result<void>::Failure(anglePair != nullptr ? AngleDoesNotFit(*anglePair, true, language)
+                                                      : AngleDoesNotFit(*kindPair, false, language));
+  }
+  const Result<Scan> checked = CheckScan(into.controls, s, language);
+  if (!checked) return Result<void>::Failure(checked.Error());
+  s = checked.Value().settings;  // the same values, as their grids give them
+  into.scan = scan;
+  return Result<void>::Success();
+}
+
+// A value of the scanned quantity as the state text writes it: its grid's
+// decimals, without trailing zeros.
+std::string ScanValueText(double value, const ScanQuantityGrid& grid) {
+  long scale = 1;
+  for (int i = 0; i < grid.decimals; ++i) scale *= 10;
+  return UnitsText(std::lround(value * scale), grid.decimals);
+}
+
+void PrintScan(const StateSettings& settings, std::string& text) {
+  if (!settings.scan) return;
+  const ScanSettings& s = settings.scan->settings;
+  assert(CheckScan(settings.controls, s).Ok() && "a scan that can be measured");
+  const ScanQuantityGrid grid = GridOf(s.kind, settings.controls.material);
+  const ScanSettings start;
+  for (const ScanSettingDescription& d : kScanStateSettings) {
+    switch (d.setting) {
+      case ScanSetting::Kind:
+        for (const SettingWord& w : d.words) {
+          if (w.value == static_cast<int>(s.kind)) AppendPair(text, d.name, std::string(w.word));
+        }
+        break;
+      case ScanSetting::From:
+        if (s.from != start.from) AppendPair(text, d.name, ScanValueText(s.from, grid));
+        break;
+      case ScanSetting::To:
+        if (s.to != start.to) AppendPair(text, d.name, ScanValueText(s.to, grid));
+        break;
+      case ScanSetting::Step:
+        if (s.step != start.step) AppendPair(text, d.name, ScanValueText(s.step, grid));
+        break;
+      case ScanSetting::Angle:
+        if (s.kind != ScanKind::Angle) AppendPair(text, d.name, UnitsText(std::lround(s.angleDegrees * 100), 2));
+        break;
+      case ScanSetting::Gate:
+        if (s.gateTimeS != start.gateTimeS) AppendPair(text, d.name, UnitsText(std::lround(s.gateTimeS * 10), 1));
+        break;
+      case ScanSetting::DeadTime:
+        if (s.deadTime) AppendPair(text, d.name, "on");
+        break;
+      case ScanSetting::Seed:
+        if (settings.scan->seedGiven) AppendPair(text, d.name, std::to_string(s.seed));
+        break;
+    }
+  }
+}
+
+// --- All groups ---
+
+const std::array<SettingGroup, 2> kGroups = {{
+    {kControlSettings.size(), NameIn<kControlSettings>, ReadControls, PrintControls},
+    {kScanStateSettings.size(), NameIn<kScanStateSettings>, ReadScan, PrintScan},
 }};
 
 // The group and the place in it of a setting's name.
@@ -288,12 +476,16 @@ struct Place {
 
 std::optional<Place> PlaceOf(std::string_view name) {
   for (std::size_t g = 0; g < kGroups.size(); ++g) {
-    const auto& settings = kGroups[g].settings;
-    for (std::size_t i = 0; i < settings.size(); ++i) {
-      if (settings[i].name == name) return Place{g, i};
+    for (std::size_t i = 0; i < kGroups[g].size; ++i) {
+      if (kGroups[g].nameAt(i) == name) return Place{g, i};
     }
   }
   return std::nullopt;
+}
+
+std::string OptionOf(std::string_view name) {
+  const ScanSettingDescription* scan = FindScanSetting(name);
+  return scan != nullptr && !scan->option.empty() ? std::string(scan->option) : "--" + std::string(name);
 }
 
 // The characters of names (lower-case letters and digits) and values
@@ -306,18 +498,18 @@ bool IsTextCharacter(char c) {
 
 std::string UnitsText(long units, int decimals, char decimalSeparator) {
   assert(units >= 0 && decimals >= 0 && "a count of units, not negative");
-  std::string digits = std::to_string(units);
-  if (decimals == 0) return digits;
-  if (static_cast<int>(digits.size()) <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
-  std::string whole = digits.substr(0, digits.size() - decimals);
-  std::string fraction = digits.substr(digits.size() - decimals);
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  return fraction.empty() ? whole : whole + decimalSeparator + fraction;
+  std::string text = FormatFixedUnits(units, decimals, decimalSeparator);
+  if (decimals == 0) return text;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == decimalSeparator) text.pop_back();
+  return text;
 }
 
 const SettingDescription* FindSetting(std::string_view name) {
-  const std::optional<Place> place = PlaceOf(name);
-  return place ? &kGroups[place->group].settings[place->index] : nullptr;
+  for (const SettingDescription& d : kControlSettings) {
+    if (d.name == name) return &d;
+  }
+  return nullptr;
 }
 
 std::string ControlSettingValue(const ControlState& s, Setting setting, char decimalSeparator) {
@@ -332,6 +524,8 @@ std::string ControlSettingValue(const ControlState& s, Setting setting, char dec
       break;
     case ValueForm::Decimal: return UnitsText(value, d.decimals, decimalSeparator);
     case ValueForm::Thickness: return UnitsText(ThicknessSteps(s), FoilStepDecimals(s.material), decimalSeparator);
+    case ValueForm::ScanValue:
+    case ValueForm::Seed: break;  // not a control's
   }
   assert(false && "every value of a state has its word");
   return {};
@@ -394,7 +588,7 @@ Result<std::vector<StatePair>> SplitStateText(std::string_view text, Language la
 Result<StateSettings> SettingsFromPairs(std::span<const StatePair> pairs, Language language) {
   StateSettings settings;
   std::vector<GivenPairs> given(kGroups.size());
-  for (std::size_t g = 0; g < kGroups.size(); ++g) given[g].assign(kGroups[g].settings.size(), nullptr);
+  for (std::size_t g = 0; g < kGroups.size(); ++g) given[g].assign(kGroups[g].size, nullptr);
   for (const StatePair& pair : pairs) {
     const std::optional<Place> place = PlaceOf(pair.name);
     assert(place && "pairs name settings (SplitStateText, the command line check)");
@@ -408,11 +602,20 @@ Result<StateSettings> SettingsFromPairs(std::span<const StatePair> pairs, Langua
 }
 
 Result<void> CheckPairValue(const StatePair& pair, Language language) {
+  const auto checked = [](const auto& read) {
+    return read ? Result<void>::Success() : Result<void>::Failure(read.Error());
+  };
+  if (const ScanSettingDescription* d = FindScanSetting(pair.name)) {
+    switch (d->form) {
+      case ValueForm::ScanValue: return checked(ReadScanValue(pair, *d, language));
+      case ValueForm::Seed: return checked(ReadSeed(pair, *d, language));
+      default: return checked(ReadValue(pair, *d, language));
+    }
+  }
   const SettingDescription* d = FindSetting(pair.name);
   assert(d != nullptr && "a pair names a setting");
   if (d == nullptr || d->form == ValueForm::Thickness) return Result<void>::Success();
-  const Result<int> value = ReadValue(pair, *d, language);
-  return value ? Result<void>::Success() : Result<void>::Failure(value.Error());
+  return checked(ReadValue(pair, *d, language));
 }
 
 Result<StateSettings> ParseStateText(std::string_view text, Language language) {
@@ -427,6 +630,8 @@ std::string PrintStateText(const StateSettings& settings) {
   return text;
 }
 
-std::string PrintStateText(const ControlState& controls) { return PrintStateText(StateSettings{controls}); }
+std::string PrintStateText(const ControlState& controls) {
+  return PrintStateText(StateSettings{.controls = controls, .scan = std::nullopt});
+}
 
 }  // namespace velmora

@@ -25,11 +25,21 @@
 // trailing zeros. Every state the window can reach prints to a text that
 // reads back to the same state.
 //
-// The settings come in groups (now the controls; later the measuring
-// station's scan and the view), each a table of its own read and printed by
-// the same rules; StateSettings holds one member per group.
+// The settings come in groups, each a table of its own read and printed by
+// the same rules: the controls (control_settings.h), then the counting scan
+// (scan_state_settings.h: scan, from, to, step, angle, gate, deadtime,
+// seed). StateSettings holds one member per group. A scan's settings are
+// read after the controls (the foil's grid and the filter come from them)
+// and refused where a name of the scan comes without scan=, where angle is
+// missing from a voltage, current or thickness scan or given to an angle
+// scan, and where CheckScan refuses the scan (its line, in the language
+// asked for); every scan a text gives can be measured with its controls.
+//
+// The refusals are in the language asked for: German for the window and
+// the page, English for the export tool.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +47,8 @@
 
 #include "engine/control_settings.h"
 #include "engine/control_state.h"
+#include "engine/language.h"
+#include "engine/scan_state_settings.h"
 #include "render/result.h"
 
 namespace velmora {
@@ -45,13 +57,10 @@ namespace velmora {
 // less than 200 characters.
 inline constexpr std::size_t kStateTextMaxLength = 1000;
 
-// The language of the line that says why a text was refused: German for
-// the window and the page, English for the export tool.
-enum class MessageLanguage { German, English };
-
 // Everything a state text sets, one member per group of settings.
 struct StateSettings {
   ControlState controls;
+  std::optional<StateScan> scan;  // none: the text names no scan
 
   friend bool operator==(const StateSettings&, const StateSettings&) = default;
 };
@@ -70,25 +79,27 @@ struct StatePair {
 // The pairs of a text in the order written, each with a known name given
 // once, and of the characters names and values are made of; their values
 // are checked by SettingsFromPairs.
-Result<std::vector<StatePair>> SplitStateText(std::string_view text, MessageLanguage language);
+Result<std::vector<StatePair>> SplitStateText(std::string_view text, Language language);
 
 // The settings that the pairs give, every name not among them at its start
 // value; for a name given more than once the last pair counts.
-Result<StateSettings> SettingsFromPairs(std::span<const StatePair> pairs, MessageLanguage language);
+Result<StateSettings> SettingsFromPairs(std::span<const StatePair> pairs, Language language);
 
 // Whether the pair's value is one its setting takes, as far as the value
-// alone can tell (the thickness's grid depends on the material, and the
-// energy scale on the axis: those SettingsFromPairs checks).
-Result<void> CheckPairValue(const StatePair& pair, MessageLanguage language);
+// alone can tell (the thickness's grid depends on the material, the energy
+// scale on the axis, a scan's range on its kind: those SettingsFromPairs
+// checks).
+Result<void> CheckPairValue(const StatePair& pair, Language language);
 
 // SplitStateText and SettingsFromPairs in one.
-Result<StateSettings> ParseStateText(std::string_view text, MessageLanguage language);
+Result<StateSettings> ParseStateText(std::string_view text, Language language);
 
 // The text of the settings: the empty text for the start state.
 std::string PrintStateText(const StateSettings& settings);
 std::string PrintStateText(const ControlState& controls);
 
-// The setting of that name in any group; nullptr for none.
+// The control setting of that name; nullptr for none (also for the names of
+// the other groups).
 const SettingDescription* FindSetting(std::string_view name);
 
 // The value of one control setting in a state: the enumerator, the units

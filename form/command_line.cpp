@@ -15,7 +15,7 @@ DesktopCommand ParseDesktopCommandLine(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") return ShowDesktopHelp{};
   }
-  ControlOptions controls(MessageLanguage::German);
+  ControlOptions controls(Language::German);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const Result<bool> taken = controls.Take(args, i);
     if (!taken) return NotUnderstood(taken.Error());

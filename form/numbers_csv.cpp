@@ -4,6 +4,7 @@
 #include <cassert>
 #include <string_view>
 
+#include "engine/csv_dialect.h"
 #include "engine/csv_table.h"
 #include "engine/state_text.h"
 #include "form/bindings.h"
@@ -13,11 +14,10 @@ namespace {
 
 using form::Meaning;
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // The texts of the file, German and English side by side.
 struct Texts {
-  std::string_view kind;  // the first line
+  std::string_view kind;     // the first line: the kind and the version,
+  std::string_view version;  // in two fields
   std::string_view stateLabel;
   std::string_view on;
   std::string_view off;
@@ -26,11 +26,11 @@ struct Texts {
 
 // clang-format off
 constexpr Texts kGerman = {
-    "Velmora-Messwerte;Version 1", "Einstellung", "an", "aus",
+    "Velmora-Messwerte", "Version 1", "Einstellung", "an", "aus",
     {"Schritt", "Wellenlänge (pm)", "Spektrum", "Transmission der Folie", "Spektrum hinter der Folie",
      "x (Pixel)", "y Spektrum (Pixel)", "y Filterkurve (Pixel)", "y hinter der Folie (Pixel)"}};
 constexpr Texts kEnglish = {
-    "Velmora numbers,version 1", "state", "on", "off", {}};
+    "Velmora numbers", "version 1", "state", "on", "off", {}};
 // clang-format on
 
 // A caption as a value: without the blanks the window pads some with.
@@ -52,16 +52,25 @@ std::string GermanValue(const ControlState& state, const SettingDescription& d) 
       }
       break;
     case ValueForm::Decimal:
-    case ValueForm::Thickness: break;
+    case ValueForm::Thickness:
+    case ValueForm::ScanValue:
+    case ValueForm::Seed: break;
   }
-  return ControlSettingValue(state, d.setting, ',');
+  return ControlSettingValue(state, d.setting, DecimalSeparator(Language::German));
 }
 
-std::string Localized(const ControlState& state, const SweepResult& result, bool german) {
+}  // namespace
+
+std::string NumbersCsv(const ControlState& state, const SweepResult& result, Language language) {
+  assert(result.axis == state.axis && result.energyScale == state.energyScale && "the sweep of the state");
+  const bool german = language == Language::German;
   const Texts& texts = german ? kGerman : kEnglish;
-  const char column = german ? ';' : ',';
-  std::string out(kByteOrderMark);
+  const CsvDialect dialect = DialectOf(language);
+  const char column = dialect.fieldSeparator;
+  std::string out(kUtf8ByteOrderMark);
   out += texts.kind;
+  out += column;
+  out += texts.version;
   out += '\n';
   for (const SettingDescription& d : kControlSettings) {
     out += german ? d.germanLabel : d.name;
@@ -87,20 +96,8 @@ std::string Localized(const ControlState& state, const SweepResult& result, bool
     out += kCsvHeader;
   }
   out += '\n';
-  out += CsvRows(result, CsvSeparators{column, german ? ',' : '.'});
+  out += CsvRows(result, dialect);
   return out;
-}
-
-}  // namespace
-
-std::string NumbersCsv(const ControlState& state, const SweepResult& result, CsvFormat format) {
-  assert(result.axis == state.axis && result.energyScale == state.energyScale && "the sweep of the state");
-  switch (format) {
-    case CsvFormat::Plain: return CsvTable(result);
-    case CsvFormat::German: return Localized(state, result, true);
-    case CsvFormat::English: return Localized(state, result, false);
-  }
-  return CsvTable(result);
 }
 
 }  // namespace velmora

@@ -1,12 +1,11 @@
 #pragma once
-// The numbers of one diagram as a CSV file: what the diagram's "Messwerte
-// speichern …" writes, and velmora-export with --csv-format.
-//
-// CsvFormat::Plain is the export tool's table (engine/csv_table.h). The
-// two others are laid out for a spreadsheet in a language: UTF-8 with a
-// byte-order mark (so that spreadsheet programs read "Molybdän" right),
-// German with semicolons and decimal commas, English with commas and
-// points. Like every record Velmora writes for a spreadsheet, such a file
+// The numbers of one diagram as a CSV file for a spreadsheet in a language:
+// what the diagram's "Messwerte speichern …" writes (German), and
+// velmora-export with --csv-format (its plain table, without --csv-format,
+// is engine/csv_table.h's). Laid out in the language's dialect
+// (engine/csv_dialect.h): UTF-8 with a byte-order mark (so that spreadsheet
+// programs read "Molybdän" right), German with semicolons and decimal
+// commas, English with commas and points. Like every record Velmora writes for a spreadsheet, such a file
 // starts with a line that names its kind and version, then one line per
 // setting (its name, its value; the last one the state text, which reopens
 // the state), an empty line, the header of the columns and one row per
@@ -23,13 +22,12 @@
 #include <string>
 
 #include "engine/control_state.h"
+#include "engine/language.h"
 #include "engine/sweep_result.h"
 
 namespace velmora {
 
-enum class CsvFormat { Plain, German, English };
-
 // `result` is the sweep of `state` (ComputeSpectrum).
-std::string NumbersCsv(const ControlState& state, const SweepResult& result, CsvFormat format);
+std::string NumbersCsv(const ControlState& state, const SweepResult& result, Language language);
 
 }  // namespace velmora

@@ -232,7 +232,7 @@ std::vector<StoredFile> ScanSession::Stored() const {
     } else {
       index.text += "Messung;" + std::to_string(s.number) + ";" + shown + ";" + IndexSafe(s.fileName) + "\n";
       MeasurementRecord record = s.record;
-      record.language = CsvLanguage::German;
+      record.language = Language::German;
       files.push_back({StoredRecordName(s.number), WriteMeasurementRecord(record)});
     }
   }

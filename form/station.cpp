@@ -408,7 +408,7 @@ void Station::Start() {
   const Scan& scan = checked.Value();
   SessionScan s;
   std::string date = view_.Today();
-  s.record = MeasurementRecord{scan, IsRecordDate(date) ? date : std::string(), {}, CsvLanguage::German};
+  s.record = MeasurementRecord{scan, IsRecordDate(date) ? date : std::string(), {}, Language::German};
   s.expected = ExpectScan(scan);
   s.running = true;
   std::string note;
@@ -563,7 +563,7 @@ void Station::SaveSelected() {
   if (s->running) return Say(texts::StillRunning(s->number));
   if (s->derived) return Say(texts::DerivedNotSaved(s->number, s->filteredNumber, s->openNumber));
   MeasurementRecord record = s->record;
-  record.language = CsvLanguage::German;
+  record.language = Language::German;
   const ControlState& state = record.scan.state;
   view_.SaveRecord({texts::RecordFileName(s->number, ControlSettingValue(state, Setting::Anode),
                                           ControlSettingValue(state, Setting::Voltage)),
@@ -575,7 +575,7 @@ void Station::SaveAll() {
   for (const SessionScan& s : session_.Scans()) {
     if (s.derived || s.running) continue;
     MeasurementRecord record = s.record;
-    record.language = CsvLanguage::German;
+    record.language = Language::German;
     std::string one = WriteMeasurementRecord(record);
     // One byte-order mark, at the start of the file; a blank line between
     // the records.

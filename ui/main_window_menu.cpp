@@ -76,7 +76,7 @@ void TForm1::SaveFile(form::MenuCommand command) {
   // What is saved is what shows when the command is chosen.
   auto diagram = std::make_shared<DiagramBitmap>(form_.Diagram());
   auto csv = std::make_shared<std::string>(picture ? std::string()
-                                                   : NumbersCsv(state, ComputeSpectrum(state), CsvFormat::German));
+                                                   : NumbersCsv(state, ComputeSpectrum(state), Language::German));
 
   QString caption = Text(EntryOf(command).caption);
   caption.remove(QStringLiteral(" …"));

@@ -259,7 +259,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_apply_state_text() {
   static std::string problem;
   if (form == nullptr) return "";
   const velmora::Result<velmora::StateSettings> settings =
-      velmora::ParseStateText(textFromPage.c_str(), velmora::MessageLanguage::German);
+      velmora::ParseStateText(textFromPage.c_str(), velmora::Language::German);
   if (!settings) {
     problem = settings.Error();
     return problem.c_str();
@@ -295,7 +295,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_saved_file_name(int kind) {
 EMSCRIPTEN_KEEPALIVE const char* velmora_numbers_csv() {
   if (form == nullptr) return nullptr;
   const velmora::ControlState state = form->ReadControlState();
-  fileForPage = velmora::NumbersCsv(state, velmora::ComputeSpectrum(state), velmora::CsvFormat::German);
+  fileForPage = velmora::NumbersCsv(state, velmora::ComputeSpectrum(state), velmora::Language::German);
   return fileForPage.data();
 }
 

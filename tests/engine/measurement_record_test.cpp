@@ -19,7 +19,7 @@ Scan Checked(const ControlState& state, const ScanSettings& settings) {
   return scan.Value();
 }
 
-MeasurementRecord Measured(const ControlState& state, const ScanSettings& settings, CsvLanguage language) {
+MeasurementRecord Measured(const ControlState& state, const ScanSettings& settings, Language language) {
   const Scan scan = Checked(state, settings);
   return {scan, "2025-03-14", MeasureScan(scan), language};
 }
@@ -27,7 +27,7 @@ MeasurementRecord Measured(const ControlState& state, const ScanSettings& settin
 // A small record with counts chosen by hand, so that its rates and errors
 // are known: 2 s gate, N = 0, 9 and 2500 give R = 0, 4.5, 1250 and
 // sigma = 0, 1.5, 25.
-MeasurementRecord HandMade(CsvLanguage language) {
+MeasurementRecord HandMade(Language language) {
   ControlState state;
   state.anode = Anode::Copper;
   state.crystal = Crystal::NaCl;
@@ -48,7 +48,7 @@ MeasurementRecord HandMade(CsvLanguage language) {
 }
 
 TEST(MeasurementRecord, GermanRecordIsLaidOutForASpreadsheet) {
-  EXPECT_EQ(WriteMeasurementRecord(HandMade(CsvLanguage::German)),
+  EXPECT_EQ(WriteMeasurementRecord(HandMade(Language::German)),
             "\xEF\xBB\xBF"
             "Velmora Messprotokoll;Version 1\n"
             "Anode;Cu\n"
@@ -76,7 +76,7 @@ TEST(MeasurementRecord, GermanRecordIsLaidOutForASpreadsheet) {
 }
 
 TEST(MeasurementRecord, EnglishRecordIsLaidOutForASpreadsheet) {
-  EXPECT_EQ(WriteMeasurementRecord(HandMade(CsvLanguage::English)),
+  EXPECT_EQ(WriteMeasurementRecord(HandMade(Language::English)),
             "\xEF\xBB\xBF"
             "Velmora measurement record,version 1\n"
             "anode,Cu\n"
@@ -143,7 +143,7 @@ TEST(MeasurementRecord, RecordsReadBackExactlyInBothLanguages) {
         .gateTimeS = 12.3,
         .seed = 77}},
   };
-  for (CsvLanguage language : {CsvLanguage::German, CsvLanguage::English}) {
+  for (Language language : {Language::German, Language::English}) {
     for (const auto& s : scans) {
       const MeasurementRecord record = Measured(s.state, s.settings, language);
       const std::string text = WriteMeasurementRecord(record);
@@ -157,7 +157,7 @@ TEST(MeasurementRecord, RecordsReadBackExactlyInBothLanguages) {
 
 // What spreadsheets and editors do to a file that keeps the same numbers.
 TEST(MeasurementRecord, ReaderForgivesWhatKeepsTheNumbers) {
-  const MeasurementRecord record = HandMade(CsvLanguage::German);
+  const MeasurementRecord record = HandMade(Language::German);
   const std::string text = WriteMeasurementRecord(record);
   std::string crlf;
   for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -181,8 +181,8 @@ TEST(MeasurementRecord, ReaderForgivesWhatKeepsTheNumbers) {
 // Every way a text can fail to be a record: the refusal names the file,
 // the line and the reason.
 TEST(MeasurementRecord, AnythingElseIsRefusedNamingFileLineAndReason) {
-  const std::string german = WriteMeasurementRecord(HandMade(CsvLanguage::German));
-  const std::string english = WriteMeasurementRecord(HandMade(CsvLanguage::English));
+  const std::string german = WriteMeasurementRecord(HandMade(Language::German));
+  const std::string english = WriteMeasurementRecord(HandMade(Language::English));
   const auto replaced = [](std::string text, std::string_view from, std::string_view to) {
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;

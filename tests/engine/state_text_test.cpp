@@ -16,7 +16,7 @@ namespace velmora {
 namespace {
 
 ControlState Parsed(const std::string& text) {
-  const Result<StateSettings> parsed = ParseStateText(text, MessageLanguage::English);
+  const Result<StateSettings> parsed = ParseStateText(text, Language::English);
   if (!parsed) {
     ADD_FAILURE() << text << ": " << parsed.Error();
     return {};
@@ -173,8 +173,8 @@ const std::vector<BadText>& BadTexts() {
 TEST(StateText, BadTextsAreRefusedWithOneLineNamingThePair) {
   for (const BadText& bad : BadTexts()) {
     SCOPED_TRACE(bad.text.substr(0, 60));
-    const Result<StateSettings> english = ParseStateText(bad.text, MessageLanguage::English);
-    const Result<StateSettings> german = ParseStateText(bad.text, MessageLanguage::German);
+    const Result<StateSettings> english = ParseStateText(bad.text, Language::English);
+    const Result<StateSettings> german = ParseStateText(bad.text, Language::German);
     ASSERT_FALSE(english);
     ASSERT_FALSE(german);
     EXPECT_NE(english.Error().find(bad.english), std::string::npos) << english.Error();
@@ -212,7 +212,7 @@ TEST(StateText, UnitsPrintWithoutTrailingZeros) {
 // --- The command-line options on it ---
 
 Result<StateSettings> FromOptions(std::vector<std::string> args) {
-  ControlOptions options(MessageLanguage::English);
+  ControlOptions options(Language::English);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const Result<bool> taken = options.Take(args, i);
     if (!taken) return Result<StateSettings>::Failure(taken.Error());

@@ -117,6 +117,83 @@ TEST(ExportCommandLine, BadInputNamesTheOptionAndWhatItAccepts) {
   }
 }
 
+TEST(ExportCommandLine, ScanOptionsAndStateTextsGiveTheScan) {
+  struct Case {
+    std::vector<std::string> args;
+    ScanSettings scan;
+    bool seedGiven;
+  };
+  const Case cases[] = {
+      {{"--scan", "angle:3:22:0.2", "--gate", "5", "--seed", "1"},
+       {.from = 3, .to = 22, .step = 0.2, .gateTimeS = 5, .seed = 1},
+       true},
+      {{"--scan=voltage:20:35:0.5", "--angle=7.5", "--dead-time", "on"},
+       {.kind = ScanKind::Voltage, .from = 20, .to = 35, .step = 0.5, .angleDegrees = 7.5, .deadTime = true},
+       false},
+      // A decimal comma; the foil's grid from --material, given later.
+      {{"--filter", "on", "--scan", "thickness:0:0,05:0,005", "--angle", "10.14", "--material", "Ni"},
+       {.kind = ScanKind::Thickness, .from = 0, .to = 0.05, .step = 0.005, .angleDegrees = 10.14},
+       false},
+      {{"--state", "scan=current&from=0.1&to=1&step=0.1&angle=10", "--gate", "10"},
+       {.kind = ScanKind::Current, .from = 0.1, .to = 1, .step = 0.1, .angleDegrees = 10, .gateTimeS = 10},
+       false},
+      // A later one wins: --state's step over --scan's.
+      {{"--scan", "angle:3:22:0.2", "--state", "step=0.1&seed=0"}, {.from = 3, .to = 22, .step = 0.1, .seed = 0}, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--csv", "-"});
+    const ExportOptions o = ParseOk(args);
+    SCOPED_TRACE(args[1]);
+    ASSERT_TRUE(o.scan);
+    EXPECT_EQ(o.scan->settings, c.scan);
+    EXPECT_EQ(o.scan->seedGiven, c.seedGiven);
+    EXPECT_FALSE(o.date);
+  }
+  const ExportOptions dated = ParseOk({"--scan", "angle:3:22:0.2", "--date", "14. März", "--csv", "-"});
+  EXPECT_EQ(dated.date, "14. März");
+  EXPECT_FALSE(ParseOk({"--csv", "-"}).scan);
+}
+
+TEST(ExportCommandLine, ScansThatCannotBeMeasuredAreRefusedNamingWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mustMention;
+  };
+  const Case cases[] = {
+      {{"--scan", "angle:3:22", "--csv", "-"}, "--scan accepts KIND:FROM:TO:STEP"},
+      {{"--scan", "angles:3:22:0.2", "--csv", "-"}, "--scan accepts KIND:FROM:TO:STEP"},
+      {{"--scan", "angle:3:x:0.2", "--csv", "-"}, "not 'angle:3:x:0.2'"},
+      {{"--scan", "--csv", "-"}, "--scan accepts"},
+      {{"--scan", "angle:3:40:0.2", "--csv", "-"},
+       "The end of the scan (40.00°) lies outside the angles the goniometer reaches: 0.85° to 36.95°."},
+      {{"--scan", "angle:3:22:0.3", "--csv", "-"}, "no whole number of steps of 0.30°"},
+      {{"--scan", "voltage:5:35:1", "--angle", "7", "--csv", "-"}, "(5.0 kV) lies outside the range"},
+      {{"--scan", "voltage:20:35:0.5", "--csv", "-"}, "--scan voltage: the crystal stands still in a voltage scan"},
+      {{"--scan", "angle:3:22:0.2", "--angle", "10", "--csv", "-"}, "--angle 10: the crystal angle is fixed"},
+      {{"--scan", "thickness:0:0.5:0.05", "--angle", "10", "--csv", "-"}, "switch the filter on"},
+      {{"--scan", "angle:3:22:0.2", "--gate", "0.05", "--csv", "-"}, "--gate accepts seconds from 0.1 to 1000"},
+      {{"--scan", "angle:3:22:0.2", "--seed", "4294967296", "--csv", "-"}, "--seed accepts a whole number"},
+      {{"--scan", "angle:3:22:0.2", "--dead-time", "yes", "--csv", "-"}, "--dead-time accepts on|off"},
+      {{"--scan", "angle:3:22:0.2", "--gate", "5", "--gate", "6", "--csv", "-"}, "--gate is given twice"},
+      {{"--scan", "angle:3:22:0.2", "--scan", "angle:3:22:0.1", "--csv", "-"}, "--scan is given twice"},
+      {{"--scan", "angle:3:22:0.2", "--date", "1;2", "--csv", "-"}, "--date accepts"},
+      {{"--scan", "angle:3:22:0.2", "--date", "a", "--date", "b", "--csv", "-"}, "--date is given twice"},
+      {{"--gate", "5", "--csv", "-"}, "--gate needs a scan"},
+      {{"--date", "2025-03-14", "--csv", "-"}, "--date needs a scan"},
+      {{"--state", "seed=1", "--csv", "-"}, "'seed=1': seed needs a scan"},
+      {{"--scan", "angle:3:22:0.2"}, "give --csv"},
+      {{"--scan", "angle:3:22:0.2", "--png", "-"}, "a scan writes its record with --csv"},
+      {{"--scan", "angle:3:22:0.2", "--csv", "a.csv", "--png", "a.png"}, "no picture (--png)"},
+  };
+  for (const auto& c : cases) {
+    const ParsedCommandLine parsed = ParseExportCommandLine(c.args);
+    ASSERT_FALSE(parsed) << c.mustMention;
+    EXPECT_NE(parsed.Error().find(c.mustMention), std::string::npos) << parsed.Error();
+    EXPECT_EQ(parsed.Error().find('\n'), std::string::npos) << "one line: " << parsed.Error();
+  }
+}
+
 TEST(ExportCommandLine, HelpNeedsNothingElse) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"--anode", "W", "--help"}}) {
     const ParsedCommandLine parsed = ParseExportCommandLine(args);

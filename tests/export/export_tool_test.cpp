@@ -10,12 +10,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/counting_model.h"
+#include "engine/measurement_record.h"
+#include "engine/scan_settings.h"
 #include "engine/spectrum.h"
 #include "engine/state_text.h"
 #include "form/numbers_csv.h"
@@ -248,8 +252,9 @@ TEST_F(ExportTool, HelpDescribesEveryOption) {
   const ToolRun run = Export("--help");
   EXPECT_EQ(run.exitCode, 0);
   for (const char* option :
-       {"--anode", "--crystal", "--axis", "--voltage", "--current", "--filter", "--material", "--thickness", "--x10",
-        "--alu2", "--curves", "--scale", "--state", "--csv", "--csv-format", "--png"}) {
+       {"--anode", "--crystal", "--axis",   "--voltage", "--current",   "--filter", "--material",   "--thickness",
+        "--x10",   "--alu2",    "--curves", "--scale",   "--state",     "--csv",    "--csv-format", "--png",
+        "--scan",  "--angle",   "--gate",   "--seed",    "--dead-time", "--date"}) {
     EXPECT_NE(run.stdOut.find(option), std::string::npos) << option;
   }
 }
@@ -276,11 +281,11 @@ TEST_F(ExportTool, StateTextsAndOptionsWriteTheSameBytes) {
       EXPECT_EQ(byOptions.stdOut, byState.stdOut) << format;
     }
     // The German file is the one the window's menu saves.
-    const Result<StateSettings> state = ParseStateText(c.state, MessageLanguage::English);
+    const Result<StateSettings> state = ParseStateText(c.state, Language::English);
     ASSERT_TRUE(state);
     const ControlState& s = state.Value().controls;
     EXPECT_EQ(Export("--state '" + std::string(c.state) + "' --csv-format de --csv -").stdOut,
-              NumbersCsv(s, ComputeSpectrum(s), CsvFormat::German));
+              NumbersCsv(s, ComputeSpectrum(s), Language::German));
   }
   // Later ones win.
   EXPECT_EQ(Export("--state 'anode=W&voltage=30' --anode Cu --csv -").stdOut,
@@ -297,6 +302,131 @@ TEST_F(ExportTool, BadStateTextsNameThePair) {
     EXPECT_TRUE(FilesLeft().empty()) << args;
   }
   EXPECT_NE(Export("--state 'voltage=35.05' --csv x.csv").stdErr.find("'voltage=35.05'"), std::string::npos);
+}
+
+// --- Counting scans ---
+
+// Today's date on this machine's clock, as the record writes it.
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
+}
+
+Result<MeasurementRecord> ReadRecord(const std::string& text) { return ReadMeasurementRecord(text, "record"); }
+
+// The lab's classic: molybdenum and LiF at 35 kV, 3 to 22 degrees in steps
+// of 0.2 degrees, 5 s at each step, for a German spreadsheet.
+TEST_F(ExportTool, MeasuresTheScanAsTheCoreCountsIt) {
+  const std::string before = Today();
+  const ToolRun run = Export("--scan angle:3:22:0.2 --gate 5 --seed 1 --csv-format de --csv messung.csv");
+  const std::string after = Today();
+  ASSERT_EQ(run.exitCode, 0) << run.stdErr;
+  EXPECT_EQ(run.stdErr, "");
+  EXPECT_EQ(run.stdOut, "");
+  const std::string text = Slurp(dir_ / "messung.csv");
+  const Result<MeasurementRecord> record = ReadRecord(text);
+  ASSERT_TRUE(record) << record.Error();
+  const MeasurementRecord& r = record.Value();
+  EXPECT_EQ(r.language, Language::German);
+  ASSERT_EQ(r.rows.size(), 96u);
+  EXPECT_EQ(r.rows.front().x, 3.0);
+  EXPECT_EQ(r.rows.back().x, 22.0);
+  EXPECT_TRUE(r.date == before || r.date == after) << r.date;
+  // The spreadsheet's columns: x, N, dt, R and sigma, split at semicolons.
+  EXPECT_NE(text.find("\nBragg-Winkel β (°);N;Δt (s);R (1/s);σ (1/s)\n3,00;"), std::string::npos);
+  // The bytes the core writes for this scan, in the window and the page
+  // alike.
+  const Result<Scan> scan =
+      CheckScan(ControlState{}, ScanSettings{.from = 3, .to = 22, .step = 0.2, .gateTimeS = 5, .seed = 1});
+  ASSERT_TRUE(scan);
+  EXPECT_EQ(text, WriteMeasurementRecord({scan.Value(), r.date, MeasureScan(scan.Value()), Language::German}));
+}
+
+TEST_F(ExportTool, AScanWritesItsRecordOrNothing) {
+  struct Case {
+    const char* args;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"--scan angle:3:22:0.2 --csv r.csv", 0},
+      {"--anode Cu --voltage 30 --scan voltage:10:30:0.5 --angle 8 --gate 2 --dead-time on --csv r.csv", 0},
+      {"--filter on --material Ni --scan thickness:0:0.05:0.005 --angle 10.14 --csv-format de --csv r.csv", 0},
+      {"--state 'scan=current&from=0.02&to=2&step=0.02&angle=10.14&seed=5' --csv r.csv", 0},
+      {"--scan angle:3:40:0.2 --csv r.csv", 2},
+      {"--scan voltage:10:30:0.5 --csv r.csv", 2},
+      {"--scan angle:3:22:0.2 --gate 0 --csv r.csv", 2},
+      {"--scan angle:3:22:0.2 --seed x --csv r.csv", 2},
+      {"--scan thickness:0:0.5:0.05 --angle 10 --csv r.csv", 2},
+      {"--scan angle:3:22:0.2 --date 'a,b' --csv r.csv", 2},
+      {"--scan angle:3:22:0.2 --png r.png --csv r.csv", 2},
+      {"--state 'scan=angle&from=22&to=3' --csv r.csv", 2},
+      {"--gate 5 --csv r.csv", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ToolRun run = Export(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.stdErr;
+    EXPECT_EQ(run.stdOut, "");
+    if (c.exitCode == 0) {
+      EXPECT_EQ(run.stdErr, "");
+      const Result<MeasurementRecord> record = ReadRecord(Slurp(dir_ / "r.csv"));
+      EXPECT_TRUE(record) << record.Error();
+      fs::remove(dir_ / "r.csv");
+    } else {
+      EXPECT_EQ(std::count(run.stdErr.begin(), run.stdErr.end(), '\n'), 1) << run.stdErr;
+      EXPECT_EQ(run.stdErr.rfind("velmora-export: ", 0), 0u) << run.stdErr;
+    }
+    EXPECT_TRUE(FilesLeft().empty());
+  }
+  // Without --csv-format the record is English.
+  const ToolRun english = Export("--scan angle:3:4:0.5 --csv -");
+  ASSERT_EQ(english.exitCode, 0);
+  EXPECT_EQ(ReadRecord(english.stdOut).Value().language, Language::English);
+}
+
+TEST_F(ExportTool, ScanOptionsAndStateTextsWriteTheSameRecord) {
+  struct Case {
+    const char* options;
+    const char* state;
+  };
+  const Case cases[] = {
+      {"--scan angle:3:22:0.2 --gate 5 --seed 1", "scan=angle&from=3&to=22&step=0.2&gate=5&seed=1"},
+      {"--anode W --crystal KBr --voltage 120 --scan voltage:60:120:2 --angle 4.5 --dead-time on --seed 4294967295",
+       "anode=W&crystal=KBr&voltage=120&scan=voltage&from=60&to=120&step=2&angle=4.5&deadtime=on&seed=4294967295"},
+      {"--filter on --material Zr --scan thickness:0.4:0.7:0.1 --angle 10.14 --gate 0.1 --seed 0",
+       "filter=on&material=Zr&scan=thickness&from=0.4&to=0.7&step=0.1&angle=10.14&gate=0.1&seed=0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    for (const char* format : {"", " --csv-format de"}) {
+      const ToolRun byOptions = Export(std::string(c.options) + " --date 2025-03-14" + format + " --csv -");
+      const ToolRun byState = Export("--state '" + std::string(c.state) + "' --date 2025-03-14" + format + " --csv -");
+      ASSERT_EQ(byOptions.exitCode, 0) << byOptions.stdErr;
+      ASSERT_EQ(byState.exitCode, 0) << byState.stdErr;
+      EXPECT_EQ(byOptions.stdOut, byState.stdOut) << format;
+    }
+  }
+}
+
+TEST_F(ExportTool, TheDateAndTheSeedMakeARecordAgain) {
+  const std::string args = "--scan angle:10:11:0.05 --date 2025-03-14";
+  const ToolRun first = Export(args + " --seed 7 --csv -");
+  ASSERT_EQ(first.exitCode, 0) << first.stdErr;
+  EXPECT_EQ(Export(args + " --seed 7 --csv -").stdOut, first.stdOut);
+  EXPECT_NE(first.stdOut.find("\nseed,7\ndate,2025-03-14\n"), std::string::npos) << first.stdOut;
+  // Without --seed the tool draws one and writes it into the record: with
+  // it the same file again. Another run draws another.
+  const ToolRun drawn = Export(args + " --csv -");
+  ASSERT_EQ(drawn.exitCode, 0) << drawn.stdErr;
+  const Result<MeasurementRecord> record = ReadRecord(drawn.stdOut);
+  ASSERT_TRUE(record) << record.Error();
+  const std::uint32_t seed = record.Value().scan.settings.seed;
+  EXPECT_EQ(Export(args + " --seed " + std::to_string(seed) + " --csv -").stdOut, drawn.stdOut);
+  EXPECT_NE(ReadRecord(Export(args + " --csv -").stdOut).Value().scan.settings.seed, seed);
 }
 
 }  // namespace

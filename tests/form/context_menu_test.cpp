@@ -81,7 +81,7 @@ std::vector<std::vector<std::string>> Cells(const std::string& text, char separa
 
 ControlState CopperLesson() {
   const Result<StateSettings> s =
-      ParseStateText("anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both", MessageLanguage::English);
+      ParseStateText("anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both", Language::English);
   EXPECT_TRUE(s);
   return s.Value().controls;
 }
@@ -89,7 +89,7 @@ ControlState CopperLesson() {
 TEST(NumbersCsv, GermanHasTheSettingsAboveTheTableWithSemicolonsAndDecimalCommas) {
   const ControlState state = CopperLesson();
   const SweepResult result = ComputeSpectrum(state);
-  const std::string csv = NumbersCsv(state, result, CsvFormat::German);
+  const std::string csv = NumbersCsv(state, result, Language::German);
   ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u) << "UTF-8 with a byte-order mark";
   const auto rows = Cells(csv.substr(3), ';');
   ASSERT_GT(rows.size(), 16u);
@@ -120,14 +120,13 @@ TEST(NumbersCsv, GermanHasTheSettingsAboveTheTableWithSemicolonsAndDecimalCommas
 TEST(NumbersCsv, EnglishHasTheStateTextsWordsAndThePlainTable) {
   const ControlState state = CopperLesson();
   const SweepResult result = ComputeSpectrum(state);
-  const std::string csv = NumbersCsv(state, result, CsvFormat::English);
+  const std::string csv = NumbersCsv(state, result, Language::English);
   const std::string head =
       "\xEF\xBB\xBFVelmora numbers,version 1\nanode,Cu\ncrystal,LiF\naxis,angle\nvoltage,30\ncurrent,31\n"
       "filter,on\nmaterial,Ni\nthickness,0.02\nx10,off\nalu2,off\ncurves,both\nscale,1\n"
       "state,anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both\n\n";
   ASSERT_EQ(csv.substr(0, head.size()), head);
   EXPECT_EQ(csv.substr(head.size()), CsvTable(result));
-  EXPECT_EQ(NumbersCsv(state, result, CsvFormat::Plain), CsvTable(result));
 }
 
 }  // namespace

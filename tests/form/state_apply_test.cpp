@@ -19,7 +19,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 ControlState Read(const std::string& text) {
-  const Result<StateSettings> parsed = ParseStateText(text, MessageLanguage::English);
+  const Result<StateSettings> parsed = ParseStateText(text, Language::English);
   EXPECT_TRUE(parsed) << parsed.Error();
   return parsed ? parsed.Value().controls : ControlState{};
 }

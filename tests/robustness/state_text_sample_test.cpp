@@ -27,7 +27,7 @@ TEST_P(StateTextSampleTest, EveryStatePrintsAndReadsBackAndTheWindowTakesIt) {
       state.filterOn = drawing.filterOn;
       state.curves = drawing.curves;
       const std::string text = PrintStateText(state);
-      const Result<StateSettings> back = ParseStateText(text, MessageLanguage::English);
+      const Result<StateSettings> back = ParseStateText(text, Language::English);
       ASSERT_TRUE(back) << text << ": " << back.Error();
       ASSERT_EQ(back.Value().controls, state) << text;
       ASSERT_LE(text.size(), kStateTextMaxLength);

@@ -17,7 +17,7 @@ struct SampleScan {
   const char* name;
   ControlState state;
   ScanSettings settings;
-  CsvLanguage language;
+  Language language;
 };
 
 inline std::vector<SampleScan> SampleScans() {
@@ -50,20 +50,20 @@ inline std::vector<SampleScan> SampleScans() {
   iron.material = FilterMaterial::Gadolinium;
   iron.thicknessPosition = 7;
   return {
-      {"classic-de", start, {.from = 3, .to = 22, .step = 0.2, .gateTimeS = 5, .seed = 1}, CsvLanguage::German},
-      {"classic-en", start, {.from = 3, .to = 22, .step = 0.2, .gateTimeS = 5, .seed = 2}, CsvLanguage::English},
+      {"classic-de", start, {.from = 3, .to = 22, .step = 0.2, .gateTimeS = 5, .seed = 1}, Language::German},
+      {"classic-en", start, {.from = 3, .to = 22, .step = 0.2, .gateTimeS = 5, .seed = 2}, Language::English},
       {"fine-dead-time",
        tenMilliamperes,
        {.from = 3, .to = 22, .step = 0.01, .gateTimeS = 10, .deadTime = true, .seed = 4294967295u},
-       CsvLanguage::German},
+       Language::German},
       {"tungsten-whole-goniometer",
        tungsten,
        {.from = 0.85, .to = 36.95, .step = 0.05, .gateTimeS = 0.1, .seed = 77},
-       CsvLanguage::English},
+       Language::English},
       {"isochromat",
        start,
        {.kind = ScanKind::Voltage, .from = 10, .to = 50, .step = 0.5, .angleDegrees = 7, .gateTimeS = 10, .seed = 3},
-       CsvLanguage::German},
+       Language::German},
       {"current-huge-means",
        silver,
        {.kind = ScanKind::Current,
@@ -74,7 +74,7 @@ inline std::vector<SampleScan> SampleScans() {
         .gateTimeS = 1000,
         .deadTime = true,
         .seed = 12345},
-       CsvLanguage::German},
+       Language::German},
       {"absorption-zirconium",
        zirconium,
        {.kind = ScanKind::Thickness,
@@ -84,15 +84,15 @@ inline std::vector<SampleScan> SampleScans() {
         .angleDegrees = 10.15,
         .gateTimeS = 20,
         .seed = 99},
-       CsvLanguage::English},
+       Language::English},
       {"absorption-aluminium-x10",
        copper,
        {.kind = ScanKind::Thickness, .from = 0, .to = 50, .step = 0.1, .angleDegrees = 22.6, .gateTimeS = 2, .seed = 5},
-       CsvLanguage::German},
+       Language::German},
       {"iron-gadolinium-small-means",
        iron,
        {.from = 20, .to = 36.95, .step = 0.05, .gateTimeS = 0.1, .deadTime = true, .seed = 0},
-       CsvLanguage::English},
+       Language::English},
   };
 }
 

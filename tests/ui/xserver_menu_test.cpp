@@ -57,7 +57,7 @@ QString ClipboardText() {
 }
 
 QImage DiagramOf(const std::string& stateText) {
-  const Result<StateSettings> state = ParseStateText(stateText, MessageLanguage::English);
+  const Result<StateSettings> state = ParseStateText(stateText, Language::English);
   EXPECT_TRUE(state);
   DiagramBitmap diagram;
   ComposeDiagram(state.Value().controls, ComputeSpectrum(state.Value().controls), diagram);
@@ -231,7 +231,7 @@ TEST_F(XServerMenuTest, TheMenuOpensByRightClickByTheKeysOnTheFocusedDiagramAndB
 }
 
 TEST_F(XServerMenuTest, TheEntriesCopyAndSaveTheDiagramTheNumbersAndTheSetting) {
-  const ControlState lesson = ParseStateText(kLesson, MessageLanguage::English).Value().controls;
+  const ControlState lesson = ParseStateText(kLesson, Language::English).Value().controls;
   form->Behaviour().ApplyControlState(lesson);
   ASSERT_TRUE(WaitUntil([&] { return recorder.presentations >= 2; }));
 
@@ -243,7 +243,7 @@ TEST_F(XServerMenuTest, TheEntriesCopyAndSaveTheDiagramTheNumbersAndTheSetting) 
   const QByteArray png = SaveThroughTheDialog("saveDiagram", QStringLiteral("velmora-Cu-30kV.png"));
   EXPECT_EQ(DifferingPixels(QImage::fromData(png, "PNG"), DiagramOf(kLesson)), 0);
   const QByteArray csv = SaveThroughTheDialog("saveNumbers", QStringLiteral("velmora-Cu-30kV.csv"));
-  EXPECT_EQ(csv.toStdString(), NumbersCsv(lesson, ComputeSpectrum(lesson), CsvFormat::German));
+  EXPECT_EQ(csv.toStdString(), NumbersCsv(lesson, ComputeSpectrum(lesson), Language::German));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/control_options.h"
 #include "engine/spectrum.h"
+#include "tools/export/export_scan.h"
 
 namespace velmora {
 namespace {
@@ -12,9 +13,9 @@ namespace {
 // The choices of --csv-format.
 struct FormatWord {
   std::string_view word;
-  CsvFormat format;
+  Language language;
 };
-constexpr FormatWord kCsvFormats[] = {{"de", CsvFormat::German}, {"en", CsvFormat::English}};
+constexpr FormatWord kCsvFormats[] = {{"de", Language::German}, {"en", Language::English}};
 
 // Bad input: the message names the option and what it accepts.
 ParsedCommandLine Refuse(std::string message) { return ParsedCommandLine::Failure(std::move(message)); }
@@ -23,22 +24,25 @@ ParsedCommandLine Refuse(std::string message) { return ParsedCommandLine::Failur
 
 std::string ExportUsage() {
   return "Usage: velmora-export [options] --csv FILE|- [--png FILE|-]\n"
-         "Writes the numbers (CSV) and/or the picture (PNG) of one diagram.\n"
-         "Every option but the last four sets one control of the window; the defaults are\n"
-         "the window's start state. Options and --state take effect in the order given,\n"
-         "a later one winning.\n" +
-         ControlOptionsHelp() +
-         "  --csv FILE|-                       write the steps as CSV (- for standard output)\n"
+         "       velmora-export [options] --scan KIND:FROM:TO:STEP [scan options] --csv FILE|-\n"
+         "Writes the numbers (CSV) and/or the picture (PNG) of one diagram; or measures a\n"
+         "counting scan as the apparatus does and writes its measurement record (CSV).\n"
+         "The options up to --scale set the controls of the window; the defaults are the\n"
+         "window's start state. Options and --state take effect in the order given, a\n"
+         "later one winning.\n" +
+         ControlOptionsHelp() + ExportScanUsage() +
+         "  --csv FILE|-                       write the steps, or a scan's record, as CSV (- for standard output)\n"
          "  --csv-format de|en                 the CSV for a German or an English spreadsheet, with the\n"
          "                                     settings above the table, as the window's \"Messwerte\n"
-         "                                     speichern\" writes it (default: the plain table)\n"
+         "                                     speichern\" writes it (default: the plain table; a\n"
+         "                                     scan's record: en)\n"
          "  --png FILE|-                       write the 720 x 520 diagram as PNG\n"
          "  --help                             show this text\n";
 }
 
 ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
   ExportOptions options;
-  ControlOptions controls(MessageLanguage::English);
+  ControlOptions controls(Language::English);
   std::set<std::string> seen;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -53,6 +57,9 @@ ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
     const Result<bool> taken = controls.Take(args, i);
     if (!taken) return Refuse(taken.Error());
     if (taken.Value()) continue;
+    const Result<bool> scanTaken = TakeExportScanOption(args, i, controls, options);
+    if (!scanTaken) return Refuse(scanTaken.Error());
+    if (scanTaken.Value()) continue;
 
     if (!seen.insert(name).second) return Refuse(name + " is given twice");
     const auto takeValue = [&]() -> std::optional<std::string> {
@@ -69,7 +76,7 @@ ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
       bool known = false;
       for (const FormatWord& f : kCsvFormats) {
         if (value == f.word) {
-          options.csvFormat = f.format;
+          options.csvLanguage = f.language;
           known = true;
         }
       }
@@ -82,12 +89,14 @@ ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
   const Result<StateSettings> settings = controls.Settings();
   if (!settings) return Refuse(settings.Error());
   options.state = settings.Value().controls;
+  options.scan = settings.Value().scan;
 
   if (!options.csvPath && !options.pngPath) return Refuse("give --csv FILE|- or --png FILE|- (or both); see --help");
   if (options.csvPath == "-" && options.pngPath == "-") {
     return Refuse("--csv and --png cannot both write to standard output");
   }
   if (seen.count("--csv-format") && !options.csvPath) return Refuse("--csv-format needs --csv FILE|-");
+  if (const Result<void> scan = CheckExportScan(options); !scan) return Refuse(scan.Error());
   // The settings keep every control within the slider's range; the sweeps
   // rely on that.
   if (!IsWithinControlRanges(options.state)) return Refuse("the options give controls outside the window's ranges");

@@ -1,7 +1,9 @@
 #pragma once
 // Command line of velmora-export: the options that set controls (shared
 // with velmora, engine/control_options.h), whose defaults are the window's
-// start state, and where the numbers and the picture go.
+// start state, and where the numbers and the picture go; or a counting scan
+// (engine/scan_options.h, tools/export/export_scan.h) to measure, and where
+// its measurement record goes.
 
 #include <optional>
 #include <string>
@@ -9,7 +11,8 @@
 #include <vector>
 
 #include "engine/control_state.h"
-#include "form/numbers_csv.h"
+#include "engine/language.h"
+#include "engine/scan_state_settings.h"
 #include "render/result.h"
 
 namespace velmora {
@@ -20,7 +23,12 @@ struct ExportOptions {
   std::optional<std::string> pngPath;  // "-" for standard output
   // The plain table by default; with --csv-format de or en what the
   // window's "Messwerte speichern …" writes.
-  CsvFormat csvFormat = CsvFormat::Plain;
+  std::optional<Language> csvLanguage;
+  // A counting scan to measure instead of the diagram (--scan, or a scan in
+  // --state), one that can be measured with `state`; its record goes to
+  // --csv, in csvLanguage or else English.
+  std::optional<StateScan> scan;
+  std::optional<std::string> date;  // --date: the record's date; today's otherwise
 };
 
 struct ShowHelp {};

@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/csv_table.h"
 #include "engine/spectrum.h"
 #include "form/numbers_csv.h"
 #include "render/diagram.h"
@@ -10,6 +11,7 @@
 #include "render/output_file.h"
 #include "render/png_writer.h"
 #include "tools/export/export_options.h"
+#include "tools/export/export_scan.h"
 
 namespace velmora {
 namespace {
@@ -47,12 +49,20 @@ int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
   }
   const ExportOptions& options = std::get<ExportOptions>(parsed.Value());
 
+  if (options.scan) {
+    const std::string record = MeasuredRecordText(options, SeedOf(options), DateOf(options));
+    const bool written =
+        Written(WriteOutput(*options.csvPath, out, [&](std::FILE* f) { return WriteText(f, record); }), err);
+    return written ? kExportOk : kExportWriteFailed;
+  }
+
   // Numbers in files always use the decimal point: the CSV separates its
   // columns with commas.
   const SweepResult result = ComputeSpectrum(options.state, '.');
 
   if (options.csvPath) {
-    const std::string csv = NumbersCsv(options.state, result, options.csvFormat);
+    const std::string csv =
+        options.csvLanguage ? NumbersCsv(options.state, result, *options.csvLanguage) : CsvTable(result);
     if (!Written(WriteOutput(*options.csvPath, out, [&](std::FILE* f) { return WriteText(f, csv); }), err)) {
       return kExportWriteFailed;
     }
