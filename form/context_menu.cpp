@@ -32,10 +32,12 @@ std::string SavedFileName(const ControlState& state, std::string_view extension)
          "kV." + std::string(extension);
 }
 
-std::string StateCommandLine(const ControlState& state) {
+std::string StateCommandLine(const ControlState& state) { return StateCommandLine(StateSettings{state, {}}); }
+
+std::string StateCommandLine(const StateSettings& settings) {
   // The state text holds letters, digits, "=", "&" and "." only: safe
   // within single quotes.
-  return "velmora --state '" + PrintStateText(state) + "'";
+  return "velmora --state '" + PrintStateText(settings) + "'";
 }
 
 std::string ContextMenuJson() {

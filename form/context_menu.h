@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/control_state.h"
+#include "engine/state_text.h"
 
 namespace velmora::form {
 
@@ -129,6 +130,8 @@ std::string SavedFileName(const ControlState& state, std::string_view extension)
 // The command line that starts the desktop program in `state`:
 // velmora --state '<state text>'.
 std::string StateCommandLine(const ControlState& state);
+// The same with the station's scan, where one is set (StateSettings::scan).
+std::string StateCommandLine(const StateSettings& settings);
 
 // The menu for the page, as JSON: {"entries": [{"id", "caption", "offer":
 // "always" | "pageOverHttp"}, ...], "chartEntries": [{"id", "caption"}],

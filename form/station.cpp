@@ -96,7 +96,6 @@ constexpr KindStart StartOf(ScanKind kind) {
   return {};
 }
 constexpr double kStartGateS = 5;
-constexpr std::uint32_t kStartSeed = 1;
 
 bool IsStation(Control c) { return IndexOf(c) >= kFirstStationIndex; }
 
@@ -143,7 +142,7 @@ Station::Station(StationView& view, Form& form)
   }
   ScanSettings start;
   start.gateTimeS = kStartGateS;
-  start.seed = kStartSeed;
+  start.seed = view_.FreshSeed();
   WriteSettings(start);
   MutableValueOf(Control::RunStatus).text = texts::Ready();
   form_.SetApparatusWatcher(this);
@@ -393,9 +392,18 @@ void Station::SettingsEdited() {
   if (messageIsRefusal_) Say("");
 }
 
-void Station::ShowSettings(const ScanSettings& settings) {
+void Station::ShowSettings(const StateScan& scan) {
+  ScanSettings settings = scan.settings;
+  if (!scan.seedGiven) settings.seed = view_.FreshSeed();
   WriteSettings(settings);
   SettingsEdited();
+}
+
+std::optional<StateScan> Station::StateScanShown() const {
+  if (!open_) return std::nullopt;
+  const Result<Scan> scan = CheckShown();
+  if (!scan) return std::nullopt;
+  return StateScan{scan.Value().settings, false};
 }
 
 // --- Running ---

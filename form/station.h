@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scan_state_settings.h"
 #include "form/control_value.h"
 #include "form/form.h"
 #include "form/layout.h"
@@ -76,6 +77,9 @@ class StationView {
   // (2025-03-14).
   virtual double NowMs() const = 0;
   virtual std::string Today() const = 0;
+  // A seed no one chose: each student's station counts its own counts
+  // unless a seed is given.
+  virtual std::uint32_t FreshSeed() = 0;
 };
 
 class Station : private ApparatusWatcher {
@@ -106,8 +110,12 @@ class Station : private ApparatusWatcher {
   void SelectLine(Control list, int line);
   void ToggleLine(Control list, int line);
   // Settings from outside, as a link carries them: the scan's controls
-  // show them, ready for "Start".
-  void ShowSettings(const ScanSettings& settings);
+  // show them, ready for "Start"; without a seed, a fresh one.
+  void ShowSettings(const StateScan& scan);
+  // The scan the controls set, for a state text (without its seed, so that
+  // each who opens the text counts anew): where the station is open and
+  // the settings can be measured.
+  std::optional<StateScan> StateScanShown() const;
 
   // --- Running ---
   // Measures the steps that are due by now and asks to be woken for the

@@ -90,6 +90,12 @@ void TForm1::OpenStation() {
   }
 }
 
+StateSettings TForm1::StateShown() const {
+  StateSettings settings{ReadControlState(), {}};
+  if (station_ != nullptr) settings.scan = station_->Behaviour().StateScanShown();
+  return settings;
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
   // Ending the program ends the station too, keeping what it measured.
   if (station_ != nullptr) station_->close();

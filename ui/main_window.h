@@ -67,6 +67,9 @@ class TForm1 : public QWidget, private form::FormView {
   const DiagramBitmap& Diagram() const { return form_.Diagram(); }
   // The inputs as the controls show them now.
   ControlState ReadControlState() const { return form_.ReadControlState(); }
+  // The state as a state text keeps it: the controls and, while the station
+  // is open, its scan.
+  StateSettings StateShown() const;
 
   void SetObserver(FormObserver* observer) { form_.SetObserver(observer); }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <cassert>
@@ -203,6 +204,8 @@ void TForm2::WakeAt(std::optional<double> ms) {
 double TForm2::NowMs() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
 
 std::string TForm2::Today() const { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }
+
+std::uint32_t TForm2::FreshSeed() { return QRandomGenerator::global()->generate(); }
 
 void TForm2::StoreSession(const std::vector<form::StoredFile>& files) { WriteStationFiles(storeFolder_, files); }
 

@@ -75,6 +75,7 @@ class TForm2 : public QWidget, private form::StationView {
   void AskForRecords() override;
   double NowMs() const override;
   std::string Today() const override;
+  std::uint32_t FreshSeed() override;
 
   void BuildControls();
   void ForwardInput();

@@ -52,6 +52,7 @@ EM_JS(void, JsSaveRecord, (const char* name, const std::uint8_t* bytes, int size
 });
 EM_JS(void, JsAskForRecords, (), { Module.velmoraView.askForRecords(); });
 EM_JS(double, JsNowMs, (), { return performance.now(); });
+EM_JS(std::uint32_t, JsFreshSeed, (), { return crypto.getRandomValues(new Uint32Array(1))[0]; });
 EM_JS(int, JsToday, (), {
   const d = new Date();
   return d.getFullYear() * 10000 + (d.getMonth() + 1) * 100 + d.getDate();
@@ -91,6 +92,7 @@ class PageStationView : public velmora::form::StationView {
   }
   void AskForRecords() override { JsAskForRecords(); }
   double NowMs() const override { return JsNowMs(); }
+  std::uint32_t FreshSeed() override { return JsFreshSeed(); }
   std::string Today() const override {
     const int today = JsToday();
     char text[16];
@@ -109,6 +111,8 @@ std::unique_ptr<velmora::form::Station> station;
 // picker.
 std::vector<velmora::form::StoredFile> storedFromPage;
 std::string recordFromPage;
+// The scan of the last state text applied, until the station shows it.
+std::optional<velmora::StateScan> pendingScan;
 // The most bytes of a record file the module takes: as much as the
 // desktop reads (ui/station_files.h).
 constexpr int kRecordFromPageMaxBytes = 64 << 20;
@@ -265,14 +269,31 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_apply_state_text() {
     return problem.c_str();
   }
   form->ApplyControlState(settings.Value().controls);
+  // A scan: the station is to open, ready to measure it
+  // (velmora_station_state_scan).
+  pendingScan = settings.Value().scan;
   return "";
 }
 
-// The state text of the controls as they stand; valid until the next call.
+// The state text of the controls as they stand, with the station's scan
+// while it is open; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* velmora_state_text() {
   static std::string text;
-  text = form != nullptr ? velmora::PrintStateText(form->ReadControlState()) : std::string();
+  if (form == nullptr) return "";
+  velmora::StateSettings settings{form->ReadControlState(), {}};
+  if (station != nullptr) settings.scan = station->StateScanShown();
+  text = velmora::PrintStateText(settings);
   return text.c_str();
+}
+
+// Whether the last state text applied holds a scan for the station.
+EMSCRIPTEN_KEEPALIVE int velmora_state_scan_pending() { return pendingScan ? 1 : 0; }
+
+// The station (made and open) shows the scan of the last state text.
+EMSCRIPTEN_KEEPALIVE void velmora_station_show_state_scan() {
+  if (station == nullptr || !pendingScan) return;
+  station->ShowSettings(*pendingScan);
+  pendingScan.reset();
 }
 
 // The diagram's context menu (form/context_menu.h) as JSON.

@@ -25,8 +25,10 @@ class RecordingStationView : public form::StationView {
   void AskForRecords() override { ++asked; }
   double NowMs() const override { return now; }
   std::string Today() const override { return "2025-03-14"; }
+  std::uint32_t FreshSeed() override { return freshSeed++; }
 
   double now = 1000;
+  std::uint32_t freshSeed = 1;
   std::vector<form::Control> changed;
   int chartPresentations = 0;
   bool shown = false;

@@ -13,6 +13,7 @@
 #include "engine/counting_model.h"
 #include "engine/measurement_record.h"
 #include "engine/spectrum.h"
+#include "engine/state_text.h"
 #include "form/station.h"
 #include "form/station_chart.h"
 #include "render/diagram.h"
@@ -230,6 +231,38 @@ TEST_F(StationTest, ClosingEndsTheRunAndLeavesTheMainDiagramAsTheSweepDrewIt) {
   EXPECT_TRUE(form.Diagram() == bare) << "byte for byte the sweep's";
   station.Open();
   EXPECT_TRUE(form.Diagram() == marked) << "reopened, the scans are there";
+}
+
+TEST_F(StationTest, ALinksScanIsShownReadyToMeasureAndTheOpenStationsScanIsPartOfTheState) {
+  const Result<StateSettings> link =
+      ParseStateText("anode=Cu&voltage=30&scan=voltage&from=10&to=30&step=0.5&angle=5&gate=2&seed=7", Language::German);
+  ASSERT_TRUE(link) << link.Error();
+  form.ApplyControlState(link.Value().controls);
+  station.ShowSettings(*link.Value().scan);
+  EXPECT_TRUE(station.Checked(Control::ScanKindVoltage));
+  EXPECT_EQ(station.Text(Control::FromEdit), "10,0");
+  EXPECT_EQ(station.Text(Control::ToEdit), "30,0");
+  EXPECT_EQ(station.Text(Control::StepEdit), "0,5");
+  EXPECT_EQ(station.Text(Control::AngleEdit), "5,00");
+  EXPECT_EQ(station.Text(Control::GateEdit), "2,0");
+  EXPECT_EQ(station.Text(Control::SeedEdit), "7");
+  EXPECT_EQ(Summary(), "41 Punkte, Messzeit 1 min 22 s; bei 10×: 8,2 s");
+  // Its state text: the controls and the scan, without the seed, so that
+  // whoever opens it counts anew.
+  const StateSettings shown{form.ReadControlState(), station.StateScanShown()};
+  EXPECT_EQ(PrintStateText(shown), "anode=Cu&voltage=30&scan=voltage&from=10&to=30&step=0.5&angle=5&gate=2");
+  // A link without a seed: a fresh one.
+  view.freshSeed = 4242;
+  StateScan noSeed = *link.Value().scan;
+  noSeed.seedGiven = false;
+  station.ShowSettings(noSeed);
+  EXPECT_EQ(station.Text(Control::SeedEdit), "4242");
+  // Settings that cannot be measured, or a closed station: no scan.
+  Type(Control::StepEdit, "0,55");
+  EXPECT_FALSE(station.StateScanShown());
+  Type(Control::StepEdit, "0,5");
+  station.Close();
+  EXPECT_FALSE(station.StateScanShown());
 }
 
 TEST(StationMarkTest, AMarkStandsAtItsAngleAndAtItsRateOverTheCalibration) {

@@ -59,8 +59,13 @@
 
   const view = {
     controlChanged(id) {
-      if (station.firstId !== null && id >= station.firstId) showStationControl(page.controls[id]);
-      else showControl(page.controls[id]);
+      if (station.firstId !== null && id >= station.firstId) {
+        showStationControl(page.controls[id]);
+        // The station's scan is part of the address while it is open.
+        addressChanged();
+      } else {
+        showControl(page.controls[id]);
+      }
     },
     presentDiagram() { presentDiagram(); },
     copyDiagram() { copyDiagram(); },
@@ -125,6 +130,8 @@
       recordBuffer: fn('velmora_record_buffer', 'number', ['number']),
       stationOpenRecord: fn('velmora_station_open_record', null, ['string']),
       stationRecordSaved: fn('velmora_station_record_saved', null, ['string']),
+      stateScanPending: fn('velmora_state_scan_pending', 'number', []),
+      stationShowStateScan: fn('velmora_station_show_state_scan', null, []),
     };
   }
 
@@ -636,6 +643,7 @@
     const problem = api.applyStateText();
     page.lastStateProblem = problem;
     if (problem) showMessage(problem, kProblemMessageMs);
+    showStateScan();
   }
 
   // The address follows the controls once they have settled: when the
@@ -969,7 +977,7 @@
   }
 
   function openStation() {
-    if (!page.ready) return;
+    if (!page.menu) return;
     buildStation();
     if (api.stationIsOpen()) {
       station.element.scrollIntoView({ block: 'nearest' });
@@ -988,6 +996,7 @@
       if (first) first.focus({ preventScroll: true });
     }
     page.stationShown = shown;
+    addressChanged();
   }
 
   // Beside the main window where both fit at full size; else below it at
@@ -1296,6 +1305,13 @@
       api.stationOpenRecord(file.name);
     }
     page.recordsOpened = (page.recordsOpened || 0) + files.length;
+  }
+
+  // A state text with a scan opens the station, ready to measure it.
+  function showStateScan() {
+    if (!api.stateScanPending()) return;
+    openStation();
+    api.stationShowStateScan();
   }
 
   // Ctrl+M opens the station from anywhere on the page; leaving the page
