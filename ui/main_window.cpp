@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeySequence>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -16,6 +17,9 @@
 
 namespace velmora {
 namespace {
+
+// Between this window and the station placed beside it.
+constexpr int kStationGap = 8;
 
 QKeySequence StationKey() {
   return QKeySequence(
@@ -81,6 +85,13 @@ void TForm1::OpenStation() {
     // Ctrl+M in the station's window too: it comes to the front.
     auto* key = new QShortcut(StationKey(), station_.get());
     connect(key, &QShortcut::activated, this, [this] { OpenStation(); });
+    // Beside this window where the screen has room; else where the window
+    // manager puts it.
+    const QRect frame = frameGeometry();
+    const QScreen* screen = this->screen();
+    if (screen != nullptr && frame.right() + kStationGap + station_->width() <= screen->availableGeometry().right()) {
+      station_->move(frame.right() + kStationGap, frame.top());
+    }
   }
   if (station_->Behaviour().IsOpen()) {
     station_->raise();
