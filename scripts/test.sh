@@ -55,7 +55,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 scripts/build.sh build/sanitize -DVELMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 run_suite build/sanitize
 
-echo "== Fuzzing the parsers of outside input: both command lines, the state text, the measurement record (libFuzzer, 8 s each)"
+echo "== Fuzzing the parsers of outside input: both command lines, the state text, the measurement record, the station's stored session (libFuzzer, 8 s each)"
 CC=clang CXX=clang++ scripts/build.sh build/fuzz -DVELMORA_FUZZ=ON
 (cd build/fuzz && ctest --output-on-failure)
 
