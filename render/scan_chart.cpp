@@ -279,11 +279,37 @@ class ChartPainter {
     constexpr int kPad = 6;
     int width = 0;
     for (const ChartSeries& s : model_.series) width = std::max(width, TextWidth(font, s.legend));
-    width += 2 * kPad + kScanMarkSize + kPad;
+    width = std::min(width + 2 * kPad + kScanMarkSize + kPad, f_.right - f_.left - 12);
     const int height = static_cast<int>(model_.series.size()) * kRow + kPad;
-    const int right = f_.right - 6;
-    const int left = std::max(f_.left + 6, right - width);
-    const int top = f_.top + 6;
+    // In the corner of the frame where it hides the fewest points and the
+    // least of the model's lines: top right, top left, bottom right or
+    // bottom left, the first of them at a tie.
+    const int corners[4][2] = {{f_.right - 6 - width, f_.top + 6},
+                               {f_.left + 6, f_.top + 6},
+                               {f_.right - 6 - width, f_.bottom - 6 - height},
+                               {f_.left + 6, f_.bottom - 6 - height}};
+    int best = 0;
+    long fewest = -1;
+    for (int c = 0; c < 4; ++c) {
+      const int l = corners[c][0], t = corners[c][1];
+      long hidden = 0;
+      const auto count = [&](const ChartPoint& p) {
+        if (!Plottable(p.y)) return;
+        const double x = X(p.x), y = Y(p.y);
+        if (x >= l && x <= l + width && y >= t && y <= t + height) ++hidden;
+      };
+      for (const ChartSeries& s : model_.series) {
+        for (const ChartPoint& p : s.points) count(p);
+        for (const ChartPoint& p : s.expectation) count(p);
+      }
+      if (fewest < 0 || hidden < fewest) {
+        fewest = hidden;
+        best = c;
+      }
+    }
+    const int left = corners[best][0];
+    const int top = corners[best][1];
+    const int right = left + width;
     image_.FillRect(left, top, right, top + height, kWhiteRgb);
     for (int x = left; x <= right; ++x) {
       image_.SetClipped(x, top, kLegendFrameGrey);

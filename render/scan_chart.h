@@ -3,7 +3,8 @@
 // bars (sigma = sqrt(N) / dt) in its colour and mark shape (scan_marks.h),
 // over the scans' own x quantity, the rate (or a transmission) on a linear
 // or logarithmic axis, the counter model's expectation as a thin line in
-// the same colour, the axes with their ticks and titles and a legend. What
+// the same colour, the axes with their ticks and titles and a legend in the
+// corner where it hides the least. What
 // is drawn, and every text, comes from the station's behaviour (form/); the
 // ranges, ticks and pixels are worked out here, in the same arithmetic on
 // every target, so the desktop program and the page show the same bytes.
