@@ -413,6 +413,9 @@ constexpr std::span<const LayoutRow> RowsOf(FormWindow window) {
 inline constexpr const LayoutRow& kStationRow = kLayout[kFirstStationIndex];
 inline constexpr int kStationWidth = kStationRow.bounds.width;
 inline constexpr int kStationHeight = kStationRow.bounds.height;
+// Between the main window and the station where it stands beside it (or,
+// on the page, below it).
+inline constexpr int kStationGap = 8;
 
 // The control called `name`; false if there is none.
 constexpr bool FindControl(std::string_view name, Control& found) {

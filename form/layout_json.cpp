@@ -6,6 +6,7 @@
 #include "form/bindings.h"
 #include "form/focus_order.h"
 #include "form/layout.h"
+#include "render/scan_marks.h"
 
 namespace velmora::form {
 namespace {
@@ -178,6 +179,8 @@ std::string LayoutJson(FormWindow window) {
     Field(j, "listCheckLeft", kListCheckLeft);
     Field(j, "listSwatchLeft", kListSwatchLeft);
     Field(j, "listTextLeft", kListTextLeft);
+    Field(j, "gap", kStationGap);
+    Field(j, "markSlots", kMarkSlots);
   }
   j.Key("controls");
   j.Open('[');

@@ -18,9 +18,6 @@
 namespace velmora {
 namespace {
 
-// Between this window and the station placed beside it.
-constexpr int kStationGap = 8;
-
 QKeySequence StationKey() {
   return QKeySequence(
       QString::fromLatin1(form::kStationShortcut.data(), static_cast<qsizetype>(form::kStationShortcut.size())));
@@ -89,8 +86,9 @@ void TForm1::OpenStation() {
     // manager puts it.
     const QRect frame = frameGeometry();
     const QScreen* screen = this->screen();
-    if (screen != nullptr && frame.right() + kStationGap + station_->width() <= screen->availableGeometry().right()) {
-      station_->move(frame.right() + kStationGap, frame.top());
+    if (screen != nullptr &&
+        frame.right() + form::kStationGap + station_->width() <= screen->availableGeometry().right()) {
+      station_->move(frame.right() + form::kStationGap, frame.top());
     }
   }
   if (station_->Behaviour().IsOpen()) {

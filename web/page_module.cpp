@@ -461,6 +461,10 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* velmora_record_buffer(int bytes) {
   return reinterpret_cast<std::uint8_t*>(recordFromPage.data());
 }
 
+// How many bytes the record buffer holds: fewer than asked for where that
+// was more than the module takes.
+EMSCRIPTEN_KEEPALIVE int velmora_record_buffer_room() { return static_cast<int>(recordFromPage.size()); }
+
 // Opens the record file in the record buffer as scans of the session.
 EMSCRIPTEN_KEEPALIVE void velmora_station_open_record(const char* fileName) {
   if (station != nullptr && fileName != nullptr) station->OpenRecordText(recordFromPage, fileName);

@@ -128,6 +128,7 @@
       swatchRgba: fn('velmora_swatch_rgba', 'number', ['number']),
       swatchSize: fn('velmora_swatch_size', 'number', []),
       recordBuffer: fn('velmora_record_buffer', 'number', ['number']),
+      recordBufferRoom: fn('velmora_record_buffer_room', 'number', []),
       stationOpenRecord: fn('velmora_station_open_record', null, ['string']),
       stationRecordSaved: fn('velmora_station_record_saved', null, ['string']),
       stateScanPending: fn('velmora_state_scan_pending', 'number', []),
@@ -908,7 +909,6 @@
     filePicker: null,
   };
   page.station = station;
-  const kStationGap = 8;
   const kStorePrefix = 'velmora.messplatz/';
 
   // Builds the station's elements (once) and its behaviour, with the
@@ -929,7 +929,7 @@
     frame.appendChild(element);
     station.element = element;
     const size = api.swatchSize();
-    for (let slot = 0; slot < 6; slot += 1) {
+    for (let slot = 0; slot < layout.markSlots; slot += 1) {
       const canvas = document.createElement('canvas');
       canvas.width = canvas.height = size;
       const bytes = new Uint8ClampedArray(page.module.HEAPU8.buffer, api.swatchRgba(slot), size * size * 4);
@@ -1005,13 +1005,14 @@
     if (!station.element || station.element.hidden) return;
     const main = page.layout;
     const own = station.layout;
-    const beside = available >= main.width + kStationGap + own.width;
+    const gap = own.gap;
+    const beside = available >= main.width + gap + own.width;
     station.beside = beside;
     station.element.style.transform = scale < 1 ? `scale(${scale})` : '';
-    station.element.style.left = (beside ? (main.width + kStationGap) * scale : 0) + 'px';
-    station.element.style.top = (beside ? 0 : (main.height + kStationGap) * scale) + 'px';
-    const width = beside ? main.width + kStationGap + own.width : Math.max(main.width, own.width);
-    const height = beside ? Math.max(main.height, own.height) : main.height + kStationGap + own.height;
+    station.element.style.left = (beside ? (main.width + gap) * scale : 0) + 'px';
+    station.element.style.top = (beside ? 0 : (main.height + gap) * scale) + 'px';
+    const width = beside ? main.width + gap + own.width : Math.max(main.width, own.width);
+    const height = beside ? Math.max(main.height, own.height) : main.height + gap + own.height;
     frame.style.width = Math.ceil(width * scale) + 'px';
     frame.style.height = Math.ceil(height * scale) + 'px';
   }
@@ -1062,9 +1063,9 @@
     element.addEventListener('keydown', (event) => {
       const selected = control.selected ?? -1;
       const count = control.lines ? control.lines.length : 0;
-      const page = Math.max(1, Math.floor(row.height / station.layout.listLineHeight) - 1);
+      const shown = Math.max(1, Math.floor(row.height / station.layout.listLineHeight) - 1);
       const moves = { ArrowUp: selected - 1, ArrowDown: selected + 1, Home: 0, End: count - 1,
-        PageUp: selected - page, PageDown: selected + page };
+        PageUp: selected - shown, PageDown: selected + shown };
       if (event.key in moves) {
         if (count > 0) api.selectLine(control.id, Math.max(0, Math.min(count - 1, moves[event.key])));
       } else if (event.key === ' ') {
@@ -1301,7 +1302,7 @@
     for (const file of files) {
       const bytes = new Uint8Array(await file.arrayBuffer());
       const buffer = api.recordBuffer(bytes.length);
-      page.module.HEAPU8.set(bytes.subarray(0, Math.min(bytes.length, 64 << 20)), buffer);
+      page.module.HEAPU8.set(bytes.subarray(0, api.recordBufferRoom()), buffer);
       api.stationOpenRecord(file.name);
     }
     page.recordsOpened = (page.recordsOpened || 0) + files.length;
