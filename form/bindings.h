@@ -104,6 +104,25 @@ constexpr Control RadioFor(Meaning meaning, int value) {
   return kWindow;
 }
 
+// Whether a change of that meaning changes what a counter behind the crystal
+// counts: the anode, the crystal, the voltage, the current and the filter
+// (switch, material, thickness, "X10", "+ 2mm Alu"). The axis, the curves
+// and the energy scale change only the diagram.
+constexpr bool ChangesTheApparatus(Meaning meaning) {
+  switch (meaning) {
+    case Meaning::Anode:
+    case Meaning::Crystal:
+    case Meaning::Voltage:
+    case Meaning::Current:
+    case Meaning::FilterOn:
+    case Meaning::FilterMaterial:
+    case Meaning::Thickness:
+    case Meaning::ThicknessTimes10:
+    case Meaning::PlusTwoMmAluminium: return true;
+    default: return false;
+  }
+}
+
 // The meaning of the controls that make a setting of the state text.
 constexpr Meaning MeaningOf(Setting setting) {
   switch (setting) {

@@ -32,10 +32,12 @@ std::string SavedFileName(const ControlState& state, std::string_view extension)
          "kV." + std::string(extension);
 }
 
-std::string StateCommandLine(const ControlState& state) {
+std::string StateCommandLine(const ControlState& state) { return StateCommandLine(StateSettings{state, {}}); }
+
+std::string StateCommandLine(const StateSettings& settings) {
   // The state text holds letters, digits, "=", "&" and "." only: safe
   // within single quotes.
-  return "velmora --state '" + PrintStateText(state) + "'";
+  return "velmora --state '" + PrintStateText(settings) + "'";
 }
 
 std::string ContextMenuJson() {
@@ -46,16 +48,21 @@ std::string ContextMenuJson() {
     out += "{\"id\":" + JsonString(e.id) + ",\"caption\":" + JsonString(e.caption) +
            ",\"offer\":" + JsonString(e.offer == MenuOffer::Always ? "always" : "pageOverHttp") + "}";
   }
-  out += "],\"longPressMs\":" + std::to_string(kLongPressMs);
+  out += "],\"chartEntries\":[";
+  for (std::size_t i = 0; i < kChartMenu.size(); ++i) {
+    if (i > 0) out += ',';
+    out += "{\"id\":" + JsonString(kChartMenu[i].id) + ",\"caption\":" + JsonString(kChartMenu[i].caption) + "}";
+  }
+  out += "],\"stationKey\":" + JsonString(kStationShortcutKey);
+  out += ",\"longPressMs\":" + std::to_string(kLongPressMs);
   out += ",\"longPressSlopPx\":" + std::to_string(kLongPressSlopPx);
   out += ",\"addressSettleMs\":" + std::to_string(kAddressSettleMs);
   out += ",\"keyboardMenuOffsetPx\":" + std::to_string(kKeyboardMenuOffsetPx);
   out += ",\"texts\":{";
   const std::pair<std::string_view, std::string_view> texts[] = {
-      {"linkCopied", kMenuTexts.linkCopied},
-      {"linkNotCopied", kMenuTexts.linkNotCopied},
-      {"qrCodeLabel", kMenuTexts.qrCodeLabel},
-      {"qrCodeClose", kMenuTexts.qrCodeClose},
+      {"linkCopied", kMenuTexts.linkCopied},   {"linkNotCopied", kMenuTexts.linkNotCopied},
+      {"qrCodeLabel", kMenuTexts.qrCodeLabel}, {"qrCodeClose", kMenuTexts.qrCodeClose},
+      {"chartCopied", kMenuTexts.chartCopied}, {"chartDownloaded", kMenuTexts.chartDownloaded},
   };
   for (std::size_t i = 0; i < std::size(texts); ++i) {
     if (i > 0) out += ',';

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/control_state.h"
+#include "engine/state_text.h"
 
 namespace velmora::form {
 
@@ -24,6 +25,7 @@ enum class MenuCommand : std::uint8_t {
   SaveNumbers,  // NumbersCsv in the program's language under SavedFileName(state, "csv")
   CopySetting,  // the page its address with the state text; the desktop StateCommandLine
   ShowQrCode,   // the page's address as a QR code, large, for a projector
+  OpenStation,  // the measuring station's window (form/station.h)
 };
 
 // Where an entry is offered.
@@ -47,6 +49,27 @@ inline constexpr std::array kContextMenu = {
     MenuEntry{MenuCommand::SaveNumbers, "saveNumbers", "Messwerte speichern …", MenuOffer::Always},
     MenuEntry{MenuCommand::CopySetting, "copySetting", "Einstellung kopieren", MenuOffer::Always},
     MenuEntry{MenuCommand::ShowQrCode, "showQrCode", "QR-Code zeigen", MenuOffer::PageOverHttp},
+    MenuEntry{MenuCommand::OpenStation, "openStation", "Messplatz …", MenuOffer::Always},
+};
+
+// The key that opens the measuring station in either window, as Qt names
+// it and as the page compares a key event: Ctrl+M.
+inline constexpr std::string_view kStationShortcut = "Ctrl+M";
+inline constexpr std::string_view kStationShortcutKey = "m";
+
+// The station chart's context menu, opened as the diagram's is.
+enum class ChartCommand : std::uint8_t {
+  CopyChart,  // the chart's bitmap to the clipboard
+  SaveChart,  // the chart as a PNG file under Station::ChartFileName()
+};
+struct ChartMenuEntry {
+  ChartCommand command;
+  std::string_view id;
+  std::string_view caption;
+};
+inline constexpr std::array kChartMenu = {
+    ChartMenuEntry{ChartCommand::CopyChart, "copyChart", "Grafik kopieren"},
+    ChartMenuEntry{ChartCommand::SaveChart, "saveChart", "Grafik speichern …"},
 };
 
 // Where the menu opens.
@@ -83,6 +106,9 @@ struct MenuTexts {
   std::string_view linkNotCopied;
   std::string_view qrCodeLabel;  // the QR code's accessible name
   std::string_view qrCodeClose;  // below the QR code
+  std::string_view recordFiles;  // the file dialogs' filter for measurement records
+  std::string_view chartCopied;  // the page's message line
+  std::string_view chartDownloaded;
 };
 inline constexpr MenuTexts kMenuTexts = {
     .pngFiles = "PNG-Bild (*.png)",
@@ -92,6 +118,9 @@ inline constexpr MenuTexts kMenuTexts = {
     .linkNotCopied = "Zwischenablage nicht erlaubt – der Link zu dieser Einstellung steht in der Adresszeile.",
     .qrCodeLabel = "QR-Code mit dem Link zu dieser Einstellung",
     .qrCodeClose = "Klicken oder Esc schließt den QR-Code.",
+    .recordFiles = "Velmora-Messprotokoll (*.csv)",
+    .chartCopied = "Grafik in die Zwischenablage kopiert.",
+    .chartDownloaded = "Zwischenablage nicht erlaubt – die Grafik wurde heruntergeladen.",
 };
 
 // The name a diagram of `state` is saved under: velmora-<anode>-<kV>kV with
@@ -101,10 +130,13 @@ std::string SavedFileName(const ControlState& state, std::string_view extension)
 // The command line that starts the desktop program in `state`:
 // velmora --state '<state text>'.
 std::string StateCommandLine(const ControlState& state);
+// The same with the station's scan, where one is set (StateSettings::scan).
+std::string StateCommandLine(const StateSettings& settings);
 
 // The menu for the page, as JSON: {"entries": [{"id", "caption", "offer":
-// "always" | "pageOverHttp"}, ...], "longPressMs", "longPressSlopPx",
-// "addressSettleMs", "keyboardMenuOffsetPx", "texts": {...}}.
+// "always" | "pageOverHttp"}, ...], "chartEntries": [{"id", "caption"}],
+// "stationKey", "longPressMs", "longPressSlopPx", "addressSettleMs",
+// "keyboardMenuOffsetPx", "texts": {...}}.
 std::string ContextMenuJson();
 
 }  // namespace velmora::form

@@ -1,10 +1,11 @@
 #pragma once
-// Every control of the window, in the order in which the window creates
-// them. Within one parent, the one created later lies above the others of
-// its kind, so this order is also the stacking order.
+// Every control of the program's windows, in the order in which they are
+// created: the main window's (Form1), then the measuring station's (Form2,
+// a window of its own). Within one parent, the one created later lies above
+// the others of its kind, so this order is also the stacking order.
 //
 // The list names each control together with its kind; the views declare
-// their widgets from it (the desktop window keeps a member per control,
+// their widgets from it (the desktop windows keep a member per control,
 // named as here), and the layout table gives each entry its place, caption
 // and initial state.
 
@@ -15,6 +16,11 @@
 
 // X(name, Kind): the kind is also the name of the desktop's widget class.
 #define VELMORA_FORM_CONTROLS(X) \
+  VELMORA_MAIN_CONTROLS(X)       \
+  VELMORA_STATION_CONTROLS(X)
+
+// The main window (Form1).
+#define VELMORA_MAIN_CONTROLS(X) \
   X(Panel5, Panel)               \
   X(Shape2, Shape)               \
   X(Label12, Label)              \
@@ -108,6 +114,72 @@
   X(Button4, PushButton)         \
   X(Label21, Label)
 
+// The measuring station, a window of its own (Form2), after every control of
+// the main window.
+#define VELMORA_STATION_CONTROLS(X) \
+  X(Form2, Window)                  \
+  X(ChartPanel, Panel)              \
+  X(ChartBox, PaintBox)             \
+  X(ScanPanel, Panel)               \
+  X(ScanShape, Shape)               \
+  X(ScanHeading, Label)             \
+  X(ScanKindTitle, Label)           \
+  X(ScanKindAngle, RadioButton)     \
+  X(ScanKindVoltage, RadioButton)   \
+  X(ScanKindCurrent, RadioButton)   \
+  X(ScanKindThickness, RadioButton) \
+  X(DeadTimeBox, CheckBox)          \
+  X(FromLabel, Label)               \
+  X(FromEdit, EditBox)              \
+  X(FromUnit, Label)                \
+  X(ToLabel, Label)                 \
+  X(ToEdit, EditBox)                \
+  X(ToUnit, Label)                  \
+  X(StepLabel, Label)               \
+  X(StepEdit, EditBox)              \
+  X(StepUnit, Label)                \
+  X(AngleLabel, Label)              \
+  X(AngleEdit, EditBox)             \
+  X(AngleUnit, Label)               \
+  X(GateLabel, Label)               \
+  X(GateEdit, EditBox)              \
+  X(GateUnit, Label)                \
+  X(SeedLabel, Label)               \
+  X(SeedEdit, EditBox)              \
+  X(ScanSummary, Label)             \
+  X(StationMessage, Label)          \
+  X(RunPanel, Panel)                \
+  X(RunShape, Shape)                \
+  X(RunHeading, Label)              \
+  X(SpeedTitle, Label)              \
+  X(Speed1, RadioButton)            \
+  X(Speed10, RadioButton)           \
+  X(Speed100, RadioButton)          \
+  X(SpeedInstant, RadioButton)      \
+  X(StartButton, PushButton)        \
+  X(StopButton, PushButton)         \
+  X(RunProgress, ProgressBar)       \
+  X(RunStatus, Label)               \
+  X(ScansPanel, Panel)              \
+  X(ScansShape, Shape)              \
+  X(ScansHeading, Label)            \
+  X(ScanList, ListBox)              \
+  X(ScanDetails, Label)             \
+  X(DeleteButton, PushButton)       \
+  X(DeleteAllButton, PushButton)    \
+  X(TransmissionButton, PushButton) \
+  X(SaveRecordButton, PushButton)   \
+  X(SaveAllButton, PushButton)      \
+  X(OpenRecordButton, PushButton)   \
+  X(ViewPanel, Panel)               \
+  X(ViewShape, Shape)               \
+  X(ViewHeading, Label)             \
+  X(YAxisTitle, Label)              \
+  X(YLinear, RadioButton)           \
+  X(YLogarithmic, RadioButton)      \
+  X(ExpectationBox, CheckBox)       \
+  X(CloseStationButton, PushButton)
+
 namespace velmora::form {
 
 // The kinds of control. Picture-type controls (labels, outlines, pictures,
@@ -125,6 +197,15 @@ enum class Kind : std::uint8_t {
   PushButton,
   Picture,
   PaintBox,
+  // A top-level window of its own; its panels are its children, as the
+  // main window's are the window's (kWindow).
+  Window,
+  // How far a task has come: a bar filled from the left, position 0 to its
+  // maximum.
+  ProgressBar,
+  // Lines of text, one of them selected, each with a check mark and a
+  // swatch (the station's scans).
+  ListBox,
 };
 
 constexpr bool IsPictureType(Kind kind) {
@@ -143,8 +224,9 @@ inline constexpr std::size_t kControlCount = 0
 #undef VELMORA_CONTROL_COUNT
     ;
 
-// The parent of the top-level panels and of Label21: the window's own
-// client area.
+// The parent of the main window's top-level panels and of Label21: the
+// main window's own client area (and the parent of the other windows'
+// rows, Form2).
 inline constexpr Control kWindow = static_cast<Control>(255);
 static_assert(kControlCount < 255);
 

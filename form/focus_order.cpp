@@ -21,9 +21,9 @@ void Collect(Control parent, std::vector<Control>& out) {
 
 }  // namespace
 
-std::vector<Control> FocusOrder() {
+std::vector<Control> FocusOrder(FormWindow window) {
   std::vector<Control> order;
-  Collect(kWindow, order);
+  Collect(window == FormWindow::Main ? kWindow : Control::Form2, order);
   return order;
 }
 

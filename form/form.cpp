@@ -155,6 +155,7 @@ void Form::RaiseEvent(Control c) {
   const Binding* binding = BindingOf(c);
   if (binding == nullptr) return;
   Notify(c, RowOf(c).kind == Kind::ScrollBar ? "Change" : "Click");
+  if (watcher_ != nullptr && ChangesTheApparatus(binding->meaning)) watcher_->ApparatusChanged(binding->meaning);
   switch (binding->meaning) {
     case Meaning::Anode:
     case Meaning::Crystal:
@@ -268,7 +269,31 @@ void Form::Recompute() {
   WriteText(Control::Edit1, result.voltageText);
   WriteText(Control::Edit3, result.thicknessText);
   ComposeDiagram(state, result, *diagram_);
+  marksDrawn_ = false;
+  OverlayMarks();
   FinishDiagram();
+}
+
+void Form::SetScanMarks(std::vector<ScanMark> marks) {
+  if (marks == marks_) return;
+  marks_ = std::move(marks);
+  // Before the first sweep the diagram holds only the background.
+  if (!activatedBefore_ || diagram_ == nullptr) return;
+  if (marksDrawn_) *diagram_ = *curves_;
+  marksDrawn_ = false;
+  OverlayMarks();
+  view_.PresentDiagram();
+  if (observer_ != nullptr) observer_->DiagramPresented();
+}
+
+void Form::OverlayMarks() {
+  // The marks stand at the Bragg angles of their points: on the angle axis
+  // only.
+  if (marks_.empty() || ReadControlState().axis != AxisMode::Angle) return;
+  if (curves_ == nullptr) curves_ = std::make_unique<DiagramBitmap>();
+  *curves_ = *diagram_;
+  DrawScanMarks(*diagram_, marks_);
+  marksDrawn_ = true;
 }
 
 void Form::FinishDiagram() {

@@ -25,11 +25,13 @@
 #include <string_view>
 
 #include "engine/control_state.h"
+#include "form/control_value.h"
 #include "form/controls.h"
 #include "form/form_observer.h"
 #include "form/form_view.h"
 #include "form/layout.h"
 #include "render/diagram_bitmap.h"
+#include "render/scan_marks.h"
 
 namespace velmora::form {
 
@@ -42,12 +44,16 @@ int PositionAfter(ScrollAction action, int position, int minimum, int maximum);
 // An arrow of the up-down control: left counts down, right counts up.
 enum class Arrow : std::uint8_t { Left, Right };
 
-// The changeable state of one control.
-struct ControlValue {
-  bool visible = true;
-  bool checked = false;
-  int position = 0;
-  std::string text;
+enum class Meaning : std::uint8_t;
+
+// Hears of the changes to the apparatus made in the main window: the
+// measuring station ends a running scan when the anode, the crystal, the
+// voltage, the current or the filter change under it.
+class ApparatusWatcher {
+ public:
+  virtual ~ApparatusWatcher() = default;
+  // A control of that meaning raised its event (form/bindings.h).
+  virtual void ApparatusChanged(Meaning meaning) = 0;
 };
 
 class Form {
@@ -59,6 +65,8 @@ class Form {
   Form& operator=(const Form&) = delete;
 
   void SetObserver(FormObserver* observer) { observer_ = observer; }
+  // The one that hears of changes to the apparatus, or nullptr.
+  void SetApparatusWatcher(ApparatusWatcher* watcher) { watcher_ = watcher; }
 
   // --- Start-up ---
   // Once the view has built its controls: the diagram bitmap with the
@@ -108,6 +116,15 @@ class Form {
   void Recompute();
   void FinishDiagram();
 
+  // --- Measured points over the curve ---
+  // The marks of the measuring station's scans (render/scan_marks.h), drawn
+  // over the curves while the x axis is the Bragg angle, and part of what
+  // is copied and saved. Setting them redraws the marks over the last
+  // sweep's curves and presents the diagram, without a sweep; with none the
+  // diagram is exactly the sweep's.
+  void SetScanMarks(std::vector<ScanMark> marks);
+  const std::vector<ScanMark>& ScanMarks() const { return marks_; }
+
   // --- State ---
   bool Checked(Control c) const { return values_[IndexOf(c)].checked; }
   int Position(Control c) const { return values_[IndexOf(c)].position; }
@@ -134,9 +151,17 @@ class Form {
   void ShowAxisMode(AxisMode mode);
   void FilterSwitched();
   void FilterHeadingClicked();
+  // Draws the marks over the sweep's curves, keeping the curves alone in
+  // curves_ so that other marks can replace them.
+  void OverlayMarks();
 
   FormView& view_;
   FormObserver* observer_;
+  ApparatusWatcher* watcher_ = nullptr;
+  std::vector<ScanMark> marks_;
+  // The diagram as the last sweep drew it, while marks lie over it.
+  std::unique_ptr<DiagramBitmap> curves_;
+  bool marksDrawn_ = false;
   std::array<ControlValue, kControlCount> values_;
   std::unique_ptr<DiagramBitmap> diagram_;
   bool activatedBefore_ = false;

@@ -1,8 +1,10 @@
 #pragma once
-// The window's layout as data: for every control its kind, name, parent,
+// The windows' layout as data: for every control its kind, name, parent,
 // place and size, caption, font, colours, keyboard order, hint, initial
-// state and initial visibility. The desktop window and the web page both
-// build their controls from this one table.
+// state and initial visibility. The desktop windows and the web page all
+// build their controls from this one table: first the main window's rows,
+// then the measuring station's, whose window (Form2, kind Window) is the
+// parent of its panels.
 //
 // Places and sizes are pixels at 96 pixels per inch, relative to the
 // parent's top-left corner (the window's client area for the top-level
@@ -10,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/control_state.h"
@@ -36,6 +39,18 @@ inline constexpr Colour kWindowBackground = kWhite;
 inline constexpr Colour kButtonFace = 0xF0F0F0;
 // A label without a background of its own: what lies beneath shows.
 inline constexpr Colour kTransparent = 0xFFFFFFFFu;
+// The station's selected line of a list and the filled part of a progress
+// bar.
+inline constexpr Colour kHighlight = 0xD47B3B;  // RGB(59, 123, 212)
+// Its frames: a list's and a progress bar's 1-pixel border.
+inline constexpr Colour kFrameDarkGrey = 0x808080;
+
+// A list box's lines: each this high, with the check mark at its left, the
+// swatch of the line's mark beside it and then its text.
+inline constexpr int kListLineHeight = 18;
+inline constexpr int kListCheckLeft = 3;
+inline constexpr int kListSwatchLeft = 20;
+inline constexpr int kListTextLeft = 38;
 
 constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xFF); }
 constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
@@ -257,6 +272,84 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     // --- A picture-type control of the window itself: beneath every panel,
     // here beneath Panel7, and so never seen.
     {.id = Control::Label21, .name = "Label21", .kind = Kind::Label, .bounds = {870, 691}, .caption = kCredit, .font = kWhite8, .colour = kWindowGrey},
+
+    // ===== The measuring station (Messplatz), a window of its own. Its
+    // panels in the style of the main window: the chart at the top left,
+    // the scan's settings below it; down the right the run, the list of
+    // scans and the chart's options. =====
+    {.id = Control::Form2, .name = "Form2", .kind = Kind::Window, .bounds = {0, 0, 848, 717}, .caption = "Velmora – Messplatz", .colour = kWindowGrey, .visible = false},
+
+    // --- The chart, drawn by the renderer; its context menu from the keyboard too.
+    {.id = Control::ChartPanel, .name = "ChartPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 6, 569, 409}, .colour = kWhite, .bevel = Bevel::Raised, .tab = 4},
+    {.id = Control::ChartBox, .name = "ChartBox", .kind = Kind::PaintBox, .parent = Control::ChartPanel, .bounds = {4, 4, 560, 400}, .tab = 0},
+
+    // --- The scan: what is stepped, from where to where, the counter's
+    // gate, dead time and seed; a summary and the station's message line.
+    {.id = Control::ScanPanel, .name = "ScanPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 421, 569, 290}, .bevel = Bevel::Raised, .tab = 0},
+    {.id = Control::ScanShape, .name = "ScanShape", .kind = Kind::Shape, .parent = Control::ScanPanel, .bounds = {0, 0, 150, 20}, .colour = kWhite},
+    {.id = Control::ScanHeading, .name = "ScanHeading", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {1, 1, 148, 18}, .caption = " Messung einstellen ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::ScanKindTitle, .name = "ScanKindTitle", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {16, 32}, .caption = "Messgröße", .font = kWhite10BoldUnderlined},
+    {.id = Control::ScanKindAngle, .name = "ScanKindAngle", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 56, 190, 17}, .caption = "Bragg-Winkel β", .font = kWhite10Bold, .tab = 0, .checked = true},
+    {.id = Control::ScanKindVoltage, .name = "ScanKindVoltage", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 80, 190, 17}, .caption = "Anodenspannung U", .font = kWhite10Bold, .tab = 1},
+    {.id = Control::ScanKindCurrent, .name = "ScanKindCurrent", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 104, 190, 17}, .caption = "Röhrenstrom I", .font = kWhite10Bold, .tab = 2},
+    {.id = Control::ScanKindThickness, .name = "ScanKindThickness", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 128, 190, 17}, .caption = "Foliendicke d", .font = kWhite10Bold, .tab = 3},
+    {.id = Control::DeadTimeBox, .name = "DeadTimeBox", .kind = Kind::CheckBox, .parent = Control::ScanPanel, .bounds = {16, 166, 190, 17}, .caption = "Totzeit τ = 100 µs", .font = kWhite10Bold, .tab = 10, .hint = "Das Zählrohr ist nach jedem Impuls 100 µs lang blind.", .hintShown = true},
+    {.id = Control::FromLabel, .name = "FromLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 34}, .caption = "von", .font = kWhite10Bold},
+    {.id = Control::FromEdit, .name = "FromEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 30, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 4},
+    {.id = Control::FromUnit, .name = "FromUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 34}, .caption = "°", .font = kWhite10Bold},
+    {.id = Control::ToLabel, .name = "ToLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 62}, .caption = "bis", .font = kWhite10Bold},
+    {.id = Control::ToEdit, .name = "ToEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 58, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 5},
+    {.id = Control::ToUnit, .name = "ToUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 62}, .caption = "°", .font = kWhite10Bold},
+    {.id = Control::StepLabel, .name = "StepLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 90}, .caption = "Schrittweite", .font = kWhite10Bold},
+    {.id = Control::StepEdit, .name = "StepEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 86, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 6},
+    {.id = Control::StepUnit, .name = "StepUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 90}, .caption = "°", .font = kWhite10Bold},
+    {.id = Control::AngleLabel, .name = "AngleLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 118}, .caption = "Kristallwinkel β", .font = kWhite10Bold, .visible = false},
+    {.id = Control::AngleEdit, .name = "AngleEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 114, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 7, .visible = false},
+    {.id = Control::AngleUnit, .name = "AngleUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 118}, .caption = "°", .font = kWhite10Bold, .visible = false},
+    {.id = Control::GateLabel, .name = "GateLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 146}, .caption = "Torzeit Δt", .font = kWhite10Bold},
+    {.id = Control::GateEdit, .name = "GateEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 142, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 8},
+    {.id = Control::GateUnit, .name = "GateUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 146}, .caption = "s", .font = kWhite10Bold},
+    {.id = Control::SeedLabel, .name = "SeedLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 174}, .caption = "Startwert", .font = kWhite10Bold, .hint = "Wählt die Zufallszahlen: derselbe Startwert gibt dieselben Zählraten.", .hintShown = true},
+    {.id = Control::SeedEdit, .name = "SeedEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 170, 100, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 9},
+    {.id = Control::ScanSummary, .name = "ScanSummary", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {16, 206, 537, 16}, .font = kWhite10Bold, .sizing = LabelSizing::Fixed},
+    {.id = Control::StationMessage, .name = "StationMessage", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {16, 230, 537, 52}, .font = kWhite10, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed},
+
+    // --- Running the scan: its speed, start and stop, how far it has come.
+    {.id = Control::RunPanel, .name = "RunPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {583, 6, 257, 153}, .bevel = Bevel::Raised, .tab = 1},
+    {.id = Control::RunShape, .name = "RunShape", .kind = Kind::Shape, .parent = Control::RunPanel, .bounds = {0, 0, 70, 20}, .colour = kWhite},
+    {.id = Control::RunHeading, .name = "RunHeading", .kind = Kind::Label, .parent = Control::RunPanel, .bounds = {1, 1, 68, 18}, .caption = " Messen ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::SpeedTitle, .name = "SpeedTitle", .kind = Kind::Label, .parent = Control::RunPanel, .bounds = {16, 30}, .caption = "Tempo (Torzeit geteilt durch)", .font = kWhite8},
+    {.id = Control::Speed1, .name = "Speed1", .kind = Kind::RadioButton, .parent = Control::RunPanel, .bounds = {16, 50, 44, 17}, .caption = "1×", .font = kWhite10Bold, .tab = 0},
+    {.id = Control::Speed10, .name = "Speed10", .kind = Kind::RadioButton, .parent = Control::RunPanel, .bounds = {64, 50, 52, 17}, .caption = "10×", .font = kWhite10Bold, .tab = 1, .checked = true},
+    {.id = Control::Speed100, .name = "Speed100", .kind = Kind::RadioButton, .parent = Control::RunPanel, .bounds = {120, 50, 60, 17}, .caption = "100×", .font = kWhite10Bold, .tab = 2},
+    {.id = Control::SpeedInstant, .name = "SpeedInstant", .kind = Kind::RadioButton, .parent = Control::RunPanel, .bounds = {184, 50, 68, 17}, .caption = "sofort", .font = kWhite10Bold, .tab = 3},
+    {.id = Control::StartButton, .name = "StartButton", .kind = Kind::PushButton, .parent = Control::RunPanel, .bounds = {16, 78, 109, 25}, .caption = "Start", .font = kBlack10Bold, .colour = kButtonFace, .tab = 4},
+    {.id = Control::StopButton, .name = "StopButton", .kind = Kind::PushButton, .parent = Control::RunPanel, .bounds = {132, 78, 109, 25}, .caption = "Stopp", .font = kBlack10Bold, .colour = kButtonFace, .tab = 5},
+    {.id = Control::RunProgress, .name = "RunProgress", .kind = Kind::ProgressBar, .parent = Control::RunPanel, .bounds = {16, 112, 225, 14}, .maximum = 1000},
+    {.id = Control::RunStatus, .name = "RunStatus", .kind = Kind::Label, .parent = Control::RunPanel, .bounds = {16, 131, 225, 16}, .font = kWhite8, .sizing = LabelSizing::Fixed},
+
+    // --- The scans of the session, what they are, and the commands on them.
+    {.id = Control::ScansPanel, .name = "ScansPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {583, 165, 257, 438}, .bevel = Bevel::Raised, .tab = 2},
+    {.id = Control::ScansShape, .name = "ScansShape", .kind = Kind::Shape, .parent = Control::ScansPanel, .bounds = {0, 0, 96, 20}, .colour = kWhite},
+    {.id = Control::ScansHeading, .name = "ScansHeading", .kind = Kind::Label, .parent = Control::ScansPanel, .bounds = {1, 1, 94, 18}, .caption = " Messungen ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::ScanList, .name = "ScanList", .kind = Kind::ListBox, .parent = Control::ScansPanel, .bounds = {8, 28, 241, 184}, .font = kBlack8, .colour = kWindowBackground, .tab = 0, .hint = "Häkchen: in der Grafik zeigen (höchstens 6)", .hintShown = true},
+    {.id = Control::ScanDetails, .name = "ScanDetails", .kind = Kind::Label, .parent = Control::ScansPanel, .bounds = {8, 216, 241, 72}, .font = kWhite8, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed},
+    {.id = Control::DeleteButton, .name = "DeleteButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 294, 117, 25}, .caption = "Löschen", .font = kBlack8, .colour = kButtonFace, .tab = 1},
+    {.id = Control::DeleteAllButton, .name = "DeleteAllButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {132, 294, 117, 25}, .caption = "Alle löschen", .font = kBlack8, .colour = kButtonFace, .tab = 2},
+    {.id = Control::TransmissionButton, .name = "TransmissionButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 323, 241, 25}, .caption = "Transmission berechnen", .font = kBlack8, .colour = kButtonFace, .tab = 3, .hint = "T = R mit Filter / R ohne Filter, aus zwei Messungen mit sonst gleichen Einstellungen", .hintShown = true},
+    {.id = Control::SaveRecordButton, .name = "SaveRecordButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 352, 241, 25}, .caption = "Messprotokoll speichern …", .font = kBlack8, .colour = kButtonFace, .tab = 4},
+    {.id = Control::SaveAllButton, .name = "SaveAllButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 381, 241, 25}, .caption = "Alle Messprotokolle speichern …", .font = kBlack8, .colour = kButtonFace, .tab = 5},
+    {.id = Control::OpenRecordButton, .name = "OpenRecordButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 410, 241, 25}, .caption = "Messprotokoll öffnen …", .font = kBlack8, .colour = kButtonFace, .tab = 6},
+
+    // --- The chart's y axis and the model's line; closing the station.
+    {.id = Control::ViewPanel, .name = "ViewPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {583, 609, 257, 102}, .bevel = Bevel::Raised, .tab = 3},
+    {.id = Control::ViewShape, .name = "ViewShape", .kind = Kind::Shape, .parent = Control::ViewPanel, .bounds = {0, 0, 64, 20}, .colour = kWhite},
+    {.id = Control::ViewHeading, .name = "ViewHeading", .kind = Kind::Label, .parent = Control::ViewPanel, .bounds = {1, 1, 62, 18}, .caption = " Grafik ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::YAxisTitle, .name = "YAxisTitle", .kind = Kind::Label, .parent = Control::ViewPanel, .bounds = {16, 30}, .caption = "y-Achse", .font = kWhite10Bold},
+    {.id = Control::YLinear, .name = "YLinear", .kind = Kind::RadioButton, .parent = Control::ViewPanel, .bounds = {82, 28, 64, 17}, .caption = "linear", .font = kWhite10Bold, .tab = 0, .checked = true},
+    {.id = Control::YLogarithmic, .name = "YLogarithmic", .kind = Kind::RadioButton, .parent = Control::ViewPanel, .bounds = {148, 28, 104, 17}, .caption = "logarithmisch", .font = kWhite10Bold, .tab = 1},
+    {.id = Control::ExpectationBox, .name = "ExpectationBox", .kind = Kind::CheckBox, .parent = Control::ViewPanel, .bounds = {16, 52, 150, 17}, .caption = "Erwartung zeigen", .font = kWhite10Bold, .tab = 2, .hint = "Die Zählrate, die das Modell ohne Streuung erwartet, als dünne Linie", .hintShown = true, .checked = true},
+    {.id = Control::CloseStationButton, .name = "CloseStationButton", .kind = Kind::PushButton, .parent = Control::ViewPanel, .bounds = {168, 72, 81, 25}, .caption = "Schließen", .font = kBlack10Bold, .colour = kButtonFace, .tab = 3},
 }};
 // clang-format on
 
@@ -284,6 +377,45 @@ constexpr bool TableKindsFollowControlList() {
 static_assert(TableKindsFollowControlList(), "the layout table must give each control the kind of its list entry");
 
 constexpr const LayoutRow& RowOf(Control c) { return kLayout[IndexOf(c)]; }
+
+// The windows of the program: the main window and the measuring station.
+enum class FormWindow : std::uint8_t { Main, Station };
+
+// The window a control belongs to: the station's controls descend from
+// Form2, all others lie in the main window.
+constexpr FormWindow WindowOf(Control c) {
+  for (Control at = c; at != kWindow; at = RowOf(at).parent) {
+    if (RowOf(at).kind == Kind::Window) return FormWindow::Station;
+  }
+  return FormWindow::Main;
+}
+
+// The station's rows come after every row of the main window, so that the
+// main window's controls keep their numbers (the page's element numbers)
+// and its own table is the table's first part.
+inline constexpr std::size_t kFirstStationIndex = static_cast<std::size_t>(Control::Form2);
+constexpr bool StationRowsFollowTheMainWindow() {
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    if ((WindowOf(kLayout[i].id) == FormWindow::Station) != (i >= kFirstStationIndex)) return false;
+  }
+  return true;
+}
+static_assert(StationRowsFollowTheMainWindow(), "the station's rows follow all of the main window's");
+
+// The rows of one window, in creation order.
+constexpr std::span<const LayoutRow> RowsOf(FormWindow window) {
+  const std::span<const LayoutRow> all(kLayout);
+  return window == FormWindow::Main ? all.first(kFirstStationIndex) : all.subspan(kFirstStationIndex);
+}
+
+// The window's own row (Form2) gives its caption, size and colour; the main
+// window's are kWindowCaption, kLayoutWidth x kLayoutHeight and kWindowGrey.
+inline constexpr const LayoutRow& kStationRow = kLayout[kFirstStationIndex];
+inline constexpr int kStationWidth = kStationRow.bounds.width;
+inline constexpr int kStationHeight = kStationRow.bounds.height;
+// Between the main window and the station where it stands beside it (or,
+// on the page, below it).
+inline constexpr int kStationGap = 8;
 
 // The control called `name`; false if there is none.
 constexpr bool FindControl(std::string_view name, Control& found) {

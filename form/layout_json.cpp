@@ -6,6 +6,7 @@
 #include "form/bindings.h"
 #include "form/focus_order.h"
 #include "form/layout.h"
+#include "render/scan_marks.h"
 
 namespace velmora::form {
 namespace {
@@ -23,6 +24,9 @@ std::string_view KindName(Kind kind) {
     case Kind::PushButton: return "PushButton";
     case Kind::Picture: return "Picture";
     case Kind::PaintBox: return "PaintBox";
+    case Kind::Window: return "Window";
+    case Kind::ProgressBar: return "ProgressBar";
+    case Kind::ListBox: return "ListBox";
   }
   return "";
 }
@@ -154,23 +158,37 @@ void ControlObject(Json& j, const LayoutRow& s) {
 
 }  // namespace
 
-std::string LayoutJson() {
+std::string LayoutJson(FormWindow window) {
+  const bool main = window == FormWindow::Main;
   Json j;
   j.Open('{');
-  Field(j, "caption", kWindowCaption);
-  Field(j, "width", kLayoutWidth);
-  Field(j, "height", kLayoutHeight);
+  Field(j, "caption", main ? kWindowCaption : kStationRow.caption);
+  Field(j, "width", main ? kLayoutWidth : kStationWidth);
+  Field(j, "height", main ? kLayoutHeight : kStationHeight);
   j.Key("colour");
-  j.Colour(kWindowGrey);
+  j.Colour(main ? kWindowGrey : kStationRow.colour);
   Field(j, "scrollArrowStep", kScrollArrowStep);
   Field(j, "scrollTroughStep", kScrollTroughStep);
+  if (!main) {
+    Field(j, "firstId", static_cast<long>(kFirstStationIndex));
+    j.Key("highlight");
+    j.Colour(kHighlight);
+    j.Key("frameColour");
+    j.Colour(kFrameDarkGrey);
+    Field(j, "listLineHeight", kListLineHeight);
+    Field(j, "listCheckLeft", kListCheckLeft);
+    Field(j, "listSwatchLeft", kListSwatchLeft);
+    Field(j, "listTextLeft", kListTextLeft);
+    Field(j, "gap", kStationGap);
+    Field(j, "markSlots", kMarkSlots);
+  }
   j.Key("controls");
   j.Open('[');
-  for (const LayoutRow& row : kLayout) ControlObject(j, row);
+  for (const LayoutRow& row : RowsOf(window)) ControlObject(j, row);
   j.Close(']');
   j.Key("focusOrder");
   j.Open('[');
-  for (form::Control c : FocusOrder()) j.String(RowOf(c).name);
+  for (form::Control c : FocusOrder(window)) j.String(RowOf(c).name);
   j.Close(']');
   j.Close('}');
   return j.Take();

@@ -7,8 +7,13 @@
 
 #include <string>
 
+#include "form/layout.h"
+
 namespace velmora::form {
 
-std::string LayoutJson();
+// The main window's table (as the page has always read it), or the
+// station's: the same members, with "firstId", the number of its first
+// control (its window, Form2), whose next ones follow in the order listed.
+std::string LayoutJson(FormWindow window = FormWindow::Main);
 
 }  // namespace velmora::form

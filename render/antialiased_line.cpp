@@ -136,6 +136,11 @@ void BlendPixel(DiagramBitmap& target, int column, int row, Rgb line, double wei
   BlendInto(target.Row(row) + static_cast<std::size_t>(column) * DiagramBitmap::kBytesPerPixel, line, weight);
 }
 
+void BlendPixel(const DrawingSurface& target, int column, int row, Rgb line, double weight) {
+  if (!target.Contains(column, row)) return;
+  BlendInto(target.PixelAt(column, row), line, weight);
+}
+
 namespace {
 
 template <class Surface>

@@ -24,6 +24,9 @@ double OneMinusFrac(double v);
 // formed in extended precision, ties to even. Pixels outside the bitmap are
 // neither read nor written.
 void BlendPixel(DiagramBitmap& target, int column, int row, Rgb line, double weight);
+// The same on any drawing surface: pixels outside its clip rectangle are
+// neither read nor written.
+void BlendPixel(const DrawingSurface& target, int column, int row, Rgb line, double weight);
 
 // Draws the segment from (x0, y0) to (x1, y1), coordinates in pixels
 // (integral values denote pixel centres), in `colour` (0x00BBGGRR). The end

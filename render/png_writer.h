@@ -6,6 +6,7 @@
 
 #include "render/diagram_bitmap.h"
 #include "render/result.h"
+#include "render/rgb_image.h"
 
 namespace velmora {
 
@@ -14,6 +15,8 @@ namespace velmora {
 // `path` either keeps what it held or receives the complete image; on
 // failure the temporary file is removed. Never throws.
 Result<void> WritePng(const DiagramBitmap& bitmap, const std::filesystem::path& path);
+// The same for a picture of any size (the station's chart).
+Result<void> WritePng(const RgbImage& image, const std::filesystem::path& path);
 
 // Encodes `bitmap` as an 8-bit RGB PNG into an open stream (standard output,
 // or a file that the caller writes whole, see output_file.h).

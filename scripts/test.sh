@@ -133,10 +133,10 @@ stage "Sanitizer build: clang with AddressSanitizer, UndefinedBehaviorSanitizer 
 stage "Tests under the sanitizers" run_suite build/sanitize
 await "Debian package checked: lintian, installed, started, purged"
 
-in_background "Fuzzing the parsers of outside input: both command lines, the state text, the measurement record (libFuzzer)" \
+in_background "Fuzzing the parsers of outside input: both command lines, the state text, the measurement record, the station's stored session (libFuzzer)" \
   bash -c "cd build/sanitize && ctest --output-on-failure -L fuzz"
 # Three at a time on two cores: the browser tests spend much of their time
 # waiting for a browser.
 stage "The page in Chromium, Firefox and WebKit; the WebAssembly build against the native one" \
   bash -c "cd build && ctest --output-on-failure -j3 -L '^(browser|web)$'"
-await "Fuzzing the parsers of outside input: both command lines, the state text, the measurement record (libFuzzer)"
+await "Fuzzing the parsers of outside input: both command lines, the state text, the measurement record, the station's stored session (libFuzzer)"

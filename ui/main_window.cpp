@@ -2,15 +2,28 @@
 
 #include "ui/main_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "form/focus_order.h"
 #include "ui/controls/colour.h"
 #include "ui/controls/font_spec.h"
+#include "ui/station_window.h"
 
 namespace velmora {
+namespace {
+
+QKeySequence StationKey() {
+  return QKeySequence(
+      QString::fromLatin1(form::kStationShortcut.data(), static_cast<qsizetype>(form::kStationShortcut.size())));
+}
+
+}  // namespace
 
 TForm1::TForm1(FormObserver* observer) : TForm1(observer, BuiltInOverlayJpegs()) {}
 
@@ -52,10 +65,51 @@ TForm1::TForm1(FormObserver* observer, OverlayJpegs overlayPictures)
   // store and puts it on the screen in one piece, as long as no widget
   // paints directly on screen.
   setAttribute(Qt::WA_PaintOnScreen, false);
+  auto* stationKey = new QShortcut(StationKey(), this);
+  connect(stationKey, &QShortcut::activated, this, [this] { OpenStation(); });
   form_.FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The station goes first: it takes its marks off this window's diagram.
+  station_.reset();
+}
+
+void TForm1::OpenStation() {
+  if (station_ == nullptr) {
+    station_ =
+        std::make_unique<TForm2>(form_, stationFolder_.isEmpty() ? TForm2::DefaultStoreFolder() : stationFolder_);
+    // Ctrl+M in the station's window too: it comes to the front.
+    auto* key = new QShortcut(StationKey(), station_.get());
+    connect(key, &QShortcut::activated, this, [this] { OpenStation(); });
+    // Beside this window where the screen has room; else where the window
+    // manager puts it.
+    const QRect frame = frameGeometry();
+    const QScreen* screen = this->screen();
+    if (screen != nullptr &&
+        frame.right() + form::kStationGap + station_->width() <= screen->availableGeometry().right()) {
+      station_->move(frame.right() + form::kStationGap, frame.top());
+    }
+  }
+  if (station_->Behaviour().IsOpen()) {
+    station_->raise();
+    station_->activateWindow();
+  } else {
+    station_->Behaviour().Open();
+  }
+}
+
+StateSettings TForm1::StateShown() const {
+  StateSettings settings{ReadControlState(), {}};
+  if (station_ != nullptr) settings.scan = station_->Behaviour().StateScanShown();
+  return settings;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // Ending the program ends the station too, keeping what it measured.
+  if (station_ != nullptr) station_->close();
+  QWidget::closeEvent(event);
+}
 
 bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {

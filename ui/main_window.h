@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "engine/control_state.h"
 #include "form/context_menu.h"
@@ -29,6 +30,8 @@
 #include "ui/overlay_picture_loader.h"
 
 namespace velmora {
+
+class TForm2;
 
 using form::kLayoutHeight;
 using form::kLayoutWidth;
@@ -64,6 +67,9 @@ class TForm1 : public QWidget, private form::FormView {
   const DiagramBitmap& Diagram() const { return form_.Diagram(); }
   // The inputs as the controls show them now.
   ControlState ReadControlState() const { return form_.ReadControlState(); }
+  // The state as a state text keeps it: the controls and, while the station
+  // is open, its scan.
+  StateSettings StateShown() const;
 
   void SetObserver(FormObserver* observer) { form_.SetObserver(observer); }
 
@@ -81,14 +87,22 @@ class TForm1 : public QWidget, private form::FormView {
   // The widget of a control.
   QWidget* Widget(form::Control control) const { return widgets_[form::IndexOf(control)]; }
 
+  // The measuring station's window (ui/station_window.h), made when first
+  // opened (by the diagram's menu or Ctrl+M); its session is kept in the
+  // folder given here beforehand, by default the user's data folder.
+  void OpenStation();
+  TForm2* Station() const { return station_.get(); }
+  void SetStationFolder(const QString& folder) { stationFolder_ = folder; }
+
   // One member per control, named as in the layout.
 #define VELMORA_FORM_MEMBER(name, kind) kind* name = nullptr;
-  VELMORA_FORM_CONTROLS(VELMORA_FORM_MEMBER)
+  VELMORA_MAIN_CONTROLS(VELMORA_FORM_MEMBER)
 #undef VELMORA_FORM_MEMBER
 
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -115,6 +129,8 @@ class TForm1 : public QWidget, private form::FormView {
   bool restoredBoundsApplied_ = false;
   QString pendingMessage_;
   QPointer<QMenu> menu_;
+  QString stationFolder_;
+  std::unique_ptr<TForm2> station_;
 };
 
 }  // namespace velmora

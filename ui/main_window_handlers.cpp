@@ -18,7 +18,7 @@ form::Arrow ArrowOf(UpDownArrow arrow) { return arrow == UpDownArrow::Left ? for
 }  // namespace
 
 void TForm1::ForwardInput() {
-  for (const form::LayoutRow& row : form::kLayout) {
+  for (const form::LayoutRow& row : form::RowsOf(form::FormWindow::Main)) {
     const form::Control id = row.id;
     QWidget* widget = Widget(id);
     switch (row.kind) {

@@ -63,9 +63,10 @@ void TForm1::RunMenuCommand(form::MenuCommand command) {
     case form::MenuCommand::SaveDiagram:
     case form::MenuCommand::SaveNumbers: SaveFile(command); break;
     case form::MenuCommand::CopySetting:
-      QApplication::clipboard()->setText(Text(form::StateCommandLine(ReadControlState())), QClipboard::Clipboard);
+      QApplication::clipboard()->setText(Text(form::StateCommandLine(StateShown())), QClipboard::Clipboard);
       break;
     case form::MenuCommand::ShowQrCode: break;  // offered on the page only
+    case form::MenuCommand::OpenStation: OpenStation(); break;
   }
 }
 

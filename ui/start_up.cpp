@@ -1,9 +1,21 @@
 #include "ui/start_up.h"
 
+#include <QTimer>
+
+#include "ui/station_window.h"
+
 namespace velmora {
 
 void ApplyStart(TForm1& form, const form::DesktopStart& start, std::FILE* err) {
   form.Behaviour().ApplyControlState(start.settings.controls);
+  // A scan in the state: the station opens, ready to measure it.
+  if (start.settings.scan) {
+    // Once the main window shows, the station beside it.
+    QTimer::singleShot(0, &form, [&form, scan = *start.settings.scan] {
+      form.OpenStation();
+      form.Station()->Behaviour().ShowSettings(scan);
+    });
+  }
   if (start.problem.empty()) return;
   std::fprintf(err, "velmora: %s\n", start.problem.c_str());
   std::fflush(err);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -24,9 +25,14 @@
 #include "engine/state_text.h"
 #include "form/context_menu.h"
 #include "form/form.h"
+#include "form/layout.h"
 #include "form/layout_json.h"
 #include "form/numbers_csv.h"
+#include "form/station.h"
+#include "form/station_json.h"
 #include "render/axis_background.h"
+#include "render/scan_chart.h"
+#include "render/scan_marks.h"
 #include "web/page_input.h"
 
 namespace {
@@ -38,6 +44,20 @@ EM_JS(void, JsControlChanged, (int control), { Module.velmoraView.controlChanged
 EM_JS(void, JsPresentDiagram, (), { Module.velmoraView.presentDiagram(); });
 EM_JS(void, JsCopyDiagram, (), { Module.velmoraView.copyDiagram(); });
 EM_JS(void, JsCloseWindow, (), { Module.velmoraView.closeWindow(); });
+EM_JS(void, JsPresentChart, (), { Module.velmoraView.presentChart(); });
+EM_JS(void, JsShowStation, (int shown), { Module.velmoraView.showStation(shown !== 0); });
+EM_JS(void, JsStationWakeAt, (double ms), { Module.velmoraView.stationWakeAt(ms); });
+EM_JS(void, JsStoreSession, (const char* json), { Module.velmoraView.storeSession(UTF8ToString(json)); });
+EM_JS(void, JsSaveRecord, (const char* name, const std::uint8_t* bytes, int size), {
+  Module.velmoraView.saveRecord(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
+});
+EM_JS(void, JsAskForRecords, (), { Module.velmoraView.askForRecords(); });
+EM_JS(double, JsNowMs, (), { return performance.now(); });
+EM_JS(std::uint32_t, JsFreshSeed, (), { return crypto.getRandomValues(new Uint32Array(1))[0]; });
+EM_JS(int, JsToday, (), {
+  const d = new Date();
+  return d.getFullYear() * 10000 + (d.getMonth() + 1) * 100 + d.getDate();
+});
 // clang-format on
 
 class PageView : public velmora::form::FormView {
@@ -56,8 +76,47 @@ class PageView : public velmora::form::FormView {
   char separator_;
 };
 
+// The measuring station on the page: a second window element; its numbers
+// and texts come from the station's behaviour.
+class PageStationView : public velmora::form::StationView {
+ public:
+  void StationControlChanged(Control control) override { JsControlChanged(static_cast<int>(control)); }
+  void PresentChart() override { JsPresentChart(); }
+  void ShowStation(bool shown) override { JsShowStation(shown ? 1 : 0); }
+  void WakeAt(std::optional<double> ms) override { JsStationWakeAt(ms ? *ms : -1.0); }
+  void StoreSession(const std::vector<velmora::form::StoredFile>& files) override {
+    JsStoreSession(velmora::form::StoredFilesJson(files).c_str());
+  }
+  void SaveRecord(const velmora::form::RecordFile& file) override {
+    JsSaveRecord(file.name.c_str(), reinterpret_cast<const std::uint8_t*>(file.text.data()),
+                 static_cast<int>(file.text.size()));
+  }
+  void AskForRecords() override { JsAskForRecords(); }
+  double NowMs() const override { return JsNowMs(); }
+  std::uint32_t FreshSeed() override { return JsFreshSeed(); }
+  std::string Today() const override {
+    const int today = JsToday();
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", today / 10000, today / 100 % 100, today % 100);
+    return text;
+  }
+};
+
 std::unique_ptr<PageView> view;
 std::unique_ptr<velmora::form::Form> form;
+PageStationView stationView;
+std::unique_ptr<velmora::form::Station> station;
+
+// The files of the stored session handed over by the page, until the
+// station takes them; the bytes of a record file from the page's file
+// picker.
+std::vector<velmora::form::StoredFile> storedFromPage;
+std::string recordFromPage;
+// The scan of the last state text applied, until the station shows it.
+std::optional<velmora::StateScan> pendingScan;
+// The most bytes of a record file the module takes: as much as the
+// desktop reads (ui/station_files.h).
+constexpr int kRecordFromPageMaxBytes = 64 << 20;
 
 // A text from the page (a state text from its address), written by the
 // page into the module's memory; and the bytes of a file the page saves.
@@ -96,6 +155,10 @@ const std::uint8_t* Rgba(const velmora::DiagramBitmap& bitmap) {
   return reinterpret_cast<const std::uint8_t*>(rgba.data());
 }
 
+// Whether a control is the station's, and the station is there to take it.
+bool AtStation(Control c) { return velmora::form::WindowOf(c) == velmora::form::FormWindow::Station; }
+bool StationTakes(Control c) { return AtStation(c) && station != nullptr; }
+
 }  // namespace
 
 extern "C" {
@@ -120,13 +183,24 @@ EMSCRIPTEN_KEEPALIVE void velmora_window_activated() {
   if (form != nullptr) form->WindowActivated();
 }
 
+// The station's controls go to the station, the main window's to the form.
 EMSCRIPTEN_KEEPALIVE void velmora_click(int control) {
-  if (const auto c = Valid(control)) form->Click(*c);
+  const auto c = Valid(control);
+  if (!c) return;
+  if (!AtStation(*c))
+    form->Click(*c);
+  else if (station != nullptr)
+    station->Click(*c);
 }
 
 // checked: 0 unchecked, anything else checked.
 EMSCRIPTEN_KEEPALIVE void velmora_set_checked(int control, int checked) {
-  if (const auto c = Valid(control)) form->SetChecked(*c, checked != 0);
+  const auto c = Valid(control);
+  if (!c) return;
+  if (!AtStation(*c))
+    form->SetChecked(*c, checked != 0);
+  else if (station != nullptr)
+    station->SetChecked(*c, checked != 0);
 }
 
 // action: 0 left arrow, 1 right arrow, 2 trough left, 3 trough right,
@@ -150,7 +224,12 @@ EMSCRIPTEN_KEEPALIVE void velmora_press_arrow(int control, int arrow) {
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_set_text(int control, const char* text) {
-  if (const auto c = Valid(control); c && text != nullptr) form->SetText(*c, text);
+  const auto c = Valid(control);
+  if (!c || text == nullptr) return;
+  if (!AtStation(*c))
+    form->SetText(*c, text);
+  else if (station != nullptr)
+    station->SetText(*c, text);
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_paint_box_mouse_move(int x, int y) {
@@ -163,20 +242,24 @@ EMSCRIPTEN_KEEPALIVE void velmora_form_mouse_move() {
 
 EMSCRIPTEN_KEEPALIVE int velmora_checked(int control) {
   const auto c = Valid(control);
-  return c && form->Checked(*c) ? 1 : 0;
+  if (c && StationTakes(*c)) return station->Checked(*c) ? 1 : 0;
+  return c && !AtStation(*c) && form->Checked(*c) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE int velmora_visible(int control) {
   const auto c = Valid(control);
-  return c && form->Visible(*c) ? 1 : 0;
+  if (c && StationTakes(*c)) return station->Visible(*c) ? 1 : 0;
+  return c && !AtStation(*c) && form->Visible(*c) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE int velmora_position(int control) {
   const auto c = Valid(control);
-  return c ? form->Position(*c) : 0;
+  if (c && StationTakes(*c)) return station->Position(*c);
+  return c && !AtStation(*c) ? form->Position(*c) : 0;
 }
 // Valid until the control's text changes.
 EMSCRIPTEN_KEEPALIVE const char* velmora_text(int control) {
   const auto c = Valid(control);
-  return c ? form->Text(*c).c_str() : "";
+  if (c && StationTakes(*c)) return station->Text(*c).c_str();
+  return c && !AtStation(*c) ? form->Text(*c).c_str() : "";
 }
 
 // --- States as texts, and the diagram's context menu ---
@@ -207,14 +290,31 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_apply_state_text() {
     return problem.c_str();
   }
   form->ApplyControlState(settings.Value().controls);
+  // A scan: the station is to open, ready to measure it
+  // (velmora_station_state_scan).
+  pendingScan = settings.Value().scan;
   return "";
 }
 
-// The state text of the controls as they stand; valid until the next call.
+// The state text of the controls as they stand, with the station's scan
+// while it is open; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* velmora_state_text() {
   static std::string text;
-  text = form != nullptr ? velmora::PrintStateText(form->ReadControlState()) : std::string();
+  if (form == nullptr) return "";
+  velmora::StateSettings settings{form->ReadControlState(), {}};
+  if (station != nullptr) settings.scan = station->StateScanShown();
+  text = velmora::PrintStateText(settings);
   return text.c_str();
+}
+
+// Whether the last state text applied holds a scan for the station.
+EMSCRIPTEN_KEEPALIVE int velmora_state_scan_pending() { return pendingScan ? 1 : 0; }
+
+// The station (made and open) shows the scan of the last state text.
+EMSCRIPTEN_KEEPALIVE void velmora_station_show_state_scan() {
+  if (station == nullptr || !pendingScan) return;
+  station->ShowSettings(*pendingScan);
+  pendingScan.reset();
 }
 
 // The diagram's context menu (form/context_menu.h) as JSON.
@@ -264,6 +364,128 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_background(int axis) {
   if (!mode) return nullptr;
   velmora::DrawAxisBackground(picture, *mode, 1);
   return Rgba(picture);
+}
+
+// --- The measuring station ---
+
+// The station's rows of the layout table as JSON, with the number of its
+// first control; valid as long as the module lives.
+EMSCRIPTEN_KEEPALIVE const char* velmora_station_layout_json() {
+  static const std::string json = velmora::form::LayoutJson(velmora::form::FormWindow::Station);
+  return json.c_str();
+}
+
+// Makes the station's behaviour (once; the page has built its elements)
+// with the stored session the page has handed over through
+// velmora_station_stored_file.
+EMSCRIPTEN_KEEPALIVE void velmora_station_create() {
+  if (form == nullptr || station != nullptr) return;
+  station = std::make_unique<velmora::form::Station>(stationView, *form);
+  if (!storedFromPage.empty()) station->RestoreSession(storedFromPage);
+  storedFromPage.clear();
+}
+
+// A file of the stored session, its text in the text buffer.
+EMSCRIPTEN_KEEPALIVE void velmora_station_stored_file(const char* name) {
+  if (name != nullptr && station == nullptr) storedFromPage.push_back({name, textFromPage.c_str()});
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_station_open() {
+  if (station != nullptr) station->Open();
+}
+EMSCRIPTEN_KEEPALIVE void velmora_station_close() {
+  if (station != nullptr) station->Close();
+}
+EMSCRIPTEN_KEEPALIVE int velmora_station_is_open() { return station != nullptr && station->IsOpen() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int velmora_station_running() { return station != nullptr && station->Running() ? 1 : 0; }
+
+// The page is being left: a running scan ends, its points kept and stored.
+EMSCRIPTEN_KEEPALIVE void velmora_station_leave() {
+  if (station != nullptr && station->Running()) station->Click(Control::StopButton);
+}
+
+// The time the station asked to be woken has come.
+EMSCRIPTEN_KEEPALIVE void velmora_station_tick() {
+  if (station != nullptr) station->Tick();
+}
+
+// A line of a list box chosen, and a line's check mark clicked.
+EMSCRIPTEN_KEEPALIVE void velmora_select_line(int control, int line) {
+  if (const auto c = Valid(control); c && StationTakes(*c)) station->SelectLine(*c, line);
+}
+EMSCRIPTEN_KEEPALIVE void velmora_toggle_line(int control, int line) {
+  if (const auto c = Valid(control); c && StationTakes(*c)) station->ToggleLine(*c, line);
+}
+
+// A list box's lines as JSON; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmora_list_json(int control) {
+  static std::string json;
+  const auto c = Valid(control);
+  json = c && StationTakes(*c) ? velmora::form::ListItemsJson(station->ValueOf(*c)) : "{\"selected\":-1,\"lines\":[]}";
+  return json.c_str();
+}
+
+// The chart as RGBA bytes (opaque), velmora_chart_width() x
+// velmora_chart_height(); valid until the next call.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_chart_rgba() {
+  static std::vector<std::uint8_t> rgba;
+  if (station == nullptr) return nullptr;
+  const std::span<const std::uint8_t> rgb = station->Chart().Bytes();
+  rgba.resize(rgb.size() / 3 * 4);
+  for (std::size_t i = 0, j = 0; i < rgb.size(); i += 3, j += 4) {
+    rgba[j] = rgb[i];
+    rgba[j + 1] = rgb[i + 1];
+    rgba[j + 2] = rgb[i + 2];
+    rgba[j + 3] = 255;
+  }
+  return rgba.data();
+}
+EMSCRIPTEN_KEEPALIVE int velmora_chart_width() { return velmora::kChartWidth; }
+EMSCRIPTEN_KEEPALIVE int velmora_chart_height() { return velmora::kChartHeight; }
+
+// The name the chart is saved under; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmora_chart_file_name() {
+  static std::string name;
+  name = station != nullptr ? station->ChartFileName() : std::string();
+  return name.c_str();
+}
+
+// The swatch of a mark's place (0 .. 5), kSwatchSize square, as RGBA;
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_swatch_rgba(int slot) {
+  static std::vector<std::uint8_t> rgba;
+  if (slot < 0 || slot >= velmora::kMarkSlots) return nullptr;
+  const velmora::RgbImage swatch = velmora::MarkSwatch(slot);
+  rgba.assign(swatch.Bytes().size() / 3 * 4, 255);
+  for (std::size_t i = 0, j = 0; i < swatch.Bytes().size(); i += 3, j += 4) {
+    rgba[j] = swatch.Bytes()[i];
+    rgba[j + 1] = swatch.Bytes()[i + 1];
+    rgba[j + 2] = swatch.Bytes()[i + 2];
+  }
+  return rgba.data();
+}
+EMSCRIPTEN_KEEPALIVE int velmora_swatch_size() { return velmora::kSwatchSize; }
+
+// Room for a record file of `bytes` bytes (at most kRecordFromPageMaxBytes),
+// for the page to write into; valid until the next call.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* velmora_record_buffer(int bytes) {
+  recordFromPage.assign(static_cast<std::size_t>(std::clamp(bytes, 0, kRecordFromPageMaxBytes)), '\0');
+  return reinterpret_cast<std::uint8_t*>(recordFromPage.data());
+}
+
+// How many bytes the record buffer holds: fewer than asked for where that
+// was more than the module takes.
+EMSCRIPTEN_KEEPALIVE int velmora_record_buffer_room() { return static_cast<int>(recordFromPage.size()); }
+
+// Opens the record file in the record buffer as scans of the session.
+EMSCRIPTEN_KEEPALIVE void velmora_station_open_record(const char* fileName) {
+  if (station != nullptr && fileName != nullptr) station->OpenRecordText(recordFromPage, fileName);
+  recordFromPage.clear();
+}
+
+// The page has downloaded a record.
+EMSCRIPTEN_KEEPALIVE void velmora_station_record_saved(const char* fileName) {
+  if (station != nullptr && fileName != nullptr) station->RecordSaved(fileName, true);
 }
 
 }  // extern "C"

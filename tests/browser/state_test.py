@@ -31,7 +31,8 @@ from selenium.webdriver.common.keys import Keys
 import browser_support as support
 
 LESSON = "anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both"
-ENTRIES = ["Diagramm kopieren", "Diagramm speichern …", "Messwerte speichern …", "Einstellung kopieren"]
+ENTRIES = ["Diagramm kopieren", "Diagramm speichern …", "Messwerte speichern …", "Einstellung kopieren",
+           "Messplatz …"]
 
 # Texts the page must refuse, each with a part of the German line it shows.
 BAD_TEXTS = [
@@ -304,7 +305,7 @@ class MenuCommandTest(StatePageTestCase):
     def choose(self, caption):
         ActionChains(self.browser.driver).move_to_element(self.browser.element("PaintBox1")).context_click().perform()
         captions = self.menu_captions()
-        self.assertEqual(captions, ENTRIES + ["QR-Code zeigen"])
+        self.assertEqual(captions, ENTRIES[:-1] + ["QR-Code zeigen", "Messplatz …"])
         item = self.browser.driver.find_elements(By.CSS_SELECTOR, "#velmora-menu .velmora-menu-item")[
             captions.index(caption)]
         ActionChains(self.browser.driver).move_to_element(item).click().perform()

@@ -54,7 +54,7 @@ NamedScan Expected(const char* name, const ControlState& state, const ScanSettin
 
 NamedScan Counted(const char* name, const ControlState& state, const ScanSettings& settings) {
   const Scan scan = MakeScan(state, settings);
-  return {name, RowsOfRecord({scan, "", MeasureScan(scan), CsvLanguage::German})};
+  return {name, RowsOfRecord({scan, "", MeasureScan(scan), Language::German})};
 }
 
 EvaluationReport Evaluate(EvaluationKind kind, const std::vector<NamedScan>& scans,

@@ -74,14 +74,14 @@ class EvaluateCommand : public ::testing::Test {
 
   // A counted scan's record, written as the window saves it.
   void Record(const std::string& name, const ControlState& state, const ScanSettings& settings,
-              CsvLanguage language = CsvLanguage::German) {
+              Language language = Language::German) {
     const Scan scan = CheckScan(state, settings).Value();
     std::ofstream(dir_ / name) << WriteMeasurementRecord({scan, "2025-03-14", MeasureScan(scan), language});
   }
 
   // The Duane-Hunt series, Mo anode at 1 mA, LiF, 3 to 12 degrees in 0.1
   // degree steps, 5 s per step.
-  std::vector<std::string> DuaneHuntRecords(CsvLanguage language, const std::string& prefix) {
+  std::vector<std::string> DuaneHuntRecords(Language language, const std::string& prefix) {
     std::vector<std::string> names;
     for (int kilovolts : {20, 23, 26, 29, 32}) {
       ControlState state;
@@ -104,7 +104,7 @@ std::vector<std::string> With(std::vector<std::string> args, const std::vector<s
 }
 
 TEST_F(EvaluateCommand, DuaneHuntSeriesGivesPlanckConstant) {
-  const std::vector<std::string> files = DuaneHuntRecords(CsvLanguage::German, "mo");
+  const std::vector<std::string> files = DuaneHuntRecords(Language::German, "mo");
   const ToolOutput run = Evaluate(With({"--evaluate", "duane-hunt"}, files));
   ASSERT_EQ(run.exitCode, kExportOk) << run.err;
   EXPECT_EQ(run.err, "");
@@ -124,8 +124,8 @@ TEST_F(EvaluateCommand, DuaneHuntSeriesGivesPlanckConstant) {
 // German and English records of the same counts give the same result, in
 // the language asked for.
 TEST_F(EvaluateCommand, RecordsInEitherLanguageAndLinesInEither) {
-  const std::vector<std::string> german = DuaneHuntRecords(CsvLanguage::German, "de");
-  const std::vector<std::string> english = DuaneHuntRecords(CsvLanguage::English, "en");
+  const std::vector<std::string> german = DuaneHuntRecords(Language::German, "de");
+  const std::vector<std::string> english = DuaneHuntRecords(Language::English, "en");
   const ToolOutput fromGerman = Evaluate(With({"--evaluate=duane-hunt", "--csv-format", "en"}, german));
   const ToolOutput fromEnglish = Evaluate(With({"--csv-format=en", "--evaluate", "duane-hunt"}, english));
   ASSERT_EQ(fromGerman.exitCode, kExportOk) << fromGerman.err;

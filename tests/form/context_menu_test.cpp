@@ -26,11 +26,11 @@ std::vector<std::string_view> Captions(MenuPlace place) {
 
 TEST(ContextMenu, TheQrCodeOnlyOnAPageFromAWebServer) {
   const std::vector<std::string_view> always = {"Diagramm kopieren", "Diagramm speichern …", "Messwerte speichern …",
-                                                "Einstellung kopieren"};
+                                                "Einstellung kopieren", "Messplatz …"};
   EXPECT_EQ(Captions({}), always) << "the desktop";
   EXPECT_EQ(Captions({.page = true}), always) << "a page opened from a file";
   std::vector<std::string_view> served = always;
-  served.push_back("QR-Code zeigen");
+  served.insert(served.end() - 1, "QR-Code zeigen");
   EXPECT_EQ(Captions({.page = true, .servedOverHttp = true}), served);
 }
 
@@ -57,6 +57,8 @@ TEST(ContextMenu, ThePageGetsTheTableAndTheGesturesAsJson) {
   EXPECT_NE(json.find(R"("longPressMs":500,"longPressSlopPx":8,"addressSettleMs":300,"keyboardMenuOffsetPx":24)"),
             std::string::npos)
       << json;
+  EXPECT_NE(json.find(R"("chartEntries":[{"id":"copyChart","caption":"Grafik kopieren"},)"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("stationKey":"m")"), std::string::npos) << json;
 }
 
 // --- The numbers for a spreadsheet ---

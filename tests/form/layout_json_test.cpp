@@ -14,19 +14,29 @@ namespace velmora::form {
 namespace {
 
 TEST(LayoutJsonTest, ListsEveryControlOnceAfterItsParent) {
-  const std::string json = LayoutJson();
-  std::size_t previous = 0;
-  for (const LayoutRow& row : kLayout) {
-    const std::string member = "{\"name\":\"" + std::string(row.name) + "\"";
-    const std::size_t at = json.find(member);
-    ASSERT_NE(at, std::string::npos) << row.name;
-    EXPECT_EQ(json.find(member, at + 1), std::string::npos) << row.name << " twice";
-    EXPECT_GT(at, previous) << row.name << " out of creation order";
-    previous = at;
-    if (row.parent != kWindow) {
-      EXPECT_LT(json.find("{\"name\":\"" + std::string(RowOf(row.parent).name) + "\""), at) << row.name;
+  for (const FormWindow window : {FormWindow::Main, FormWindow::Station}) {
+    SCOPED_TRACE(window == FormWindow::Main ? "main window" : "station");
+    const std::string json = LayoutJson(window);
+    std::size_t previous = 0;
+    for (const LayoutRow& row : RowsOf(window)) {
+      const std::string member = "{\"name\":\"" + std::string(row.name) + "\"";
+      const std::size_t at = json.find(member);
+      ASSERT_NE(at, std::string::npos) << row.name;
+      EXPECT_EQ(json.find(member, at + 1), std::string::npos) << row.name << " twice";
+      EXPECT_GT(at, previous) << row.name << " out of creation order";
+      previous = at;
+      if (row.parent != kWindow) {
+        EXPECT_LT(json.find("{\"name\":\"" + std::string(RowOf(row.parent).name) + "\""), at) << row.name;
+      }
     }
   }
+  // The main window's table is what the page has always read; the
+  // station's starts at its window, with that control's number.
+  EXPECT_EQ(LayoutJson(FormWindow::Main).find("Form2"), std::string::npos);
+  const std::string station = LayoutJson(FormWindow::Station);
+  EXPECT_NE(station.find("\"firstId\":" + std::to_string(kFirstStationIndex) + ",\"highlight\":\"#3b7bd4\""),
+            std::string::npos);
+  EXPECT_NE(station.find("\"controls\":[{\"name\":\"Form2\",\"kind\":\"Window\""), std::string::npos);
 }
 
 TEST(LayoutJsonTest, IsWellFormed) {

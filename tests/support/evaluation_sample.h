@@ -43,7 +43,7 @@ inline std::vector<EvaluationSample> EvaluationSamples() {
   EvaluationSample duaneHunt{"duane-hunt", EvaluationKind::DuaneHunt, {}, Language::German};
   for (int kilovolts : {20, 23, 26, 29, 32}) {
     duaneHunt.scans.push_back(
-        {"mo.csv", apparatus(Anode::Molybdenum, kilovolts), angles(3, 12, 100u + kilovolts), CsvLanguage::German});
+        {"mo.csv", apparatus(Anode::Molybdenum, kilovolts), angles(3, 12, 100u + kilovolts), Language::German});
   }
   samples.push_back(duaneHunt);
 
@@ -53,28 +53,28 @@ inline std::vector<EvaluationSample> EvaluationSamples() {
        {{"iso.csv",
          apparatus(Anode::Molybdenum, 35),
          {.kind = ScanKind::Voltage, .from = 15, .to = 50, .step = 0.5, .angleDegrees = 7, .gateTimeS = 5, .seed = 7},
-         CsvLanguage::English}},
+         Language::English}},
        Language::English});
 
   EvaluationSample lines{"moseley-lines", EvaluationKind::MoseleyLines, {}, Language::English};
   std::uint32_t seed = 20;
   for (Anode anode : {Anode::Iron, Anode::Copper, Anode::Molybdenum, Anode::Rhodium, Anode::Silver}) {
-    lines.scans.push_back({"anode.csv", apparatus(anode, 35), angles(3, 36.9, ++seed), CsvLanguage::German});
+    lines.scans.push_back({"anode.csv", apparatus(anode, 35), angles(3, 36.9, ++seed), Language::German});
   }
   samples.push_back(lines);
 
   EvaluationSample edges{"moseley-edges", EvaluationKind::MoseleyEdges, {}, Language::German};
   const ControlState mo = apparatus(Anode::Molybdenum, 35);
-  edges.scans.push_back({"open.csv", mo, angles(3, 25, 30), CsvLanguage::English});
+  edges.scans.push_back({"open.csv", mo, angles(3, 25, 30), Language::English});
   for (FilterMaterial foil :
        {FilterMaterial::Nickel, FilterMaterial::Copper, FilterMaterial::Zirconium, FilterMaterial::Molybdenum}) {
-    edges.scans.push_back({"foil.csv", withFoil(mo, foil), angles(3, 25, ++seed), CsvLanguage::German});
+    edges.scans.push_back({"foil.csv", withFoil(mo, foil), angles(3, 25, ++seed), Language::German});
   }
   samples.push_back(edges);
 
   samples.push_back({"lattice",
                      EvaluationKind::LatticeSpacing,
-                     {{"mo.csv", mo, angles(3, 36.9, 40), CsvLanguage::English}},
+                     {{"mo.csv", mo, angles(3, 36.9, 40), Language::English}},
                      Language::German});
 
   samples.push_back({"absorption",
@@ -88,7 +88,7 @@ inline std::vector<EvaluationSample> EvaluationSamples() {
                         .angleDegrees = 10.15,
                         .gateTimeS = 5,
                         .seed = 50},
-                       CsvLanguage::German}},
+                       Language::German}},
                      Language::English});
   return samples;
 }

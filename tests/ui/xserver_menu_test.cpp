@@ -180,7 +180,7 @@ class XServerMenuTest : public ::testing::Test {
 };
 
 const QStringList kEntries = {"Diagramm kopieren", "Diagramm speichern …", "Messwerte speichern …",
-                              "Einstellung kopieren"};
+                              "Einstellung kopieren", "Messplatz …"};
 
 TEST_F(XServerMenuTest, TheMenuOpensByRightClickByTheKeysOnTheFocusedDiagramAndByALongTouch) {
   MouseAt(OnDiagram({300, 200}), "3");

@@ -18,6 +18,8 @@
 //       tests/support/scan_sample.h:
 //       scan <index> <name> expected=<SHA-256 of the expected rows' doubles>
 //       record=<SHA-256 of the measurement record's bytes>
+//       chart=<SHA-256 of the station's chart of the scan, linear then
+//       logarithmic, and of its marks over the diagram>
 //   velmora-state-digests --scan I   the measurement record of scan I
 //   velmora-state-digests --evaluations   the lines of every evaluation of
 //       tests/support/evaluation_sample.h, each as
@@ -37,6 +39,8 @@
 #include "engine/csv_table.h"
 #include "engine/measurement_record.h"
 #include "engine/spectrum.h"
+#include "form/scan_session.h"
+#include "form/station_chart.h"
 #include "render/axis_background.h"
 #include "render/diagram.h"
 #include "tests/robustness/state_space.h"
@@ -258,8 +262,22 @@ int PrintScans(long only) {
     }
     test::Sha256 text;
     text.Update(record);
-    std::printf("scan %zu %s expected=%s record=%s\n", i, samples[i].name, test::Hex(rows.Finish()).c_str(),
-                test::Hex(text.Finish()).c_str());
+    // The station's chart and marks of the scan alone, as the page draws
+    // them.
+    form::ScanSession session;
+    form::SessionScan shown;
+    shown.record = ReadMeasurementRecord(record, "sample").Value();
+    shown.expected = expected;
+    session.Add(std::move(shown), nullptr);
+    test::Sha256 chart;
+    for (const bool logarithmic : {false, true})
+      chart.Update(DrawScanChart(form::StationChart(session, logarithmic, true)).Bytes());
+    for (const ScanMark& m : form::MainDiagramMarks(session)) {
+      for (const int v : {m.x, m.y, m.slot})
+        chart.Update(std::span(reinterpret_cast<const std::uint8_t*>(&v), sizeof v));
+    }
+    std::printf("scan %zu %s expected=%s record=%s chart=%s\n", i, samples[i].name, test::Hex(rows.Finish()).c_str(),
+                test::Hex(text.Finish()).c_str(), test::Hex(chart.Finish()).c_str());
   }
   return 0;
 }

@@ -1,11 +1,12 @@
-// Draws the three diagram backgrounds into assets/backgrounds/ and the digit
-// glyphs of the energy labels into render/label_glyphs.cpp. The outputs are
+// Draws the three diagram backgrounds into assets/backgrounds/, the digit
+// glyphs of the energy labels into render/label_glyphs.cpp and the letters
+// of the station's chart into render/chart_glyphs.cpp. The outputs are
 // committed; the build embeds them, so the program never reads a file or a
 // font at run time. Run again after changing the layout or the fonts:
 //
 //   velmora-background-pictures [folder]
 //
-// writes <folder>/assets/backgrounds/*.png and <folder>/render/label_glyphs.cpp.
+// writes <folder>/assets/backgrounds/*.png and <folder>/render/{label,chart}_glyphs.cpp.
 // The default folder is the source folder this tool was built from; the
 // test of the committed files passes a scratch folder instead.
 
@@ -17,6 +18,7 @@
 
 #include "render/png_writer.h"
 #include "tools/background_pictures/background_drawing.h"
+#include "tools/background_pictures/chart_glyph_source.h"
 #include "tools/background_pictures/fonts.h"
 #include "tools/background_pictures/label_glyph_source.h"
 
@@ -50,14 +52,20 @@ int main(int argc, char** argv) {
   }
 
   std::filesystem::create_directories(root / "render", ec);
-  const std::filesystem::path glyphs = root / "render" / "label_glyphs.cpp";
-  std::ofstream out(glyphs, std::ios::binary | std::ios::trunc);
-  out << velmora::pictures::LabelGlyphSource();
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "background pictures: cannot write %s\n", glyphs.c_str());
-    return 1;
+  const std::pair<const char*, std::string> sources[] = {
+      {"label_glyphs.cpp", velmora::pictures::LabelGlyphSource()},
+      {"chart_glyphs.cpp", velmora::pictures::ChartGlyphSource()},
+  };
+  for (const auto& [name, text] : sources) {
+    const std::filesystem::path glyphs = root / "render" / name;
+    std::ofstream out(glyphs, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+      std::fprintf(stderr, "background pictures: cannot write %s\n", glyphs.c_str());
+      return 1;
+    }
+    std::printf("wrote %s\n", glyphs.c_str());
   }
-  std::printf("wrote %s\n", glyphs.c_str());
   return 0;
 }

@@ -9,8 +9,13 @@
 namespace velmora {
 
 Label::Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption, const FontSpec& font,
-             QColor background, LabelSizing sizing)
-    : QWidget(parent), caption_(caption), background_(background), textColour_(font.colour), sizing_(sizing) {
+             QColor background, LabelSizing sizing, bool wraps)
+    : QWidget(parent),
+      caption_(caption),
+      background_(background),
+      textColour_(font.colour),
+      sizing_(sizing),
+      wraps_(wraps) {
   setFont(MakeFont(font));
   QRect placed = bounds;
   if (sizing == LabelSizing::FitText) {
@@ -22,12 +27,22 @@ Label::Label(QWidget* parent, const QString& name, const QRect& bounds, const QS
   if (background_.isValid()) setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void Label::SetCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  if (sizing_ == LabelSizing::FitText) {
+    const QFontMetrics metrics(font());
+    resize(metrics.horizontalAdvance(caption_), metrics.height());
+  }
+  update();
+}
+
 void Label::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (background_.isValid()) painter.fillRect(rect(), background_);
   painter.setPen(textColour_);
   painter.setFont(font());
-  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | (wraps_ ? Qt::TextWordWrap : Qt::TextSingleLine), caption_);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

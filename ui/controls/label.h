@@ -1,7 +1,8 @@
 #pragma once
-// A label: one line of left-aligned text from its top-left corner, on an
-// opaque background or transparent over what lies beneath. A label either
-// keeps the size it was given or takes the size of its text.
+// A label: one line of left-aligned text from its top-left corner (or, where
+// it wraps, lines broken at words and at line breaks), on an opaque
+// background or transparent over what lies beneath. A label either keeps
+// the size it was given or takes the size of its text.
 
 #include <QColor>
 #include <QWidget>
@@ -19,9 +20,12 @@ class Label : public QWidget {
  public:
   // background: the fill colour, or an invalid QColor for a transparent label.
   Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption, const FontSpec& font,
-        QColor background, LabelSizing sizing);
+        QColor background, LabelSizing sizing, bool wraps = false);
 
   QString Caption() const { return caption_; }
+  // A new text; a label sized to its text takes the new text's size.
+  void SetCaption(const QString& caption);
+  bool Wraps() const { return wraps_; }
   bool Transparent() const { return !background_.isValid(); }
   LabelSizing Sizing() const { return sizing_; }
   QColor TextColour() const { return textColour_; }
@@ -39,6 +43,7 @@ class Label : public QWidget {
   QColor background_;
   QColor textColour_;
   LabelSizing sizing_;
+  bool wraps_;
   bool pressed_ = false;
   std::function<void()> onClick_;
 };

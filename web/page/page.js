@@ -58,10 +58,25 @@
   // --- The module's calls into the page ---
 
   const view = {
-    controlChanged(id) { showControl(page.controls[id]); },
+    controlChanged(id) {
+      if (station.firstId !== null && id >= station.firstId) {
+        showStationControl(page.controls[id]);
+        // The station's scan is part of the address while it is open.
+        addressChanged();
+      } else {
+        showControl(page.controls[id]);
+      }
+    },
     presentDiagram() { presentDiagram(); },
     copyDiagram() { copyDiagram(); },
     closeWindow() { closeWindow(); },
+    // The measuring station (see its section below).
+    presentChart() { presentChart(); },
+    showStation(shown) { showStation(shown); },
+    stationWakeAt(ms) { stationWakeAt(ms); },
+    storeSession(json) { storeSession(json); },
+    saveRecord(name, bytes) { saveRecord(name, bytes); },
+    askForRecords() { askForRecords(); },
   };
 
   function bindModule(module) {
@@ -93,6 +108,31 @@
       savedFileName: fn('velmora_saved_file_name', 'string', ['number']),
       numbersCsv: fn('velmora_numbers_csv', 'number', []),
       fileSize: fn('velmora_file_size', 'number', []),
+      // The measuring station.
+      stationLayoutJson: fn('velmora_station_layout_json', 'string', []),
+      stationCreate: fn('velmora_station_create', null, []),
+      stationStoredFile: fn('velmora_station_stored_file', null, ['string']),
+      stationOpen: fn('velmora_station_open', null, []),
+      stationClose: fn('velmora_station_close', null, []),
+      stationIsOpen: fn('velmora_station_is_open', 'number', []),
+      stationRunning: fn('velmora_station_running', 'number', []),
+      stationLeave: fn('velmora_station_leave', null, []),
+      stationTick: fn('velmora_station_tick', null, []),
+      selectLine: fn('velmora_select_line', null, ['number', 'number']),
+      toggleLine: fn('velmora_toggle_line', null, ['number', 'number']),
+      listJson: fn('velmora_list_json', 'string', ['number']),
+      chartRgba: fn('velmora_chart_rgba', 'number', []),
+      chartWidth: fn('velmora_chart_width', 'number', []),
+      chartHeight: fn('velmora_chart_height', 'number', []),
+      chartFileName: fn('velmora_chart_file_name', 'string', []),
+      swatchRgba: fn('velmora_swatch_rgba', 'number', ['number']),
+      swatchSize: fn('velmora_swatch_size', 'number', []),
+      recordBuffer: fn('velmora_record_buffer', 'number', ['number']),
+      recordBufferRoom: fn('velmora_record_buffer_room', 'number', []),
+      stationOpenRecord: fn('velmora_station_open_record', null, ['string']),
+      stationRecordSaved: fn('velmora_station_record_saved', null, ['string']),
+      stateScanPending: fn('velmora_state_scan_pending', 'number', []),
+      stationShowStateScan: fn('velmora_station_show_state_scan', null, []),
     };
   }
 
@@ -114,8 +154,8 @@
 
   function makeElement(control) {
     const row = control.row;
-    let element;
-    switch (row.kind) {
+    let element = makeStationElement(control);
+    switch (element ? '' : row.kind) {
       case 'Panel':
         element = document.createElement('div');
         element.className = 'c panel' + (row.bevel ? ' raised' : '');
@@ -177,8 +217,10 @@
         element = makePaintBox(control);
         break;
       default:
-        element = document.createElement('div');
-        element.className = 'c';
+        if (!element) {
+          element = document.createElement('div');
+          element.className = 'c';
+        }
     }
     element.id = row.name;
     place(element, row);
@@ -618,6 +660,7 @@
     const problem = api.applyStateText();
     page.lastStateProblem = problem;
     if (problem) showMessage(problem, kProblemMessageMs);
+    showStateScan();
   }
 
   // The address follows the controls once they have settled: when the
@@ -693,16 +736,21 @@
     for (const end of ['pointerup', 'pointercancel']) canvas.addEventListener(end, endPress);
   }
 
-  function openMenu(x, y, byKeyboard) {
+  // The diagram's menu, or another (the station's chart's) with its entries,
+  // its command runner and the element that gets the focus back.
+  let menuOwner = 'PaintBox1';
+  function openMenu(x, y, byKeyboard, entries = page.menu.entries, chooseCommand = choosePageCommand,
+      owner = 'PaintBox1') {
     if (menuElement || qrElement || !page.ready) return;
+    menuOwner = owner;
     const menu = document.createElement('div');
     menu.id = 'velmora-menu';
     menu.setAttribute('role', 'menu');
-    menu.setAttribute('aria-label', 'Diagramm');
+    menu.setAttribute('aria-label', owner === 'PaintBox1' ? 'Diagramm' : 'Grafik');
     menu.tabIndex = -1;
     const place = servedOverHttp() ? 'pageOverHttp' : 'page';
-    for (const entry of page.menu.entries) {
-      if (entry.offer !== 'always' && entry.offer !== place) continue;
+    for (const entry of entries) {
+      if (entry.offer && entry.offer !== 'always' && entry.offer !== place) continue;
       const item = document.createElement('div');
       item.className = 'velmora-menu-item';
       item.setAttribute('role', 'menuitem');
@@ -753,10 +801,10 @@
     document.removeEventListener('pointerdown', closeMenuFromOutside, true);
     window.removeEventListener('blur', closeMenu);
     window.removeEventListener('resize', closeMenu);
-    if (hadFocus) document.getElementById('PaintBox1').focus({ preventScroll: true });
+    if (hadFocus) document.getElementById(menuOwner).focus({ preventScroll: true });
   }
 
-  function chooseCommand(command) {
+  function choosePageCommand(command) {
     closeMenu();
     page.lastCommand = command;
     switch (command) {
@@ -772,6 +820,7 @@
       }
       case 'copySetting': copySetting(); break;
       case 'showQrCode': showQrCode(); break;
+      case 'openStation': openStation(); break;
       default: break;
     }
   }
@@ -859,6 +908,441 @@
     page.qrCellPx = cell;
   }
 
+  // --- The measuring station ---
+  //
+  // A second window element beside the main one where the browser's window
+  // is wide enough for both at full size, else below it, both scaled
+  // together to the width. Its elements come from the station's rows of the
+  // layout table; what they show, and what a click does, is the module's.
+
+  const station = {
+    layout: null,
+    firstId: null,
+    element: null,
+    chartContext: null,
+    wakeTimer: null,
+    swatches: [],
+    filePicker: null,
+  };
+  page.station = station;
+  const kStorePrefix = 'velmora.messplatz/';
+
+  // Builds the station's elements (once) and its behaviour, with the
+  // session kept in the browser's local storage.
+  function buildStation() {
+    if (station.element) return;
+    const layout = JSON.parse(api.stationLayoutJson());
+    station.layout = layout;
+    station.firstId = layout.firstId;
+    const element = document.createElement('div');
+    element.id = 'velmora-station';
+    element.setAttribute('role', 'application');
+    element.setAttribute('aria-label', layout.caption);
+    element.style.width = layout.width + 'px';
+    element.style.height = layout.height + 'px';
+    element.style.background = layout.colour;
+    element.hidden = true;
+    frame.appendChild(element);
+    station.element = element;
+    const size = api.swatchSize();
+    for (let slot = 0; slot < layout.markSlots; slot += 1) {
+      const canvas = document.createElement('canvas');
+      canvas.width = canvas.height = size;
+      const bytes = new Uint8ClampedArray(page.module.HEAPU8.buffer, api.swatchRgba(slot), size * size * 4);
+      canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(bytes), size, size), 0, 0);
+      station.swatches.push(canvas.toDataURL('image/png'));
+    }
+    const controls = [];
+    layout.controls.forEach((row, index) => {
+      const control = { id: layout.firstId + index, row };
+      page.controls[control.id] = control;
+      page.byName.set(row.name, control);
+      controls.push(control);
+    });
+    for (const control of controls) {
+      if (control.row.kind === 'Window') continue;
+      control.element = makeElement(control);
+      if (control.row.kind === 'Label' && control.row.wrap) control.element.classList.add('wrap');
+    }
+    const children = new Map();
+    for (const control of controls) {
+      if (control.row.kind === 'Window') continue;
+      const parent = control.row.parent;
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push(control);
+    }
+    for (const [parent, list] of children) {
+      const host = parent === 'Form2' ? element : page.byName.get(parent).element;
+      for (const pictureType of [true, false]) {
+        for (const control of list) {
+          if (control.row.pictureType === pictureType) host.appendChild(control.element);
+        }
+      }
+    }
+    const after = page.layout.focusOrder.length;
+    layout.focusOrder.forEach((name, index) => {
+      page.byName.get(name).element.tabIndex = after + index + 1;
+    });
+    for (const control of controls) {
+      if (control.element && !control.row.visible) control.element.classList.add('hidden');
+    }
+    restoreSession();
+    api.stationCreate();
+    for (const control of controls) showStationControl(control);
+    presentChart();
+  }
+
+  function openStation() {
+    if (!page.menu) return;
+    buildStation();
+    if (api.stationIsOpen()) {
+      station.element.scrollIntoView({ block: 'nearest' });
+      return;
+    }
+    api.stationOpen();
+  }
+
+  function showStation(shown) {
+    if (!station.element) return;
+    station.element.hidden = !shown;
+    fitToViewport();
+    if (shown) {
+      station.element.scrollIntoView({ block: 'nearest' });
+      const first = document.getElementById(station.layout.focusOrder[0]);
+      if (first) first.focus({ preventScroll: true });
+    }
+    page.stationShown = shown;
+    addressChanged();
+  }
+
+  // Beside the main window where both fit at full size; else below it at
+  // the main window's scale.
+  function fitStation(available) {
+    if (!station.element || station.element.hidden) return;
+    const main = page.layout;
+    const own = station.layout;
+    const gap = own.gap;
+    const beside = available >= main.width + gap + own.width;
+    station.beside = beside;
+    station.element.style.transform = scale < 1 ? `scale(${scale})` : '';
+    station.element.style.left = (beside ? (main.width + gap) * scale : 0) + 'px';
+    station.element.style.top = (beside ? 0 : (main.height + gap) * scale) + 'px';
+    const width = beside ? main.width + gap + own.width : Math.max(main.width, own.width);
+    const height = beside ? Math.max(main.height, own.height) : main.height + gap + own.height;
+    frame.style.width = Math.ceil(width * scale) + 'px';
+    frame.style.height = Math.ceil(height * scale) + 'px';
+  }
+
+  // The station's own kinds of element: the chart, the progress bar, the
+  // list of scans.
+  function makeStationElement(control) {
+    if (station.firstId === null || control.id < station.firstId) return null;
+    switch (control.row.kind) {
+      case 'PaintBox': return makeChartBox(control);
+      case 'ProgressBar': {
+        const element = document.createElement('div');
+        element.className = 'c progress';
+        element.setAttribute('role', 'progressbar');
+        element.setAttribute('aria-valuemin', 0);
+        element.setAttribute('aria-valuemax', control.row.maximum);
+        const fill = document.createElement('div');
+        fill.className = 'fill';
+        fill.style.background = station.layout.highlight;
+        element.appendChild(fill);
+        control.fill = null;
+        control.bar = fill;
+        return element;
+      }
+      case 'ListBox': return makeListBox(control);
+      default: return null;
+    }
+  }
+
+  function makeListBox(control) {
+    const row = control.row;
+    const element = document.createElement('div');
+    element.className = 'c listbox';
+    element.setAttribute('role', 'listbox');
+    if (row.hint) element.setAttribute('aria-label', row.hint);
+    element.style.background = row.colour;
+    applyFont(element, row.font);
+    const lineOf = (event) => {
+      const line = event.target.closest('.line');
+      return line ? Number(line.dataset.line) : -1;
+    };
+    element.addEventListener('click', (event) => {
+      const line = lineOf(event);
+      if (line < 0) return;
+      if (event.target.closest('.mark')) api.toggleLine(control.id, line);
+      else api.selectLine(control.id, line);
+    });
+    element.addEventListener('keydown', (event) => {
+      const selected = control.selected ?? -1;
+      const count = control.lines ? control.lines.length : 0;
+      const shown = Math.max(1, Math.floor(row.height / station.layout.listLineHeight) - 1);
+      const moves = { ArrowUp: selected - 1, ArrowDown: selected + 1, Home: 0, End: count - 1,
+        PageUp: selected - shown, PageDown: selected + shown };
+      if (event.key in moves) {
+        if (count > 0) api.selectLine(control.id, Math.max(0, Math.min(count - 1, moves[event.key])));
+      } else if (event.key === ' ') {
+        if (selected >= 0) api.toggleLine(control.id, selected);
+      } else {
+        return;
+      }
+      event.preventDefault();
+    });
+    return element;
+  }
+
+  function showList(control) {
+    const list = JSON.parse(api.listJson(control.id));
+    const element = control.element;
+    control.lines = list.lines;
+    control.selected = list.selected;
+    const height = station.layout.listLineHeight;
+    element.replaceChildren();
+    list.lines.forEach((item, index) => {
+      const line = document.createElement('div');
+      line.className = 'line' + (index === list.selected ? ' selected' : '');
+      line.dataset.line = index;
+      line.setAttribute('role', 'option');
+      line.setAttribute('aria-selected', index === list.selected ? 'true' : 'false');
+      line.style.height = height + 'px';
+      line.style.top = index * height + 'px';
+      if (index === list.selected) line.style.background = station.layout.highlight;
+      const mark = document.createElement('span');
+      mark.className = 'mark' + (item.checked ? ' checked' : '');
+      mark.style.left = station.layout.listCheckLeft + 'px';
+      line.appendChild(mark);
+      if (item.swatch >= 0) {
+        const swatch = document.createElement('img');
+        swatch.className = 'swatch';
+        swatch.alt = '';
+        swatch.src = station.swatches[item.swatch];
+        swatch.style.left = station.layout.listSwatchLeft + 'px';
+        line.appendChild(swatch);
+      }
+      const text = document.createElement('span');
+      text.className = 'text';
+      text.textContent = item.text;
+      text.style.left = station.layout.listTextLeft + 'px';
+      line.appendChild(text);
+      element.appendChild(line);
+    });
+    element.setAttribute('aria-activedescendant', '');
+    const chosen = element.children[list.selected];
+    if (chosen) chosen.scrollIntoView({ block: 'nearest' });
+  }
+
+  function showStationControl(control) {
+    if (!control || !control.element) return;
+    showControl(control);
+    const id = control.id;
+    switch (control.row.kind) {
+      case 'Label': {
+        const text = api.text(id);
+        if (control.element.textContent !== text) control.element.textContent = text;
+        break;
+      }
+      case 'ProgressBar': {
+        const position = api.position(id);
+        control.element.setAttribute('aria-valuenow', position);
+        const inner = control.row.width - 2;
+        control.bar.style.width = Math.floor(inner * position / control.row.maximum) + 'px';
+        break;
+      }
+      case 'ListBox': showList(control); break;
+      default: break;
+    }
+  }
+
+  function makeChartBox(control) {
+    const row = control.row;
+    const canvas = document.createElement('canvas');
+    canvas.className = 'c paintbox chart';
+    canvas.width = api.chartWidth();
+    canvas.height = api.chartHeight();
+    canvas.setAttribute('role', 'img');
+    canvas.setAttribute('aria-label', 'Grafik der Messungen');
+    station.chartContext = canvas.getContext('2d');
+    const open = (x, y, byKeyboard) =>
+      openMenu(x, y, byKeyboard, page.menu.chartEntries, chooseChartCommand, row.name);
+    canvas.addEventListener('contextmenu', (event) => {
+      event.preventDefault();
+      open(event.clientX, event.clientY, false);
+    });
+    canvas.addEventListener('keydown', (event) => {
+      if (event.key !== 'ContextMenu' && !(event.shiftKey && event.key === 'F10')) return;
+      event.preventDefault();
+      const r = canvas.getBoundingClientRect();
+      const offset = page.menu.keyboardMenuOffsetPx * scale;
+      open(r.left + offset, r.top + offset, true);
+    });
+    let press = null;
+    canvas.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'mouse' || !event.isPrimary) return;
+      const at = { x: event.clientX, y: event.clientY };
+      press = setTimeout(() => open(at.x, at.y, false), page.menu.longPressMs);
+    });
+    for (const end of ['pointerup', 'pointercancel', 'pointermove']) {
+      canvas.addEventListener(end, (event) => {
+        if (end === 'pointermove' && event.pointerType === 'mouse') return;
+        clearTimeout(press);
+      });
+    }
+    return canvas;
+  }
+
+  function presentChart() {
+    if (!station.chartContext) return;
+    const width = api.chartWidth();
+    const height = api.chartHeight();
+    const address = api.chartRgba();
+    if (!address) return;
+    const rgba = new Uint8ClampedArray(page.module.HEAPU8.buffer, address, width * height * 4);
+    station.chartContext.putImageData(new ImageData(rgba, width, height), 0, 0);
+    page.chartPresentations = (page.chartPresentations || 0) + 1;
+  }
+
+  function chartPng() {
+    return new Promise((resolve, reject) => station.chartContext.canvas.toBlob(
+        (blob) => (blob ? resolve(blob) : reject(new Error('kein PNG'))), 'image/png'));
+  }
+
+  function chooseChartCommand(command) {
+    closeMenu();
+    page.lastCommand = command;
+    if (command === 'saveChart') {
+      chartPng().then((blob) => download(blob, api.chartFileName()));
+      return;
+    }
+    if (command !== 'copyChart') return;
+    const png = chartPng();
+    let written;
+    try {
+      if (!navigator.clipboard || typeof ClipboardItem === 'undefined') throw new Error('keine Zwischenablage');
+      written = navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]);
+    } catch (error) {
+      written = Promise.reject(error);
+    }
+    written.then(() => {
+      showMessage(page.menu.texts.chartCopied);
+      page.lastCopy = 'clipboard';
+    }, () => png.then((blob) => {
+      download(blob, api.chartFileName());
+      showMessage(page.menu.texts.chartDownloaded);
+      page.lastCopy = 'download';
+    }));
+  }
+
+  // The station asks to be woken at a moment of performance.now(); -1: not.
+  function stationWakeAt(ms) {
+    clearTimeout(station.wakeTimer);
+    station.wakeTimer = null;
+    if (ms < 0) return;
+    station.wakeTimer = setTimeout(() => {
+      station.wakeTimer = null;
+      api.stationTick();
+    }, Math.max(0, ms - performance.now()));
+  }
+
+  // The session in the browser's local storage, replacing what was kept;
+  // where the browser refuses it (storage off, full), it lives for this
+  // visit only.
+  function storeSession(json) {
+    const files = JSON.parse(json);
+    try {
+      const keep = new Set(files.map((f) => kStorePrefix + f.name));
+      for (const file of files) localStorage.setItem(kStorePrefix + file.name, file.text);
+      for (let i = localStorage.length - 1; i >= 0; i -= 1) {
+        const key = localStorage.key(i);
+        if (key.startsWith(kStorePrefix) && !keep.has(key)) localStorage.removeItem(key);
+      }
+      page.storedFiles = files.length;
+    } catch (error) {
+      page.storeRefused = (page.storeRefused || 0) + 1;
+    }
+  }
+
+  function restoreSession() {
+    let keys = [];
+    try {
+      for (let i = 0; i < localStorage.length; i += 1) {
+        const key = localStorage.key(i);
+        if (key.startsWith(kStorePrefix)) keys.push(key);
+      }
+    } catch (error) {
+      keys = [];
+    }
+    for (const key of keys) {
+      writeText(localStorage.getItem(key) || '');
+      api.stationStoredFile(key.slice(kStorePrefix.length));
+    }
+  }
+
+  // A text into the module's text buffer, as UTF-8.
+  function writeText(text) {
+    const bytes = new TextEncoder().encode(text);
+    const buffer = api.textBuffer(bytes.length);
+    const room = api.textBufferRoom();
+    page.module.HEAPU8.set(bytes.subarray(0, room), buffer);
+    page.module.HEAPU8[buffer + room] = 0;
+  }
+
+  function saveRecord(name, bytes) {
+    download(new Blob([bytes], { type: 'text/csv;charset=utf-8' }), name);
+    api.stationRecordSaved(name);
+  }
+
+  // The browser's file picker, for one record file or several.
+  function askForRecords() {
+    if (!station.filePicker) {
+      const picker = document.createElement('input');
+      picker.type = 'file';
+      picker.id = 'velmora-record-picker';
+      picker.accept = '.csv,text/csv';
+      picker.multiple = true;
+      picker.hidden = true;
+      picker.addEventListener('change', () => {
+        const files = [...picker.files];
+        picker.value = '';
+        openRecordFiles(files);
+      });
+      document.body.appendChild(picker);
+      station.filePicker = picker;
+    }
+    station.filePicker.click();
+  }
+
+  async function openRecordFiles(files) {
+    for (const file of files) {
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      const buffer = api.recordBuffer(bytes.length);
+      page.module.HEAPU8.set(bytes.subarray(0, api.recordBufferRoom()), buffer);
+      api.stationOpenRecord(file.name);
+    }
+    page.recordsOpened = (page.recordsOpened || 0) + files.length;
+  }
+
+  // A state text with a scan opens the station, ready to measure it.
+  function showStateScan() {
+    if (!api.stateScanPending()) return;
+    openStation();
+    api.stationShowStateScan();
+  }
+
+  // Ctrl+M opens the station from anywhere on the page; leaving the page
+  // ends a running scan, which keeps its points.
+  function attachStationKeys() {
+    document.addEventListener('keydown', (event) => {
+      if (!event.ctrlKey || event.altKey || event.shiftKey || event.metaKey) return;
+      if (event.key.toLowerCase() !== page.menu.stationKey) return;
+      event.preventDefault();
+      openStation();
+    });
+    window.addEventListener('pagehide', () => { if (station.element) api.stationLeave(); });
+  }
+
   // --- The whole window ---
 
   function fitToViewport() {
@@ -869,6 +1353,7 @@
     windowElement.style.transform = scale < 1 ? `scale(${scale})` : '';
     frame.style.width = Math.ceil(width * scale) + 'px';
     frame.style.height = Math.ceil(height * scale) + 'px';
+    fitStation(available);
   }
 
   function build() {
@@ -959,6 +1444,7 @@
     page.activatedAt = performance.now();
     api.windowActivated();
     window.addEventListener('hashchange', applyAddress);
+    attachStationKeys();
     page.ready = true;
     // A state from the address in the form the page writes; a text not
     // understood stays there to be corrected.

@@ -1,0 +1,125 @@
+#pragma once
+// The scans of a session at the measuring station: those measured, those
+// opened from records and the transmissions derived from pairs of them, in
+// the order they were made; which of them are shown and in which colour and
+// shape (up to kMarkSlots at once, render/scan_marks.h), and which is
+// selected. The station's window shows and changes the session; the
+// evaluation of measured scans (a window to come) reads it.
+//
+// The session keeps itself over a restart in its stored form: an index and
+// one measurement record (engine/measurement_record.h) per counting scan,
+// files a view keeps where it can (the desktop in the user's data folder,
+// the page in the browser's local storage). Transmissions are stored by the
+// numbers of their two scans and derived again; deleting a scan deletes the
+// transmissions derived from it.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/counting_model.h"
+#include "engine/measured_rows.h"
+#include "engine/measurement_record.h"
+#include "render/result.h"
+#include "render/scan_marks.h"
+
+namespace velmora::form {
+
+inline constexpr int kMostSessionScans = 60;
+
+struct SessionScan {
+  int number = 0;  // 1, 2, ... in the order made; a number is never given twice
+  // A counting scan: its settings, date and the rows measured so far (all
+  // of them once complete), and the model's expectation at every step.
+  MeasurementRecord record;
+  std::vector<ExpectedRow> expected;
+  bool running = false;
+  // The record file it was opened from; empty for a scan measured here.
+  std::string fileName;
+  // A transmission T = R_filter / R_open of two counting scans of the same
+  // steps (engine/transmission_scan.h), with the model's T.
+  bool derived = false;
+  int filteredNumber = 0;
+  int openNumber = 0;
+  std::vector<ValueRow> transmission;
+  std::vector<ValueRow> expectedTransmission;
+
+  bool shown = false;
+  int slot = -1;  // its colour and shape while shown
+
+  ScanKind Kind() const { return record.scan.settings.kind; }
+  // What the chart's axes need to show it with others.
+  bool SameAxesAs(const SessionScan& other) const { return Kind() == other.Kind() && derived == other.derived; }
+};
+
+// A file of the stored form: its name and its text.
+struct StoredFile {
+  std::string name;
+  std::string text;
+  friend bool operator==(const StoredFile&, const StoredFile&) = default;
+};
+
+// The stored form's index (the first file): its name and first line.
+inline constexpr std::string_view kSessionIndexName = "messplatz.txt";
+inline constexpr std::string_view kSessionIndexFirstLine = "Velmora Messplatz;Version 1";
+
+class ScanSession {
+ public:
+  const std::vector<SessionScan>& Scans() const { return scans_; }
+  const SessionScan* Find(int number) const;
+  SessionScan* Find(int number);
+  bool Full() const { return static_cast<int>(scans_.size()) >= kMostSessionScans; }
+  int NextNumber() const { return nextNumber_; }
+
+  // The selected scan's number, 0 for none.
+  int Selected() const { return selected_; }
+  void Select(int number);
+
+  // Adds a scan at the end, numbered, selected and shown; where
+  // kMarkSlots scans were shown already, the first of them that is not
+  // running is hidden to make room, and `note` says so. Not when Full().
+  SessionScan& Add(SessionScan scan, std::string* note);
+
+  // Shows or hides a scan. Refused, with the German line, for a seventh.
+  Result<void> SetShown(int number, bool shown);
+
+  // Removes the scan and the transmissions derived from it; the numbers of
+  // those, for the message.
+  std::vector<int> Remove(int number);
+  void Clear();
+
+  // The transmission of the selected counting scan and the most recent
+  // scan with the same settings on the other side of the filter, added as
+  // a new scan; its number, or why there is none.
+  Result<int> AddTransmission(int number, std::string* note);
+
+  // The stored form: the index, then one record per complete counting scan
+  // (running scans are stored once they end).
+  std::vector<StoredFile> Stored() const;
+  // Replaces the session with the stored one; the German lines of what
+  // could not be read back (a record that no longer reads, an index line
+  // not understood) are returned, and the rest is restored.
+  std::vector<std::string> Restore(std::span<const StoredFile> files);
+
+ private:
+  void Show(SessionScan& scan, std::string* note);
+  int FreeSlot() const;
+
+  std::vector<SessionScan> scans_;
+  int nextNumber_ = 1;
+  int selected_ = 0;
+};
+
+// The file of a counting scan in the stored form.
+std::string StoredRecordName(int number);
+
+// The records of a file that holds one or several of them one after
+// another (as "Alle Messprotokolle speichern …" writes them), each a text
+// for ReadMeasurementRecord.
+std::vector<std::string_view> SplitRecords(std::string_view text);
+
+// A complete scan of the first `rows` rows of `scan`: the same settings,
+// ending at its last row.
+Scan FirstRows(const Scan& scan, int rows);
+
+}  // namespace velmora::form

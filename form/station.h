@@ -1,0 +1,203 @@
+#pragma once
+// The measuring station (Messplatz), a second window beside the main one,
+// without any window toolkit: the scan being set (its kind, range, step,
+// gate time, dead time and seed, checked as the user types, with the
+// refusal's German line), the scan running in time, the session's scans
+// with the chart and the marks over the main diagram, and the records. A
+// view (the desktop window, the page) builds the station's controls from
+// the layout table (form/layout.h, the rows of Form2), draws them as the
+// state here says and hands the user's input here; it drives the run with
+// a timer, asking nothing but Tick() at the time the station asks for.
+//
+// A scan runs in time: with the speed 1x, 10x or 100x each step takes its
+// gate time divided by the speed ("sofort": all steps at once). The steps
+// due are measured whenever the view calls Tick, from one random generator
+// per scan seeded with the scan's seed, so the counts are those of
+// MeasureScan however the ticks fall. "Stopp" ends the scan and keeps the
+// steps measured, as a complete scan of fewer steps; a change of the
+// apparatus in the main window (anode, crystal, voltage, current, filter)
+// ends it the same way, with a line that says why. The scan's settings are
+// those at its start.
+//
+// The station is also the place for the evaluation of the measured scans,
+// to come as a window of its own (Form3 in the layout table), reading the
+// same session (Session()).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/scan_state_settings.h"
+#include "form/control_value.h"
+#include "form/form.h"
+#include "form/layout.h"
+#include "form/scan_session.h"
+#include "render/rgb_image.h"
+
+namespace velmora::form {
+
+// The speeds of a run: how many times faster than the gate times.
+enum class Speed : std::uint8_t { Real, Ten, Hundred, Instant };
+inline constexpr int kSpeedFactors[] = {1, 10, 100, 0};
+
+// While a scan runs the view is woken at most this often: a frame's time,
+// however many steps fall due in between (100x with a gate of 0.1 s is a
+// step a millisecond).
+inline constexpr double kShortestWakeMs = 40;
+
+// A record the view is to save: its file name and text.
+struct RecordFile {
+  std::string name;
+  std::string text;
+};
+
+class StationView {
+ public:
+  virtual ~StationView() = default;
+  // A control's state changed; the view shows it anew.
+  virtual void StationControlChanged(Control control) = 0;
+  // The chart bitmap changed.
+  virtual void PresentChart() = 0;
+  // Shows or hides the station's window.
+  virtual void ShowStation(bool shown) = 0;
+  // Call Tick() once NowMs() has reached `ms`; nothing: no call is needed.
+  // A later wish replaces an earlier one.
+  virtual void WakeAt(std::optional<double> ms) = 0;
+  // The session changed: keep its stored form (replacing what was kept).
+  virtual void StoreSession(const std::vector<StoredFile>& files) = 0;
+  // Offers the record to be saved (a file dialog, a download).
+  virtual void SaveRecord(const RecordFile& file) = 0;
+  // Asks the user for record files to open; each comes back through
+  // OpenRecordText.
+  virtual void AskForRecords() = 0;
+  // A steady clock in milliseconds, and today's date as a record holds it
+  // (2025-03-14).
+  virtual double NowMs() const = 0;
+  virtual std::string Today() const = 0;
+  // A seed no one chose: each student's station counts its own counts
+  // unless a seed is given.
+  virtual std::uint32_t FreshSeed() = 0;
+};
+
+class Station : private ApparatusWatcher {
+ public:
+  // The controls start as the layout table has them, the settings at the
+  // angle scan's; the station listens to the form's apparatus. Both must
+  // outlive the station.
+  Station(StationView& view, Form& form);
+  ~Station() override;
+  Station(const Station&) = delete;
+  Station& operator=(const Station&) = delete;
+
+  // --- The window ---
+  void Open();
+  // Ends a running scan (its points kept) and takes the marks off the main
+  // diagram, which is then as it was before the station opened.
+  void Close();
+  bool IsOpen() const { return open_; }
+
+  // --- Input from the user (or a test) ---
+  // A click on a radio button, check box or push button of the station.
+  void Click(Control control);
+  void SetChecked(Control control, bool checked);
+  // Text typed into one of the station's edit boxes.
+  void SetText(Control control, std::string text);
+  // A line of the list chosen (clamped to the lines there are), and a
+  // line's check mark clicked.
+  void SelectLine(Control list, int line);
+  void ToggleLine(Control list, int line);
+  // Settings from outside, as a link carries them: the scan's controls
+  // show them, ready for "Start"; without a seed, a fresh one.
+  void ShowSettings(const StateScan& scan);
+  // The scan the controls set, for a state text (without its seed, so that
+  // each who opens the text counts anew): where the station is open and
+  // the settings can be measured.
+  std::optional<StateScan> StateScanShown() const;
+
+  // --- Running ---
+  // Measures the steps that are due by now and asks to be woken for the
+  // next.
+  void Tick();
+  bool Running() const { return run_.has_value(); }
+
+  // --- Records ---
+  // The text of a record file (one or several records, as saved), opened
+  // as scans of the session; its name for the messages.
+  void OpenRecordText(std::string_view text, std::string_view fileName);
+  // The stored session, read back at start.
+  void RestoreSession(std::span<const StoredFile> files);
+  // The view has saved a record (or failed to): the message line says so.
+  void RecordSaved(std::string_view fileName, bool saved);
+
+  // --- State ---
+  bool Checked(Control c) const { return ValueOf(c).checked; }
+  int Position(Control c) const { return ValueOf(c).position; }
+  bool Visible(Control c) const { return ValueOf(c).visible; }
+  const std::string& Text(Control c) const { return ValueOf(c).text; }
+  const std::vector<ListItem>& Items(Control c) const { return ValueOf(c).items; }
+  const ControlValue& ValueOf(Control c) const;
+  // The chart as the last change left it, kChartWidth x kChartHeight.
+  const RgbImage& Chart() const { return chart_; }
+  // The name the chart is saved under.
+  std::string ChartFileName() const;
+  const ScanSession& Session() const { return session_; }
+  // The settings as the controls hold them (not yet checked).
+  ScanSettings SettingsShown() const;
+
+ private:
+  struct Run {
+    int number = 0;
+    double startMs = 0;
+    double stepMs = 0;  // 0: all at once
+    std::mt19937_64 random;
+  };
+
+  ControlValue& MutableValueOf(Control c);
+  void Changed(Control c);
+  void SetTextOf(Control c, std::string text);
+  void SetVisibleOf(Control c, bool visible);
+  void RaiseEvent(Control c);
+  void Command(Control c);
+  void KindChosen(ScanKind kind);
+  void WriteSettings(const ScanSettings& settings);
+  // The settings of the controls checked against the apparatus; the
+  // refusal's line where they fail.
+  Result<Scan> CheckShown() const;
+  void SettingsEdited();
+  void Say(std::string text, bool refusal = false);
+
+  void Start();
+  void Stop();
+  void EndRun(std::string message);
+  void MeasureDue(double nowMs);
+  void ScheduleWake(double nowMs);
+  void ShowRunState(double nowMs);
+
+  void DeleteSelected();
+  void DeleteAll();
+  void MakeTransmission();
+  void SaveSelected();
+  void SaveAll();
+
+  // Everything that shows the session: the list, the details, the chart
+  // and the marks; the stored form too where `store` says so.
+  void SessionChanged(bool store);
+  void ShowList();
+  void DrawChart();
+  void ShowMarks();
+  void ApparatusChanged(Meaning meaning) override;
+
+  StationView& view_;
+  Form& form_;
+  std::vector<ControlValue> values_;  // the station's controls, from Form2 on
+  ScanSession session_;
+  std::optional<Run> run_;
+  RgbImage chart_;
+  bool open_ = false;
+  bool messageIsRefusal_ = false;
+};
+
+}  // namespace velmora::form

@@ -1,0 +1,164 @@
+#include "form/station_chart.h"
+
+#include <cassert>
+
+#include "engine/counting_model.h"
+#include "engine/csv_dialect.h"
+#include "engine/diagram_geometry.h"
+#include "engine/state_text.h"
+#include "form/station_texts.h"
+
+namespace velmora::form {
+namespace {
+
+// round(numerator / denominator), ties to even, for a numerator >= 0 and a
+// denominator > 0: the same on every target, no floating point.
+std::int64_t RoundedQuotient(std::int64_t numerator, std::int64_t denominator) {
+  assert(numerator >= 0 && denominator > 0 && "a quotient of whole numbers >= 0");
+  const std::int64_t q = numerator / denominator;
+  const std::int64_t twice = 2 * (numerator % denominator);
+  if (twice > denominator || (twice == denominator && q % 2 == 1)) return q + 1;
+  return q;
+}
+
+std::string GridText(const Scan& scan, long long units) {
+  return GridOf(scan.settings.kind, scan.state.material).Text(units, texts::kDecimal);
+}
+
+std::string AngleText(int hundredths) {
+  return GridOf(ScanKind::Angle, FilterMaterial::Aluminium).Text(hundredths, texts::kDecimal);
+}
+
+std::string Kilovolts(const ControlState& state) {
+  return ControlSettingValue(state, Setting::Voltage, texts::kDecimal);
+}
+
+// "Mo 35 kV" with the filter's foil where it is on: "Mo 35 kV, Zr 0,05 mm".
+std::string Apparatus(const Scan& scan) {
+  const ControlState& s = scan.state;
+  std::string text = ControlSettingValue(s, Setting::Anode);
+  if (scan.settings.kind != ScanKind::Voltage) text += " " + Kilovolts(s) + " kV";
+  if (s.filterOn) {
+    text += " " + ControlSettingValue(s, Setting::Material);
+    if (scan.settings.kind != ScanKind::Thickness)
+      text += " " + ControlSettingValue(s, Setting::Thickness, texts::kDecimal) + " mm";
+  }
+  return text;
+}
+
+bool IsTransmissionAxis(const SessionScan& scan) { return scan.derived; }
+
+}  // namespace
+
+std::vector<const SessionScan*> ChartedScans(const ScanSession& session) {
+  const SessionScan* lead = session.Find(session.Selected());
+  if (lead == nullptr) {
+    for (const SessionScan& s : session.Scans()) {
+      if (s.shown) lead = &s;
+    }
+  }
+  std::vector<const SessionScan*> charted;
+  if (lead == nullptr) return charted;
+  for (const SessionScan& s : session.Scans()) {
+    if (s.shown && s.SameAxesAs(*lead)) charted.push_back(&s);
+  }
+  return charted;
+}
+
+ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expectation) {
+  ChartModel model;
+  model.logarithmic = logarithmic;
+  model.decimalSeparator = texts::kDecimal;
+  model.emptyText = texts::EmptyChart();
+  const std::vector<const SessionScan*> charted = ChartedScans(session);
+  if (charted.empty()) return model;
+  model.xTitle = texts::XTitleOf(charted.front()->Kind());
+  model.yTitle = IsTransmissionAxis(*charted.front()) ? texts::TransmissionTitle() : texts::RateTitle();
+  for (const SessionScan* s : charted) {
+    ChartSeries series;
+    series.slot = s->slot;
+    series.legend = ScanLine(*s);
+    const Scan& scan = s->record.scan;
+    series.xFrom = scan.RowValue(0);
+    series.xTo = scan.RowValue(scan.rows - 1);
+    if (s->derived) {
+      for (const ValueRow& r : s->transmission) series.points.push_back({r.x, r.value, r.sigma});
+      if (expectation) {
+        for (const ValueRow& r : s->expectedTransmission) series.expectation.push_back({r.x, r.value, 0});
+      }
+    } else {
+      for (const MeasuredRow& r : s->record.rows) {
+        series.points.push_back(
+            {r.x, CountRatePerS(r.counts, scan.gateTenths), CountRateErrorPerS(r.counts, scan.gateTenths)});
+      }
+      if (expectation) {
+        for (const ExpectedRow& r : s->expected) series.expectation.push_back({r.x, r.countRatePerS, 0});
+      }
+    }
+    model.series.push_back(std::move(series));
+  }
+  return model;
+}
+
+ScanMark MarkOf(const Scan& scan, int row, std::int64_t counts, int slot) {
+  assert(scan.settings.kind == ScanKind::Angle && "marks at the angles of an angle scan");
+  // 20 pixels per degree: hundredths / 5.
+  const std::int64_t column = kOriginColumn + RoundedQuotient(scan.RowUnits(row), 100 / kPixelsPerDegree);
+  // R / C = (N / (gateTenths / 10)) / C = 10 N / (C gateTenths), C = 3.
+  static_assert(kCountsPerIntensityPerMilliampere == 3, "the calibration as a whole number");
+  const std::int64_t height = RoundedQuotient(10 * counts, 3 * static_cast<std::int64_t>(scan.gateTenths));
+  return ScanMark{static_cast<int>(column), static_cast<int>(std::max<std::int64_t>(kBaselineRow - height, -100000)),
+                  slot};
+}
+
+std::vector<ScanMark> MainDiagramMarks(const ScanSession& session) {
+  std::vector<ScanMark> marks;
+  for (const SessionScan& s : session.Scans()) {
+    if (!s.shown || s.derived || s.Kind() != ScanKind::Angle) continue;
+    for (std::size_t i = 0; i < s.record.rows.size(); ++i) {
+      marks.push_back(MarkOf(s.record.scan, static_cast<int>(i), s.record.rows[i].counts, s.slot));
+    }
+  }
+  return marks;
+}
+
+std::string ScanLine(const SessionScan& s) {
+  const Scan& scan = s.record.scan;
+  if (s.derived) {
+    const std::string foil = ControlSettingValue(scan.state, Setting::Material) + " " +
+                             ControlSettingValue(scan.state, Setting::Thickness, texts::kDecimal) + " mm";
+    return texts::TransmissionLine(s.number, foil, s.filteredNumber, s.openNumber);
+  }
+  std::string line =
+      texts::CountingScanLine(s.number, Apparatus(scan), scan.settings.kind, GridText(scan, scan.firstUnits),
+                              GridText(scan, scan.RowUnits(scan.rows - 1)), AngleText(scan.angleHundredths));
+  return line;
+}
+
+std::string ScanDetails(const SessionScan& s) {
+  const Scan& scan = s.record.scan;
+  const ControlState& state = scan.state;
+  if (s.derived) {
+    return texts::DetailsTransmission(s.number, s.filteredNumber, s.openNumber,
+                                      static_cast<int>(s.transmission.size()));
+  }
+  std::string details =
+      s.fileName.empty() ? texts::DetailsMeasured(s.number, s.record.date) : texts::DetailsOpened(s.number, s.fileName);
+  const std::string filter =
+      state.filterOn ? texts::DetailsFilter(ControlSettingValue(state, Setting::Material),
+                                            ControlSettingValue(state, Setting::Thickness, texts::kDecimal),
+                                            state.plusTwoMmAluminium && state.material == FilterMaterial::Copper)
+                     : std::string(texts::DetailsNoFilter());
+  const std::string mA = FormatFixedUnits(state.currentPosition * 2, 2, texts::kDecimal);
+  details += "\n" + texts::DetailsApparatus(ControlSettingValue(state, Setting::Anode), Kilovolts(state), mA,
+                                            ControlSettingValue(state, Setting::Crystal), filter);
+  details += "\n" + texts::DetailsRange(scan.settings.kind, GridText(scan, scan.firstUnits),
+                                        GridText(scan, scan.RowUnits(scan.rows - 1)), GridText(scan, scan.stepUnits),
+                                        AngleText(scan.angleHundredths));
+  details += "\n" + texts::DetailsCounter(kGateTimeGrid.Text(scan.gateTenths, texts::kDecimal), scan.settings.deadTime,
+                                          std::to_string(scan.settings.seed), static_cast<int>(s.record.rows.size()),
+                                          scan.rows);
+  return details;
+}
+
+}  // namespace velmora::form

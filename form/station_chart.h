@@ -1,0 +1,44 @@
+#pragma once
+// What the station draws from its session: the chart (render/scan_chart.h)
+// and the marks of its points over the main diagram's curve
+// (render/scan_marks.h), and the lines that name the scans in its list and
+// legend.
+
+#include <string>
+#include <vector>
+
+#include "form/scan_session.h"
+#include "render/scan_chart.h"
+#include "render/scan_marks.h"
+
+namespace velmora::form {
+
+// The scans the chart shows with one pair of axes: the shown scans of the
+// quantity (and of counting rate or transmission) of the selected scan, or,
+// where no scan is selected, of the last one shown; in the order of the
+// list.
+std::vector<const SessionScan*> ChartedScans(const ScanSession& session);
+
+// The chart of the session: rates (or transmissions) with sqrt(N)/dt
+// error bars, on a linear or logarithmic axis, and the model's line where
+// `expectation` asks for it.
+ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expectation);
+
+// The point of a counting scan's row on the main diagram's angle axis: the
+// column of its Bragg angle as the angle sweep maps it (kOriginColumn +
+// round(20 x angle)) and the row 490 - round(R / C) of its rate R = N / dt
+// with the counter's calibration C (engine/counting_model.h), rounded half
+// to even in whole numbers, so that the marks scatter about the curve that
+// the same tube current draws.
+ScanMark MarkOf(const Scan& scan, int row, std::int64_t counts, int slot);
+
+// The marks of every shown counting scan of the Bragg angle, scan after
+// scan in the order of the list, point after point.
+std::vector<ScanMark> MainDiagramMarks(const ScanSession& session);
+
+// The scan's line in the list and the legend, and its details (one line
+// each, joined by line breaks).
+std::string ScanLine(const SessionScan& scan);
+std::string ScanDetails(const SessionScan& scan);
+
+}  // namespace velmora::form

@@ -1,0 +1,341 @@
+#include "render/scan_chart.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/csv_dialect.h"
+#include "engine/extended_math.h"
+#include "render/antialiased_line.h"
+#include "render/chart_text.h"
+#include "render/scan_marks.h"
+
+namespace velmora {
+namespace {
+
+// Ten to a whole power as a double: exact from 10^0 to 10^22, correctly
+// rounded below 1 (one division), so the same on every target.
+double PowerOfTen(int exponent) {
+  double p = 1;
+  for (int i = 0; i < std::abs(exponent); ++i) p *= 10;
+  return exponent >= 0 ? p : 1 / p;
+}
+
+// The decades the axes reach: a rate of 10^-6 per second to 10^9.
+constexpr int kLowestDecade = -6;
+constexpr int kHighestDecade = 9;
+
+constexpr Rgb kGridGrey{230, 230, 230};
+constexpr Rgb kLegendFrameGrey{160, 160, 160};
+constexpr std::uint32_t kTextBlack = 0x000000;
+constexpr int kTickLength = 4;
+
+int RoundToPixel(double value) {
+  const double clamped = std::clamp(value, -1e6, 1e6);
+  return static_cast<int>(RoundHalfEven(static_cast<Extended>(clamped)));
+}
+
+struct Extent {
+  double low = std::numeric_limits<double>::infinity();
+  double high = -std::numeric_limits<double>::infinity();
+  void Take(double v) {
+    if (!std::isfinite(v)) return;
+    low = std::min(low, v);
+    high = std::max(high, v);
+  }
+  bool Empty() const { return !(low <= high); }
+};
+
+}  // namespace
+
+ChartAxis LinearAxis(double low, double high, bool fromZero, char decimalSeparator) {
+  if (fromZero) low = std::min(0.0, low);
+  if (!(high > low)) {
+    const double widen = low != 0 ? std::fabs(low) / 10 : 1;
+    if (!fromZero) low -= widen;
+    high += widen;
+  }
+  // A step of m x 10^k, m one of 1, 2, 5: the smallest at or above a fifth
+  // of the span.
+  const double raw = (high - low) / 5;
+  int k = kLowestDecade;
+  while (k < kHighestDecade && PowerOfTen(k + 1) <= raw) ++k;
+  int m = 1;
+  if (raw > 5 * PowerOfTen(k)) {
+    k += 1;
+  } else if (raw > 2 * PowerOfTen(k)) {
+    m = 5;
+  } else if (raw > PowerOfTen(k)) {
+    m = 2;
+  }
+  const int decimals = std::max(0, -k);
+  // A tick's value: (n m) x 10^k, formed from whole numbers by one exact or
+  // correctly rounded operation.
+  const auto valueOf = [&](std::int64_t n) {
+    const double units = static_cast<double>(n * m);
+    return k >= 0 ? units * PowerOfTen(k) : units / PowerOfTen(-k);
+  };
+  const double step = valueOf(1);
+  ChartAxis axis;
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+  if (fromZero) {
+    // The rate axis: from 0 to the tick at or above the highest value.
+    first = static_cast<std::int64_t>(std::floor(low / step));
+    last = static_cast<std::int64_t>(std::ceil(high / step));
+    axis.from = valueOf(first);
+    axis.to = valueOf(last);
+  } else {
+    // The scanned quantity: its range with a margin of 2 % either side, so
+    // that no point sits on the frame; the ticks within.
+    const double margin = (high - low) / 50;
+    axis.from = low - margin;
+    axis.to = high + margin;
+    first = static_cast<std::int64_t>(std::ceil(axis.from / step));
+    last = static_cast<std::int64_t>(std::floor(axis.to / step));
+  }
+  for (std::int64_t n = first; n <= last; ++n) {
+    const std::int64_t units = n * m * (k > 0 ? static_cast<std::int64_t>(PowerOfTen(k)) : 1);
+    axis.ticks.push_back({valueOf(n), FormatFixedUnits(units, decimals, decimalSeparator)});
+  }
+  return axis;
+}
+
+ChartAxis LogarithmicAxis(double low, double high, char decimalSeparator) {
+  assert(low > 0 && "a logarithmic axis starts above 0");
+  int a = kLowestDecade;
+  while (a < kHighestDecade && PowerOfTen(a + 1) <= low) ++a;
+  int b = a + 1;
+  while (b < kHighestDecade + 1 && PowerOfTen(b) < high) ++b;
+  ChartAxis axis;
+  axis.logarithmic = true;
+  axis.from = PowerOfTen(a);
+  axis.to = PowerOfTen(b);
+  for (int k = a; k <= b; ++k) {
+    const std::int64_t units = k >= 0 ? static_cast<std::int64_t>(PowerOfTen(k)) : 1;
+    axis.ticks.push_back({PowerOfTen(k), FormatFixedUnits(units, std::max(0, -k), decimalSeparator)});
+    if (k == b) break;
+    for (int j = 2; j <= 9; ++j) {
+      const double value = k >= 0 ? j * PowerOfTen(k) : j / PowerOfTen(-k);
+      axis.ticks.push_back({value, ""});
+    }
+  }
+  return axis;
+}
+
+double PixelOf(const ChartAxis& axis, double value, int low, int high) {
+  Extended fraction;
+  if (axis.logarithmic) {
+    const Extended from = LogExtended(axis.from);
+    fraction = (LogExtended(value) - from) / (LogExtended(axis.to) - from);
+  } else {
+    fraction = (Extended(value) - axis.from) / (Extended(axis.to) - axis.from);
+  }
+  return static_cast<double>(Extended(low) + fraction * (high - low));
+}
+
+namespace {
+
+class ChartPainter {
+ public:
+  explicit ChartPainter(const ChartModel& model) : model_(model), image_(kChartWidth, kChartHeight) {}
+
+  RgbImage Paint() {
+    if (model_.series.empty()) {
+      Axes();
+      Titles();
+      const int width = TextWidth(kChartFontLarge, model_.emptyText);
+      DrawText(image_, kChartFontLarge, (f_.left + f_.right - width) / 2, (f_.top + f_.bottom) / 2, model_.emptyText,
+               kTextBlack);
+      return std::move(image_);
+    }
+    MakeAxes();
+    Grid();
+    Axes();
+    Ticks();
+    Titles();
+    for (const ChartSeries& series : model_.series) Series(series);
+    Legend();
+    return std::move(image_);
+  }
+
+ private:
+  void MakeAxes() {
+    Extent x, y, positive;
+    for (const ChartSeries& s : model_.series) {
+      x.Take(s.xFrom);
+      x.Take(s.xTo);
+      const auto take = [&](const ChartPoint& p, bool withSigma) {
+        x.Take(p.x);
+        y.Take(p.y + (withSigma ? p.sigma : 0));
+        if (p.y > 0) positive.Take(p.y);
+        if (withSigma && p.y + p.sigma > 0) positive.Take(p.y + p.sigma);
+        if (withSigma && p.y - p.sigma > 0) positive.Take(p.y - p.sigma);
+      };
+      for (const ChartPoint& p : s.points) take(p, true);
+      for (const ChartPoint& p : s.expectation) take(p, false);
+    }
+    if (x.Empty()) x = {0, 1};
+    x_ = LinearAxis(x.low, x.high, false, model_.decimalSeparator);
+    if (model_.logarithmic) {
+      y_ = positive.Empty() ? LogarithmicAxis(1, 10, model_.decimalSeparator)
+                            : LogarithmicAxis(positive.low, positive.high, model_.decimalSeparator);
+    } else {
+      y_ = LinearAxis(0, y.Empty() ? 1 : y.high, true, model_.decimalSeparator);
+    }
+  }
+
+  double X(double value) const { return PixelOf(x_, value, f_.left, f_.right - 1); }
+  double Y(double value) const { return PixelOf(y_, value, f_.bottom - 1, f_.top); }
+  bool Plottable(double y) const { return !y_.logarithmic || y > 0; }
+
+  void Grid() {
+    for (const ChartTick& t : x_.ticks) {
+      const int column = RoundToPixel(X(t.value));
+      for (int row = f_.top; row < f_.bottom; ++row) image_.SetClipped(column, row, kGridGrey);
+    }
+    for (const ChartTick& t : y_.ticks) {
+      if (t.label.empty()) continue;
+      const int row = RoundToPixel(Y(t.value));
+      for (int column = f_.left; column < f_.right; ++column) image_.SetClipped(column, row, kGridGrey);
+    }
+  }
+
+  void Axes() {
+    for (int row = f_.top; row <= f_.bottom; ++row) image_.SetClipped(f_.left - 1, row, kBlackRgb);
+    for (int column = f_.left - 1; column < f_.right; ++column) image_.SetClipped(column, f_.bottom, kBlackRgb);
+  }
+
+  void Ticks() {
+    const ChartFont& font = kChartFontSmall;
+    for (const ChartTick& t : x_.ticks) {
+      const int column = RoundToPixel(X(t.value));
+      for (int i = 1; i <= kTickLength; ++i) image_.SetClipped(column, f_.bottom + i, kBlackRgb);
+      const int width = TextWidth(font, t.label);
+      DrawText(image_, font, column - width / 2, f_.bottom + kTickLength + 2 + font.ascent, t.label, kTextBlack);
+    }
+    for (const ChartTick& t : y_.ticks) {
+      const int row = RoundToPixel(Y(t.value));
+      const int length = t.label.empty() ? kTickLength / 2 : kTickLength;
+      for (int i = 2; i <= length + 1; ++i) image_.SetClipped(f_.left - i, row, kBlackRgb);
+      if (t.label.empty()) continue;
+      const int width = TextWidth(font, t.label);
+      // Digits stand about 8 of 11 pixels high: centred on the tick.
+      DrawText(image_, font, f_.left - kTickLength - 4 - width, row + 4, t.label, kTextBlack);
+    }
+  }
+
+  void Titles() {
+    const ChartFont& font = kChartFontLarge;
+    const int xWidth = TextWidth(font, model_.xTitle);
+    DrawText(image_, font, (f_.left + f_.right - xWidth) / 2, kChartHeight - 8, model_.xTitle, kTextBlack);
+    const int yWidth = TextWidth(font, model_.yTitle);
+    DrawTextUpwards(image_, font, 4 + font.ascent, (f_.top + f_.bottom + yWidth) / 2, model_.yTitle, kTextBlack);
+  }
+
+  void Series(const ChartSeries& s) {
+    const std::uint32_t colour = kMarkColours[static_cast<std::size_t>(s.slot)];
+    const Rgb rgb = RgbFromColour(colour);
+    // The expectation: clipped to the plot's frame.
+    DrawingSurface plot = image_.Surface();
+    plot.left = f_.left;
+    plot.top = f_.top;
+    plot.right = f_.right;
+    plot.bottom = f_.bottom;
+    for (std::size_t i = 1; i < s.expectation.size(); ++i) {
+      const ChartPoint& a = s.expectation[i - 1];
+      const ChartPoint& b = s.expectation[i];
+      if (!Plottable(a.y) || !Plottable(b.y)) continue;
+      DrawAntialiasedLine(plot, colour, X(a.x), Y(a.y), X(b.x), Y(b.y));
+    }
+    // Error bars, then the marks over them.
+    for (const ChartPoint& p : s.points) {
+      if (p.sigma <= 0) continue;
+      const int column = RoundToPixel(X(p.x));
+      const int top = std::max(f_.top, RoundToPixel(Y(p.y + p.sigma)));
+      const int bottom = std::min(f_.bottom - 1, Plottable(p.y - p.sigma) ? RoundToPixel(Y(p.y - p.sigma)) : f_.bottom);
+      if (top > bottom) continue;
+      for (int row = top; row <= bottom; ++row) image_.SetClipped(column, row, rgb);
+      for (int dx = -2; dx <= 2; ++dx) {
+        if (Plottable(p.y - p.sigma) && bottom == RoundToPixel(Y(p.y - p.sigma)))
+          image_.SetClipped(column + dx, bottom, rgb);
+        if (top == RoundToPixel(Y(p.y + p.sigma))) image_.SetClipped(column + dx, top, rgb);
+      }
+    }
+    for (const ChartPoint& p : s.points) {
+      if (!Plottable(p.y)) continue;
+      const int column = RoundToPixel(X(p.x));
+      const int row = RoundToPixel(Y(p.y));
+      if (row < f_.top || row >= f_.bottom) continue;
+      DrawMark(image_, column, row, s.slot);
+    }
+  }
+
+  void Legend() {
+    const ChartFont& font = kChartFontSmall;
+    constexpr int kRow = 15;
+    constexpr int kPad = 6;
+    int width = 0;
+    for (const ChartSeries& s : model_.series) width = std::max(width, TextWidth(font, s.legend));
+    width = std::min(width + 2 * kPad + kScanMarkSize + kPad, f_.right - f_.left - 12);
+    const int height = static_cast<int>(model_.series.size()) * kRow + kPad;
+    // In the corner of the frame where it hides the fewest points and the
+    // least of the model's lines: top right, top left, bottom right or
+    // bottom left, the first of them at a tie.
+    const int corners[4][2] = {{f_.right - 6 - width, f_.top + 6},
+                               {f_.left + 6, f_.top + 6},
+                               {f_.right - 6 - width, f_.bottom - 6 - height},
+                               {f_.left + 6, f_.bottom - 6 - height}};
+    int best = 0;
+    long fewest = -1;
+    for (int c = 0; c < 4; ++c) {
+      const int l = corners[c][0], t = corners[c][1];
+      long hidden = 0;
+      const auto count = [&](const ChartPoint& p) {
+        if (!Plottable(p.y)) return;
+        const double x = X(p.x), y = Y(p.y);
+        if (x >= l && x <= l + width && y >= t && y <= t + height) ++hidden;
+      };
+      for (const ChartSeries& s : model_.series) {
+        for (const ChartPoint& p : s.points) count(p);
+        for (const ChartPoint& p : s.expectation) count(p);
+      }
+      if (fewest < 0 || hidden < fewest) {
+        fewest = hidden;
+        best = c;
+      }
+    }
+    const int left = corners[best][0];
+    const int top = corners[best][1];
+    const int right = left + width;
+    image_.FillRect(left, top, right, top + height, kWhiteRgb);
+    for (int x = left; x <= right; ++x) {
+      image_.SetClipped(x, top, kLegendFrameGrey);
+      image_.SetClipped(x, top + height, kLegendFrameGrey);
+    }
+    for (int y = top; y <= top + height; ++y) {
+      image_.SetClipped(left, y, kLegendFrameGrey);
+      image_.SetClipped(right, y, kLegendFrameGrey);
+    }
+    int rowTop = top + kPad / 2;
+    for (const ChartSeries& s : model_.series) {
+      DrawMark(image_, left + kPad + kScanMarkSize / 2, rowTop + kRow / 2, s.slot);
+      DrawText(image_, font, left + 2 * kPad + kScanMarkSize, rowTop + kRow / 2 + 4, s.legend, kTextBlack);
+      rowTop += kRow;
+    }
+  }
+
+  const ChartModel& model_;
+  RgbImage image_;
+  const PlotFrame f_ = kPlotFrame;
+  ChartAxis x_;
+  ChartAxis y_;
+};
+
+}  // namespace
+
+RgbImage DrawScanChart(const ChartModel& model) { return ChartPainter(model).Paint(); }
+
+}  // namespace velmora

@@ -1,0 +1,118 @@
+// The measuring station's pixels as the core computes them, for the page's
+// tests to compare the canvases with: the main diagram of a state with the
+// marks of the scans shown, and the station's chart, written as PNG files.
+//
+//   velmora-station-reference --state TEXT
+//       [--scan TEXT [--rows N]]... [--transmission]
+//       --diagram FILE --chart FILE
+//
+// A FILE ending in .rgb gets the plain RGB bytes, row after row, instead.
+//
+// Each --scan is a state text with a scan and its seed; the scan is measured
+// at that state's controls by the counter's model, as the station measures
+// it, and added to the session in order (numbered from 1, each shown);
+// --rows keeps its first N rows, as "Stopp" does. --transmission derives the
+// transmission of the last scan and its partner. The chart's axes are the
+// last scan's, linear, with the model's line.
+
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/counting_model.h"
+#include "engine/spectrum.h"
+#include "engine/state_text.h"
+#include "form/scan_session.h"
+#include "form/station_chart.h"
+#include "render/diagram.h"
+#include "render/png_writer.h"
+
+namespace {
+
+using namespace velmora;
+
+[[noreturn]] void Fail(const std::string& message) {
+  std::fprintf(stderr, "velmora-station-reference: %s\n", message.c_str());
+  std::exit(2);
+}
+
+bool Raw(const std::string& file) { return file.size() > 4 && file.substr(file.size() - 4) == ".rgb"; }
+
+void WriteRaw(std::span<const std::uint8_t> bytes, const std::string& file) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) Fail("cannot write " + file);
+  std::fclose(out);
+}
+
+StateSettings Parsed(const std::string& text) {
+  Result<StateSettings> settings = ParseStateText(text, Language::English);
+  if (!settings) Fail(settings.Error());
+  return settings.Value();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ControlState state;
+  form::ScanSession session;
+  std::string diagramFile;
+  std::string chartFile;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) Fail(arg + " needs a value");
+      return args[++i];
+    };
+    if (arg == "--state") {
+      state = Parsed(value()).controls;
+    } else if (arg == "--scan") {
+      const StateSettings s = Parsed(value());
+      if (!s.scan || !s.scan->seedGiven) Fail("--scan needs a scan with its seed");
+      const Result<Scan> scan = CheckScan(s.controls, s.scan->settings);
+      if (!scan) Fail(scan.Error());
+      form::SessionScan measured;
+      measured.record = MeasurementRecord{scan.Value(), "", MeasureScan(scan.Value()), Language::German};
+      measured.expected = ExpectScan(scan.Value());
+      session.Add(std::move(measured), nullptr);
+    } else if (arg == "--rows") {
+      const int rows = std::atoi(value().c_str());
+      if (session.Scans().empty()) Fail("--rows after a --scan");
+      form::SessionScan& last = *session.Find(session.Scans().back().number);
+      if (rows < 1 || rows > last.record.scan.rows) Fail("--rows out of range");
+      last.record.scan = form::FirstRows(last.record.scan, rows);
+      last.record.rows.resize(static_cast<std::size_t>(rows));
+      last.expected.resize(static_cast<std::size_t>(rows));
+    } else if (arg == "--transmission") {
+      const Result<int> t = session.AddTransmission(session.Selected(), nullptr);
+      if (!t) Fail(t.Error());
+    } else if (arg == "--diagram") {
+      diagramFile = value();
+    } else if (arg == "--chart") {
+      chartFile = value();
+    } else {
+      Fail("unknown argument " + arg);
+    }
+  }
+  DiagramBitmap diagram;
+  ComposeDiagram(state, ComputeSpectrum(state), diagram);
+  DrawScanMarks(diagram, form::MainDiagramMarks(session));
+  if (!diagramFile.empty()) {
+    if (Raw(diagramFile)) {
+      WriteRaw(diagram.Bytes(), diagramFile);
+    } else if (const Result<void> w = WritePng(diagram, diagramFile); !w) {
+      Fail(w.Error());
+    }
+  }
+  if (!chartFile.empty()) {
+    const RgbImage chart = DrawScanChart(form::StationChart(session, false, true));
+    if (Raw(chartFile)) {
+      WriteRaw(chart.Bytes(), chartFile);
+    } else if (const Result<void> w = WritePng(chart, chartFile); !w) {
+      Fail(w.Error());
+    }
+  }
+  return 0;
+}

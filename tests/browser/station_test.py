@@ -1,0 +1,261 @@
+#!/usr/bin/env python3
+"""The measuring station of velmora.html in headless Chromium (Selenium), by
+real pointer clicks and keys: opened with Ctrl+M and from the diagram's
+menu, beside the main window where the browser's window is wide enough and
+below it where not; an angle scan at "sofort" and one at "100×", stopped,
+with the marks over the diagram and the chart compared with the core's
+pixels (velmora-station-reference); a refusal typed in; the transmission and
+the colours of the list; a record downloaded (the same bytes as
+velmora-export measures with the same seed), opened again through the file
+picker, and the session kept in the browser over a reload.
+
+Run one group:  station_test.py StationRunTest
+"""
+
+import base64
+import os
+import pathlib
+import re
+import subprocess
+import tempfile
+import time
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+import browser_support as support
+
+CHART_WIDTH, CHART_HEIGHT = 560, 400
+
+
+def reference_tool():
+    return pathlib.Path(os.environ.get("VELMORA_STATION_REFERENCE",
+                                       support.ROOT / "build" / "velmora-station-reference")).resolve()
+
+
+def reference(state, scans, transmission=False):
+    """The diagram with the marks and the chart as the core draws them, RGB
+    bytes; scans: [(state text with the scan and its seed, rows or None)]."""
+    with tempfile.TemporaryDirectory() as folder:
+        diagram = pathlib.Path(folder) / "diagram.rgb"
+        chart = pathlib.Path(folder) / "chart.rgb"
+        args = [str(reference_tool()), "--state", state]
+        for text, rows in scans:
+            args += ["--scan", text]
+            if rows is not None:
+                args += ["--rows", str(rows)]
+        if transmission:
+            args.append("--transmission")
+        args += ["--diagram", str(diagram), "--chart", str(chart)]
+        subprocess.run(args, check=True)
+        return diagram.read_bytes(), chart.read_bytes()
+
+
+class StationTestCase(unittest.TestCase):
+    width, height = 1900, 1000
+
+    @classmethod
+    def setUpClass(cls):
+        cls.downloads = tempfile.TemporaryDirectory(prefix="velmora-downloads-")
+        cls.browser = support.Browser(lang="de-DE", width=cls.width, height=cls.height,
+                                      download_dir=cls.downloads.name)
+        cls.browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                           {"width": cls.width, "height": cls.height, "deviceScaleFactor": 1,
+                                            "mobile": False})
+        cls.browser.open()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.downloads.cleanup()
+
+    def tearDown(self):
+        self.assertEqual(self.browser.console_errors(), [], "errors or warnings in the browser console")
+
+    # --- Doing as a user does ---
+
+    def click(self, name):
+        element = self.browser.element(name)
+        self.browser.driver.execute_script("arguments[0].scrollIntoView({block: 'nearest'});", element)
+        ActionChains(self.browser.driver).move_to_element(element).click().perform()
+
+    def type_into(self, name, text):
+        self.click(name)
+        ActionChains(self.browser.driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL) \
+            .send_keys(text).perform()
+
+    def ctrl_m(self):
+        ActionChains(self.browser.driver).key_down(Keys.CONTROL).send_keys("m").key_up(Keys.CONTROL).perform()
+        self.browser.wait_for("velmoraPage.stationShown === true")
+
+    def text(self, name):
+        return self.browser.js("return document.getElementById(arguments[0]).textContent;", name)
+
+    def lines(self):
+        return self.browser.js("return [...document.querySelectorAll('#ScanList .line .text')]"
+                               ".map(e => e.textContent);")
+
+    def canvas_rgb(self, name):
+        encoded = self.browser.js("""
+            const c = document.getElementById(arguments[0]);
+            const copy = document.createElement('canvas');
+            copy.width = c.width;
+            copy.height = c.height;
+            const context = copy.getContext('2d', {willReadFrequently: true});
+            context.drawImage(c, 0, 0);
+            const d = context.getImageData(0, 0, c.width, c.height).data;
+            const rgb = new Uint8Array(c.width * c.height * 3);
+            for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
+              rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2];
+            }
+            let s = '';
+            for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+            return btoa(s);""", name)
+        return base64.b64decode(encoded)
+
+    def seed(self):
+        return self.browser.element("SeedEdit").get_attribute("value")
+
+    def start(self, speed):
+        """Start at a speed; the scan's state text with its seed."""
+        self.click(speed)
+        seed = self.seed()
+        before = len(self.lines())
+        self.click("StartButton")
+        self.browser.wait_for(f"document.querySelectorAll('#ScanList .line').length === {before + 1}")
+        return seed
+
+    def assert_shows(self, state, scans, transmission=False):
+        diagram, chart = reference(state, scans, transmission)
+        self.assertEqual(support.differing_pixels(self.canvas_rgb("PaintBox1"), diagram), 0,
+                         "the marks over the main diagram")
+        self.assertEqual(len(chart), CHART_WIDTH * CHART_HEIGHT * 3)
+        self.assertEqual(support.differing_pixels(self.canvas_rgb("ChartBox"), chart), 0, "the chart")
+
+    def wait_for_download(self, name, timeout=10):
+        path = pathlib.Path(self.downloads.name) / name
+        end = time.monotonic() + timeout
+        while not path.exists() or path.with_name(name + ".crdownload").exists():
+            if time.monotonic() > end:
+                raise TimeoutError(f"no download {name}")
+            time.sleep(0.05)
+        time.sleep(0.1)
+        return path
+
+
+ANGLE_SCAN = "scan=angle&from=3&to=22&step=0.2&gate=5&seed={}"
+
+
+class StationRunTest(StationTestCase):
+    def test_1_ctrl_m_opens_it_beside_and_closing_leaves_the_main_diagram_as_it_was(self):
+        b = self.browser
+        before = self.canvas_rgb("PaintBox1")
+        self.ctrl_m()
+        place = b.js("const r = document.getElementById('velmora-station').getBoundingClientRect();"
+                     "return [r.left, r.top, r.width, r.height];")
+        self.assertEqual(place, [1009 + 8, 0, 848, 717], "beside the main window, at full size")
+        self.assertEqual(self.text("ScanSummary"), "96 Punkte, Messzeit 8 min 0 s; bei 10×: 48 s")
+        self.click("CloseStationButton")
+        b.wait_for("velmoraPage.stationShown === false")
+        self.assertEqual(self.canvas_rgb("PaintBox1"), before)
+        # From the diagram's menu.
+        ActionChains(b.driver).move_to_element_with_offset(b.element("PaintBox1"), 0, -60).context_click().perform()
+        b.wait_for("document.getElementById('velmora-menu') !== null")
+        self.assertEqual(b.js("return [...document.getElementById('velmora-menu').children]"
+                              ".map(e => e.textContent).slice(-1)[0];"), "Messplatz …")
+        ActionChains(b.driver).move_to_element(
+            b.driver.find_element(By.CSS_SELECTOR, "[data-command=openStation]")).click().perform()
+        b.wait_for("velmoraPage.stationShown === true")
+
+    def test_2_scans_at_sofort_and_at_100_times_stopped_show_the_cores_pixels(self):
+        b = self.browser
+        if not b.js("return velmoraPage.stationShown === true;"):
+            self.ctrl_m()
+        first = self.start("SpeedInstant")
+        self.assertEqual(self.text("StationMessage"), "Messung 1 fertig: 96 Punkte.")
+        self.assert_shows("", [(ANGLE_SCAN.format(first), None)])
+        second = self.start("Speed100")
+        b.wait_for("Number(document.getElementById('RunProgress').getAttribute('aria-valuenow')) >= 80")
+        self.click("StopButton")
+        b.wait_for("document.getElementById('StationMessage').textContent.includes('gestoppt')")
+        stopped = re.match(r"Messung 2 gestoppt: (\d+) von 96 Punkten gemessen\.", self.text("StationMessage"))
+        self.assertIsNotNone(stopped, self.text("StationMessage"))
+        rows = int(stopped.group(1))
+        self.assertTrue(8 <= rows < 96)
+        self.assert_shows("", [(ANGLE_SCAN.format(first), None), (ANGLE_SCAN.format(second), rows)])
+
+    def test_3_a_refusal_typed_in_is_shown_and_start_measures_nothing(self):
+        b = self.browser
+        if not b.js("return velmoraPage.stationShown === true;"):
+            self.ctrl_m()
+        count = len(self.lines())
+        self.type_into("FromEdit", "3,05")
+        self.assertEqual(self.text("StationMessage"), "Von 3,05° bis 22,00° sind es keine ganzen Schritte von "
+                                                      "0,20°: das Ende muss auf einem Schritt liegen.")
+        self.click("StartButton")
+        time.sleep(0.2)
+        self.assertEqual(len(self.lines()), count)
+        self.type_into("FromEdit", "3")
+        self.assertEqual(self.text("StationMessage"), "")
+
+
+class StationSessionTest(StationTestCase):
+    width, height = 1100, 900
+
+    def test_1_below_the_main_window_the_transmission_in_its_colours(self):
+        b = self.browser
+        b.js("localStorage.clear();")
+        self.ctrl_m()
+        place = b.js("const r = document.getElementById('velmora-station').getBoundingClientRect();"
+                     "return [r.left, r.top + window.scrollY];")
+        self.assertEqual(place, [0, 717 + 8], "below the main window where both do not fit beside")
+        first = self.start("SpeedInstant")
+        self.click("CheckBox1")
+        b.wait_for("document.getElementById('CheckBox1').getAttribute('aria-checked') === 'true'")
+        second = self.start("SpeedInstant")
+        self.click("TransmissionButton")
+        b.wait_for("document.querySelectorAll('#ScanList .line').length === 3")
+        self.assertEqual(self.lines()[2], "3  T Al 0,05 mm (2/1)")
+        self.assert_shows("filter=on", [(ANGLE_SCAN.format(first), None),
+                                        ("filter=on&" + ANGLE_SCAN.format(second), None)], transmission=True)
+        swatches = b.js("return [...document.querySelectorAll('#ScanList .line')].map("
+                        "l => l.querySelector('.swatch') ? l.querySelector('.swatch').src : '');")
+        self.assertEqual(len(set(swatches)), 3, "each scan in its own colour and shape")
+
+    def test_2_a_record_is_downloaded_as_the_export_tool_measures_it_and_opens_again(self):
+        b = self.browser
+        b.driver.get("about:blank")
+        b.open()
+        self.ctrl_m()
+        self.assertEqual(len(self.lines()), 3, "the session kept over the reload")
+        self.click("ScanList")
+        ActionChains(b.driver).send_keys(Keys.HOME).perform()
+        b.wait_for("document.querySelector('#ScanList .line.selected') === document.querySelector('#ScanList .line')")
+        self.click("SaveRecordButton")
+        path = self.wait_for_download("velmora-messung-1-Mo-35kV.csv")
+        record = path.read_bytes()
+        seed = re.search(rb"Startwert;(\d+)", record).group(1).decode()
+        date = re.search(rb"Datum;([^\r\n]*)", record).group(1).decode()
+        exported = subprocess.run([str(support.export_tool()), "--scan", "angle:3:22:0.2", "--gate", "5",
+                                   "--seed", seed, "--date", date, "--csv-format", "de", "--csv", "-"],
+                                  check=True, capture_output=True).stdout
+        self.assertEqual(record, exported, "the same seed, the same counts, the same file")
+        # Opened again through the file picker.
+        self.click("OpenRecordButton")
+        picker = b.driver.find_element(By.ID, "velmora-record-picker")
+        picker.send_keys(str(path))
+        b.wait_for("document.querySelectorAll('#ScanList .line').length === 4")
+        self.assertEqual(self.text("StationMessage"), "velmora-messung-1-Mo-35kV.csv geöffnet: Messung 4.")
+        # "Alle löschen": nothing kept over the next reload.
+        self.click("DeleteAllButton")
+        b.wait_for("document.querySelectorAll('#ScanList .line').length === 0")
+        b.driver.get("about:blank")
+        b.open()
+        self.ctrl_m()
+        self.assertEqual(self.lines(), [])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,152 @@
+// The station's window on the desktop, without a display: every row of the
+// station's table built at its place with its parent and caption, the
+// keyboard's way through it, the list of scans by keys and clicks, the
+// chart as the behaviour draws it, and the session kept in its folder.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "form/focus_order.h"
+#include "ui/controls/tab_order.h"
+#include "ui/main_window.h"
+#include "ui/station_window.h"
+#include "ui_test_support.h"
+
+namespace velmora {
+namespace {
+
+using form::Control;
+using test::WaitUntil;
+
+class StationWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form->SetStationFolder(folder.filePath(QStringLiteral("Messplatz")));
+    form->OpenStation();
+    ASSERT_NE(form->Station(), nullptr);
+  }
+  TForm2& Window() { return *form->Station(); }
+  form::Station& Station() { return Window().Behaviour(); }
+
+  QTemporaryDir folder;
+  std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+};
+
+TEST_F(StationWindowTest, EveryRowOfTheStationIsBuiltAtItsPlaceInItsParent) {
+  EXPECT_EQ(Window().windowTitle(), QStringLiteral("Velmora – Messplatz"));
+  EXPECT_EQ(Window().ClientSurface()->minimumSize(), QSize(848, 717));
+  for (const form::LayoutRow& row : form::RowsOf(form::FormWindow::Station)) {
+    if (row.kind == form::Kind::Window) continue;
+    SCOPED_TRACE(std::string(row.name));
+    QWidget* widget = Window().findChild<QWidget*>(QString::fromUtf8(row.name.data(), row.name.size()));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget, Window().Widget(row.id));
+    EXPECT_EQ(widget->parentWidget(),
+              row.parent == Control::Form2 ? Window().ClientSurface() : Window().Widget(row.parent));
+    if (row.sizing == form::LabelSizing::Fixed || row.kind != form::Kind::Label) {
+      EXPECT_EQ(widget->geometry(), QRect(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height));
+    }
+    EXPECT_EQ(TabIndexOf(widget), row.tab);
+  }
+  // The panels tile the window as the main window's do.
+  QRect tiled;
+  for (QWidget* panel : {static_cast<QWidget*>(Window().ChartPanel), static_cast<QWidget*>(Window().ScanPanel),
+                         static_cast<QWidget*>(Window().RunPanel), static_cast<QWidget*>(Window().ScansPanel),
+                         static_cast<QWidget*>(Window().ViewPanel)}) {
+    tiled |= panel->geometry();
+  }
+  EXPECT_EQ(tiled, QRect(QPoint(8, 6), QPoint(839, 710)));
+  // The crystal angle only for scans at a fixed angle.
+  EXPECT_TRUE(Window().AngleEdit->isHidden());
+  EXPECT_EQ(Window().FromUnit->Caption(), QStringLiteral("°"));
+}
+
+TEST_F(StationWindowTest, TheKeyboardVisitsTheSettingsTheRunTheScansTheViewAndLastTheChart) {
+  const std::vector<Control> order = form::FocusOrder(form::FormWindow::Station);
+  std::vector<std::string> names;
+  for (Control c : order) names.emplace_back(form::RowOf(c).name);
+  const std::vector<std::string> expected = {"ScanKindAngle",
+                                             "ScanKindVoltage",
+                                             "ScanKindCurrent",
+                                             "ScanKindThickness",
+                                             "FromEdit",
+                                             "ToEdit",
+                                             "StepEdit",
+                                             "AngleEdit",
+                                             "GateEdit",
+                                             "SeedEdit",
+                                             "DeadTimeBox",
+                                             "Speed1",
+                                             "Speed10",
+                                             "Speed100",
+                                             "SpeedInstant",
+                                             "StartButton",
+                                             "StopButton",
+                                             "ScanList",
+                                             "DeleteButton",
+                                             "DeleteAllButton",
+                                             "TransmissionButton",
+                                             "SaveRecordButton",
+                                             "SaveAllButton",
+                                             "OpenRecordButton",
+                                             "YLinear",
+                                             "YLogarithmic",
+                                             "ExpectationBox",
+                                             "CloseStationButton",
+                                             "ChartBox"};
+  EXPECT_EQ(names, expected);
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget* next = Window().Widget(order[i - 1])->nextInFocusChain();
+    EXPECT_EQ(next, Window().Widget(order[i])) << names[i - 1];
+  }
+}
+
+TEST_F(StationWindowTest, TheListIsChosenByKeysAndClicksAndItsMarksShowTheChart) {
+  Station().Click(Control::SpeedInstant);
+  for (int i = 0; i < 3; ++i) Station().Click(Control::StartButton);
+  ListBox* list = Window().ScanList;
+  ASSERT_EQ(list->Items().size(), 3u);
+  EXPECT_EQ(list->Selected(), 2);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Up);
+  EXPECT_EQ(list->Selected(), 1);
+  QTest::keyClick(list, Qt::Key_Home);
+  EXPECT_EQ(Station().Session().Selected(), 1);
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_FALSE(Station().Session().Scans()[0].shown) << "space: the check mark";
+  QTest::mouseClick(list, Qt::LeftButton, {}, list->CheckRect(0).center());
+  EXPECT_TRUE(Station().Session().Scans()[0].shown);
+  QTest::mouseClick(list, Qt::LeftButton, {}, list->LineRect(2).center());
+  EXPECT_EQ(list->Selected(), 2);
+  // The chart shows what the behaviour drew.
+  const RgbImage& chart = Station().Chart();
+  const QImage shown = Window().ChartBox->grab().toImage();
+  const QImage drawn(chart.Bytes().data(), chart.Width(), chart.Height(), static_cast<qsizetype>(chart.BytesPerRow()),
+                     QImage::Format_RGB888);
+  EXPECT_EQ(test::DifferingPixels(shown, drawn), 0);
+}
+
+TEST_F(StationWindowTest, EndingTheProgramEndsARunningScanAndKeepsWhatItMeasured) {
+  // At 1x with a gate of 0.1 s: a step each 100 ms.
+  Station().SetText(Control::GateEdit, "0,1");
+  Station().Click(Control::Speed1);
+  Station().Click(Control::StartButton);
+  ASSERT_TRUE(WaitUntil([&] { return !Station().Session().Scans().back().record.rows.empty(); }, 10000));
+  const std::size_t rows = Station().Session().Scans().back().record.rows.size();
+  EXPECT_TRUE(Station().Running());
+  form.reset();
+  TForm1 again;
+  again.SetStationFolder(folder.filePath(QStringLiteral("Messplatz")));
+  again.OpenStation();
+  const form::ScanSession& kept = again.Station()->Behaviour().Session();
+  ASSERT_EQ(kept.Scans().size(), 1u);
+  EXPECT_GE(kept.Scans()[0].record.rows.size(), rows);
+  EXPECT_EQ(kept.Scans()[0].record.scan.rows, static_cast<int>(kept.Scans()[0].record.rows.size()));
+}
+
+}  // namespace
+}  // namespace velmora

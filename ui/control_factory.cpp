@@ -1,0 +1,79 @@
+#include "ui/control_factory.h"
+
+#include <cassert>
+
+#include "ui/controls/check_box.h"
+#include "ui/controls/colour.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/label.h"
+#include "ui/controls/list_box.h"
+#include "ui/controls/paint_box.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/picture.h"
+#include "ui/controls/progress_bar.h"
+#include "ui/controls/push_button.h"
+#include "ui/controls/radio_button.h"
+#include "ui/controls/scroll_bar.h"
+#include "ui/controls/shape.h"
+#include "ui/controls/up_down.h"
+
+namespace velmora {
+namespace {
+
+Bevel BevelOf(form::Bevel bevel) { return bevel == form::Bevel::Raised ? Bevel::Raised : Bevel::None; }
+
+}  // namespace
+
+QString TextOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QRect BoundsOf(const form::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+FontSpec FontOf(const form::Font& font) { return {font.points, font.bold, font.underline, ColourFromBgr(font.colour)}; }
+
+QColor ColourOf(form::Colour colour) { return colour == form::kTransparent ? QColor() : ColourFromBgr(colour); }
+
+QWidget* BuildControl(const form::LayoutRow& row, QWidget* parent) {
+  const QString name = TextOf(row.name);
+  const QRect bounds = BoundsOf(row.bounds);
+  const QString caption = TextOf(row.caption);
+  const FontSpec font = FontOf(row.font);
+  switch (row.kind) {
+    case form::Kind::Panel: return new Panel(parent, name, bounds, ColourOf(row.colour), BevelOf(row.bevel));
+    case form::Kind::Label:
+      return new Label(parent, name, bounds, caption, font, ColourOf(row.colour),
+                       row.sizing == form::LabelSizing::Fixed ? LabelSizing::Fixed : LabelSizing::FitText,
+                       row.wrap == form::CaptionWrap::WordWrap);
+    case form::Kind::Shape: return new Shape(parent, name, bounds, ColourOf(row.colour));
+    case form::Kind::RadioButton: {
+      auto* button =
+          new RadioButton(parent, name, bounds, caption, font, ColourOf(row.colour),
+                          row.wrap == form::CaptionWrap::WordWrap ? CaptionWrap::WordWrap : CaptionWrap::SingleLine);
+      button->ShowChecked(row.checked);
+      return button;
+    }
+    case form::Kind::CheckBox: {
+      auto* box = new CheckBox(parent, name, bounds, caption, font, ColourOf(row.colour),
+                               row.side == form::CaptionSide::Left ? CaptionSide::Left : CaptionSide::Right);
+      box->ShowChecked(row.checked);
+      return box;
+    }
+    case form::Kind::ScrollBar: return new ScrollBar(parent, name, bounds, row.minimum, row.maximum, row.position);
+    case form::Kind::EditBox: return new EditBox(parent, name, bounds, font, ColourOf(row.colour));
+    case form::Kind::UpDown: return new UpDown(parent, name, bounds, row.minimum, row.maximum, row.position);
+    case form::Kind::PushButton: return new PushButton(parent, name, bounds, caption, font);
+    case form::Kind::Picture: return new Picture(parent, name, bounds);
+    case form::Kind::PaintBox: {
+      auto* box = new PaintBox(parent, name, bounds);
+      // Every pixel of the box comes from its bitmap.
+      box->setAttribute(Qt::WA_OpaquePaintEvent);
+      return box;
+    }
+    case form::Kind::ProgressBar: return new ProgressBar(parent, name, bounds, row.maximum);
+    case form::Kind::ListBox: return new ListBox(parent, name, bounds, font);
+    case form::Kind::Window: break;
+  }
+  assert(false && "a window's own row has no widget");
+  return nullptr;
+}
+
+}  // namespace velmora

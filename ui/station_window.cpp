@@ -1,0 +1,297 @@
+// The station's window: its frame, its controls built from the layout
+// table, and how it carries out what its behaviour asks of a view.
+
+#include "ui/station_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <cassert>
+#include <cmath>
+#include <memory>
+
+#include "form/focus_order.h"
+#include "render/output_file.h"
+#include "render/png_writer.h"
+#include "render/scan_chart.h"
+#include "ui/control_factory.h"
+#include "ui/controls/colour.h"
+#include "ui/controls/font_spec.h"
+#include "ui/controls/hint.h"
+#include "ui/controls/tab_order.h"
+#include "ui/station_files.h"
+
+namespace velmora {
+namespace {
+
+std::size_t Index(form::Control c) { return form::IndexOf(c) - form::kFirstStationIndex; }
+
+QImage ChartImage(const RgbImage& chart) {
+  return QImage(chart.Bytes().data(), chart.Width(), chart.Height(), static_cast<qsizetype>(chart.BytesPerRow()),
+                QImage::Format_RGB888);
+}
+
+// The folder a file dialog starts in: the user's documents folder where
+// there is one, else the home folder.
+QString DocumentsFolder(QStandardPaths::StandardLocation location) {
+  const QString folder = QStandardPaths::writableLocation(location);
+  return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+}  // namespace
+
+QString TForm2::DefaultStoreFolder() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Messplatz"));
+}
+
+TForm2::TForm2(form::Form& form, const QString& storeFolder)
+    : QWidget(nullptr), storeFolder_(storeFolder), station_(*this, form) {
+  clock_.start();
+  wake_.setSingleShot(true);
+  connect(&wake_, &QTimer::timeout, this, [this] { station_.Tick(); });
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(TextOf(form::kStationRow.caption));
+  setFont(MakeFont(Black8()));
+
+  surface_ = new Panel(nullptr, QStringLiteral("Form2Surface"), QRect(0, 0, form::kStationWidth, form::kStationHeight),
+                       ColourFromBgr(form::kStationRow.colour), Bevel::None);
+  surface_->setMinimumSize(form::kStationWidth, form::kStationHeight);
+  scroller_ = new QScrollArea(this);
+  scroller_->setObjectName(QStringLiteral("Form2Scroller"));
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setWidgetResizable(true);
+  scroller_->setWidget(surface_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroller_);
+  resize(form::kStationWidth, form::kStationHeight);
+
+  BuildControls();
+  const std::vector<form::Control> order = form::FocusOrder(form::FormWindow::Station);
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(Widget(order[i - 1]), Widget(order[i]));
+  ShowAll();
+  ForwardInput();
+  Restore();
+}
+
+TForm2::~TForm2() {
+  wake_.stop();
+  // A scan still running ends and is kept.
+  station_.Close();
+}
+
+QWidget* TForm2::Widget(form::Control control) const {
+  if (control == form::Control::Form2) return const_cast<TForm2*>(this);
+  return widgets_.empty() ? nullptr : widgets_[Index(control)];
+}
+
+void TForm2::BuildControls() {
+  widgets_.assign(form::RowsOf(form::FormWindow::Station).size(), nullptr);
+  for (const form::LayoutRow& row : form::RowsOf(form::FormWindow::Station)) {
+    if (row.kind == form::Kind::Window) continue;
+    QWidget* parent = row.parent == form::Control::Form2 ? surface_ : Widget(row.parent);
+    QWidget* control = BuildControl(row, parent);
+    widgets_[Index(row.id)] = control;
+    if (row.tab >= 0) SetTabIndex(control, row.tab);
+    if (!row.hint.empty()) SetHint(control, TextOf(row.hint), row.hintShown);
+    control->setVisible(row.visible);
+  }
+#define VELMORA_STATION_ASSIGN(name, kind) name = static_cast<kind*>(Widget(form::Control::name));
+  VELMORA_STATION_CONTROLS(VELMORA_STATION_ASSIGN)
+#undef VELMORA_STATION_ASSIGN
+}
+
+void TForm2::ShowAll() {
+  for (const form::LayoutRow& row : form::RowsOf(form::FormWindow::Station)) {
+    if (row.kind != form::Kind::Window) StationControlChanged(row.id);
+  }
+}
+
+void TForm2::ForwardInput() {
+  for (const form::LayoutRow& row : form::RowsOf(form::FormWindow::Station)) {
+    const form::Control id = row.id;
+    QWidget* widget = Widget(id);
+    switch (row.kind) {
+      case form::Kind::RadioButton:
+        static_cast<RadioButton*>(widget)->SetOnCheckRequest([this, id](bool checked) {
+          station_.SetChecked(id, checked);
+          StationControlChanged(id);
+        });
+        break;
+      case form::Kind::CheckBox:
+        static_cast<CheckBox*>(widget)->SetOnCheckRequest([this, id](bool checked) {
+          station_.SetChecked(id, checked);
+          StationControlChanged(id);
+        });
+        break;
+      case form::Kind::PushButton:
+        static_cast<PushButton*>(widget)->SetOnClick([this, id] { station_.Click(id); });
+        break;
+      case form::Kind::EditBox:
+        QObject::connect(static_cast<EditBox*>(widget), &QLineEdit::textEdited, widget,
+                         [this, id](const QString& text) { station_.SetText(id, text.toStdString()); });
+        break;
+      case form::Kind::ListBox: {
+        auto* list = static_cast<ListBox*>(widget);
+        list->SetOnSelect([this, id](int line) { station_.SelectLine(id, line); });
+        list->SetOnToggle([this, id](int line) { station_.ToggleLine(id, line); });
+        break;
+      }
+      default: break;
+    }
+  }
+  ChartBox->SetOnPaint([this](QPainter& painter) { painter.drawImage(0, 0, ChartImage(station_.Chart())); });
+  ChartBox->SetOnContextMenu([this](QPoint at) { OpenChartMenu(at); });
+  ChartBox->SetLongPress(form::kLongPressMs, form::kLongPressSlopPx);
+  ChartBox->SetKeyboardMenuAt(QPoint(form::kKeyboardMenuOffsetPx, form::kKeyboardMenuOffsetPx));
+}
+
+void TForm2::StationControlChanged(form::Control id) {
+  QWidget* widget = Widget(id);
+  if (widget == nullptr) return;           // while the behaviour is made
+  if (id == form::Control::Form2) return;  // ShowStation shows the window
+  const form::ControlValue& value = station_.ValueOf(id);
+  if (widget->isHidden() == value.visible) widget->setVisible(value.visible);
+  switch (form::RowOf(id).kind) {
+    case form::Kind::RadioButton: static_cast<RadioButton*>(widget)->ShowChecked(value.checked); break;
+    case form::Kind::CheckBox: static_cast<CheckBox*>(widget)->ShowChecked(value.checked); break;
+    case form::Kind::EditBox: {
+      auto* edit = static_cast<EditBox*>(widget);
+      const QString text = QString::fromStdString(value.text);
+      if (edit->text() != text) edit->setText(text);
+      break;
+    }
+    case form::Kind::Label: static_cast<Label*>(widget)->SetCaption(QString::fromStdString(value.text)); break;
+    case form::Kind::ProgressBar: static_cast<ProgressBar*>(widget)->ShowPosition(value.position); break;
+    case form::Kind::ListBox: static_cast<ListBox*>(widget)->ShowItems(value.items, value.position); break;
+    default: break;
+  }
+}
+
+void TForm2::PresentChart() {
+  if (ChartBox != nullptr) ChartBox->update();
+}
+
+void TForm2::ShowStation(bool shown) {
+  if (!shown) {
+    if (isVisible()) hide();
+    return;
+  }
+  show();
+}
+
+void TForm2::closeEvent(QCloseEvent* event) {
+  // The window's own close command: as "Schließen".
+  if (station_.IsOpen()) station_.Close();
+  event->accept();
+}
+
+void TForm2::WakeAt(std::optional<double> ms) {
+  if (!ms) {
+    wake_.stop();
+    return;
+  }
+  wake_.start(static_cast<int>(std::max(0.0, std::ceil(*ms - NowMs()))));
+}
+
+double TForm2::NowMs() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+
+std::string TForm2::Today() const { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }
+
+std::uint32_t TForm2::FreshSeed() { return QRandomGenerator::global()->generate(); }
+
+void TForm2::StoreSession(const std::vector<form::StoredFile>& files) { WriteStationFiles(storeFolder_, files); }
+
+void TForm2::Restore() {
+  const std::vector<form::StoredFile> files = ReadStationFiles(storeFolder_);
+  if (!files.empty()) station_.RestoreSession(files);
+}
+
+void TForm2::SaveRecord(const form::RecordFile& file) {
+  auto text = std::make_shared<std::string>(file.text);
+  auto* dialog =
+      new QFileDialog(this, TextOf(form::RowOf(form::Control::SaveRecordButton).caption).remove(QStringLiteral(" …")),
+                      QDir(DocumentsFolder(QStandardPaths::DocumentsLocation)).filePath(TextOf(file.name)),
+                      TextOf(form::kMenuTexts.recordFiles));
+  dialog->setObjectName(QStringLiteral("RecordSaveDialog"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(QStringLiteral("csv"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QFileDialog::fileSelected, this, [this, text](const QString& path) {
+    const Result<void> written = WriteFileAtomically(QFile::encodeName(path).toStdString(), [&](std::FILE* f) {
+      return std::fwrite(text->data(), 1, text->size(), f) == text->size();
+    });
+    station_.RecordSaved(QDir::toNativeSeparators(path).toStdString(), written.Ok());
+  });
+  dialog->open();
+}
+
+void TForm2::AskForRecords() {
+  auto* dialog =
+      new QFileDialog(this, TextOf(form::RowOf(form::Control::OpenRecordButton).caption).remove(QStringLiteral(" …")),
+                      DocumentsFolder(QStandardPaths::DocumentsLocation), TextOf(form::kMenuTexts.recordFiles));
+  dialog->setObjectName(QStringLiteral("RecordOpenDialog"));
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFiles);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QFileDialog::filesSelected, this, [this](const QStringList& paths) {
+    for (const QString& path : paths) {
+      QFile file(path);
+      // More than any record holds is refused by the reader as too large.
+      if (!file.open(QIODevice::ReadOnly)) {
+        station_.OpenRecordText("", QFileInfo(path).fileName().toStdString());
+        continue;
+      }
+      const QByteArray bytes = file.read(kMostRecordFileBytes);
+      station_.OpenRecordText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                              QFileInfo(path).fileName().toStdString());
+    }
+  });
+  dialog->open();
+}
+
+void TForm2::OpenChartMenu(QPoint at) {
+  if (menu_ != nullptr) return;
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("ChartMenu"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (const form::ChartMenuEntry& entry : form::kChartMenu) {
+    QAction* action = menu->addAction(TextOf(entry.caption));
+    action->setObjectName(TextOf(entry.id));
+    const form::ChartCommand command = entry.command;
+    connect(action, &QAction::triggered, this, [this, command] { RunChartCommand(command); });
+  }
+  menu_ = menu;
+  menu->popup(ChartBox->mapToGlobal(at));
+}
+
+void TForm2::RunChartCommand(form::ChartCommand command) {
+  if (command == form::ChartCommand::CopyChart) {
+    QApplication::clipboard()->setImage(ChartImage(station_.Chart()).copy(), QClipboard::Clipboard);
+    return;
+  }
+  auto chart = std::make_shared<RgbImage>(station_.Chart());
+  QString caption = TextOf(form::kChartMenu[1].caption);
+  caption.remove(QStringLiteral(" …"));
+  auto* dialog = new QFileDialog(
+      this, caption, QDir(DocumentsFolder(QStandardPaths::PicturesLocation)).filePath(TextOf(station_.ChartFileName())),
+      TextOf(form::kMenuTexts.pngFiles));
+  dialog->setObjectName(QStringLiteral("ChartSaveDialog"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(QStringLiteral("png"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QFileDialog::fileSelected, this, [this, chart](const QString& path) {
+    const Result<void> written = WritePng(*chart, QFile::encodeName(path).toStdString());
+    station_.RecordSaved(QDir::toNativeSeparators(path).toStdString(), written.Ok());
+  });
+  dialog->open();
+}
+
+}  // namespace velmora

@@ -1,0 +1,97 @@
+#pragma once
+// The measuring station on the desktop: a window of its own (Form2), a view
+// of the station's behaviour (form/station.h). It builds a widget for every
+// row of the station in the layout table, shows each as the behaviour's
+// state says and hands the user's input to it; a single-shot timer wakes
+// the behaviour when it asks to be woken, so a running scan never blocks
+// the event loop. The session's scans are kept in a folder (the user's data
+// folder), read back when the window is first made.
+
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+#include "form/context_menu.h"
+#include "form/station.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/label.h"
+#include "ui/controls/list_box.h"
+#include "ui/controls/paint_box.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/progress_bar.h"
+#include "ui/controls/push_button.h"
+#include "ui/controls/radio_button.h"
+#include "ui/controls/shape.h"
+
+namespace velmora {
+
+class TForm2 : public QWidget, private form::StationView {
+  Q_OBJECT
+
+ public:
+  // The station of the main window's behaviour; the session is kept in
+  // `storeFolder` (made when first needed).
+  TForm2(form::Form& form, const QString& storeFolder);
+  ~TForm2() override;
+
+  form::Station& Behaviour() { return station_; }
+  const form::Station& Behaviour() const { return station_; }
+  Panel* ClientSurface() const { return surface_; }
+  QWidget* Widget(form::Control control) const;
+  const QString& StoreFolder() const { return storeFolder_; }
+
+  // The chart's context menu, opened at a point of the chart; the menu
+  // while it is open, else nullptr.
+  void OpenChartMenu(QPoint at);
+  QMenu* ChartMenu() const { return menu_; }
+  void RunChartCommand(form::ChartCommand command);
+
+  // The user's data folder's place for the station.
+  static QString DefaultStoreFolder();
+
+  // One member per control of the station, named as in the layout; the
+  // window's own row is the window itself.
+  using Window = QWidget;
+#define VELMORA_STATION_MEMBER(name, kind) kind* name = nullptr;
+  VELMORA_STATION_CONTROLS(VELMORA_STATION_MEMBER)
+#undef VELMORA_STATION_MEMBER
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // form::StationView
+  void StationControlChanged(form::Control control) override;
+  void PresentChart() override;
+  void ShowStation(bool shown) override;
+  void WakeAt(std::optional<double> ms) override;
+  void StoreSession(const std::vector<form::StoredFile>& files) override;
+  void SaveRecord(const form::RecordFile& file) override;
+  void AskForRecords() override;
+  double NowMs() const override;
+  std::string Today() const override;
+  std::uint32_t FreshSeed() override;
+
+  void BuildControls();
+  void ForwardInput();
+  void Restore();
+  void ShowAll();
+
+  // Declared before the behaviour, which reports its first state while it
+  // is made (before the widgets exist).
+  std::vector<QWidget*> widgets_;
+  QScrollArea* scroller_ = nullptr;
+  Panel* surface_ = nullptr;
+  QPointer<QMenu> menu_;
+  QString storeFolder_;
+  QElapsedTimer clock_;
+  QTimer wake_;
+  form::Station station_;
+};
+
+}  // namespace velmora
