@@ -178,7 +178,37 @@
   X(YLinear, RadioButton)           \
   X(YLogarithmic, RadioButton)      \
   X(ExpectationBox, CheckBox)       \
-  X(CloseStationButton, PushButton)
+  X(EvaluationButton, PushButton)   \
+  X(CloseStationButton, PushButton) \
+  X(EvaluationPanel, Panel)         \
+  X(EvaluationChart, PaintBox)      \
+  X(EvaluationTable, ListBox)       \
+  X(EvaluationResult, Label)        \
+  X(EvaluationShape, Shape)         \
+  X(EvaluationHeading, Label)       \
+  X(EvaluateDuaneHunt, RadioButton) \
+  X(EvaluateIsochromat, RadioButton) \
+  X(EvaluateMoseleyLines, RadioButton) \
+  X(EvaluateMoseleyEdges, RadioButton) \
+  X(EvaluateLattice, RadioButton)   \
+  X(EvaluateAbsorption, RadioButton) \
+  X(EvaluationScansTitle, Label)    \
+  X(EvaluationScanList, ListBox)    \
+  X(RangeTitle, Label)              \
+  X(RangeFromEdit, EditBox)         \
+  X(RangeToLabel, Label)            \
+  X(RangeToEdit, EditBox)           \
+  X(RangeUnit, Label)               \
+  X(ProposalButton, PushButton)     \
+  X(AllProposalsButton, PushButton) \
+  X(EvaluationMessage, Label)       \
+  X(EvaluationChartChoice, Panel)   \
+  X(ChartChoiceTitle, Label)        \
+  X(ShowResultChart, RadioButton)   \
+  X(ShowRangeChart, RadioButton)    \
+  X(CopyReportButton, PushButton)   \
+  X(SaveReportButton, PushButton)   \
+  X(CloseEvaluationButton, PushButton)
 
 namespace velmora::form {
 

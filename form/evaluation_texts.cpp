@@ -117,6 +117,7 @@ std::string RangeOutsideScan(std::string_view from, std::string_view to, std::st
 }
 std::string_view RangeReversed() { return "Der Anfang des Bereichs muss vor seinem Ende liegen."; }
 std::string_view NoRowChosen() { return "Keine Zeile der Tabelle gewählt."; }
+std::string_view ReportCopied() { return "Tabelle und Ergebnis sind in der Zwischenablage."; }
 
 std::string_view ReportFirstLine() { return "Velmora Auswertung;Version 1"; }
 std::string_view ReportKindField() { return "Auswertung"; }

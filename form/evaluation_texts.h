@@ -46,6 +46,7 @@ std::string_view RangeNotANumber();
 std::string RangeOutsideScan(std::string_view from, std::string_view to, std::string_view unit);
 std::string_view RangeReversed();
 std::string_view NoRowChosen();
+std::string_view ReportCopied();
 
 // The report file: its first line, its sections' headings and its columns.
 std::string_view ReportFirstLine();

@@ -19,6 +19,9 @@
 #include "form/evaluation_chart.h"
 #include "form/evaluation_report.h"
 #include "form/scan_session.h"
+#include "form/station.h"
+#include "tests/form/recording_station_view.h"
+#include "tests/form/recording_view.h"
 
 namespace velmora::form {
 namespace {
@@ -309,6 +312,114 @@ TEST(EvaluationPage, MoseleyLinesAndAPeakNotFound) {
   EXPECT_FALSE(model.yFromZero);
   ASSERT_FALSE(model.series.empty());
   for (const ChartPoint& p : model.series[0].points) EXPECT_TRUE(p.x == 29 || p.x == 42) << p.x;
+}
+
+// The evaluation panel of the station, by its controls: five angle scans
+// measured at five voltages, the Duane-Hunt evaluation, a range dragged in
+// the chart and restored, the report copied and saved.
+class StationEvaluation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.FormCreate();
+    form.WindowActivated();
+    station.Open();
+    station.Click(Control::SpeedInstant);
+    for (int k = 0; k < 5; ++k) {
+      ControlState state = form.ReadControlState();
+      state.voltagePosition = 200 + 30 * k;
+      state.currentPosition = 50;
+      form.ApplyControlState(state);
+      station.SetText(Control::FromEdit, "4");
+      station.SetText(Control::ToEdit, "12");
+      station.SetText(Control::StepEdit, "0,1");
+      station.SetText(Control::GateEdit, "2");
+      station.SetText(Control::SeedEdit, std::to_string(k + 1));
+      station.Click(Control::StartButton);
+      view.now += 10;
+      station.Tick();
+      ASSERT_FALSE(station.Running());
+    }
+  }
+
+  std::string Result() const { return station.Text(Control::EvaluationResult); }
+  std::string TableLine(int line) const { return station.Items(Control::EvaluationTable).at(line).text; }
+
+  test::RecordingView formView;
+  Form form{formView, &formView};
+  test::RecordingStationView view;
+  Station station{view, form};
+};
+
+TEST_F(StationEvaluation, FiveScansGiveTheDuaneHuntPageAndARangeDraggedAndRestored) {
+  EXPECT_FALSE(station.Visible(Control::EvaluationPanel));
+  station.Click(Control::EvaluationButton);
+  EXPECT_TRUE(station.Visible(Control::EvaluationPanel));
+  EXPECT_TRUE(station.Checked(Control::EvaluateDuaneHunt));
+  ASSERT_EQ(station.Items(Control::EvaluationScanList).size(), 5u);
+  for (const ListItem& item : station.Items(Control::EvaluationScanList)) EXPECT_TRUE(item.checked) << item.text;
+  ASSERT_EQ(station.Items(Control::EvaluationTable).size(), 5u);
+  EXPECT_TRUE(TableLine(0).starts_with("Messung 1 · U = 20 kV · ")) << TableLine(0);
+  EXPECT_TRUE(Result().starts_with("h = (6,")) << Result();
+
+  // The same records as velmora-export --evaluate reads them.
+  std::vector<NamedScan> files;
+  for (const SessionScan& s : station.Session().Scans()) {
+    const velmora::Result<MeasurementRecord> read = ReadMeasurementRecord(WriteMeasurementRecord(s.record), "f.csv");
+    ASSERT_TRUE(read.Ok());
+    files.push_back({"f.csv", RowsOfRecord(read.Value())});
+  }
+  const velmora::Result<EvaluationReport> exported =
+      EvaluateScans(EvaluationKind::DuaneHunt, files, {}, Language::German);
+  ASSERT_TRUE(exported.Ok());
+  std::string lines;
+  for (const std::string& line : exported.Value().resultLines) lines += (lines.empty() ? "" : "\n") + line;
+  EXPECT_EQ(Result(), lines);
+  const std::string proposed = Result();
+
+  // A row chosen: its scan with its range in the chart, its ends typed.
+  station.SelectLine(Control::EvaluationTable, 0);
+  EXPECT_TRUE(station.Checked(Control::ShowRangeChart));
+  const ScanRange flank = *station.Evaluation().RangeOf(0);
+  EXPECT_EQ(station.Text(Control::RangeFromEdit), FormatFixedUnits(std::llround(flank.from * 100), 2, ','));
+  EXPECT_EQ(station.Text(Control::RangeUnit), "°");
+  const RgbImage rangeChart = station.EvaluationChart();
+  const double column = ChartColumn(AxesOf(station.Evaluation().RangeChartModel()), flank.to);
+  EXPECT_EQ(rangeChart.Pixel(static_cast<int>(std::lround(column)), 200), kRangeEnd);
+
+  // Dragged 0.5 degrees (28.9 pixels) further: the evaluation follows.
+  station.PressChart(Control::EvaluationChart, column + 2, 200);
+  station.DragChart(Control::EvaluationChart, column + 15, 200);
+  station.DragChart(Control::EvaluationChart, column + 481 / 8.32 * 0.5, 200);
+  station.ReleaseChart(Control::EvaluationChart);
+  EXPECT_NEAR(station.Evaluation().RangeOf(0)->to, flank.to + 0.5, 1e-9);
+  EXPECT_EQ(station.Text(Control::RangeToEdit), FormatFixedUnits(std::llround((flank.to + 0.5) * 100), 2, ','));
+  EXPECT_TRUE(TableLine(0).find("(geändert)") != std::string::npos) << TableLine(0);
+  EXPECT_NE(Result(), proposed);
+
+  station.Click(Control::ProposalButton);
+  EXPECT_EQ(Result(), proposed);
+  EXPECT_EQ(*station.Evaluation().RangeOf(0), flank);
+
+  // Typed: a refusal says why and changes nothing.
+  station.SetText(Control::RangeToEdit, "13");
+  EXPECT_EQ(station.Text(Control::EvaluationMessage), "Der Bereich muss innerhalb der Messung liegen: 4,00 … 12,00°.");
+  EXPECT_EQ(Result(), proposed);
+
+  station.Click(Control::ShowResultChart);
+  station.Click(Control::CopyReportButton);
+  EXPECT_EQ(view.copied, EvaluationReportText(station.Evaluation()));
+  station.Click(Control::SaveReportButton);
+  ASSERT_FALSE(view.saved.empty());
+  EXPECT_EQ(view.saved.back().name, "velmora-auswertung-duane-hunt.csv");
+  EXPECT_EQ(view.saved.back().text, EvaluationReportCsv(station.Evaluation()));
+  EXPECT_EQ(station.EvaluationChartFileName(), "velmora-auswertung-duane-hunt.png");
+
+  // Another evaluation: none of the scans steps the voltage.
+  station.Click(Control::EvaluateIsochromat);
+  EXPECT_EQ(Result(), "Für eine Isochromate fehlt eine Messung der Anodenspannung.");
+  EXPECT_TRUE(station.Items(Control::EvaluationTable).empty());
+  station.Click(Control::CloseEvaluationButton);
+  EXPECT_FALSE(station.Visible(Control::EvaluationPanel));
 }
 
 }  // namespace
