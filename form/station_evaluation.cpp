@@ -201,8 +201,8 @@ void Station::ShowEvaluation() {
 }
 
 void Station::DrawEvaluationChart() {
-  evaluationChart_ = DrawScanChart(Checked(Control::ShowRangeChart) ? evaluation_.RangeChartModel()
-                                                                    : ResultChartModel(evaluation_));
+  evaluationChart_ =
+      DrawScanChart(Checked(Control::ShowRangeChart) ? evaluation_.RangeChartModel() : ResultChartModel(evaluation_));
   view_.PresentEvaluationChart();
 }
 

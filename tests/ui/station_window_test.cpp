@@ -96,8 +96,27 @@ TEST_F(StationWindowTest, TheKeyboardVisitsTheSettingsTheRunTheScansTheViewAndLa
                                              "YLinear",
                                              "YLogarithmic",
                                              "ExpectationBox",
+                                             "EvaluationButton",
                                              "CloseStationButton",
-                                             "ChartBox"};
+                                             "ChartBox",
+                                             "EvaluateDuaneHunt",
+                                             "EvaluateIsochromat",
+                                             "EvaluateMoseleyLines",
+                                             "EvaluateMoseleyEdges",
+                                             "EvaluateLattice",
+                                             "EvaluateAbsorption",
+                                             "EvaluationScanList",
+                                             "EvaluationTable",
+                                             "RangeFromEdit",
+                                             "RangeToEdit",
+                                             "ProposalButton",
+                                             "AllProposalsButton",
+                                             "ShowResultChart",
+                                             "ShowRangeChart",
+                                             "CopyReportButton",
+                                             "SaveReportButton",
+                                             "CloseEvaluationButton",
+                                             "EvaluationChart"};
   EXPECT_EQ(names, expected);
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget* next = Window().Widget(order[i - 1])->nextInFocusChain();
