@@ -118,8 +118,11 @@ TEST_F(StationWindowTest, TheKeyboardVisitsTheSettingsTheRunTheScansTheViewAndLa
                                              "CloseEvaluationButton",
                                              "EvaluationChart"};
   EXPECT_EQ(names, expected);
+  // The widget Tab goes to: the next in the focus chain that takes the
+  // focus (labels and panels lie between them in the chain).
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget* next = Window().Widget(order[i - 1])->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
     EXPECT_EQ(next, Window().Widget(order[i])) << names[i - 1];
   }
 }
