@@ -359,7 +359,7 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     // and the report.
     {.id = Control::EvaluationPanel, .name = "EvaluationPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 6, 832, 705}, .bevel = Bevel::Raised, .tab = 5, .visible = false},
     {.id = Control::EvaluationChart, .name = "EvaluationChart", .kind = Kind::PaintBox, .parent = Control::EvaluationPanel, .bounds = {4, 4, 560, 400}, .tab = 16},
-    {.id = Control::EvaluationTable, .name = "EvaluationTable", .kind = Kind::ListBox, .parent = Control::EvaluationPanel, .bounds = {4, 410, 560, 148}, .font = kBlack8, .colour = kWindowBackground, .tab = 7, .hint = "Eine Zeile wählen: ihr Bereich in der Grafik", .hintShown = true},
+    {.id = Control::EvaluationTable, .name = "EvaluationTable", .kind = Kind::ListBox, .parent = Control::EvaluationPanel, .bounds = {4, 410, 560, 148}, .font = kBlack8, .colour = kWindowBackground, .tab = 7, .hint = "Häkchen: Wert gefunden. Eine Zeile wählen: ihr Bereich in der Grafik", .hintShown = true},
     {.id = Control::EvaluationResult, .name = "EvaluationResult", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {8, 564, 552, 136}, .font = kWhite10, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed},
     {.id = Control::EvaluationShape, .name = "EvaluationShape", .kind = Kind::Shape, .parent = Control::EvaluationPanel, .bounds = {572, 0, 100, 20}, .colour = kWhite},
     {.id = Control::EvaluationHeading, .name = "EvaluationHeading", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {573, 1, 98, 18}, .caption = " Auswertung ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},

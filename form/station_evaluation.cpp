@@ -181,7 +181,8 @@ void Station::ShowEvaluation() {
     Changed(Control::EvaluationScanList);
   }
   std::vector<ListItem> rows;
-  for (const EvaluationTableRow& row : evaluation_.Table()) rows.push_back({TableLine(row), false, -1});
+  // The check mark: a value was found.
+  for (const EvaluationTableRow& row : evaluation_.Table()) rows.push_back({TableLine(row), row.found, -1});
   ControlValue& table = MutableValueOf(Control::EvaluationTable);
   if (table.items != rows || table.position != evaluation_.SelectedRow()) {
     table.items = std::move(rows);

@@ -359,6 +359,7 @@ TEST_F(StationEvaluation, FiveScansGiveTheDuaneHuntPageAndARangeDraggedAndRestor
   for (const ListItem& item : station.Items(Control::EvaluationScanList)) EXPECT_TRUE(item.checked) << item.text;
   ASSERT_EQ(station.Items(Control::EvaluationTable).size(), 5u);
   EXPECT_TRUE(TableLine(0).starts_with("Messung 1 · U = 20 kV · ")) << TableLine(0);
+  for (const ListItem& item : station.Items(Control::EvaluationTable)) EXPECT_TRUE(item.checked) << "found";
   EXPECT_TRUE(Result().starts_with("h = (6,")) << Result();
 
   // The same records as velmora-export --evaluate reads them.
