@@ -349,7 +349,43 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::YLinear, .name = "YLinear", .kind = Kind::RadioButton, .parent = Control::ViewPanel, .bounds = {82, 28, 64, 17}, .caption = "linear", .font = kWhite10Bold, .tab = 0, .checked = true},
     {.id = Control::YLogarithmic, .name = "YLogarithmic", .kind = Kind::RadioButton, .parent = Control::ViewPanel, .bounds = {148, 28, 104, 17}, .caption = "logarithmisch", .font = kWhite10Bold, .tab = 1},
     {.id = Control::ExpectationBox, .name = "ExpectationBox", .kind = Kind::CheckBox, .parent = Control::ViewPanel, .bounds = {16, 52, 150, 17}, .caption = "Erwartung zeigen", .font = kWhite10Bold, .tab = 2, .hint = "Die Zählrate, die das Modell ohne Streuung erwartet, als dünne Linie", .hintShown = true, .checked = true},
-    {.id = Control::CloseStationButton, .name = "CloseStationButton", .kind = Kind::PushButton, .parent = Control::ViewPanel, .bounds = {168, 72, 81, 25}, .caption = "Schließen", .font = kBlack10Bold, .colour = kButtonFace, .tab = 3},
+    {.id = Control::EvaluationButton, .name = "EvaluationButton", .kind = Kind::PushButton, .parent = Control::ViewPanel, .bounds = {16, 72, 145, 25}, .caption = "Auswertung …", .font = kBlack10Bold, .colour = kButtonFace, .tab = 3, .hint = "λmin, Linien, Kanten: Bereiche prüfen, Ergebnis mit Unsicherheit", .hintShown = true},
+    {.id = Control::CloseStationButton, .name = "CloseStationButton", .kind = Kind::PushButton, .parent = Control::ViewPanel, .bounds = {168, 72, 81, 25}, .caption = "Schließen", .font = kBlack10Bold, .colour = kButtonFace, .tab = 4},
+
+    // --- The evaluation, over the station's panels while it is shown: its
+    // chart (the result, or the selected row's scan with its range) with
+    // the table of points and the result beneath it; down the right the
+    // evaluation, its scans, the selected row's range, the chart's choice
+    // and the report.
+    {.id = Control::EvaluationPanel, .name = "EvaluationPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 6, 832, 705}, .bevel = Bevel::Raised, .tab = 5, .visible = false},
+    {.id = Control::EvaluationChart, .name = "EvaluationChart", .kind = Kind::PaintBox, .parent = Control::EvaluationPanel, .bounds = {4, 4, 560, 400}, .tab = 16},
+    {.id = Control::EvaluationTable, .name = "EvaluationTable", .kind = Kind::ListBox, .parent = Control::EvaluationPanel, .bounds = {4, 410, 560, 148}, .font = kBlack8, .colour = kWindowBackground, .tab = 7, .hint = "Häkchen: Wert gefunden. Eine Zeile wählen: ihr Bereich in der Grafik", .hintShown = true},
+    {.id = Control::EvaluationResult, .name = "EvaluationResult", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {8, 564, 552, 136}, .font = kWhite10, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed},
+    {.id = Control::EvaluationShape, .name = "EvaluationShape", .kind = Kind::Shape, .parent = Control::EvaluationPanel, .bounds = {572, 0, 100, 20}, .colour = kWhite},
+    {.id = Control::EvaluationHeading, .name = "EvaluationHeading", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {573, 1, 98, 18}, .caption = " Auswertung ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::EvaluateDuaneHunt, .name = "EvaluateDuaneHunt", .kind = Kind::RadioButton, .parent = Control::EvaluationPanel, .bounds = {580, 28, 244, 17}, .caption = "Duane–Hunt: h aus λmin", .font = kWhite10Bold, .tab = 0, .checked = true},
+    {.id = Control::EvaluateIsochromat, .name = "EvaluateIsochromat", .kind = Kind::RadioButton, .parent = Control::EvaluationPanel, .bounds = {580, 48, 244, 17}, .caption = "Isochromate: h aus U₀", .font = kWhite10Bold, .tab = 1},
+    {.id = Control::EvaluateMoseleyLines, .name = "EvaluateMoseleyLines", .kind = Kind::RadioButton, .parent = Control::EvaluationPanel, .bounds = {580, 68, 244, 17}, .caption = "Moseley: K-Linien", .font = kWhite10Bold, .tab = 2},
+    {.id = Control::EvaluateMoseleyEdges, .name = "EvaluateMoseleyEdges", .kind = Kind::RadioButton, .parent = Control::EvaluationPanel, .bounds = {580, 88, 244, 17}, .caption = "Moseley: K-Kanten", .font = kWhite10Bold, .tab = 3},
+    {.id = Control::EvaluateLattice, .name = "EvaluateLattice", .kind = Kind::RadioButton, .parent = Control::EvaluationPanel, .bounds = {580, 108, 244, 17}, .caption = "Gitterkonstante d", .font = kWhite10Bold, .tab = 4},
+    {.id = Control::EvaluateAbsorption, .name = "EvaluateAbsorption", .kind = Kind::RadioButton, .parent = Control::EvaluationPanel, .bounds = {580, 128, 244, 17}, .caption = "Schwächungsgesetz μ/ρ", .font = kWhite10Bold, .tab = 5},
+    {.id = Control::EvaluationScansTitle, .name = "EvaluationScansTitle", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {580, 152}, .caption = "Messungen (Häkchen: verwenden)", .font = kWhite8},
+    {.id = Control::EvaluationScanList, .name = "EvaluationScanList", .kind = Kind::ListBox, .parent = Control::EvaluationPanel, .bounds = {580, 170, 244, 130}, .font = kBlack8, .colour = kWindowBackground, .tab = 6},
+    {.id = Control::RangeTitle, .name = "RangeTitle", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {580, 308}, .caption = "Bereich der gewählten Zeile", .font = kWhite10Bold},
+    {.id = Control::RangeFromEdit, .name = "RangeFromEdit", .kind = Kind::EditBox, .parent = Control::EvaluationPanel, .bounds = {580, 330, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 8},
+    {.id = Control::RangeToLabel, .name = "RangeToLabel", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {658, 334}, .caption = "bis", .font = kWhite10Bold},
+    {.id = Control::RangeToEdit, .name = "RangeToEdit", .kind = Kind::EditBox, .parent = Control::EvaluationPanel, .bounds = {686, 330, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 9},
+    {.id = Control::RangeUnit, .name = "RangeUnit", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {764, 334}, .caption = "°", .font = kWhite10Bold},
+    {.id = Control::ProposalButton, .name = "ProposalButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 360, 117, 25}, .caption = "Vorschlag", .font = kBlack8, .colour = kButtonFace, .tab = 10, .hint = "Den vorgeschlagenen Bereich der Zeile wiederherstellen", .hintShown = true},
+    {.id = Control::AllProposalsButton, .name = "AllProposalsButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {707, 360, 117, 25}, .caption = "Alle Vorschläge", .font = kBlack8, .colour = kButtonFace, .tab = 11},
+    {.id = Control::EvaluationMessage, .name = "EvaluationMessage", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {580, 392, 244, 64}, .font = kWhite8, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed},
+    {.id = Control::EvaluationChartChoice, .name = "EvaluationChartChoice", .kind = Kind::Panel, .parent = Control::EvaluationPanel, .bounds = {572, 464, 252, 76}, .tab = 12},
+    {.id = Control::ChartChoiceTitle, .name = "ChartChoiceTitle", .kind = Kind::Label, .parent = Control::EvaluationChartChoice, .bounds = {8, 4}, .caption = "Grafik", .font = kWhite10BoldUnderlined},
+    {.id = Control::ShowResultChart, .name = "ShowResultChart", .kind = Kind::RadioButton, .parent = Control::EvaluationChartChoice, .bounds = {8, 28, 236, 17}, .caption = "Ergebnis mit Ausgleichsgerade", .font = kWhite10Bold, .tab = 0, .checked = true},
+    {.id = Control::ShowRangeChart, .name = "ShowRangeChart", .kind = Kind::RadioButton, .parent = Control::EvaluationChartChoice, .bounds = {8, 50, 236, 17}, .caption = "Messung der Zeile mit Bereich", .font = kWhite10Bold, .tab = 1},
+    {.id = Control::CopyReportButton, .name = "CopyReportButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 584, 244, 25}, .caption = "Ergebnis kopieren", .font = kBlack8, .colour = kButtonFace, .tab = 13, .hint = "Tabelle und Ergebnis als Text für das Protokoll", .hintShown = true},
+    {.id = Control::SaveReportButton, .name = "SaveReportButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 613, 244, 25}, .caption = "Auswertung speichern …", .font = kBlack8, .colour = kButtonFace, .tab = 14},
+    {.id = Control::CloseEvaluationButton, .name = "CloseEvaluationButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 672, 244, 25}, .caption = "Zurück zum Messplatz", .font = kBlack10Bold, .colour = kButtonFace, .tab = 15},
 }};
 // clang-format on
 

@@ -132,7 +132,11 @@ std::string_view WhatChanged(Meaning meaning) {
 }  // namespace
 
 Station::Station(StationView& view, Form& form)
-    : view_(view), form_(form), values_(kControlCount - kFirstStationIndex), chart_(kChartWidth, kChartHeight) {
+    : view_(view),
+      form_(form),
+      values_(kControlCount - kFirstStationIndex),
+      chart_(kChartWidth, kChartHeight),
+      evaluationChart_(kChartWidth, kChartHeight) {
   for (const LayoutRow& row : RowsOf(FormWindow::Station)) {
     ControlValue& value = MutableValueOf(row.id);
     value.visible = row.visible;
@@ -148,6 +152,7 @@ Station::Station(StationView& view, Form& form)
   form_.SetApparatusWatcher(this);
   SettingsEdited();
   chart_ = DrawScanChart(StationChart(session_, false, true));
+  ShowEvaluation();
 }
 
 Station::~Station() { form_.SetApparatusWatcher(nullptr); }
@@ -234,10 +239,12 @@ void Station::SetText(Control c, std::string text) {
   if (!IsStation(c) || RowOf(c).kind != Kind::EditBox) return;
   // The box shows what was typed already: nothing to show anew.
   MutableValueOf(c).text = std::move(text);
+  if (c == Control::RangeFromEdit || c == Control::RangeToEdit) return RangeTyped();
   SettingsEdited();
 }
 
 void Station::SelectLine(Control list, int line) {
+  if (list == Control::EvaluationTable) return EvaluationRowSelected(line);
   if (list != Control::ScanList || session_.Scans().empty()) return;
   line = std::clamp(line, 0, static_cast<int>(session_.Scans().size()) - 1);
   const int number = session_.Scans()[static_cast<std::size_t>(line)].number;
@@ -247,6 +254,7 @@ void Station::SelectLine(Control list, int line) {
 }
 
 void Station::ToggleLine(Control list, int line) {
+  if (list == Control::EvaluationScanList) return EvaluationLineToggled(line);
   if (list != Control::ScanList || line < 0 || line >= static_cast<int>(session_.Scans().size())) return;
   const SessionScan& scan = session_.Scans()[static_cast<std::size_t>(line)];
   const Result<void> shown = session_.SetShown(scan.number, !scan.shown);
@@ -255,6 +263,7 @@ void Station::ToggleLine(Control list, int line) {
 }
 
 void Station::RaiseEvent(Control c) {
+  if (EvaluationEvent(c)) return;
   const StationBinding* binding = BindingOfStation(c);
   if (binding == nullptr) return;
   switch (binding->does) {
@@ -280,6 +289,7 @@ void Station::RaiseEvent(Control c) {
 }
 
 void Station::Command(Control c) {
+  if (EvaluationEvent(c)) return;
   const StationBinding* binding = BindingOfStation(c);
   if (binding == nullptr) return;
   switch (binding->does) {
@@ -642,6 +652,8 @@ void Station::SessionChanged(bool store) {
   ShowList();
   DrawChart();
   ShowMarks();
+  evaluation_.SessionChanged();
+  if (Visible(Control::EvaluationPanel)) ShowEvaluation();
   if (store) view_.StoreSession(session_.Stored());
 }
 

@@ -19,9 +19,10 @@
 // ends it the same way, with a line that says why. The scan's settings are
 // those at its start.
 //
-// The station is also the place for the evaluation of the measured scans,
-// to come as a window of its own (Form3 in the layout table), reading the
-// same session (Session()).
+// The station is also the place for the evaluation of the measured scans
+// ("Auswertung …"): a panel over the station's own (EvaluationPanel), the
+// evaluation's behaviour in form/evaluation_page.h, reading the same
+// session.
 
 #include <array>
 #include <cstdint>
@@ -32,6 +33,7 @@
 
 #include "engine/scan_state_settings.h"
 #include "form/control_value.h"
+#include "form/evaluation_page.h"
 #include "form/form.h"
 #include "form/layout.h"
 #include "form/scan_session.h"
@@ -61,6 +63,10 @@ class StationView {
   virtual void StationControlChanged(Control control) = 0;
   // The chart bitmap changed.
   virtual void PresentChart() = 0;
+  // The evaluation's chart bitmap changed.
+  virtual void PresentEvaluationChart() = 0;
+  // Puts the text on the clipboard (the evaluation's report).
+  virtual void CopyText(const std::string& text) = 0;
   // Shows or hides the station's window.
   virtual void ShowStation(bool shown) = 0;
   // Call Tick() once NowMs() has reached `ms`; nothing: no call is needed.
@@ -109,6 +115,12 @@ class Station : private ApparatusWatcher {
   // line's check mark clicked.
   void SelectLine(Control list, int line);
   void ToggleLine(Control list, int line);
+  // A press, a move with the button held and a release on a chart, in its
+  // pixels: the evaluation's chart showing a row's range lets an end of
+  // the range be dragged (mouse or touch alike).
+  void PressChart(Control box, double x, double y);
+  void DragChart(Control box, double x, double y);
+  void ReleaseChart(Control box);
   // Settings from outside, as a link carries them: the scan's controls
   // show them, ready for "Start"; without a seed, a fresh one.
   void ShowSettings(const StateScan& scan);
@@ -143,6 +155,11 @@ class Station : private ApparatusWatcher {
   const RgbImage& Chart() const { return chart_; }
   // The name the chart is saved under.
   std::string ChartFileName() const;
+  // The evaluation's chart (the result or a row's range), kChartWidth x
+  // kChartHeight, and the name it is saved under.
+  const RgbImage& EvaluationChart() const { return evaluationChart_; }
+  std::string EvaluationChartFileName() const;
+  const EvaluationPage& Evaluation() const { return evaluation_; }
   const ScanSession& Session() const { return session_; }
   // The settings as the controls hold them (not yet checked).
   ScanSettings SettingsShown() const;
@@ -190,12 +207,25 @@ class Station : private ApparatusWatcher {
   void ShowMarks();
   void ApparatusChanged(Meaning meaning) override;
 
+  // The evaluation (station_evaluation.cpp): its controls' events, and
+  // everything that shows it.
+  bool EvaluationEvent(Control c);
+  void EvaluationKindChosen(EvaluationKind kind);
+  void EvaluationLineToggled(int line);
+  void EvaluationRowSelected(int line);
+  void RangeTyped();
+  void ShowEvaluation();
+  void ShowRangeEdits();
+  void DrawEvaluationChart();
+
   StationView& view_;
   Form& form_;
   std::vector<ControlValue> values_;  // the station's controls, from Form2 on
   ScanSession session_;
   std::optional<Run> run_;
   RgbImage chart_;
+  EvaluationPage evaluation_{session_};
+  RgbImage evaluationChart_;
   bool open_ = false;
   bool messageIsRefusal_ = false;
 };

@@ -136,6 +136,43 @@ double PixelOf(const ChartAxis& axis, double value, int low, int high) {
   return static_cast<double>(Extended(low) + fraction * (high - low));
 }
 
+ChartAxes AxesOf(const ChartModel& model) {
+  Extent x, y, positive;
+  for (const ChartSeries& s : model.series) {
+    x.Take(s.xFrom);
+    x.Take(s.xTo);
+    const auto take = [&](const ChartPoint& p, bool withSigma) {
+      x.Take(p.x);
+      y.Take(p.y + (withSigma ? p.sigma : 0));
+      if (!model.yFromZero) y.Take(p.y - (withSigma ? p.sigma : 0));
+      if (p.y > 0) positive.Take(p.y);
+      if (withSigma && p.y + p.sigma > 0) positive.Take(p.y + p.sigma);
+      if (withSigma && p.y - p.sigma > 0) positive.Take(p.y - p.sigma);
+    };
+    for (const ChartPoint& p : s.points) take(p, true);
+    for (const ChartPoint& p : s.expectation) take(p, false);
+  }
+  if (x.Empty()) x = {0, 1};
+  ChartAxes axes;
+  axes.x = model.xFromZero ? LinearAxis(0, x.high, true, model.decimalSeparator)
+                           : LinearAxis(x.low, x.high, false, model.decimalSeparator);
+  if (model.logarithmic) {
+    axes.y = positive.Empty() ? LogarithmicAxis(1, 10, model.decimalSeparator)
+                              : LogarithmicAxis(positive.low, positive.high, model.decimalSeparator);
+  } else if (model.yFromZero) {
+    axes.y = LinearAxis(0, y.Empty() ? 1 : y.high, true, model.decimalSeparator);
+  } else {
+    axes.y = y.Empty() ? LinearAxis(0, 1, false, model.decimalSeparator)
+                       : LinearAxis(y.low, y.high, false, model.decimalSeparator);
+  }
+  return axes;
+}
+
+double ChartColumn(const ChartAxes& axes, double x) {
+  return PixelOf(axes.x, x, kPlotFrame.left, kPlotFrame.right - 1);
+}
+double ChartRow(const ChartAxes& axes, double y) { return PixelOf(axes.y, y, kPlotFrame.bottom - 1, kPlotFrame.top); }
+
 namespace {
 
 class ChartPainter {
@@ -152,7 +189,9 @@ class ChartPainter {
       return std::move(image_);
     }
     MakeAxes();
+    Range(true);
     Grid();
+    Range(false);
     Axes();
     Ticks();
     Titles();
@@ -163,32 +202,30 @@ class ChartPainter {
 
  private:
   void MakeAxes() {
-    Extent x, y, positive;
-    for (const ChartSeries& s : model_.series) {
-      x.Take(s.xFrom);
-      x.Take(s.xTo);
-      const auto take = [&](const ChartPoint& p, bool withSigma) {
-        x.Take(p.x);
-        y.Take(p.y + (withSigma ? p.sigma : 0));
-        if (p.y > 0) positive.Take(p.y);
-        if (withSigma && p.y + p.sigma > 0) positive.Take(p.y + p.sigma);
-        if (withSigma && p.y - p.sigma > 0) positive.Take(p.y - p.sigma);
-      };
-      for (const ChartPoint& p : s.points) take(p, true);
-      for (const ChartPoint& p : s.expectation) take(p, false);
-    }
-    if (x.Empty()) x = {0, 1};
-    x_ = LinearAxis(x.low, x.high, false, model_.decimalSeparator);
-    if (model_.logarithmic) {
-      y_ = positive.Empty() ? LogarithmicAxis(1, 10, model_.decimalSeparator)
-                            : LogarithmicAxis(positive.low, positive.high, model_.decimalSeparator);
-    } else {
-      y_ = LinearAxis(0, y.Empty() ? 1 : y.high, true, model_.decimalSeparator);
-    }
+    const ChartAxes axes = AxesOf(model_);
+    x_ = axes.x;
+    y_ = axes.y;
   }
 
-  double X(double value) const { return PixelOf(x_, value, f_.left, f_.right - 1); }
-  double Y(double value) const { return PixelOf(y_, value, f_.bottom - 1, f_.top); }
+  double X(double value) const { return ChartColumn({x_, y_}, value); }
+  double Y(double value) const { return ChartRow({x_, y_}, value); }
+
+  // The marked range: its band over the frame's height beneath the grid,
+  // its ends as lines over it.
+  void Range(bool band) {
+    if (!model_.range) return;
+    const int from = std::max(f_.left, RoundToPixel(X(model_.range->from)));
+    const int to = std::min(f_.right - 1, RoundToPixel(X(model_.range->to)));
+    if (from > to) return;
+    if (band) {
+      image_.FillRect(from, f_.top, to, f_.bottom - 1, kRangeBand);
+      return;
+    }
+    for (int row = f_.top; row < f_.bottom; ++row) {
+      image_.SetClipped(from, row, kRangeEnd);
+      image_.SetClipped(to, row, kRangeEnd);
+    }
+  }
   bool Plottable(double y) const { return !y_.logarithmic || y > 0; }
 
   void Grid() {
@@ -278,9 +315,15 @@ class ChartPainter {
     constexpr int kRow = 15;
     constexpr int kPad = 6;
     int width = 0;
-    for (const ChartSeries& s : model_.series) width = std::max(width, TextWidth(font, s.legend));
+    int listed = 0;
+    for (const ChartSeries& s : model_.series) {
+      if (s.legend.empty()) continue;
+      width = std::max(width, TextWidth(font, s.legend));
+      ++listed;
+    }
+    if (listed == 0) return;
     width = std::min(width + 2 * kPad + kScanMarkSize + kPad, f_.right - f_.left - 12);
-    const int height = static_cast<int>(model_.series.size()) * kRow + kPad;
+    const int height = listed * kRow + kPad;
     // In the corner of the frame where it hides the fewest points and the
     // least of the model's lines: top right, top left, bottom right or
     // bottom left, the first of them at a tie.
@@ -321,6 +364,7 @@ class ChartPainter {
     }
     int rowTop = top + kPad / 2;
     for (const ChartSeries& s : model_.series) {
+      if (s.legend.empty()) continue;
       DrawMark(image_, left + kPad + kScanMarkSize / 2, rowTop + kRow / 2, s.slot);
       DrawText(image_, font, left + 2 * kPad + kScanMarkSize, rowTop + kRow / 2 + 4, s.legend, kTextBlack);
       rowTop += kRow;

@@ -10,6 +10,7 @@
 // every target, so the desktop program and the page show the same bytes.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,23 +31,35 @@ struct ChartPoint {
 struct ChartSeries {
   int slot = 0;  // colour and shape (scan_marks.h)
   std::vector<ChartPoint> points;
-  // The model's values at the steps, drawn as a line through them; empty:
-  // none.
+  // A line through these points in the series' colour: the model's values
+  // at the steps, or a fitted line; empty: none.
   std::vector<ChartPoint> expectation;
   // The x range the scan covers when complete (a running scan's points
   // fill it one by one).
   double xFrom = 0;
   double xTo = 0;
-  std::string legend;
+  std::string legend;  // empty: the series is not listed in the legend
+};
+
+// A range of x marked on the chart: a pale band between its ends, each end
+// a line the user can take hold of.
+struct ChartRange {
+  double from = 0;
+  double to = 0;
 };
 
 struct ChartModel {
   std::string xTitle;  // with the unit, e.g. "Bragg-Winkel β (°)"
   std::string yTitle;
   bool logarithmic = false;
+  // Linear axes that start at 0 (the rate; a quantity that a fit through
+  // the origin relates) rather than at the values' least, less a margin.
+  bool xFromZero = false;
+  bool yFromZero = true;
   char decimalSeparator = ',';
   std::vector<ChartSeries> series;  // drawn in order, later over earlier
   std::string emptyText;            // centred in the frame when there is no series
+  std::optional<ChartRange> range;  // drawn beneath the series
 };
 
 // A scale along one axis: where a value lies in pixels, and the ticks with
@@ -86,6 +99,22 @@ inline constexpr PlotFrame kPlotFrame{};
 // Where a value of an axis lies in pixels (fractional: lines take it so),
 // between `low` (the axis' start) and `high` (its end).
 double PixelOf(const ChartAxis& axis, double value, int low, int high);
+
+// The axes the chart of the model draws: x along the frame's columns, y
+// along its rows.
+struct ChartAxes {
+  ChartAxis x;
+  ChartAxis y;
+};
+ChartAxes AxesOf(const ChartModel& model);
+
+// The column of x in the chart (fractional) and the row of y.
+double ChartColumn(const ChartAxes& axes, double x);
+double ChartRow(const ChartAxes& axes, double y);
+
+// The colours of a marked range: its band and its ends.
+inline constexpr Rgb kRangeBand{255, 244, 204};
+inline constexpr Rgb kRangeEnd{200, 150, 0};
 
 // The whole chart, kChartWidth x kChartHeight.
 RgbImage DrawScanChart(const ChartModel& model);

@@ -151,6 +151,25 @@ void TForm2::ForwardInput() {
   ChartBox->SetOnContextMenu([this](QPoint at) { OpenChartMenu(at); });
   ChartBox->SetLongPress(form::kLongPressMs, form::kLongPressSlopPx);
   ChartBox->SetKeyboardMenuAt(QPoint(form::kKeyboardMenuOffsetPx, form::kKeyboardMenuOffsetPx));
+
+  // The evaluation's chart: the same menu; a range's end dragged by the
+  // mouse's left button or a finger.
+  const form::Control evaluation = form::Control::EvaluationChart;
+  EvaluationChart->SetOnPaint(
+      [this](QPainter& painter) { painter.drawImage(0, 0, ChartImage(station_.EvaluationChart())); });
+  EvaluationChart->SetOnContextMenu([this, evaluation](QPoint at) { OpenChartMenu(at, evaluation); });
+  EvaluationChart->SetLongPress(form::kLongPressMs, form::kLongPressSlopPx);
+  EvaluationChart->SetKeyboardMenuAt(QPoint(form::kKeyboardMenuOffsetPx, form::kKeyboardMenuOffsetPx));
+  EvaluationChart->SetOnPress([this, evaluation](bool pressed, int x, int y) {
+    if (pressed) {
+      station_.PressChart(evaluation, x, y);
+    } else {
+      station_.ReleaseChart(evaluation);
+    }
+  });
+  EvaluationChart->SetOnMouseMove([this, evaluation](Qt::MouseButtons buttons, int x, int y) {
+    if (buttons & Qt::LeftButton) station_.DragChart(evaluation, x, y);
+  });
 }
 
 void TForm2::StationControlChanged(form::Control id) {
@@ -177,6 +196,14 @@ void TForm2::StationControlChanged(form::Control id) {
 
 void TForm2::PresentChart() {
   if (ChartBox != nullptr) ChartBox->update();
+}
+
+void TForm2::PresentEvaluationChart() {
+  if (EvaluationChart != nullptr) EvaluationChart->update();
+}
+
+void TForm2::CopyText(const std::string& text) {
+  QApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
 }
 
 void TForm2::ShowStation(bool shown) {
@@ -257,8 +284,9 @@ void TForm2::AskForRecords() {
   dialog->open();
 }
 
-void TForm2::OpenChartMenu(QPoint at) {
+void TForm2::OpenChartMenu(QPoint at, form::Control chart) {
   if (menu_ != nullptr) return;
+  menuChart_ = chart;
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("ChartMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -269,20 +297,23 @@ void TForm2::OpenChartMenu(QPoint at) {
     connect(action, &QAction::triggered, this, [this, command] { RunChartCommand(command); });
   }
   menu_ = menu;
-  menu->popup(ChartBox->mapToGlobal(at));
+  menu->popup(Widget(chart)->mapToGlobal(at));
 }
 
 void TForm2::RunChartCommand(form::ChartCommand command) {
+  const bool evaluation = menuChart_ == form::Control::EvaluationChart;
+  const RgbImage& image = evaluation ? station_.EvaluationChart() : station_.Chart();
   if (command == form::ChartCommand::CopyChart) {
-    QApplication::clipboard()->setImage(ChartImage(station_.Chart()).copy(), QClipboard::Clipboard);
+    QApplication::clipboard()->setImage(ChartImage(image).copy(), QClipboard::Clipboard);
     return;
   }
-  auto chart = std::make_shared<RgbImage>(station_.Chart());
+  auto chart = std::make_shared<RgbImage>(image);
+  const std::string name = evaluation ? station_.EvaluationChartFileName() : station_.ChartFileName();
   QString caption = TextOf(form::kChartMenu[1].caption);
   caption.remove(QStringLiteral(" …"));
-  auto* dialog = new QFileDialog(
-      this, caption, QDir(DocumentsFolder(QStandardPaths::PicturesLocation)).filePath(TextOf(station_.ChartFileName())),
-      TextOf(form::kMenuTexts.pngFiles));
+  auto* dialog =
+      new QFileDialog(this, caption, QDir(DocumentsFolder(QStandardPaths::PicturesLocation)).filePath(TextOf(name)),
+                      TextOf(form::kMenuTexts.pngFiles));
   dialog->setObjectName(QStringLiteral("ChartSaveDialog"));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("png"));

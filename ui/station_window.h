@@ -45,9 +45,10 @@ class TForm2 : public QWidget, private form::StationView {
   QWidget* Widget(form::Control control) const;
   const QString& StoreFolder() const { return storeFolder_; }
 
-  // The chart's context menu, opened at a point of the chart; the menu
-  // while it is open, else nullptr.
-  void OpenChartMenu(QPoint at);
+  // A chart's context menu (the station's chart, or the evaluation's),
+  // opened at a point of the chart; the menu while it is open, else
+  // nullptr.
+  void OpenChartMenu(QPoint at, form::Control chart = form::Control::ChartBox);
   QMenu* ChartMenu() const { return menu_; }
   void RunChartCommand(form::ChartCommand command);
 
@@ -68,6 +69,8 @@ class TForm2 : public QWidget, private form::StationView {
   // form::StationView
   void StationControlChanged(form::Control control) override;
   void PresentChart() override;
+  void PresentEvaluationChart() override;
+  void CopyText(const std::string& text) override;
   void ShowStation(bool shown) override;
   void WakeAt(std::optional<double> ms) override;
   void StoreSession(const std::vector<form::StoredFile>& files) override;
@@ -88,6 +91,7 @@ class TForm2 : public QWidget, private form::StationView {
   QScrollArea* scroller_ = nullptr;
   Panel* surface_ = nullptr;
   QPointer<QMenu> menu_;
+  form::Control menuChart_ = form::Control::ChartBox;  // the chart the menu is for
   QString storeFolder_;
   QElapsedTimer clock_;
   QTimer wake_;

@@ -45,6 +45,8 @@ EM_JS(void, JsPresentDiagram, (), { Module.velmoraView.presentDiagram(); });
 EM_JS(void, JsCopyDiagram, (), { Module.velmoraView.copyDiagram(); });
 EM_JS(void, JsCloseWindow, (), { Module.velmoraView.closeWindow(); });
 EM_JS(void, JsPresentChart, (), { Module.velmoraView.presentChart(); });
+EM_JS(void, JsPresentEvaluationChart, (), { Module.velmoraView.presentEvaluationChart(); });
+EM_JS(void, JsCopyText, (const char* text), { Module.velmoraView.copyText(UTF8ToString(text)); });
 EM_JS(void, JsShowStation, (int shown), { Module.velmoraView.showStation(shown !== 0); });
 EM_JS(void, JsStationWakeAt, (double ms), { Module.velmoraView.stationWakeAt(ms); });
 EM_JS(void, JsStoreSession, (const char* json), { Module.velmoraView.storeSession(UTF8ToString(json)); });
@@ -82,6 +84,8 @@ class PageStationView : public velmora::form::StationView {
  public:
   void StationControlChanged(Control control) override { JsControlChanged(static_cast<int>(control)); }
   void PresentChart() override { JsPresentChart(); }
+  void PresentEvaluationChart() override { JsPresentEvaluationChart(); }
+  void CopyText(const std::string& text) override { JsCopyText(text.c_str()); }
   void ShowStation(bool shown) override { JsShowStation(shown ? 1 : 0); }
   void WakeAt(std::optional<double> ms) override { JsStationWakeAt(ms ? *ms : -1.0); }
   void StoreSession(const std::vector<velmora::form::StoredFile>& files) override {
@@ -425,12 +429,13 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_list_json(int control) {
   return json.c_str();
 }
 
-// The chart as RGBA bytes (opaque), velmora_chart_width() x
-// velmora_chart_height(); valid until the next call.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_chart_rgba() {
+// A chart as RGBA bytes (opaque), velmora_chart_width() x
+// velmora_chart_height(): the station's (velmora_chart_rgba) or the
+// evaluation's; valid until the next call.
+namespace {
+const std::uint8_t* RgbaOf(const velmora::RgbImage& chart) {
   static std::vector<std::uint8_t> rgba;
-  if (station == nullptr) return nullptr;
-  const std::span<const std::uint8_t> rgb = station->Chart().Bytes();
+  const std::span<const std::uint8_t> rgb = chart.Bytes();
   rgba.resize(rgb.size() / 3 * 4);
   for (std::size_t i = 0, j = 0; i < rgb.size(); i += 3, j += 4) {
     rgba[j] = rgb[i];
@@ -440,14 +445,36 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_chart_rgba() {
   }
   return rgba.data();
 }
+}  // namespace
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_chart_rgba() {
+  return station != nullptr ? RgbaOf(station->Chart()) : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_evaluation_chart_rgba() {
+  return station != nullptr ? RgbaOf(station->EvaluationChart()) : nullptr;
+}
 EMSCRIPTEN_KEEPALIVE int velmora_chart_width() { return velmora::kChartWidth; }
 EMSCRIPTEN_KEEPALIVE int velmora_chart_height() { return velmora::kChartHeight; }
 
-// The name the chart is saved under; valid until the next call.
+// The name a chart is saved under; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* velmora_chart_file_name() {
   static std::string name;
   name = station != nullptr ? station->ChartFileName() : std::string();
   return name.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_evaluation_chart_file_name() {
+  static std::string name;
+  name = station != nullptr ? station->EvaluationChartFileName() : std::string();
+  return name.c_str();
+}
+
+// A pointer on a chart, in its pixels: pressed (0), moved while pressed
+// (1), let go (2).
+EMSCRIPTEN_KEEPALIVE void velmora_chart_pointer(int control, double x, double y, int phase) {
+  const auto c = Valid(control);
+  if (!c || !StationTakes(*c)) return;
+  if (phase == 0) station->PressChart(*c, x, y);
+  if (phase == 1) station->DragChart(*c, x, y);
+  if (phase == 2) station->ReleaseChart(*c);
 }
 
 // The swatch of a mark's place (0 .. 5), kSwatchSize square, as RGBA;

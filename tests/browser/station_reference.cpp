@@ -4,7 +4,8 @@
 //
 //   velmora-station-reference --state TEXT
 //       [--scan TEXT [--rows N]]... [--transmission]
-//       --diagram FILE --chart FILE
+//       [--diagram FILE] [--chart FILE]
+//       [--result-chart FILE] [--row N [--range FROM:TO] --range-chart FILE]
 //
 // A FILE ending in .rgb gets the plain RGB bytes, row after row, instead.
 //
@@ -14,9 +15,14 @@
 // --rows keeps its first N rows, as "Stopp" does. --transmission derives the
 // transmission of the last scan and its partner. The chart's axes are the
 // last scan's, linear, with the model's line.
+//
+// The evaluation's charts are Duane and Hunt's of the session's scans: the
+// result's, and the scan of table row N (from 0) with its range, the one
+// proposed or FROM:TO in degrees.
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +30,8 @@
 #include "engine/counting_model.h"
 #include "engine/spectrum.h"
 #include "engine/state_text.h"
+#include "form/evaluation_chart.h"
+#include "form/evaluation_page.h"
 #include "form/scan_session.h"
 #include "form/station_chart.h"
 #include "render/diagram.h"
@@ -60,6 +68,10 @@ int main(int argc, char** argv) {
   form::ScanSession session;
   std::string diagramFile;
   std::string chartFile;
+  std::string resultChartFile;
+  std::string rangeChartFile;
+  int row = -1;
+  std::optional<ScanRange> range;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const auto value = [&]() -> const std::string& {
@@ -92,6 +104,17 @@ int main(int argc, char** argv) {
       diagramFile = value();
     } else if (arg == "--chart") {
       chartFile = value();
+    } else if (arg == "--result-chart") {
+      resultChartFile = value();
+    } else if (arg == "--range-chart") {
+      rangeChartFile = value();
+    } else if (arg == "--row") {
+      row = std::atoi(value().c_str());
+    } else if (arg == "--range") {
+      const std::string text = value();
+      const std::size_t colon = text.find(':');
+      if (colon == std::string::npos) Fail("--range FROM:TO");
+      range = ScanRange{std::atof(text.substr(0, colon).c_str()), std::atof(text.substr(colon + 1).c_str())};
     } else {
       Fail("unknown argument " + arg);
     }
@@ -106,13 +129,23 @@ int main(int argc, char** argv) {
       Fail(w.Error());
     }
   }
-  if (!chartFile.empty()) {
-    const RgbImage chart = DrawScanChart(form::StationChart(session, false, true));
-    if (Raw(chartFile)) {
-      WriteRaw(chart.Bytes(), chartFile);
-    } else if (const Result<void> w = WritePng(chart, chartFile); !w) {
+  const auto write = [](const RgbImage& chart, const std::string& file) {
+    if (file.empty()) return;
+    if (Raw(file)) {
+      WriteRaw(chart.Bytes(), file);
+    } else if (const Result<void> w = WritePng(chart, file); !w) {
       Fail(w.Error());
     }
+  };
+  write(DrawScanChart(form::StationChart(session, false, true)), chartFile);
+  form::EvaluationPage page(session);
+  page.ChooseKind(EvaluationKind::DuaneHunt);
+  write(DrawScanChart(form::ResultChartModel(page)), resultChartFile);
+  if (!rangeChartFile.empty()) {
+    page.SelectRow(row);
+    if (page.SelectedRow() < 0) Fail("--row is no row of the table");
+    if (range) page.SetRange(row, *range);
+    write(DrawScanChart(page.RangeChartModel()), rangeChartFile);
   }
   return 0;
 }

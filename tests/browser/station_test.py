@@ -7,12 +7,16 @@ with the marks over the diagram and the chart compared with the core's
 pixels (velmora-station-reference); a refusal typed in; the transmission and
 the colours of the list; a record downloaded (the same bytes as
 velmora-export measures with the same seed), opened again through the file
-picker, and the session kept in the browser over a reload.
+picker, and the session kept in the browser over a reload; the evaluation
+of five angle scans at five voltages (Duane and Hunt), its result line as
+velmora-export --evaluate prints it for the same records, a range dragged in
+its chart and restored, both charts against the core's pixels.
 
 Run one group:  station_test.py StationRunTest
 """
 
 import base64
+import json
 import os
 import pathlib
 import re
@@ -33,6 +37,24 @@ CHART_WIDTH, CHART_HEIGHT = 560, 400
 def reference_tool():
     return pathlib.Path(os.environ.get("VELMORA_STATION_REFERENCE",
                                        support.ROOT / "build" / "velmora-station-reference")).resolve()
+
+
+def evaluation_reference(scans, row=None, flank=None):
+    """The evaluation's result chart (row None) or the range chart of a row
+    of Duane and Hunt's table, RGB bytes; scans: state texts with their seeds."""
+    with tempfile.TemporaryDirectory() as folder:
+        chart = pathlib.Path(folder) / "chart.rgb"
+        args = [str(reference_tool()), "--state", ""]
+        for text in scans:
+            args += ["--scan", text]
+        if row is None:
+            args += ["--result-chart", str(chart)]
+        else:
+            args += ["--row", str(row), "--range-chart", str(chart)]
+            if flank is not None:
+                args += ["--range", f"{flank[0]}:{flank[1]}"]
+        subprocess.run(args, check=True)
+        return chart.read_bytes()
 
 
 def reference(state, scans, transmission=False):
@@ -255,6 +277,75 @@ class StationSessionTest(StationTestCase):
         b.open()
         self.ctrl_m()
         self.assertEqual(self.lines(), [])
+
+
+DUANE_HUNT = "voltage={}&current=50&scan=angle&from=4&to=12&step=0.1&gate=2&seed={}"
+
+
+class StationEvaluationTest(StationTestCase):
+    def test_1_five_scans_at_five_voltages_give_h_a_range_is_dragged_and_restored(self):
+        b = self.browser
+        b.js("localStorage.clear();")
+        b.driver.get("about:blank")
+        b.open()
+        self.ctrl_m()
+        scans = []
+        for k, kilovolts in enumerate([20, 23, 26, 29, 32]):
+            scan = DUANE_HUNT.format(kilovolts, k + 1)
+            b.js("location.hash = arguments[0];", scan)
+            b.wait_for(f"document.getElementById('SeedEdit').value === '{k + 1}'"
+                       " && document.getElementById('StepEdit').value === '0,10'")
+            self.start("SpeedInstant")
+            b.wait_for(f"document.getElementById('StationMessage').textContent === 'Messung {k + 1} fertig: 81 Punkte.'")
+            scans.append(scan)
+
+        self.click("EvaluationButton")
+        b.wait_for("!document.getElementById('EvaluationPanel').hidden"
+                   " && getComputedStyle(document.getElementById('EvaluationPanel')).display !== 'none'")
+        # The export tool evaluates the same five records.
+        with tempfile.TemporaryDirectory() as folder:
+            files = []
+            for k, kilovolts in enumerate([20, 23, 26, 29, 32]):
+                path = pathlib.Path(folder) / f"dh-{kilovolts}.csv"
+                subprocess.run([str(support.export_tool()), "--voltage", str(kilovolts), "--current", "50",
+                                "--scan", "angle:4:12:0.1", "--gate", "2", "--seed", str(k + 1),
+                                "--csv-format", "de", "--csv", str(path)], check=True)
+                files.append(str(path))
+            printed = subprocess.run([str(support.export_tool()), "--evaluate", "duane-hunt", *files],
+                                     check=True, capture_output=True, text=True).stdout
+        result = printed.split("\n\n", 1)[1].rstrip("\n")
+        self.assertTrue(result.startswith("h = (6,"), result)
+        self.assertEqual(self.text("EvaluationResult"), result)
+        table = b.js("return [...document.querySelectorAll('#EvaluationTable .line .text')].map(e => e.textContent);")
+        self.assertEqual(len(table), 5)
+        self.assertTrue(table[0].startswith("Messung 1 · U = 20 kV · "), table[0])
+        self.assertEqual(support.differing_pixels(self.canvas_rgb("EvaluationChart"), evaluation_reference(scans)), 0,
+                         "the result chart")
+
+        # The first row: its scan and its flank in the chart.
+        ActionChains(b.driver).move_to_element(
+            b.driver.find_element(By.CSS_SELECTOR, "#EvaluationTable .line .text")).click().perform()
+        b.wait_for("document.getElementById('ShowRangeChart').getAttribute('aria-checked') === 'true'")
+        self.assertEqual(support.differing_pixels(self.canvas_rgb("EvaluationChart"),
+                                                  evaluation_reference(scans, 0)), 0, "the range chart")
+        low = float(b.element("RangeFromEdit").get_attribute("value").replace(",", "."))
+        high = float(b.element("RangeToEdit").get_attribute("value").replace(",", "."))
+        # The frame's columns 64 to 545 span 3.84 to 12.16 degrees; the
+        # upper end dragged half a degree (28.9 pixels) to the right.
+        column = 64 + (high - 3.84) * 481 / 8.32
+        chart = b.element("EvaluationChart")
+        ActionChains(b.driver).move_to_element_with_offset(chart, round(column) - CHART_WIDTH // 2, 0) \
+            .click_and_hold().move_by_offset(10, 0).move_by_offset(19, 0).release().perform()
+        b.wait_for("document.querySelector('#EvaluationTable .line .text').textContent.includes('geändert')")
+        self.assertEqual(b.element("RangeToEdit").get_attribute("value"), f"{high + 0.5:.2f}".replace(".", ","))
+        self.assertNotEqual(self.text("EvaluationResult"), result)
+        self.assertEqual(support.differing_pixels(self.canvas_rgb("EvaluationChart"),
+                                                  evaluation_reference(scans, 0, (low, round(high + 0.5, 2)))), 0,
+                         "the range dragged")
+
+        self.click("ProposalButton")
+        b.wait_for(f"document.getElementById('EvaluationResult').textContent === {json.dumps(result)}")
+        self.assertEqual(b.element("RangeToEdit").get_attribute("value"), f"{high:.2f}".replace(".", ","))
 
 
 if __name__ == "__main__":

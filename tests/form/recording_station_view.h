@@ -15,6 +15,8 @@ class RecordingStationView : public form::StationView {
  public:
   void StationControlChanged(form::Control control) override { changed.push_back(control); }
   void PresentChart() override { ++chartPresentations; }
+  void PresentEvaluationChart() override { ++evaluationChartPresentations; }
+  void CopyText(const std::string& text) override { copied = text; }
   void ShowStation(bool shown) override { this->shown = shown; }
   void WakeAt(std::optional<double> ms) override { wake = ms; }
   void StoreSession(const std::vector<form::StoredFile>& files) override {
@@ -31,6 +33,8 @@ class RecordingStationView : public form::StationView {
   std::uint32_t freshSeed = 1;
   std::vector<form::Control> changed;
   int chartPresentations = 0;
+  int evaluationChartPresentations = 0;
+  std::string copied;
   bool shown = false;
   std::optional<double> wake;
   std::vector<form::StoredFile> stored;

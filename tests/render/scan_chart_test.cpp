@@ -91,6 +91,66 @@ TEST(ScanChart, APointHasItsMarkAndItsErrorBarAtItsValues) {
   EXPECT_EQ(chart.Pixel(200, 356), kBlackRgb);
 }
 
+// An evaluation's chart: axes from 0, a fitted line through the origin,
+// points with error bars and a range marked beneath them.
+TEST(ScanChart, AFittedLineFromTheOriginAnErrorBarAndARangeAtTheirPixels) {
+  ChartModel model;
+  model.xTitle = "1/U (1/kV)";
+  model.yTitle = "λmin (pm)";
+  model.xFromZero = true;
+  ChartSeries s;
+  s.xFrom = 0;
+  s.xTo = 0.048;
+  s.points = {{0.01, 70, 5}, {0.03, 37.5, 2}};
+  s.expectation = {{0, 0, 0}, {0.048, 60, 0}};
+  model.series = {s};
+  model.range = ChartRange{0.02, 0.03};
+  const RgbImage chart = DrawScanChart(model);
+  // x from 0 to 0.05 (ticks 0.01 apart, the one at or above 0.048) over
+  // the columns 64 to 545: x at 64 + 9620 x. y from 0 to 80 (ticks 20
+  // apart, the one at or above 75) over the rows 355 to 12: y at
+  // 355 - 4.2875 y.
+  const Rgb blue{0, 114, 178};
+  // The bar of (0.01, 70 ± 5) in column 160.2 from row 33.44 (75) to
+  // 76.31 (65), its caps 5 wide, the mark at row 54.88.
+  for (const int row : {33, 40, 60, 76}) EXPECT_EQ(chart.Pixel(160, row), blue) << row;
+  EXPECT_EQ(chart.Pixel(158, 33), blue);
+  EXPECT_EQ(chart.Pixel(162, 76), blue);
+  EXPECT_EQ(chart.Pixel(160, 32), (Rgb{230, 230, 230})) << "the grid above the bar";
+  EXPECT_EQ(chart.Pixel(157, 55), blue) << "the disc";
+  // The line from (64, 355) to (525.76, 97.75), 0.55711 rows down a
+  // column: at column 70 it passes row 351.657, so that row 352 takes 0.657
+  // of the blue over white and row 351 0.343; at column 200 row 279.233
+  // (row 279: 0.767); at column 522 row 99.844 (row 100: 0.844). A channel
+  // c becomes (1 - w) 255 + w c.
+  const auto blended = [](double w) {
+    return Rgb{static_cast<std::uint8_t>(std::lround((1 - w) * 255)),
+               static_cast<std::uint8_t>(std::lround((1 - w) * 255 + w * 114)),
+               static_cast<std::uint8_t>(std::lround((1 - w) * 255 + w * 178))};
+  };
+  const auto near = [](Rgb a, Rgb b) {
+    return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1;
+  };
+  struct Case {
+    int column, row;
+    double weight;
+  };
+  for (const Case c : {Case{70, 352, 0.657}, Case{70, 351, 0.343}, Case{200, 279, 0.767}, Case{200, 280, 0.233},
+                       Case{522, 100, 0.844}}) {
+    EXPECT_TRUE(near(chart.Pixel(c.column, c.row), blended(c.weight)))
+        << c.column << "," << c.row << ": " << int(chart.Pixel(c.column, c.row).r) << " "
+        << int(chart.Pixel(c.column, c.row).g) << " " << int(chart.Pixel(c.column, c.row).b);
+  }
+  EXPECT_EQ(chart.Pixel(532, 94), kWhiteRgb) << "the line ends at x = 0.048";
+  // The range from 0.02 (column 256.4) to 0.03 (352.6): its ends over the
+  // grid lines there, its band beneath the rest.
+  EXPECT_EQ(chart.Pixel(256, 300), kRangeEnd);
+  EXPECT_EQ(chart.Pixel(353, 300), kRangeEnd);
+  EXPECT_EQ(chart.Pixel(300, 300), kRangeBand);
+  EXPECT_EQ(chart.Pixel(255, 300), kWhiteRgb);
+  EXPECT_EQ(chart.Pixel(354, 300), kWhiteRgb);
+}
+
 TEST(ScanChart, WithoutASeriesTheFrameSaysSo) {
   ChartModel model;
   model.emptyText = "Noch keine Messung gezeigt.";

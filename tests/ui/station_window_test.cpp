@@ -96,8 +96,27 @@ TEST_F(StationWindowTest, TheKeyboardVisitsTheSettingsTheRunTheScansTheViewAndLa
                                              "YLinear",
                                              "YLogarithmic",
                                              "ExpectationBox",
+                                             "EvaluationButton",
                                              "CloseStationButton",
-                                             "ChartBox"};
+                                             "ChartBox",
+                                             "EvaluateDuaneHunt",
+                                             "EvaluateIsochromat",
+                                             "EvaluateMoseleyLines",
+                                             "EvaluateMoseleyEdges",
+                                             "EvaluateLattice",
+                                             "EvaluateAbsorption",
+                                             "EvaluationScanList",
+                                             "EvaluationTable",
+                                             "RangeFromEdit",
+                                             "RangeToEdit",
+                                             "ProposalButton",
+                                             "AllProposalsButton",
+                                             "ShowResultChart",
+                                             "ShowRangeChart",
+                                             "CopyReportButton",
+                                             "SaveReportButton",
+                                             "CloseEvaluationButton",
+                                             "EvaluationChart"};
   EXPECT_EQ(names, expected);
   // Tab skips what takes no keyboard focus (labels, panels, the progress
   // bar), which the focus chain holds too.

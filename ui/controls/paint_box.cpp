@@ -48,6 +48,10 @@ void PaintBox::ReportMove(QPointF at, Qt::MouseButtons buttons) {
   if (onMouseMove_) onMouseMove_(buttons, static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
 }
 
+void PaintBox::ReportPress(QPointF at, bool pressed) {
+  if (onPress_) onPress_(pressed, static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   ReportMove(event->position(), event->buttons());
@@ -55,8 +59,14 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
 
 // Presses and releases stop here, so that a button held over the box keeps
 // the moves coming to the box beyond its edges.
-void PaintBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void PaintBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void PaintBox::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton) ReportPress(event->position(), true);
+}
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton) ReportPress(event->position(), false);
+}
 
 void PaintBox::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
@@ -98,18 +108,23 @@ bool PaintBox::event(QEvent* event) {
       event->accept();
       if (touch->points().isEmpty() || touch->points().size() > 1 || event->type() == QEvent::TouchCancel) {
         longPress_.stop();
+        if (event->type() == QEvent::TouchCancel && !touch->points().isEmpty()) {
+          ReportPress(touch->points().first().position(), false);
+        }
         return true;
       }
       const QPointF at = touch->points().first().position();
       if (event->type() == QEvent::TouchBegin) {
         pressedAt_ = at;
         longPress_.start();
+        ReportPress(at, true);
       } else if (QLineF(at, pressedAt_).length() > slopPx_) {
         longPress_.stop();
       }
       if (event->type() == QEvent::TouchEnd) longPress_.stop();
       // A touch drives the readout as a held mouse button does.
       ReportMove(at, event->type() == QEvent::TouchEnd ? Qt::NoButton : Qt::LeftButton);
+      if (event->type() == QEvent::TouchEnd) ReportPress(at, false);
       return true;
     }
     default: return QWidget::event(event);

@@ -1,7 +1,8 @@
 #pragma once
 // A paint box: an area with no picture of its own. Whatever it shows is
 // painted by its paint handler, each time the window system asks for it;
-// pointer moves over it are passed to its mouse-move handler. It takes the
+// pointer moves over it are passed to its mouse-move handler, a press and a
+// release of the left button (or of one finger) to its press handler. It takes the
 // keyboard focus from the keyboard only (the Tab key), never from a click,
 // and asks for its context menu on a right click, on the Menu key or
 // Shift+F10 while it has the focus, and on a touch held still for a while.
@@ -24,11 +25,14 @@ class PaintBox : public QWidget {
   using PaintHandler = std::function<void(QPainter&)>;
   // Pointer position in pixels of the box, origin top left; buttons held.
   using MouseMoveHandler = std::function<void(Qt::MouseButtons, int x, int y)>;
+  // The left button or a finger pressed (true) or let go (false), where.
+  using PressHandler = std::function<void(bool pressed, int x, int y)>;
   // Where the menu is to open, in pixels of the box.
   using ContextMenuHandler = std::function<void(QPoint at)>;
 
   void SetOnPaint(PaintHandler handler) { onPaint_ = std::move(handler); }
   void SetOnMouseMove(MouseMoveHandler handler) { onMouseMove_ = std::move(handler); }
+  void SetOnPress(PressHandler handler) { onPress_ = std::move(handler); }
   void SetOnContextMenu(ContextMenuHandler handler) { onContextMenu_ = std::move(handler); }
   // How long a touch must stay, moving no further than `slopPx`, to ask for
   // the menu.
@@ -50,9 +54,11 @@ class PaintBox : public QWidget {
  private:
   void AskForMenu(QPoint at);
   void ReportMove(QPointF at, Qt::MouseButtons buttons);
+  void ReportPress(QPointF at, bool pressed);
 
   PaintHandler onPaint_;
   MouseMoveHandler onMouseMove_;
+  PressHandler onPress_;
   ContextMenuHandler onContextMenu_;
   // The touch held down, until it has moved too far or the menu opens.
   QTimer longPress_;

@@ -72,6 +72,8 @@
     closeWindow() { closeWindow(); },
     // The measuring station (see its section below).
     presentChart() { presentChart(); },
+    presentEvaluationChart() { presentEvaluationChart(); },
+    copyText(text) { copyText(text); },
     showStation(shown) { showStation(shown); },
     stationWakeAt(ms) { stationWakeAt(ms); },
     storeSession(json) { storeSession(json); },
@@ -125,6 +127,9 @@
       chartWidth: fn('velmora_chart_width', 'number', []),
       chartHeight: fn('velmora_chart_height', 'number', []),
       chartFileName: fn('velmora_chart_file_name', 'string', []),
+      evaluationChartRgba: fn('velmora_evaluation_chart_rgba', 'number', []),
+      evaluationChartFileName: fn('velmora_evaluation_chart_file_name', 'string', []),
+      chartPointer: fn('velmora_chart_pointer', null, ['number', 'number', 'number', 'number']),
       swatchRgba: fn('velmora_swatch_rgba', 'number', ['number']),
       swatchSize: fn('velmora_swatch_size', 'number', []),
       recordBuffer: fn('velmora_record_buffer', 'number', ['number']),
@@ -920,6 +925,8 @@
     firstId: null,
     element: null,
     chartContext: null,
+    chart: null,
+    evaluationChart: null,
     wakeTimer: null,
     swatches: [],
     filePicker: null,
@@ -990,6 +997,7 @@
     api.stationCreate();
     for (const control of controls) showStationControl(control);
     presentChart();
+    presentEvaluationChart();
   }
 
   function openStation() {
@@ -1156,17 +1164,28 @@
     }
   }
 
+  // The station's charts: its own (ChartBox) and the evaluation's, each
+  // drawn by the module, with the same menu; on the evaluation's a range's
+  // end is dragged by the mouse or a finger.
   function makeChartBox(control) {
     const row = control.row;
+    const evaluation = row.name === 'EvaluationChart';
     const canvas = document.createElement('canvas');
     canvas.className = 'c paintbox chart';
     canvas.width = api.chartWidth();
     canvas.height = api.chartHeight();
     canvas.setAttribute('role', 'img');
-    canvas.setAttribute('aria-label', 'Grafik der Messungen');
-    station.chartContext = canvas.getContext('2d');
+    canvas.setAttribute('aria-label', evaluation ? 'Grafik der Auswertung' : 'Grafik der Messungen');
+    const chart = {
+      context: canvas.getContext('2d'),
+      rgba: evaluation ? api.evaluationChartRgba : api.chartRgba,
+      fileName: evaluation ? api.evaluationChartFileName : api.chartFileName,
+    };
+    if (evaluation) station.evaluationChart = chart;
+    else station.chart = chart;
+    station.chartContext = station.chart ? station.chart.context : null;
     const open = (x, y, byKeyboard) =>
-      openMenu(x, y, byKeyboard, page.menu.chartEntries, chooseChartCommand, row.name);
+      openMenu(x, y, byKeyboard, page.menu.chartEntries, (command) => chooseChartCommand(command, chart), row.name);
     canvas.addEventListener('contextmenu', (event) => {
       event.preventDefault();
       open(event.clientX, event.clientY, false);
@@ -1190,34 +1209,72 @@
         clearTimeout(press);
       });
     }
+    if (evaluation) attachChartDrag(canvas, control.id);
     return canvas;
   }
 
-  function presentChart() {
-    if (!station.chartContext) return;
-    const width = api.chartWidth();
-    const height = api.chartHeight();
-    const address = api.chartRgba();
-    if (!address) return;
-    const rgba = new Uint8ClampedArray(page.module.HEAPU8.buffer, address, width * height * 4);
-    station.chartContext.putImageData(new ImageData(rgba, width, height), 0, 0);
-    page.chartPresentations = (page.chartPresentations || 0) + 1;
+  // A press, the moves while pressed and the release, in the chart's own
+  // pixels (the station may be shown scaled).
+  function attachChartDrag(canvas, id) {
+    canvas.style.touchAction = 'none';
+    const pixels = (event) => {
+      const r = canvas.getBoundingClientRect();
+      return [(event.clientX - r.left) * canvas.width / r.width, (event.clientY - r.top) * canvas.height / r.height];
+    };
+    let held = null;
+    canvas.addEventListener('pointerdown', (event) => {
+      if (!event.isPrimary || event.button !== 0) return;
+      held = event.pointerId;
+      canvas.setPointerCapture(held);
+      api.chartPointer(id, ...pixels(event), 0);
+    });
+    canvas.addEventListener('pointermove', (event) => {
+      if (event.pointerId === held) api.chartPointer(id, ...pixels(event), 1);
+    });
+    for (const end of ['pointerup', 'pointercancel']) {
+      canvas.addEventListener(end, (event) => {
+        if (event.pointerId !== held) return;
+        held = null;
+        api.chartPointer(id, 0, 0, 2);
+      });
+    }
   }
 
-  function chartPng() {
-    return new Promise((resolve, reject) => station.chartContext.canvas.toBlob(
+  function drawChart(chart) {
+    if (!chart) return false;
+    const width = api.chartWidth();
+    const height = api.chartHeight();
+    const address = chart.rgba();
+    if (!address) return false;
+    const rgba = new Uint8ClampedArray(page.module.HEAPU8.buffer, address, width * height * 4);
+    chart.context.putImageData(new ImageData(rgba, width, height), 0, 0);
+    return true;
+  }
+
+  function presentChart() {
+    if (drawChart(station.chart)) page.chartPresentations = (page.chartPresentations || 0) + 1;
+  }
+
+  function presentEvaluationChart() {
+    if (drawChart(station.evaluationChart)) {
+      page.evaluationChartPresentations = (page.evaluationChartPresentations || 0) + 1;
+    }
+  }
+
+  function chartPng(chart) {
+    return new Promise((resolve, reject) => chart.context.canvas.toBlob(
         (blob) => (blob ? resolve(blob) : reject(new Error('kein PNG'))), 'image/png'));
   }
 
-  function chooseChartCommand(command) {
+  function chooseChartCommand(command, chart) {
     closeMenu();
     page.lastCommand = command;
     if (command === 'saveChart') {
-      chartPng().then((blob) => download(blob, api.chartFileName()));
+      chartPng(chart).then((blob) => download(blob, chart.fileName()));
       return;
     }
     if (command !== 'copyChart') return;
-    const png = chartPng();
+    const png = chartPng(chart);
     let written;
     try {
       if (!navigator.clipboard || typeof ClipboardItem === 'undefined') throw new Error('keine Zwischenablage');
@@ -1229,10 +1286,17 @@
       showMessage(page.menu.texts.chartCopied);
       page.lastCopy = 'clipboard';
     }, () => png.then((blob) => {
-      download(blob, api.chartFileName());
+      download(blob, chart.fileName());
       showMessage(page.menu.texts.chartDownloaded);
       page.lastCopy = 'download';
     }));
+  }
+
+  // The evaluation's report for a lab report: on the clipboard where the
+  // browser allows it (the text is kept for a test either way).
+  function copyText(text) {
+    page.lastCopiedText = text;
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(() => {});
   }
 
   // The station asks to be woken at a moment of performance.now(); -1: not.
