@@ -6,7 +6,9 @@
 #include <QClipboard>
 #include <QPainter>
 
+#include "form/accessible_texts.h"
 #include "ui/bitmap_image.h"
+#include "ui/control_factory.h"
 #include "ui/main_window.h"
 #include "ui/system_locale.h"
 
@@ -63,6 +65,7 @@ void TForm1::ForwardInput() {
   });
   PaintBox1->SetOnMouseMove([this](Qt::MouseButtons, int x, int y) { form_.PaintBox1MouseMove(x, y); });
   PaintBox1->SetOnContextMenu([this](QPoint at) { OpenDiagramMenu(at); });
+  PaintBox1->SetOnCursorKey([this](form::KeyAction action) { form_.MoveDiagramCursor(action); });
   PaintBox1->SetLongPress(form::kLongPressMs, form::kLongPressSlopPx);
   PaintBox1->SetKeyboardMenuAt(QPoint(form::kKeyboardMenuOffsetPx, form::kKeyboardMenuOffsetPx));
   // The bare surface hears only moves over itself: every panel keeps the
@@ -93,6 +96,9 @@ void TForm1::ControlChanged(form::Control id) {
 void TForm1::ProcessPendingEvents() { QApplication::processEvents(); }
 
 void TForm1::PresentDiagram() {
+  // The text alternative follows what the diagram shows.
+  PaintBox1->setAccessibleDescription(QString::fromStdString(form::DiagramDescription(form_) + ' ') +
+                                      TextOf(form::AccessibleDescription(form::Control::PaintBox1)));
   // Draw the diagram now rather than at the next turn of the event loop.
   PaintBox1->repaint();
 }
