@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t start = 0;
   for (int i = 0; start <= input.size(); ++i) {
     const std::size_t end = std::min(input.find('\0', start), input.size());
-    files.push_back({i == 0 ? std::string(kSessionIndexName) : StoredRecordName(i),
-                     std::string(input.substr(start, end - start))});
+    files.push_back(
+        {i == 0 ? std::string(kSessionIndexName) : StoredRecordName(i), std::string(input.substr(start, end - start))});
     start = end + 1;
   }
   ScanSession session;

@@ -99,9 +99,17 @@ TEST_F(StationWindowTest, TheKeyboardVisitsTheSettingsTheRunTheScansTheViewAndLa
                                              "CloseStationButton",
                                              "ChartBox"};
   EXPECT_EQ(names, expected);
+  // Tab skips what takes no keyboard focus (labels, panels, the progress
+  // bar), which the focus chain holds too.
+  const auto nextStop = [](QWidget* from) {
+    QWidget* next = from->nextInFocusChain();
+    while (next != from && (next->focusPolicy() & Qt::TabFocus) == 0) next = next->nextInFocusChain();
+    return next;
+  };
   for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget* next = Window().Widget(order[i - 1])->nextInFocusChain();
-    EXPECT_EQ(next, Window().Widget(order[i])) << names[i - 1];
+    QWidget* next = nextStop(Window().Widget(order[i - 1]));
+    EXPECT_EQ(next, Window().Widget(order[i]))
+        << names[i - 1] << " is followed by " << next->objectName().toStdString();
   }
 }
 
