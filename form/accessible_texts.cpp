@@ -6,6 +6,7 @@
 #include "engine/anode_table.h"
 #include "engine/bragg_relation.h"
 #include "engine/diagram_geometry.h"
+#include "engine/material_data.h"
 #include "engine/number_text.h"
 #include "form/bindings.h"
 #include "form/form.h"
@@ -81,46 +82,41 @@ Extended AxisEnd(AxisMode axis, int energyScale) {
   return 0;
 }
 
-// The first-order K lines (and tungsten's L lines) that the voltage
-// excites, in the axis' unit.
+// The first-order K lines and tungsten's L lines that the voltage excites,
+// in the axis' unit, where the diagram's sweeps place them.
 std::string LinesText(const ControlState& state, char separator) {
+  const AnodeData& data = AnodeDataOf(state.anode);
   const AnodeRecord energies = RecordOf(LoadEnergyLineTable(), state.anode);
+  const AnodeRecord angles = RecordOf(LoadAngleLineTable(LatticeSpacingMetres(state.crystal, state.axis)), state.anode);
   const double voltageVolts = state.voltagePosition * 100.0;
+  const bool kExcited = voltageVolts >= data.kExcitationV;
+  const bool lExcited = data.HasLLines() && voltageVolts >= data.lExcitationV;
   struct Line {
     std::string_view name;
+    bool excited;
     double energyKeV;
     double angleDegrees;
   };
-  const AnodeRecord angles = RecordOf(LoadAngleLineTable(LatticeSpacingMetres(state.crystal, state.axis)), state.anode);
   const Line lines[] = {
-      {"Kα", energies.kAlphaFirst, angles.kAlphaFirst},
-      {"Kβ", energies.kBetaFirst, angles.kBetaFirst},
-      {"Lα", energies.lAlpha, 0},
-      {"Lβ₁", energies.lBeta1, 0},
-      {"Lβ₂", energies.lBeta2, 0},
+      {"Kα", kExcited, energies.kAlphaFirst, angles.kAlphaFirst},
+      {"Kβ", kExcited, energies.kBetaFirst, angles.kBetaFirst},
+      {"Lα", lExcited, energies.lAlpha, angles.lAlpha},
+      {"Lβ₁", lExcited, energies.lBeta1, angles.lBeta1},
+      {"Lβ₂", lExcited, energies.lBeta2, angles.lBeta2},
   };
   std::string text;
-  int said = 0;
   for (const Line& line : lines) {
-    const bool kLine = line.name[0] == 'K';
-    if (line.energyKeV <= 0) continue;
-    // The K lines need the anode's excitation voltage; the L lines a
-    // fraction of it that every voltage of the slider reaches.
-    if (kLine && voltageVolts < energies.excitationVoltage) continue;
+    if (!line.excited) continue;
     double at = line.energyKeV;
     if (state.axis == AxisMode::Wavelength) at = WavelengthOfEnergyPm(line.energyKeV * 1000);
-    if (state.axis == AxisMode::Angle) {
-      if (!kLine) continue;  // the angle table holds the K lines only
-      at = line.angleDegrees;
-    }
+    if (state.axis == AxisMode::Angle) at = line.angleDegrees;
     if (at > static_cast<double>(AxisEnd(state.axis, state.energyScale))) continue;
-    text += said == 0 ? " " : ", ";
+    text += text.empty() ? " " : ", ";
     text += line.name;
     text += ' ';
     text += FormatFixed1(at, separator);
-    ++said;
   }
-  if (said == 0) return std::string(kAccessibleTexts.noLines);
+  if (text.empty()) return std::string(kAccessibleTexts.noLines);
   return std::string(kAccessibleTexts.linesAt) + text + ' ' + std::string(AxisUnit(state.axis)) + '.';
 }
 
