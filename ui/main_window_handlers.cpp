@@ -81,12 +81,21 @@ void TForm1::ControlChanged(form::Control id) {
   switch (row.kind) {
     case form::Kind::RadioButton: static_cast<RadioButton*>(widget)->ShowChecked(form_.Checked(id)); break;
     case form::Kind::CheckBox: static_cast<CheckBox*>(widget)->ShowChecked(form_.Checked(id)); break;
-    case form::Kind::ScrollBar: static_cast<ScrollBar*>(widget)->ShowPosition(form_.Position(id)); break;
+    case form::Kind::ScrollBar: {
+      auto* bar = static_cast<ScrollBar*>(widget);
+      bar->ShowPosition(form_.Position(id));
+      bar->SetValueText(QString::fromStdString(form::AccessibleValue(form_, id)));
+      break;
+    }
     case form::Kind::UpDown: static_cast<UpDown*>(widget)->ShowPosition(form_.Position(id)); break;
     case form::Kind::EditBox: {
       auto* edit = static_cast<EditBox*>(widget);
       const QString text = QString::fromStdString(form_.Text(id));
       if (edit->text() != text) edit->setText(text);
+      // The boxes' texts are the values of the bars beside them.
+      for (form::Control bar : {form::Control::ScrollBar1, form::Control::ScrollBar4}) {
+        static_cast<ScrollBar*>(Widget(bar))->SetValueText(QString::fromStdString(form::AccessibleValue(form_, bar)));
+      }
       break;
     }
     default: break;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
 #include <memory>
 
@@ -43,6 +44,22 @@ TEST_F(KeyboardWindowTest, EnterAndTheSpaceBarPressAFocusedButton) {
   EXPECT_TRUE(form->Panel14->isVisible()) << "Enter on \"Daten\" opens the data table";
 }
 
+// The key map's keys on a slider, as in the page: right and down one step
+// up, left and up one step down, Page Down and Page Up ten, Home and End to
+// the ends.
+TEST_F(KeyboardWindowTest, TheSlidersStepByTheKeyMap) {
+  const struct {
+    Qt::Key key;
+    int position;
+  } steps[] = {{Qt::Key_Right, 351},    {Qt::Key_Down, 352},   {Qt::Key_Left, 351}, {Qt::Key_Up, 350},
+               {Qt::Key_PageDown, 360}, {Qt::Key_PageUp, 350}, {Qt::Key_End, 1200}, {Qt::Key_Home, 100}};
+  for (const auto& step : steps) {
+    QTest::keyClick(form->ScrollBar1, step.key);
+    EXPECT_EQ(form->ScrollBar1->value(), step.position) << step.key;
+    EXPECT_EQ(form->Behaviour().Position(form::Control::ScrollBar1), step.position);
+  }
+}
+
 TEST_F(KeyboardWindowTest, ArrowKeysMoveACursorAlongTheDiagramThatFeedsTheReadout) {
   form->PaintBox1->setFocus(Qt::TabFocusReason);
   // From the origin of the axes, 20 pixels a degree and 4.8 a unit.
@@ -65,6 +82,16 @@ TEST_F(KeyboardWindowTest, EveryControlOfTheKeyboardOrderHasAnAccessibleName) {
   EXPECT_EQ(form->ScrollBar1->accessibleName(), QStringLiteral("Anodenspannung (KV)"));
   EXPECT_EQ(form->ScrollBar2->accessibleDescription(), QStringLiteral("Zoom längs der y-Achse"));
   EXPECT_EQ(form->PaintBox1->accessibleName(), QStringLiteral("Diagramm"));
+  // The sliders' values with their units, the number staying the position.
+  QAccessibleInterface* voltage = QAccessible::queryAccessibleInterface(form->ScrollBar1);
+  ASSERT_NE(voltage, nullptr);
+  EXPECT_EQ(voltage->role(), QAccessible::Slider);
+  EXPECT_EQ(voltage->text(QAccessible::Value).replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("35 kV"));
+  EXPECT_EQ(voltage->valueInterface()->currentValue().toInt(), 350);
+  QTest::keyClick(form->ScrollBar2, Qt::Key_Right);
+  EXPECT_EQ(form->ScrollBar2->value(), 32);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form->ScrollBar2)->text(QAccessible::Value).replace(',', '.'),
+            QStringLiteral("0.64 mA"));
   EXPECT_TRUE(form->PaintBox1->accessibleDescription().startsWith(
       QStringLiteral("Spektrum der Röntgenröhre, Anode Molybdän (Z=42)")))
       << form->PaintBox1->accessibleDescription().toStdString();
