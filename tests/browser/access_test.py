@@ -223,20 +223,7 @@ class FitTest(AccessTestCase):
     with the box's font and letter spacing, within the box's inner width."""
 
     def overflow_px(self, name):
-        return self.browser.js("""
-            const box = document.getElementById(arguments[0]);
-            const style = getComputedStyle(box);
-            const probe = document.createElement('span');
-            probe.textContent = box.value;
-            probe.style.font = style.font;
-            probe.style.letterSpacing = style.letterSpacing;
-            probe.style.whiteSpace = 'pre';
-            probe.style.position = 'absolute';
-            document.body.appendChild(probe);
-            const width = probe.getBoundingClientRect().width;
-            probe.remove();
-            return width + parseFloat(style.paddingLeft) + parseFloat(style.paddingRight) - box.clientWidth;
-        """, name)
+        return self.browser.js(support.TEXT_OVERFLOW_JS, name)
 
     def test_readout_numbers_fit_their_boxes(self):
         b = self.browser
