@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/diagram_geometry.h"
 #include "engine/spectrum.h"
 #include "engine/state_text.h"
 #include "form/bindings.h"
 #include "form/cursor_readout.h"
+#include "form/key_map.h"
 #include "render/axis_background.h"
 #include "render/diagram.h"
 
@@ -44,6 +46,9 @@ Form::Form(FormView& view, FormObserver* observer) : view_(view), observer_(obse
     value.position = row.position;
   }
 }
+
+static_assert(Form::kCursorStartX == kOriginColumn && Form::kCursorStartY == kBaselineRow,
+              "the keyboard cursor starts at the origin of the axes");
 
 // --- Start-up ---
 
@@ -136,10 +141,31 @@ void Form::SetText(Control c, std::string text) {
 
 void Form::PaintBox1MouseMove(int x, int y) {
   Notify("PaintBox1MouseMove");
+  cursorX_ = std::clamp(x, 0, DiagramBitmap::kWidth - 1);
+  cursorY_ = std::clamp(y, 0, DiagramBitmap::kHeight - 1);
   const ControlState state = ReadControlState();
   CursorReadoutTexts texts = CursorReadout(state.axis, state.energyScale, x, y, view_.DecimalSeparator());
   WriteText(Control::Edit4, std::move(texts.x));
   WriteText(Control::Edit5, std::move(texts.height));
+}
+
+void Form::MoveDiagramCursor(KeyAction action) {
+  int x = cursorX_;
+  int y = cursorY_;
+  switch (action) {
+    case KeyAction::CursorLeft: x -= kCursorStepPx; break;
+    case KeyAction::CursorRight: x += kCursorStepPx; break;
+    case KeyAction::CursorUp: y -= kCursorStepPx; break;
+    case KeyAction::CursorDown: y += kCursorStepPx; break;
+    case KeyAction::CursorFarLeft: x -= kCursorFarStepPx; break;
+    case KeyAction::CursorFarRight: x += kCursorFarStepPx; break;
+    case KeyAction::CursorFarUp: y -= kCursorFarStepPx; break;
+    case KeyAction::CursorFarDown: y += kCursorFarStepPx; break;
+    case KeyAction::CursorAxisStart: x = kOriginColumn; break;
+    case KeyAction::CursorAxisEnd: x = DiagramBitmap::kWidth - 1; break;
+    default: return;
+  }
+  PaintBox1MouseMove(std::clamp(x, 0, DiagramBitmap::kWidth - 1), std::clamp(y, 0, DiagramBitmap::kHeight - 1));
 }
 
 void Form::FormMouseMove() {

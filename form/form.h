@@ -45,6 +45,7 @@ int PositionAfter(ScrollAction action, int position, int minimum, int maximum);
 enum class Arrow : std::uint8_t { Left, Right };
 
 enum class Meaning : std::uint8_t;
+enum class KeyAction : std::uint8_t;
 
 // Hears of the changes to the apparatus made in the main window: the
 // measuring station ends a running scan when the anode, the crystal, the
@@ -58,6 +59,11 @@ class ApparatusWatcher {
 
 class Form {
  public:
+  // Where the diagram's keyboard cursor starts: the origin of the axes
+  // (engine/diagram_geometry.h).
+  static constexpr int kCursorStartX = 10;
+  static constexpr int kCursorStartY = 490;
+
   // Every control with its initial state from the layout table; no handler
   // runs. The view must outlive the form; the observer, if any, too.
   explicit Form(FormView& view, FormObserver* observer = nullptr);
@@ -111,6 +117,12 @@ class Form {
   // its edges while a button is held), and over the bare window surface.
   void PaintBox1MouseMove(int x, int y);
   void FormMouseMove();
+  // A key of the diagram's cursor (form/key_map.h) while the diagram has
+  // the keyboard focus: the cursor moves from where the pointer or the
+  // keyboard last left it (at first the origin of the axes), stays within
+  // the diagram, and feeds the readout as the pointer does. Other actions
+  // do nothing here.
+  void MoveDiagramCursor(KeyAction action);
 
   // --- Recompute and presentation ---
   void Recompute();
@@ -130,6 +142,8 @@ class Form {
   int Position(Control c) const { return values_[IndexOf(c)].position; }
   bool Visible(Control c) const { return values_[IndexOf(c)].visible; }
   const std::string& Text(Control c) const { return values_[IndexOf(c)].text; }
+  // The decimal separator of the view's numbers.
+  char DecimalSeparator() const { return view_.DecimalSeparator(); }
   // Whether the control shows on screen: it and all its parents visible.
   bool Showing(Control c) const;
   // The inputs as the controls hold them now.
@@ -165,6 +179,9 @@ class Form {
   std::array<ControlValue, kControlCount> values_;
   std::unique_ptr<DiagramBitmap> diagram_;
   bool activatedBefore_ = false;
+  // Where the pointer or the keyboard cursor last stood on the diagram.
+  int cursorX_ = kCursorStartX;
+  int cursorY_ = kCursorStartY;
   // While a state is applied: Recompute only notes that it was asked for.
   bool sweepsHeld_ = false;
   bool sweepAsked_ = false;

@@ -1,10 +1,13 @@
 #include "form/layout_json.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
+#include "form/accessible_texts.h"
 #include "form/bindings.h"
 #include "form/focus_order.h"
+#include "form/key_map.h"
 #include "form/layout.h"
 #include "render/scan_marks.h"
 
@@ -153,6 +156,10 @@ void ControlObject(Json& j, const LayoutRow& s) {
   Field(j, "position", s.position);
   const Binding* binding = BindingOf(s.id);
   Field(j, "standsFor", binding != nullptr ? binding->says : std::string_view());
+  // What assistive technology reads of it.
+  Field(j, "role", AriaRole(s.id));
+  Field(j, "accessibleName", AccessibleName(s.id));
+  Field(j, "accessibleDescription", AccessibleDescription(s.id));
   j.Close('}');
 }
 
@@ -190,6 +197,21 @@ std::string LayoutJson(FormWindow window) {
   j.Open('[');
   for (form::Control c : FocusOrder(window)) j.String(RowOf(c).name);
   j.Close(']');
+  // The keys by kind of control: {"ScrollBar": {"ArrowLeft": "scrollArrowLeft",
+  // "Shift+F10": …}, …}.
+  j.Key("keyMap");
+  j.Open('{');
+  for (Kind kind :
+       {Kind::ScrollBar, Kind::UpDown, Kind::PushButton, Kind::RadioButton, Kind::CheckBox, Kind::PaintBox}) {
+    j.Key(KindName(kind));
+    j.Open('{');
+    for (const KeyBinding& binding : kKeyMap) {
+      if (binding.kind != kind) continue;
+      Field(j, std::string(binding.shift ? "Shift+" : "") + std::string(binding.key), binding.id);
+    }
+    j.Close('}');
+  }
+  j.Close('}');
   j.Close('}');
   return j.Take();
 }

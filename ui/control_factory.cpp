@@ -2,9 +2,12 @@
 
 #include <cassert>
 
+#include "form/accessible_texts.h"
+
 #include "ui/controls/check_box.h"
 #include "ui/controls/colour.h"
 #include "ui/controls/edit_box.h"
+#include "ui/controls/key_name.h"
 #include "ui/controls/label.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/paint_box.h"
@@ -32,7 +35,9 @@ FontSpec FontOf(const form::Font& font) { return {font.points, font.bold, font.u
 
 QColor ColourOf(form::Colour colour) { return colour == form::kTransparent ? QColor() : ColourFromBgr(colour); }
 
-QWidget* BuildControl(const form::LayoutRow& row, QWidget* parent) {
+namespace {
+
+QWidget* MakeControl(const form::LayoutRow& row, QWidget* parent) {
   const QString name = TextOf(row.name);
   const QRect bounds = BoundsOf(row.bounds);
   const QString caption = TextOf(row.caption);
@@ -74,6 +79,20 @@ QWidget* BuildControl(const form::LayoutRow& row, QWidget* parent) {
   }
   assert(false && "a window's own row has no widget");
   return nullptr;
+}
+
+}  // namespace
+
+QWidget* BuildControl(const form::LayoutRow& row, QWidget* parent) {
+  QWidget* control = MakeControl(row, parent);
+  const std::string name = form::AccessibleName(row.id);
+  if (!name.empty()) control->setAccessibleName(TextOf(name));
+  const std::string_view description = form::AccessibleDescription(row.id);
+  if (!description.empty()) control->setAccessibleDescription(TextOf(description));
+  if (row.kind == form::Kind::PushButton || row.kind == form::Kind::RadioButton || row.kind == form::Kind::CheckBox) {
+    control->installEventFilter(new PressOnEnter(control, row.kind));
+  }
+  return control;
 }
 
 }  // namespace velmora

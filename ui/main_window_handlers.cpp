@@ -6,7 +6,9 @@
 #include <QClipboard>
 #include <QPainter>
 
+#include "form/accessible_texts.h"
 #include "ui/bitmap_image.h"
+#include "ui/control_factory.h"
 #include "ui/main_window.h"
 #include "ui/system_locale.h"
 
@@ -63,6 +65,7 @@ void TForm1::ForwardInput() {
   });
   PaintBox1->SetOnMouseMove([this](Qt::MouseButtons, int x, int y) { form_.PaintBox1MouseMove(x, y); });
   PaintBox1->SetOnContextMenu([this](QPoint at) { OpenDiagramMenu(at); });
+  PaintBox1->SetOnCursorKey([this](form::KeyAction action) { form_.MoveDiagramCursor(action); });
   PaintBox1->SetLongPress(form::kLongPressMs, form::kLongPressSlopPx);
   PaintBox1->SetKeyboardMenuAt(QPoint(form::kKeyboardMenuOffsetPx, form::kKeyboardMenuOffsetPx));
   // The bare surface hears only moves over itself: every panel keeps the
@@ -78,12 +81,21 @@ void TForm1::ControlChanged(form::Control id) {
   switch (row.kind) {
     case form::Kind::RadioButton: static_cast<RadioButton*>(widget)->ShowChecked(form_.Checked(id)); break;
     case form::Kind::CheckBox: static_cast<CheckBox*>(widget)->ShowChecked(form_.Checked(id)); break;
-    case form::Kind::ScrollBar: static_cast<ScrollBar*>(widget)->ShowPosition(form_.Position(id)); break;
+    case form::Kind::ScrollBar: {
+      auto* bar = static_cast<ScrollBar*>(widget);
+      bar->ShowPosition(form_.Position(id));
+      bar->SetValueText(QString::fromStdString(form::AccessibleValue(form_, id)));
+      break;
+    }
     case form::Kind::UpDown: static_cast<UpDown*>(widget)->ShowPosition(form_.Position(id)); break;
     case form::Kind::EditBox: {
       auto* edit = static_cast<EditBox*>(widget);
       const QString text = QString::fromStdString(form_.Text(id));
       if (edit->text() != text) edit->setText(text);
+      // The boxes' texts are the values of the bars beside them.
+      for (form::Control bar : {form::Control::ScrollBar1, form::Control::ScrollBar4}) {
+        static_cast<ScrollBar*>(Widget(bar))->SetValueText(QString::fromStdString(form::AccessibleValue(form_, bar)));
+      }
       break;
     }
     default: break;
@@ -93,6 +105,9 @@ void TForm1::ControlChanged(form::Control id) {
 void TForm1::ProcessPendingEvents() { QApplication::processEvents(); }
 
 void TForm1::PresentDiagram() {
+  // The text alternative follows what the diagram shows.
+  PaintBox1->setAccessibleDescription(QString::fromStdString(form::DiagramDescription(form_) + ' ') +
+                                      TextOf(form::AccessibleDescription(form::Control::PaintBox1)));
   // Draw the diagram now rather than at the next turn of the event loop.
   PaintBox1->repaint();
 }

@@ -23,8 +23,10 @@
 
 #include "engine/spectrum.h"
 #include "engine/state_text.h"
+#include "form/accessible_texts.h"
 #include "form/context_menu.h"
 #include "form/form.h"
+#include "form/key_map.h"
 #include "form/layout.h"
 #include "form/layout_json.h"
 #include "form/numbers_csv.h"
@@ -125,6 +127,8 @@ constexpr int kRecordFromPageMaxBytes = 64 << 20;
 // A text from the page (a state text from its address), written by the
 // page into the module's memory; and the bytes of a file the page saves.
 std::string textFromPage;
+// What velmora_accessible_value and its kind last returned.
+std::string accessibleText;
 std::string fileForPage;
 
 // The most bytes of a text from the page that the module takes: far more
@@ -238,6 +242,29 @@ EMSCRIPTEN_KEEPALIVE void velmora_set_text(int control, const char* text) {
 
 EMSCRIPTEN_KEEPALIVE void velmora_paint_box_mouse_move(int x, int y) {
   if (form != nullptr) form->PaintBox1MouseMove(velmora::web::PointerFromPage(x), velmora::web::PointerFromPage(y));
+}
+
+// A key of the diagram's cursor, by its id in the layout's key map.
+EMSCRIPTEN_KEEPALIVE void velmora_diagram_key(const char* id) {
+  if (form == nullptr || id == nullptr) return;
+  if (const auto action = velmora::form::KeyActionNamed(id)) form->MoveDiagramCursor(*action);
+}
+
+// What a screen reader reads: a control's value with its unit, the
+// diagram's text alternative, the readout's announcement; valid until the
+// next of these calls.
+EMSCRIPTEN_KEEPALIVE const char* velmora_accessible_value(int control) {
+  const auto c = Valid(control);
+  accessibleText = c && form != nullptr && !AtStation(*c) ? velmora::form::AccessibleValue(*form, *c) : "";
+  return accessibleText.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_diagram_description() {
+  accessibleText = form != nullptr ? velmora::form::DiagramDescription(*form) : "";
+  return accessibleText.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_readout_announcement() {
+  accessibleText = form != nullptr ? velmora::form::ReadoutAnnouncement(*form) : "";
+  return accessibleText.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_form_mouse_move() {

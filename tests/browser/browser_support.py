@@ -51,6 +51,25 @@ return btoa(s);
 """
 
 
+# How many pixels an edit box's text reaches beyond the box's inner width
+# (0 or less: it shows whole), the text measured in the box's font and
+# letter spacing; for every engine.
+TEXT_OVERFLOW_JS = """
+const box = document.getElementById(arguments[0]);
+const style = getComputedStyle(box);
+const probe = document.createElement('span');
+probe.textContent = box.value;
+probe.style.font = style.font;
+probe.style.letterSpacing = style.letterSpacing;
+probe.style.whiteSpace = 'pre';
+probe.style.position = 'absolute';
+document.body.appendChild(probe);
+const width = probe.getBoundingClientRect().width;
+probe.remove();
+return width + parseFloat(style.paddingLeft) + parseFloat(style.paddingRight) - box.clientWidth;
+"""
+
+
 class Browser:
     """One headless Chromium with its own empty profile."""
 

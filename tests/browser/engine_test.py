@@ -166,6 +166,13 @@ class ReadoutTest(EngineTestCase):
                 self.assertEqual(self.engine.value("Edit4"), x_text.replace(",", self.separator))
                 self.assertEqual(self.engine.value("Edit5"), height_text.replace(",", self.separator))
 
+    def test_the_widest_readout_numbers_show_whole(self):
+        # Two digits, the separator and two decimals in the 33-pixel box.
+        for (x, y), text in (((313, 490), "15,15"), ((719, 490), "35,45")):
+            self.engine.pointer(self.move_to_diagram(x, y))
+            self.assertEqual(self.engine.value("Edit4"), text.replace(",", self.separator))
+            self.assertLessEqual(self.engine.js(support.TEXT_OVERFLOW_JS, "Edit4"), 0, text)
+
     def test_bare_window_blanks_the_readout_and_a_held_button_keeps_reading(self):
         e = self.engine
         e.pointer(self.move_to_diagram(10, 490))

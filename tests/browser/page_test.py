@@ -98,12 +98,14 @@ class StartTest(PageTestCase):
         for row in layout["controls"]:
             parent = self.browser.js("return document.getElementById(arguments[0]).parentElement.id;", row["name"])
             self.assertEqual(parent, row["parent"] or "velmora-window", row["name"])
-        # Within each parent: every picture-type control beneath every
-        # window-type one, otherwise in creation order.
+        # Within each parent, by z-index (the document's order is the
+        # keyboard's): every picture-type control beneath every window-type
+        # one, otherwise in creation order.
         by_name = {row["name"]: row for row in layout["controls"]}
         for parent in {row["parent"] for row in layout["controls"]}:
-            order = self.browser.js("return [...document.getElementById(arguments[0]).children].map(e => e.id);",
-                                    parent or "velmora-window")
+            order = self.browser.js("return [...document.getElementById(arguments[0]).children]"
+                                    ".sort((a, b) => getComputedStyle(a).zIndex - getComputedStyle(b).zIndex)"
+                                    ".map(e => e.id);", parent or "velmora-window")
             kinds = [by_name[name]["pictureType"] for name in order]
             self.assertEqual(kinds, sorted(kinds, reverse=True), f"stacking in {parent or 'the window'}")
             created = [row["name"] for row in layout["controls"] if row["parent"] == parent]

@@ -8,6 +8,7 @@
 #include <QTouchEvent>
 #include <cmath>
 
+#include "ui/controls/key_name.h"
 #include "ui/controls/stacking.h"
 
 namespace velmora {
@@ -77,13 +78,16 @@ void PaintBox::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void PaintBox::keyPressEvent(QKeyEvent* event) {
-  const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
-  if (event->key() != Qt::Key_Menu && !shiftF10) {
+  const std::optional<form::KeyAction> action = KeyActionOf(form::Kind::PaintBox, *event);
+  if (action == form::KeyAction::OpenMenu) {
+    event->accept();
+    AskForMenu(keyboardMenuAt_);
+  } else if (action && onCursorKey_) {
+    event->accept();
+    onCursorKey_(*action);
+  } else {
     QWidget::keyPressEvent(event);
-    return;
   }
-  event->accept();
-  AskForMenu(keyboardMenuAt_);
 }
 
 void PaintBox::focusInEvent(QFocusEvent* event) {

@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "form/key_map.h"
+
 namespace velmora {
 
 class PaintBox : public QWidget {
@@ -34,6 +36,9 @@ class PaintBox : public QWidget {
   void SetOnMouseMove(MouseMoveHandler handler) { onMouseMove_ = std::move(handler); }
   void SetOnPress(PressHandler handler) { onPress_ = std::move(handler); }
   void SetOnContextMenu(ContextMenuHandler handler) { onContextMenu_ = std::move(handler); }
+  // The key map's other keys of a paint box (the keyboard's cursor along
+  // the diagram), while it has the focus.
+  void SetOnCursorKey(std::function<void(form::KeyAction)> handler) { onCursorKey_ = std::move(handler); }
   // How long a touch must stay, moving no further than `slopPx`, to ask for
   // the menu.
   void SetLongPress(int milliseconds, int slopPx);
@@ -60,6 +65,7 @@ class PaintBox : public QWidget {
   MouseMoveHandler onMouseMove_;
   PressHandler onPress_;
   ContextMenuHandler onContextMenu_;
+  std::function<void(form::KeyAction)> onCursorKey_;
   // The touch held down, until it has moved too far or the menu opens.
   QTimer longPress_;
   QPointF pressedAt_;

@@ -1,14 +1,55 @@
 #include "ui/controls/scroll_bar.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include "form/form.h"
+#include "ui/controls/key_name.h"
 #include "ui/controls/stacking.h"
 
 namespace velmora {
+namespace {
+
+// A slider for assistive technology: its value a number (the position) and
+// a text with its unit.
+class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit ScrollBarAccessible(ScrollBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value && !Bar()->ValueText().isEmpty()) return Bar()->ValueText();
+    return QAccessibleWidget::text(kind);
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QVariant currentValue() const override { return Bar()->value(); }
+  void setCurrentValue(const QVariant& value) override { Bar()->setValue(value.toInt()); }
+  QVariant maximumValue() const override { return Bar()->maximum(); }
+  QVariant minimumValue() const override { return Bar()->minimum(); }
+  QVariant minimumStepSize() const override { return Bar()->singleStep(); }
+
+ private:
+  ScrollBar* Bar() const { return static_cast<ScrollBar*>(widget()); }
+};
+
+QAccessibleInterface* ScrollBarAccessibility(const QString& className, QObject* object) {
+  if (className != QLatin1String(ScrollBar::staticMetaObject.className())) return nullptr;
+  return new ScrollBarAccessible(static_cast<ScrollBar*>(object));
+}
+
+}  // namespace
 
 ScrollBar::ScrollBar(QWidget* parent, const QString& name, const QRect& bounds, int minimum, int maximum, int position)
     : QScrollBar(Qt::Horizontal, parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(ScrollBarAccessibility);
+    return true;
+  }();
+  (void)installed;
   setRange(minimum, maximum);
   setSingleStep(form::kScrollArrowStep);
   // The trough step. Qt sizes the thumb by the page step relative to the
@@ -34,6 +75,22 @@ ScrollBar::ScrollBar(QWidget* parent, const QString& name, const QRect& bounds, 
     }
     setSliderPosition(form::PositionAfter(step, value(), this->minimum(), this->maximum()));
   });
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* event) {
+  const std::optional<form::KeyAction> key = KeyActionOf(form::Kind::ScrollBar, *event);
+  SliderAction action = SliderNoAction;
+  switch (key.value_or(form::KeyAction::Press)) {
+    case form::KeyAction::ScrollArrowLeft: action = SliderSingleStepSub; break;
+    case form::KeyAction::ScrollArrowRight: action = SliderSingleStepAdd; break;
+    case form::KeyAction::ScrollTroughLeft: action = SliderPageStepSub; break;
+    case form::KeyAction::ScrollTroughRight: action = SliderPageStepAdd; break;
+    case form::KeyAction::ScrollHome: action = SliderToMinimum; break;
+    case form::KeyAction::ScrollEnd: action = SliderToMaximum; break;
+    default: QScrollBar::keyPressEvent(event); return;
+  }
+  event->accept();
+  triggerAction(action);
 }
 
 void ScrollBar::ShowPosition(int position) {

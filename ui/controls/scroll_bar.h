@@ -20,6 +20,18 @@ class ScrollBar : public QScrollBar {
   void SetOnChange(std::function<void()> handler);
   // Shows a position without reporting it.
   void ShowPosition(int position);
+
+  // The value as assistive technology reads it, with its unit ("35 kV"):
+  // the bar's accessible value text, its number staying the position.
+  void SetValueText(const QString& text) { valueText_ = text; }
+  const QString& ValueText() const { return valueText_; }
+
+ protected:
+  // The key map's keys (form/key_map.h), as the page has them.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QString valueText_;
 };
 
 }  // namespace velmora

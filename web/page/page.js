@@ -17,15 +17,14 @@
   const kBackgroundAxis = { angleBackground: 0, wavelengthBackground: 1, energyBackground: 2 };
   // velmora_scroll's actions.
   const Scroll = { ArrowLeft: 0, ArrowRight: 1, TroughLeft: 2, TroughRight: 3, Home: 4, End: 5 };
-  // The desktop's scroll bar keys: up and page up go towards the minimum,
-  // as on a horizontal scroll bar there.
-  const kScrollKeys = {
-    ArrowLeft: Scroll.ArrowLeft, ArrowUp: Scroll.ArrowLeft,
-    ArrowRight: Scroll.ArrowRight, ArrowDown: Scroll.ArrowRight,
-    PageUp: Scroll.TroughLeft, PageDown: Scroll.TroughRight,
-    Home: Scroll.Home, End: Scroll.End,
+  // The key map's scroll and arrow actions (form/key_map.h) as the module
+  // numbers them.
+  const kScrollActions = {
+    scrollArrowLeft: Scroll.ArrowLeft, scrollArrowRight: Scroll.ArrowRight,
+    scrollTroughLeft: Scroll.TroughLeft, scrollTroughRight: Scroll.TroughRight,
+    scrollHome: Scroll.Home, scrollEnd: Scroll.End,
   };
-  const kUpDownKeys = { ArrowLeft: 0, ArrowDown: 0, ArrowRight: 1, ArrowUp: 1 };
+  const kUpDownActions = { arrowLeft: 0, arrowRight: 1 };
   // Held arrows and troughs repeat, as on the desktop.
   const kRepeatDelayMs = 400;
   const kRepeatIntervalMs = 50;
@@ -94,6 +93,10 @@
       pressArrow: fn('velmora_press_arrow', null, ['number', 'number']),
       setText: fn('velmora_set_text', null, ['number', 'string']),
       paintBoxMouseMove: fn('velmora_paint_box_mouse_move', null, ['number', 'number']),
+      diagramKey: fn('velmora_diagram_key', null, ['string']),
+      accessibleValue: fn('velmora_accessible_value', 'string', ['number']),
+      diagramDescription: fn('velmora_diagram_description', 'string', []),
+      readoutAnnouncement: fn('velmora_readout_announcement', 'string', []),
       formMouseMove: fn('velmora_form_mouse_move', null, []),
       checked: fn('velmora_checked', 'number', ['number']),
       visible: fn('velmora_visible', 'number', ['number']),
@@ -142,6 +145,30 @@
   }
 
   // --- Building the controls ---
+
+  // The action of the layout's key map for a key on a control of that
+  // kind, or undefined.
+  function keyAction(kind, event) {
+    const keys = page.layout.keyMap[kind];
+    if (!keys) return undefined;
+    return keys[(event.shiftKey ? 'Shift+' : '') + event.key];
+  }
+
+  // Enter and the space bar press a button, radio button or check box.
+  function pressOnKeys(element, control) {
+    element.addEventListener('keydown', (event) => {
+      if (keyAction(control.row.kind, event) !== 'press') return;
+      event.preventDefault();
+      api.click(control.id);
+    });
+  }
+
+  // What assistive technology reads of a control, from the layout.
+  function describe(element, row) {
+    if (row.role && !(element.tagName === 'INPUT' && row.role === 'textbox')) element.setAttribute('role', row.role);
+    if (row.accessibleName) element.setAttribute('aria-label', row.accessibleName);
+    if (row.accessibleDescription) element.setAttribute('aria-description', row.accessibleDescription);
+  }
 
   function applyFont(element, font) {
     element.style.fontSize = font.px + 'px';
@@ -208,12 +235,7 @@
         applyFont(element, row.font);
         pressable(element, element);
         element.addEventListener('click', () => api.click(control.id));
-        element.addEventListener('keydown', (event) => {
-          if (event.key === ' ' || event.key === 'Enter') {
-            event.preventDefault();
-            api.click(control.id);
-          }
-        });
+        pressOnKeys(element, control);
         break;
       case 'Picture':
         element = makePicture(control);
@@ -228,6 +250,7 @@
         }
     }
     element.id = row.name;
+    describe(element, row);
     place(element, row);
     if (row.hintShown && row.hint) element.title = row.hint;
     return element;
@@ -267,16 +290,10 @@
       text.textContent = row.caption;
       caption.appendChild(text);
       element.appendChild(caption);
-      element.setAttribute('aria-label', row.caption.trim());
     }
     pressable(element, element);
     element.addEventListener('click', () => api.click(control.id));
-    element.addEventListener('keydown', (event) => {
-      if (event.key === ' ' || event.key === 'Enter') {
-        event.preventDefault();
-        api.click(control.id);
-      }
-    });
+    pressOnKeys(element, control);
     return element;
   }
 
@@ -305,11 +322,9 @@
     const row = control.row;
     const element = document.createElement('div');
     element.className = 'c scrollbar';
-    element.setAttribute('role', 'scrollbar');
     element.setAttribute('aria-orientation', 'horizontal');
     element.setAttribute('aria-valuemin', row.minimum);
     element.setAttribute('aria-valuemax', row.maximum);
-    if (row.hint) element.setAttribute('aria-label', row.hint);
     // Each arrow one pixel wider than the bar is high, with a line
     // between it and the trough; the thumb as long as the desktop's (the
     // ranges are far too wide for a proportional one). The thumb's travel
@@ -409,7 +424,7 @@
       thumb.addEventListener('lostpointercapture', end);
     });
     element.addEventListener('keydown', (event) => {
-      const action = kScrollKeys[event.key];
+      const action = kScrollActions[keyAction(row.kind, event)];
       if (action === undefined) return;
       event.preventDefault();
       api.scroll(control.id, action);
@@ -422,10 +437,8 @@
     const row = control.row;
     const element = document.createElement('div');
     element.className = 'c updown';
-    element.setAttribute('role', 'spinbutton');
     element.setAttribute('aria-valuemin', row.minimum);
     element.setAttribute('aria-valuemax', row.maximum);
-    if (row.hint) element.setAttribute('aria-label', row.hint);
     const half = Math.floor(row.width / 2);
     [['left', 0, 0, half], ['right', 1, half, row.width - half]].forEach(([side, arrow, left, width]) => {
       const part = document.createElement('div');
@@ -446,7 +459,7 @@
       });
     });
     element.addEventListener('keydown', (event) => {
-      const arrow = kUpDownKeys[event.key];
+      const arrow = kUpDownActions[keyAction(row.kind, event)];
       if (arrow === undefined) return;
       event.preventDefault();
       api.pressArrow(control.id, arrow);
@@ -504,6 +517,16 @@
       report(event);
     });
     canvas.addEventListener('pointermove', report);
+    // The keyboard's cursor along the diagram feeds the same readout; its
+    // boxes are announced politely.
+    canvas.addEventListener('keydown', (event) => {
+      const action = keyAction(row.kind, event);
+      if (!action || !action.startsWith('cursor')) return;
+      event.preventDefault();
+      api.diagramKey(action);
+      document.getElementById('velmora-readout-live').textContent = api.readoutAnnouncement();
+    });
+    canvas.setAttribute('aria-describedby', 'velmora-diagram-description');
     attachMenuGestures(canvas);
     return canvas;
   }
@@ -544,19 +567,57 @@
       case 'ScrollBar': {
         const position = api.position(id);
         element.setAttribute('aria-valuenow', position);
+        showValueText(control);
         control.thumb.style.left = control.thumbLeft(position) + 'px';
         break;
       }
       case 'UpDown':
         element.setAttribute('aria-valuenow', api.position(id));
+        showValueText(control);
         break;
       case 'EditBox': {
         const text = api.text(id);
-        if (element.value !== text) element.value = text;
+        if (element.value !== text) {
+          element.value = text;
+          fitNumberText(element);
+        }
+        // A box's text changes the value of the bar that sets it.
+        for (const bar of control.bars || []) showValueText(bar);
         break;
       }
       default:
         break;
+    }
+  }
+
+  // The value with its unit, as a screen reader reads it; the station's
+  // bars have none of their own.
+  function showValueText(control) {
+    if (station.firstId !== null && control.id >= station.firstId) return;
+    const text = api.accessibleValue(control.id);
+    if (text) control.element.setAttribute('aria-valuetext', text);
+    else control.element.removeAttribute('aria-valuetext');
+  }
+
+  // A number wider than its box (the readout's "15,15" in 8 points) keeps
+  // one pixel of padding on each side instead of the usual three and, if it
+  // still does not fit, draws its letters closer together: every digit
+  // stays in sight, as on the desktop.
+  let measureContext = null;
+  function fitNumberText(element) {
+    element.style.paddingLeft = element.style.paddingRight = element.style.letterSpacing = '';
+    if (!element.value) return;
+    measureContext = measureContext || document.createElement('canvas').getContext('2d');
+    const style = getComputedStyle(element);
+    measureContext.font = style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
+    const textWidth = measureContext.measureText(element.value).width;
+    const room = element.clientWidth;
+    const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+    if (textWidth + padding <= room) return;
+    element.style.paddingLeft = element.style.paddingRight = '1px';
+    const excess = textWidth + 2 - room;
+    if (excess > 0 && element.value.length > 1) {
+      element.style.letterSpacing = -Math.ceil(excess * 10 / (element.value.length - 1)) / 10 + 'px';
     }
   }
 
@@ -573,6 +634,7 @@
     const begun = performance.now();
     putRgba(diagramContext, api.diagramRgba());
     page.presentations += 1;
+    document.getElementById('velmora-diagram-description').textContent = api.diagramDescription();
     page.lastPresentedAt = performance.now();
     page.lastPresentMs = page.lastPresentedAt - begun;
     if (page.firstDiagramAt === null) page.firstDiagramAt = page.lastPresentedAt;
@@ -715,7 +777,7 @@
       openMenu(event.clientX, event.clientY, false);
     });
     canvas.addEventListener('keydown', (event) => {
-      if (event.key !== 'ContextMenu' && !(event.shiftKey && event.key === 'F10')) return;
+      if (keyAction('PaintBox', event) !== 'openMenu') return;
       event.preventDefault();
       const r = canvas.getBoundingClientRect();
       const offset = page.menu.keyboardMenuOffsetPx * scale;
@@ -751,7 +813,7 @@
     const menu = document.createElement('div');
     menu.id = 'velmora-menu';
     menu.setAttribute('role', 'menu');
-    menu.setAttribute('aria-label', owner === 'PaintBox1' ? 'Diagramm' : 'Grafik');
+    menu.setAttribute('aria-label', page.byName.get(owner).row.accessibleName);
     menu.tabIndex = -1;
     const place = servedOverHttp() ? 'pageOverHttp' : 'page';
     for (const entry of entries) {
@@ -979,17 +1041,9 @@
       children.get(parent).push(control);
     }
     for (const [parent, list] of children) {
-      const host = parent === 'Form2' ? element : page.byName.get(parent).element;
-      for (const pictureType of [true, false]) {
-        for (const control of list) {
-          if (control.row.pictureType === pictureType) host.appendChild(control.element);
-        }
-      }
+      appendChildren(parent === 'Form2' ? element : page.byName.get(parent).element, list);
     }
-    const after = page.layout.focusOrder.length;
-    layout.focusOrder.forEach((name, index) => {
-      page.byName.get(name).element.tabIndex = after + index + 1;
-    });
+    takeFocusInOrder(layout.focusOrder);
     for (const control of controls) {
       if (control.element && !control.row.visible) control.element.classList.add('hidden');
     }
@@ -1050,7 +1104,6 @@
       case 'ProgressBar': {
         const element = document.createElement('div');
         element.className = 'c progress';
-        element.setAttribute('role', 'progressbar');
         element.setAttribute('aria-valuemin', 0);
         element.setAttribute('aria-valuemax', control.row.maximum);
         const fill = document.createElement('div');
@@ -1070,8 +1123,6 @@
     const row = control.row;
     const element = document.createElement('div');
     element.className = 'c listbox';
-    element.setAttribute('role', 'listbox');
-    if (row.hint) element.setAttribute('aria-label', row.hint);
     element.style.background = row.colour;
     applyFont(element, row.font);
     const lineOf = (event) => {
@@ -1174,8 +1225,6 @@
     canvas.className = 'c paintbox chart';
     canvas.width = api.chartWidth();
     canvas.height = api.chartHeight();
-    canvas.setAttribute('role', 'img');
-    canvas.setAttribute('aria-label', evaluation ? 'Grafik der Auswertung' : 'Grafik der Messungen');
     const chart = {
       context: canvas.getContext('2d'),
       rgba: evaluation ? api.evaluationChartRgba : api.chartRgba,
@@ -1191,7 +1240,7 @@
       open(event.clientX, event.clientY, false);
     });
     canvas.addEventListener('keydown', (event) => {
-      if (event.key !== 'ContextMenu' && !(event.shiftKey && event.key === 'F10')) return;
+      if (keyAction('PaintBox', event) !== 'openMenu') return;
       event.preventDefault();
       const r = canvas.getBoundingClientRect();
       const offset = page.menu.keyboardMenuOffsetPx * scale;
@@ -1420,6 +1469,23 @@
     fitStation(available);
   }
 
+  // A parent's controls: stacked as on the desktop (within a parent every
+  // picture-type control beneath every window-type one, otherwise a later
+  // one above an earlier), by z-index; in the document in the keyboard's
+  // order, so that the Tab key visits them as the desktop's focus does.
+  function appendChildren(host, list) {
+    const stacked = [...list.filter((c) => c.row.pictureType), ...list.filter((c) => !c.row.pictureType)];
+    stacked.forEach((control, index) => { control.element.style.zIndex = index + 1; });
+    const untabbed = stacked.filter((c) => c.row.tab < 0);
+    const tabbed = stacked.filter((c) => c.row.tab >= 0).sort((a, b) => a.row.tab - b.row.tab);
+    for (const control of [...untabbed, ...tabbed]) host.appendChild(control.element);
+  }
+
+  // The controls of the focus order take the focus in document order.
+  function takeFocusInOrder(focusOrder) {
+    for (const name of focusOrder) page.byName.get(name).element.tabIndex = 0;
+  }
+
   function build() {
     const layout = page.layout;
     document.title = layout.caption;
@@ -1443,16 +1509,22 @@
       children.get(parent).push(control);
     }
     for (const [parent, list] of children) {
-      const host = parent ? page.byName.get(parent).element : windowElement;
-      for (const pictureType of [true, false]) {
-        for (const control of list) {
-          if (control.row.pictureType === pictureType) host.appendChild(control.element);
-        }
-      }
+      appendChildren(parent ? page.byName.get(parent).element : windowElement, list);
     }
-    layout.focusOrder.forEach((name, index) => {
-      page.byName.get(name).element.tabIndex = index + 1;
-    });
+    takeFocusInOrder(layout.focusOrder);
+    // The boxes that show what a bar sets: their texts are the bars' values.
+    for (const [box, bar] of [['Edit1', 'ScrollBar1'], ['Edit3', 'ScrollBar4']]) {
+      page.byName.get(box).bars = [page.byName.get(bar)];
+    }
+    // The diagram's text alternative, and the line that announces the
+    // readout under the keyboard's cursor.
+    for (const [id, live] of [['velmora-diagram-description', false], ['velmora-readout-live', true]]) {
+      const line = document.createElement('div');
+      line.id = id;
+      line.className = 'velmora-unseen';
+      if (live) line.setAttribute('aria-live', 'polite');
+      document.body.appendChild(line);
+    }
     for (const control of page.controls) {
       if (!control.row.visible) control.element.classList.add('hidden');
     }
