@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "engine/control_state.h"
+#include "engine/text_catalogue.h"
 #include "form/controls.h"
 
 namespace velmora::form {
@@ -69,7 +70,7 @@ inline constexpr int kRestoredHeight = 1205;
 
 inline constexpr std::string_view kWindowCaption = "Velmora";
 // The credit line: year and author.
-inline constexpr std::string_view kCredit = "© 2026 Velmora-Projekt";
+inline constexpr std::string_view kCredit = Msg("© 2026 Velmora-Projekt");
 
 struct Rect {
   int left = 0;
@@ -160,28 +161,28 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     // heading row while the filter is off.
     {.id = Control::Panel5, .name = "Panel5", .kind = Kind::Panel, .bounds = {744, 6, 257, 307}, .bevel = Bevel::Raised, .tab = 4},
     {.id = Control::Shape2, .name = "Shape2", .kind = Kind::Shape, .parent = Control::Panel5, .bounds = {0, 0, 120, 20}, .colour = kWhite},
-    {.id = Control::Label12, .name = "Label12", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {1, 1, 118, 18}, .caption = " Filter anwenden ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::Label12, .name = "Label12", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {1, 1, 118, 18}, .caption = Msg(" Filter anwenden "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
     {.id = Control::CheckBox1, .name = "CheckBox1", .kind = Kind::CheckBox, .parent = Control::Panel5, .bounds = {128, 2, 17, 19}, .font = kBlack10Bold, .tab = 2},
-    {.id = Control::RadioButton25, .name = "RadioButton25", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 32, 89, 17}, .caption = "Beryllium", .font = kWhite10Bold, .tab = 10},
+    {.id = Control::RadioButton25, .name = "RadioButton25", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 32, 89, 17}, .caption = Msg("Beryllium"), .font = kWhite10Bold, .tab = 10},
     {.id = Control::Label22, .name = "Label22", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {112, 34}, .caption = "(Z = 4)", .font = kWhite8},
-    {.id = Control::RadioButton9, .name = "RadioButton9", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 56, 97, 17}, .caption = "Aluminium", .font = kWhite10Bold, .tab = 3, .hint = "Aufhärtung der Strahlung", .hintShown = true, .checked = true},
+    {.id = Control::RadioButton9, .name = "RadioButton9", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 56, 97, 17}, .caption = Msg("Aluminium"), .font = kWhite10Bold, .tab = 3, .hint = Msg("Aufhärtung der Strahlung"), .hintShown = true, .checked = true},
     {.id = Control::Label13, .name = "Label13", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {120, 58}, .caption = "(Z = 13)", .font = kWhite8},
-    {.id = Control::RadioButton11, .name = "RadioButton11", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 80, 73, 17}, .caption = "Nickel ", .font = kWhite10Bold, .tab = 5, .hint = "Filter für Kupferanode", .hintShown = true},
+    {.id = Control::RadioButton11, .name = "RadioButton11", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 80, 73, 17}, .caption = Msg("Nickel "), .font = kWhite10Bold, .tab = 5, .hint = Msg("Filter für Kupferanode"), .hintShown = true},
     {.id = Control::Label14, .name = "Label14", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {96, 82}, .caption = "(Z = 28)", .font = kWhite8},
-    {.id = Control::RadioButton22, .name = "RadioButton22", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 104, 73, 17}, .caption = "Kupfer", .font = kWhite10Bold, .tab = 9},
+    {.id = Control::RadioButton22, .name = "RadioButton22", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 104, 73, 17}, .caption = Msg("Kupfer"), .font = kWhite10Bold, .tab = 9},
     {.id = Control::Label19, .name = "Label19", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {96, 106}, .caption = "(Z = 29)", .font = kWhite8},
-    {.id = Control::CheckBox2, .name = "CheckBox2", .kind = Kind::CheckBox, .parent = Control::Panel5, .bounds = {136, 104, 97, 17}, .caption = "+ 2mm Alu", .font = kWhite10Bold, .side = CaptionSide::Left, .tab = 12},
-    {.id = Control::RadioButton10, .name = "RadioButton10", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 128, 89, 17}, .caption = "Zirkonium", .font = kWhite10Bold, .tab = 4, .hint = "Filter für Molybdän-Anode", .hintShown = true},
+    {.id = Control::CheckBox2, .name = "CheckBox2", .kind = Kind::CheckBox, .parent = Control::Panel5, .bounds = {136, 104, 97, 17}, .caption = Msg("+ 2mm Alu"), .font = kWhite10Bold, .side = CaptionSide::Left, .tab = 12},
+    {.id = Control::RadioButton10, .name = "RadioButton10", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 128, 89, 17}, .caption = Msg("Zirkonium"), .font = kWhite10Bold, .tab = 4, .hint = Msg("Filter für Molybdän-Anode"), .hintShown = true},
     {.id = Control::Label15, .name = "Label15", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {120, 130}, .caption = "(Z = 40)", .font = kWhite8},
-    {.id = Control::RadioButton13, .name = "RadioButton13", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 152, 89, 17}, .caption = "Molybdän", .font = kWhite10Bold, .tab = 7, .hint = "Filter für Molybdän-Anode", .hintShown = true},
+    {.id = Control::RadioButton13, .name = "RadioButton13", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 152, 89, 17}, .caption = Msg("Molybdän"), .font = kWhite10Bold, .tab = 7, .hint = Msg("Filter für Molybdän-Anode"), .hintShown = true},
     {.id = Control::Label16, .name = "Label16", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {120, 154}, .caption = "(Z = 42)", .font = kWhite8},
-    {.id = Control::RadioButton21, .name = "RadioButton21", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 176, 89, 17}, .caption = "Rhodium", .font = kWhite10Bold, .tab = 8},
+    {.id = Control::RadioButton21, .name = "RadioButton21", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 176, 89, 17}, .caption = Msg("Rhodium"), .font = kWhite10Bold, .tab = 8},
     {.id = Control::Label17, .name = "Label17", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {112, 178}, .caption = "(Z = 45)", .font = kWhite8},
-    {.id = Control::RadioButton12, .name = "RadioButton12", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 200, 97, 17}, .caption = "Palladium", .font = kWhite10Bold, .tab = 6, .hint = "Filter für Silberanode", .hintShown = true},
+    {.id = Control::RadioButton12, .name = "RadioButton12", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 200, 97, 17}, .caption = Msg("Palladium"), .font = kWhite10Bold, .tab = 6, .hint = Msg("Filter für Silberanode"), .hintShown = true},
     {.id = Control::Label18, .name = "Label18", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {120, 202}, .caption = "(Z = 46)", .font = kWhite8},
-    {.id = Control::RadioButton26, .name = "RadioButton26", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 224, 105, 17}, .caption = "Gadolinium", .font = kWhite10Bold, .tab = 11},
+    {.id = Control::RadioButton26, .name = "RadioButton26", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 224, 105, 17}, .caption = Msg("Gadolinium"), .font = kWhite10Bold, .tab = 11},
     {.id = Control::Label23, .name = "Label23", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {128, 226}, .caption = "(Z = 64)", .font = kWhite8},
-    {.id = Control::Label9, .name = "Label9", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {16, 256}, .caption = "Dicke der Folie (mm)", .font = kWhite10Bold},
+    {.id = Control::Label9, .name = "Label9", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {16, 256}, .caption = Msg("Dicke der Folie (mm)"), .font = kWhite10Bold},
     {.id = Control::CheckBox3, .name = "CheckBox3", .kind = Kind::CheckBox, .parent = Control::Panel5, .bounds = {210, 256, 41, 17}, .caption = "X10", .font = kWhite8, .tab = 13},
     {.id = Control::ScrollBar4, .name = "ScrollBar4", .kind = Kind::ScrollBar, .parent = Control::Panel5, .bounds = {16, 277, 185, 12}, .tab = 0, .minimum = kThicknessPositionMin, .maximum = kThicknessPositionMax, .position = StartOf(Setting::Thickness)},
     {.id = Control::Edit3, .name = "Edit3", .kind = Kind::EditBox, .parent = Control::Panel5, .bounds = {208, 274, 41, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 1},
@@ -189,23 +190,23 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
 
     // --- X-ray tube: voltage, current and the anode group.
     {.id = Control::Panel1, .name = "Panel1", .kind = Kind::Panel, .bounds = {8, 542, 657, 169}, .bevel = Bevel::Raised, .tab = 0},
-    {.id = Control::Label6, .name = "Label6", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {16, 48}, .caption = "Anodenspannung (KV)", .font = kWhite10Bold},
-    {.id = Control::Label7, .name = "Label7", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {16, 104}, .caption = "Röhrenstrom", .font = kWhite10Bold},
+    {.id = Control::Label6, .name = "Label6", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {16, 48}, .caption = Msg("Anodenspannung (KV)"), .font = kWhite10Bold},
+    {.id = Control::Label7, .name = "Label7", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {16, 104}, .caption = Msg("Röhrenstrom"), .font = kWhite10Bold},
     {.id = Control::Shape1, .name = "Shape1", .kind = Kind::Shape, .parent = Control::Panel1, .bounds = {0, 0, 105, 20}, .colour = kWhite},
-    {.id = Control::Label11, .name = "Label11", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {1, 1, 103, 18}, .caption = " Röntgenröhre ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
-    {.id = Control::Label24, .name = "Label24", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {110, 106}, .caption = "(Zoom längs der y-Achse)", .font = kWhite8},
+    {.id = Control::Label11, .name = "Label11", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {1, 1, 103, 18}, .caption = Msg(" Röntgenröhre "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::Label24, .name = "Label24", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {110, 106}, .caption = Msg("(Zoom längs der y-Achse)"), .font = kWhite8},
     {.id = Control::ScrollBar1, .name = "ScrollBar1", .kind = Kind::ScrollBar, .parent = Control::Panel1, .bounds = {16, 72, 241, 12}, .tab = 0, .minimum = kVoltagePositionMin, .maximum = kVoltagePositionMax, .position = StartOf(Setting::Voltage)},
-    {.id = Control::ScrollBar2, .name = "ScrollBar2", .kind = Kind::ScrollBar, .parent = Control::Panel1, .bounds = {16, 128, 289, 12}, .tab = 1, .hint = "Zoom längs der y-Achse", .minimum = kCurrentPositionMin, .maximum = kCurrentPositionMax, .position = StartOf(Setting::Current)},
+    {.id = Control::ScrollBar2, .name = "ScrollBar2", .kind = Kind::ScrollBar, .parent = Control::Panel1, .bounds = {16, 128, 289, 12}, .tab = 1, .hint = Msg("Zoom längs der y-Achse"), .minimum = kCurrentPositionMin, .maximum = kCurrentPositionMax, .position = StartOf(Setting::Current)},
     {.id = Control::Edit1, .name = "Edit1", .kind = Kind::EditBox, .parent = Control::Panel1, .bounds = {264, 64, 41, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 2},
     {.id = Control::Panel6, .name = "Panel6", .kind = Kind::Panel, .parent = Control::Panel1, .bounds = {328, 16, 313, 137}, .tab = 3},
     {.id = Control::Shape6, .name = "Shape6", .kind = Kind::Shape, .parent = Control::Panel6, .bounds = {8, 8, 305, 129}, .colour = kFrameGrey},
-    {.id = Control::Label1, .name = "Label1", .kind = Kind::Label, .parent = Control::Panel6, .bounds = {100, 16}, .caption = "Anodenmaterial", .font = kWhite10BoldUnderlined},
-    {.id = Control::RadioButton1, .name = "RadioButton1", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {16, 48, 113, 17}, .caption = "Eisen (Z=26)", .font = kWhite10Bold, .tab = 0},
-    {.id = Control::RadioButton2, .name = "RadioButton2", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {16, 80, 113, 17}, .caption = "Kupfer (Z=29)", .font = kWhite10Bold, .tab = 1},
-    {.id = Control::RadioButton3, .name = "RadioButton3", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {16, 112, 145, 17}, .caption = "Molybdän (Z=42)", .font = kWhite10Bold, .tab = 2, .checked = true},
-    {.id = Control::RadioButton4, .name = "RadioButton4", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {176, 48, 129, 17}, .caption = "Rhodium (Z=45)", .font = kWhite10Bold, .tab = 3},
-    {.id = Control::RadioButton5, .name = "RadioButton5", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {176, 80, 129, 17}, .caption = "Silber (Z=47)", .font = kWhite10Bold, .tab = 4},
-    {.id = Control::RadioButton20, .name = "RadioButton20", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {176, 112, 129, 17}, .caption = "Wolfram (Z=74)", .font = kWhite10Bold, .tab = 5},
+    {.id = Control::Label1, .name = "Label1", .kind = Kind::Label, .parent = Control::Panel6, .bounds = {100, 16}, .caption = Msg("Anodenmaterial"), .font = kWhite10BoldUnderlined},
+    {.id = Control::RadioButton1, .name = "RadioButton1", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {16, 48, 113, 17}, .caption = Msg("Eisen (Z=26)"), .font = kWhite10Bold, .tab = 0},
+    {.id = Control::RadioButton2, .name = "RadioButton2", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {16, 80, 113, 17}, .caption = Msg("Kupfer (Z=29)"), .font = kWhite10Bold, .tab = 1},
+    {.id = Control::RadioButton3, .name = "RadioButton3", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {16, 112, 145, 17}, .caption = Msg("Molybdän (Z=42)"), .font = kWhite10Bold, .tab = 2, .checked = true},
+    {.id = Control::RadioButton4, .name = "RadioButton4", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {176, 48, 129, 17}, .caption = Msg("Rhodium (Z=45)"), .font = kWhite10Bold, .tab = 3},
+    {.id = Control::RadioButton5, .name = "RadioButton5", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {176, 80, 129, 17}, .caption = Msg("Silber (Z=47)"), .font = kWhite10Bold, .tab = 4},
+    {.id = Control::RadioButton20, .name = "RadioButton20", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {176, 112, 129, 17}, .caption = Msg("Wolfram (Z=74)"), .font = kWhite10Bold, .tab = 5},
 
     // --- Diagram: three backgrounds and the paint box exactly on top of one
     // another; the readout boxes and the energy scale above them.
@@ -216,49 +217,49 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::PaintBox1, .name = "PaintBox1", .kind = Kind::PaintBox, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .tab = 3},
     {.id = Control::Edit5, .name = "Edit5", .kind = Kind::EditBox, .parent = Control::Panel2, .bounds = {16, 16, 33, 19}, .font = kBlack8, .colour = kReadoutGrey, .tab = 1},
     {.id = Control::Edit4, .name = "Edit4", .kind = Kind::EditBox, .parent = Control::Panel2, .bounds = {672, 502, 33, 19}, .font = kBlack8, .colour = kReadoutGrey, .tab = 0},
-    {.id = Control::UpDown1, .name = "UpDown1", .kind = Kind::UpDown, .parent = Control::Panel2, .bounds = {656, 464, 57, 17}, .tab = 2, .hint = "Skalierung verändern (2 Stufen)", .visible = false, .minimum = 1, .maximum = 2, .position = StartOf(Setting::Scale)},
+    {.id = Control::UpDown1, .name = "UpDown1", .kind = Kind::UpDown, .parent = Control::Panel2, .bounds = {656, 464, 57, 17}, .tab = 2, .hint = Msg("Skalierung verändern (2 Stufen)"), .visible = false, .minimum = 1, .maximum = 2, .position = StartOf(Setting::Scale)},
 
     // --- Curve selection, under the cover Panel9 while the filter is off.
     {.id = Control::Panel3, .name = "Panel3", .kind = Kind::Panel, .bounds = {744, 318, 257, 115}, .bevel = Bevel::Raised, .tab = 2},
     {.id = Control::Shape3, .name = "Shape3", .kind = Kind::Shape, .parent = Control::Panel3, .bounds = {0, 0, 120, 20}, .colour = kWhite},
-    {.id = Control::Label8, .name = "Label8", .kind = Kind::Label, .parent = Control::Panel3, .bounds = {1, 1, 118, 18}, .caption = " Kurven-Auswahl ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
-    {.id = Control::RadioButton14, .name = "RadioButton14", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {16, 32, 97, 17}, .caption = "Spektrum", .font = kWhite10Bold, .tab = 0, .checked = true},
-    {.id = Control::RadioButton15, .name = "RadioButton15", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {16, 72, 105, 17}, .caption = "Filterkurve ", .font = kWhite10Bold, .tab = 1},
-    {.id = Control::RadioButton16, .name = "RadioButton16", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {136, 64, 120, 41}, .caption = "Filterkurve und Spektrum", .font = kWhite10Bold, .wrap = CaptionWrap::WordWrap, .tab = 2},
-    {.id = Control::RadioButton17, .name = "RadioButton17", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {136, 24, 105, 33}, .caption = "Spektren (Vergleich) ", .font = kWhite10Bold, .wrap = CaptionWrap::WordWrap, .tab = 3},
+    {.id = Control::Label8, .name = "Label8", .kind = Kind::Label, .parent = Control::Panel3, .bounds = {1, 1, 118, 18}, .caption = Msg(" Kurven-Auswahl "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::RadioButton14, .name = "RadioButton14", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {16, 32, 97, 17}, .caption = Msg("Spektrum"), .font = kWhite10Bold, .tab = 0, .checked = true},
+    {.id = Control::RadioButton15, .name = "RadioButton15", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {16, 72, 105, 17}, .caption = Msg("Filterkurve "), .font = kWhite10Bold, .tab = 1},
+    {.id = Control::RadioButton16, .name = "RadioButton16", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {136, 64, 120, 41}, .caption = Msg("Filterkurve und Spektrum"), .font = kWhite10Bold, .wrap = CaptionWrap::WordWrap, .tab = 2},
+    {.id = Control::RadioButton17, .name = "RadioButton17", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {136, 24, 105, 33}, .caption = Msg("Spektren (Vergleich) "), .font = kWhite10Bold, .wrap = CaptionWrap::WordWrap, .tab = 3},
     {.id = Control::Panel9, .name = "Panel9", .kind = Kind::Panel, .parent = Control::Panel3, .bounds = {1, 1, 252, 110}, .tab = 4},
 
     // --- Analysing crystal, under the cover Panel13 off the angle axis.
     {.id = Control::Panel4, .name = "Panel4", .kind = Kind::Panel, .bounds = {672, 542, 161, 169}, .bevel = Bevel::Raised, .tab = 3},
     {.id = Control::Shape5, .name = "Shape5", .kind = Kind::Shape, .parent = Control::Panel4, .bounds = {0, 0, 90, 20}, .colour = kWhite},
-    {.id = Control::Label2, .name = "Label2", .kind = Kind::Label, .parent = Control::Panel4, .bounds = {1, 1, 88, 18}, .caption = " Drehkristall ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::Label2, .name = "Label2", .kind = Kind::Label, .parent = Control::Panel4, .bounds = {1, 1, 88, 18}, .caption = Msg(" Drehkristall "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
     {.id = Control::RadioButton6, .name = "RadioButton6", .kind = Kind::RadioButton, .parent = Control::Panel4, .bounds = {24, 36, 57, 17}, .caption = "LiF     ", .font = kWhite10Bold, .tab = 0, .checked = true},
-    {.id = Control::Label3, .name = "Label3", .kind = Kind::Label, .parent = Control::Panel4, .bounds = {40, 52}, .caption = "(d = 201,4 pm)", .font = kWhite10},
+    {.id = Control::Label3, .name = "Label3", .kind = Kind::Label, .parent = Control::Panel4, .bounds = {40, 52}, .caption = Msg("(d = 201,4 pm)"), .font = kWhite10},
     {.id = Control::RadioButton7, .name = "RadioButton7", .kind = Kind::RadioButton, .parent = Control::Panel4, .bounds = {24, 80, 65, 17}, .caption = "NaCl  ", .font = kWhite10Bold, .tab = 1},
-    {.id = Control::Label4, .name = "Label4", .kind = Kind::Label, .parent = Control::Panel4, .bounds = {40, 96}, .caption = "(d = 282,5 pm)", .font = kWhite10},
-    {.id = Control::RadioButton8, .name = "RadioButton8", .kind = Kind::RadioButton, .parent = Control::Panel4, .bounds = {24, 124, 65, 17}, .caption = "KaBr  ", .font = kWhite10Bold, .tab = 2},
+    {.id = Control::Label4, .name = "Label4", .kind = Kind::Label, .parent = Control::Panel4, .bounds = {40, 96}, .caption = Msg("(d = 282,5 pm)"), .font = kWhite10},
+    {.id = Control::RadioButton8, .name = "RadioButton8", .kind = Kind::RadioButton, .parent = Control::Panel4, .bounds = {24, 124, 65, 17}, .caption = Msg("KaBr  "), .font = kWhite10Bold, .tab = 2},
     {.id = Control::Label5, .name = "Label5", .kind = Kind::Label, .parent = Control::Panel4, .bounds = {40, 140}, .caption = "(d = 329 pm)", .font = kWhite10},
     {.id = Control::Panel13, .name = "Panel13", .kind = Kind::Panel, .parent = Control::Panel4, .bounds = {1, 1, 139, 161}, .tab = 3, .visible = false},
 
     // --- Buttons, on the desktop's button face colour.
     {.id = Control::Panel7, .name = "Panel7", .kind = Kind::Panel, .bounds = {840, 542, 161, 169}, .bevel = Bevel::Raised, .tab = 5},
-    {.id = Control::Button1, .name = "Button1", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 16, 113, 25}, .caption = "Diagramm Clipboard", .font = kBlack8, .colour = kButtonFace, .tab = 2},
+    {.id = Control::Button1, .name = "Button1", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 16, 113, 25}, .caption = Msg("Diagramm Clipboard"), .font = kBlack8, .colour = kButtonFace, .tab = 2},
     {.id = Control::Button3, .name = "Button3", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 53, 113, 25}, .caption = "Info", .font = kBlack10Bold, .colour = kButtonFace, .tab = 1},
-    {.id = Control::Button5, .name = "Button5", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 90, 113, 25}, .caption = "Daten", .font = kBlack10Bold, .colour = kButtonFace, .tab = 3},
-    {.id = Control::Button2, .name = "Button2", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 127, 113, 25}, .caption = "Ende", .font = kBlack10Bold, .colour = kButtonFace, .tab = 0},
+    {.id = Control::Button5, .name = "Button5", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 90, 113, 25}, .caption = Msg("Daten"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 3},
+    {.id = Control::Button2, .name = "Button2", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 127, 113, 25}, .caption = Msg("Ende"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 0},
 
     // --- x axis.
     {.id = Control::Panel10, .name = "Panel10", .kind = Kind::Panel, .bounds = {744, 438, 257, 99}, .bevel = Bevel::Raised, .tab = 6},
     {.id = Control::Shape4, .name = "Shape4", .kind = Kind::Shape, .parent = Control::Panel10, .bounds = {0, 0, 70, 20}, .colour = kWhite},
-    {.id = Control::Label10, .name = "Label10", .kind = Kind::Label, .parent = Control::Panel10, .bounds = {1, 1, 68, 18}, .caption = " x-Achse: ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
-    {.id = Control::RadioButton19, .name = "RadioButton19", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 26, 169, 17}, .caption = "Bragg-Winkel (Grad)", .font = kWhite10Bold, .tab = 1, .checked = true},
-    {.id = Control::RadioButton18, .name = "RadioButton18", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 50, 185, 17}, .caption = "Wellenlänge (pm)", .font = kWhite10Bold, .tab = 0},
-    {.id = Control::RadioButton24, .name = "RadioButton24", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 74, 113, 17}, .caption = "Energie (keV)", .font = kWhite10Bold, .tab = 2},
+    {.id = Control::Label10, .name = "Label10", .kind = Kind::Label, .parent = Control::Panel10, .bounds = {1, 1, 68, 18}, .caption = Msg(" x-Achse: "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::RadioButton19, .name = "RadioButton19", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 26, 169, 17}, .caption = Msg("Bragg-Winkel (Grad)"), .font = kWhite10Bold, .tab = 1, .checked = true},
+    {.id = Control::RadioButton18, .name = "RadioButton18", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 50, 185, 17}, .caption = Msg("Wellenlänge (pm)"), .font = kWhite10Bold, .tab = 0},
+    {.id = Control::RadioButton24, .name = "RadioButton24", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 74, 113, 17}, .caption = Msg("Energie (keV)"), .font = kWhite10Bold, .tab = 2},
 
     // --- Data overlay, hidden at start.
     {.id = Control::Panel14, .name = "Panel14", .kind = Kind::Panel, .bounds = {8, 6, 993, 705}, .colour = kOverlayGrey, .bevel = Bevel::Raised, .tab = 8, .visible = false},
     {.id = Control::Image5, .name = "Image5", .kind = Kind::Picture, .parent = Control::Panel14, .bounds = {8, 8, 661, 687}, .picture = PictureContent::DataTable},
-    {.id = Control::Button6, .name = "Button6", .kind = Kind::PushButton, .parent = Control::Panel14, .bounds = {736, 288, 185, 41}, .caption = "Tabelle schließen", .font = kBlack10Bold, .colour = kButtonFace, .tab = 0},
+    {.id = Control::Button6, .name = "Button6", .kind = Kind::PushButton, .parent = Control::Panel14, .bounds = {736, 288, 185, 41}, .caption = Msg("Tabelle schließen"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 0},
 
     // --- Info overlay, hidden at start, above the data overlay. The credit
     // line is transparent and created after the page, so it is drawn over
@@ -277,7 +278,7 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     // panels in the style of the main window: the chart at the top left,
     // the scan's settings below it; down the right the run, the list of
     // scans and the chart's options. =====
-    {.id = Control::Form2, .name = "Form2", .kind = Kind::Window, .bounds = {0, 0, 848, 717}, .caption = "Velmora – Messplatz", .colour = kWindowGrey, .visible = false},
+    {.id = Control::Form2, .name = "Form2", .kind = Kind::Window, .bounds = {0, 0, 848, 717}, .caption = Msg("Velmora – Messplatz"), .colour = kWindowGrey, .visible = false},
 
     // --- The chart, drawn by the renderer; its context menu from the keyboard too.
     {.id = Control::ChartPanel, .name = "ChartPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 6, 569, 409}, .colour = kWhite, .bevel = Bevel::Raised, .tab = 4},
@@ -287,29 +288,29 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     // gate, dead time and seed; a summary and the station's message line.
     {.id = Control::ScanPanel, .name = "ScanPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 421, 569, 290}, .bevel = Bevel::Raised, .tab = 0},
     {.id = Control::ScanShape, .name = "ScanShape", .kind = Kind::Shape, .parent = Control::ScanPanel, .bounds = {0, 0, 150, 20}, .colour = kWhite},
-    {.id = Control::ScanHeading, .name = "ScanHeading", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {1, 1, 148, 18}, .caption = " Messung einstellen ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
-    {.id = Control::ScanKindTitle, .name = "ScanKindTitle", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {16, 32}, .caption = "Messgröße", .font = kWhite10BoldUnderlined},
-    {.id = Control::ScanKindAngle, .name = "ScanKindAngle", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 56, 190, 17}, .caption = "Bragg-Winkel β", .font = kWhite10Bold, .tab = 0, .checked = true},
-    {.id = Control::ScanKindVoltage, .name = "ScanKindVoltage", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 80, 190, 17}, .caption = "Anodenspannung U", .font = kWhite10Bold, .tab = 1},
-    {.id = Control::ScanKindCurrent, .name = "ScanKindCurrent", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 104, 190, 17}, .caption = "Röhrenstrom I", .font = kWhite10Bold, .tab = 2},
-    {.id = Control::ScanKindThickness, .name = "ScanKindThickness", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 128, 190, 17}, .caption = "Foliendicke d", .font = kWhite10Bold, .tab = 3},
-    {.id = Control::DeadTimeBox, .name = "DeadTimeBox", .kind = Kind::CheckBox, .parent = Control::ScanPanel, .bounds = {16, 166, 190, 17}, .caption = "Totzeit τ = 100 µs", .font = kWhite10Bold, .tab = 10, .hint = "Das Zählrohr ist nach jedem Impuls 100 µs lang blind.", .hintShown = true},
-    {.id = Control::FromLabel, .name = "FromLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 34}, .caption = "von", .font = kWhite10Bold},
+    {.id = Control::ScanHeading, .name = "ScanHeading", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {1, 1, 148, 18}, .caption = Msg(" Messung einstellen "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::ScanKindTitle, .name = "ScanKindTitle", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {16, 32}, .caption = Msg("Messgröße"), .font = kWhite10BoldUnderlined},
+    {.id = Control::ScanKindAngle, .name = "ScanKindAngle", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 56, 190, 17}, .caption = Msg("Bragg-Winkel β"), .font = kWhite10Bold, .tab = 0, .checked = true},
+    {.id = Control::ScanKindVoltage, .name = "ScanKindVoltage", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 80, 190, 17}, .caption = Msg("Anodenspannung U"), .font = kWhite10Bold, .tab = 1},
+    {.id = Control::ScanKindCurrent, .name = "ScanKindCurrent", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 104, 190, 17}, .caption = Msg("Röhrenstrom I"), .font = kWhite10Bold, .tab = 2},
+    {.id = Control::ScanKindThickness, .name = "ScanKindThickness", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 128, 190, 17}, .caption = Msg("Foliendicke d"), .font = kWhite10Bold, .tab = 3},
+    {.id = Control::DeadTimeBox, .name = "DeadTimeBox", .kind = Kind::CheckBox, .parent = Control::ScanPanel, .bounds = {16, 166, 190, 17}, .caption = Msg("Totzeit τ = 100 µs"), .font = kWhite10Bold, .tab = 10, .hint = Msg("Das Zählrohr ist nach jedem Impuls 100 µs lang blind."), .hintShown = true},
+    {.id = Control::FromLabel, .name = "FromLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 34}, .caption = Msg("von"), .font = kWhite10Bold},
     {.id = Control::FromEdit, .name = "FromEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 30, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 4},
     {.id = Control::FromUnit, .name = "FromUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 34}, .caption = "°", .font = kWhite10Bold},
-    {.id = Control::ToLabel, .name = "ToLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 62}, .caption = "bis", .font = kWhite10Bold},
+    {.id = Control::ToLabel, .name = "ToLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 62}, .caption = Msg("bis"), .font = kWhite10Bold},
     {.id = Control::ToEdit, .name = "ToEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 58, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 5},
     {.id = Control::ToUnit, .name = "ToUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 62}, .caption = "°", .font = kWhite10Bold},
-    {.id = Control::StepLabel, .name = "StepLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 90}, .caption = "Schrittweite", .font = kWhite10Bold},
+    {.id = Control::StepLabel, .name = "StepLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 90}, .caption = Msg("Schrittweite"), .font = kWhite10Bold},
     {.id = Control::StepEdit, .name = "StepEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 86, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 6},
     {.id = Control::StepUnit, .name = "StepUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 90}, .caption = "°", .font = kWhite10Bold},
-    {.id = Control::AngleLabel, .name = "AngleLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 118}, .caption = "Kristallwinkel β", .font = kWhite10Bold, .visible = false},
+    {.id = Control::AngleLabel, .name = "AngleLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 118}, .caption = Msg("Kristallwinkel β"), .font = kWhite10Bold, .visible = false},
     {.id = Control::AngleEdit, .name = "AngleEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 114, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 7, .visible = false},
     {.id = Control::AngleUnit, .name = "AngleUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 118}, .caption = "°", .font = kWhite10Bold, .visible = false},
-    {.id = Control::GateLabel, .name = "GateLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 146}, .caption = "Torzeit Δt", .font = kWhite10Bold},
+    {.id = Control::GateLabel, .name = "GateLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 146}, .caption = Msg("Torzeit Δt"), .font = kWhite10Bold},
     {.id = Control::GateEdit, .name = "GateEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 142, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 8},
     {.id = Control::GateUnit, .name = "GateUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 146}, .caption = "s", .font = kWhite10Bold},
-    {.id = Control::SeedLabel, .name = "SeedLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 174}, .caption = "Startwert", .font = kWhite10Bold, .hint = "Wählt die Zufallszahlen: derselbe Startwert gibt dieselben Zählraten.", .hintShown = true},
+    {.id = Control::SeedLabel, .name = "SeedLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 174}, .caption = Msg("Startwert"), .font = kWhite10Bold, .hint = Msg("Wählt die Zufallszahlen: derselbe Startwert gibt dieselben Zählraten."), .hintShown = true},
     {.id = Control::SeedEdit, .name = "SeedEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 170, 100, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 9},
     {.id = Control::ScanSummary, .name = "ScanSummary", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {16, 206, 537, 16}, .font = kWhite10Bold, .sizing = LabelSizing::Fixed},
     {.id = Control::StationMessage, .name = "StationMessage", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {16, 230, 537, 52}, .font = kWhite10, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed},
@@ -317,39 +318,39 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     // --- Running the scan: its speed, start and stop, how far it has come.
     {.id = Control::RunPanel, .name = "RunPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {583, 6, 257, 153}, .bevel = Bevel::Raised, .tab = 1},
     {.id = Control::RunShape, .name = "RunShape", .kind = Kind::Shape, .parent = Control::RunPanel, .bounds = {0, 0, 70, 20}, .colour = kWhite},
-    {.id = Control::RunHeading, .name = "RunHeading", .kind = Kind::Label, .parent = Control::RunPanel, .bounds = {1, 1, 68, 18}, .caption = " Messen ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
-    {.id = Control::SpeedTitle, .name = "SpeedTitle", .kind = Kind::Label, .parent = Control::RunPanel, .bounds = {16, 30}, .caption = "Tempo (Torzeit geteilt durch)", .font = kWhite8},
+    {.id = Control::RunHeading, .name = "RunHeading", .kind = Kind::Label, .parent = Control::RunPanel, .bounds = {1, 1, 68, 18}, .caption = Msg(" Messen "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::SpeedTitle, .name = "SpeedTitle", .kind = Kind::Label, .parent = Control::RunPanel, .bounds = {16, 30}, .caption = Msg("Tempo (Torzeit geteilt durch)"), .font = kWhite8},
     {.id = Control::Speed1, .name = "Speed1", .kind = Kind::RadioButton, .parent = Control::RunPanel, .bounds = {16, 50, 44, 17}, .caption = "1×", .font = kWhite10Bold, .tab = 0},
     {.id = Control::Speed10, .name = "Speed10", .kind = Kind::RadioButton, .parent = Control::RunPanel, .bounds = {64, 50, 52, 17}, .caption = "10×", .font = kWhite10Bold, .tab = 1, .checked = true},
     {.id = Control::Speed100, .name = "Speed100", .kind = Kind::RadioButton, .parent = Control::RunPanel, .bounds = {120, 50, 60, 17}, .caption = "100×", .font = kWhite10Bold, .tab = 2},
-    {.id = Control::SpeedInstant, .name = "SpeedInstant", .kind = Kind::RadioButton, .parent = Control::RunPanel, .bounds = {184, 50, 68, 17}, .caption = "sofort", .font = kWhite10Bold, .tab = 3},
+    {.id = Control::SpeedInstant, .name = "SpeedInstant", .kind = Kind::RadioButton, .parent = Control::RunPanel, .bounds = {184, 50, 68, 17}, .caption = Msg("sofort"), .font = kWhite10Bold, .tab = 3},
     {.id = Control::StartButton, .name = "StartButton", .kind = Kind::PushButton, .parent = Control::RunPanel, .bounds = {16, 78, 109, 25}, .caption = "Start", .font = kBlack10Bold, .colour = kButtonFace, .tab = 4},
-    {.id = Control::StopButton, .name = "StopButton", .kind = Kind::PushButton, .parent = Control::RunPanel, .bounds = {132, 78, 109, 25}, .caption = "Stopp", .font = kBlack10Bold, .colour = kButtonFace, .tab = 5},
+    {.id = Control::StopButton, .name = "StopButton", .kind = Kind::PushButton, .parent = Control::RunPanel, .bounds = {132, 78, 109, 25}, .caption = Msg("Stopp"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 5},
     {.id = Control::RunProgress, .name = "RunProgress", .kind = Kind::ProgressBar, .parent = Control::RunPanel, .bounds = {16, 112, 225, 14}, .maximum = 1000},
     {.id = Control::RunStatus, .name = "RunStatus", .kind = Kind::Label, .parent = Control::RunPanel, .bounds = {16, 131, 225, 16}, .font = kWhite8, .sizing = LabelSizing::Fixed},
 
     // --- The scans of the session, what they are, and the commands on them.
     {.id = Control::ScansPanel, .name = "ScansPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {583, 165, 257, 438}, .bevel = Bevel::Raised, .tab = 2},
     {.id = Control::ScansShape, .name = "ScansShape", .kind = Kind::Shape, .parent = Control::ScansPanel, .bounds = {0, 0, 96, 20}, .colour = kWhite},
-    {.id = Control::ScansHeading, .name = "ScansHeading", .kind = Kind::Label, .parent = Control::ScansPanel, .bounds = {1, 1, 94, 18}, .caption = " Messungen ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
-    {.id = Control::ScanList, .name = "ScanList", .kind = Kind::ListBox, .parent = Control::ScansPanel, .bounds = {8, 28, 241, 184}, .font = kBlack8, .colour = kWindowBackground, .tab = 0, .hint = "Häkchen: in der Grafik zeigen (höchstens 6)", .hintShown = true},
+    {.id = Control::ScansHeading, .name = "ScansHeading", .kind = Kind::Label, .parent = Control::ScansPanel, .bounds = {1, 1, 94, 18}, .caption = Msg(" Messungen "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::ScanList, .name = "ScanList", .kind = Kind::ListBox, .parent = Control::ScansPanel, .bounds = {8, 28, 241, 184}, .font = kBlack8, .colour = kWindowBackground, .tab = 0, .hint = Msg("Häkchen: in der Grafik zeigen (höchstens 6)"), .hintShown = true},
     {.id = Control::ScanDetails, .name = "ScanDetails", .kind = Kind::Label, .parent = Control::ScansPanel, .bounds = {8, 216, 241, 72}, .font = kWhite8, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed},
-    {.id = Control::DeleteButton, .name = "DeleteButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 294, 117, 25}, .caption = "Löschen", .font = kBlack8, .colour = kButtonFace, .tab = 1},
-    {.id = Control::DeleteAllButton, .name = "DeleteAllButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {132, 294, 117, 25}, .caption = "Alle löschen", .font = kBlack8, .colour = kButtonFace, .tab = 2},
-    {.id = Control::TransmissionButton, .name = "TransmissionButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 323, 241, 25}, .caption = "Transmission berechnen", .font = kBlack8, .colour = kButtonFace, .tab = 3, .hint = "T = R mit Filter / R ohne Filter, aus zwei Messungen mit sonst gleichen Einstellungen", .hintShown = true},
-    {.id = Control::SaveRecordButton, .name = "SaveRecordButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 352, 241, 25}, .caption = "Messprotokoll speichern …", .font = kBlack8, .colour = kButtonFace, .tab = 4},
-    {.id = Control::SaveAllButton, .name = "SaveAllButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 381, 241, 25}, .caption = "Alle Messprotokolle speichern …", .font = kBlack8, .colour = kButtonFace, .tab = 5},
-    {.id = Control::OpenRecordButton, .name = "OpenRecordButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 410, 241, 25}, .caption = "Messprotokoll öffnen …", .font = kBlack8, .colour = kButtonFace, .tab = 6},
+    {.id = Control::DeleteButton, .name = "DeleteButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 294, 117, 25}, .caption = Msg("Löschen"), .font = kBlack8, .colour = kButtonFace, .tab = 1},
+    {.id = Control::DeleteAllButton, .name = "DeleteAllButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {132, 294, 117, 25}, .caption = Msg("Alle löschen"), .font = kBlack8, .colour = kButtonFace, .tab = 2},
+    {.id = Control::TransmissionButton, .name = "TransmissionButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 323, 241, 25}, .caption = Msg("Transmission berechnen"), .font = kBlack8, .colour = kButtonFace, .tab = 3, .hint = Msg("T = R mit Filter / R ohne Filter, aus zwei Messungen mit sonst gleichen Einstellungen"), .hintShown = true},
+    {.id = Control::SaveRecordButton, .name = "SaveRecordButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 352, 241, 25}, .caption = Msg("Messprotokoll speichern …"), .font = kBlack8, .colour = kButtonFace, .tab = 4},
+    {.id = Control::SaveAllButton, .name = "SaveAllButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 381, 241, 25}, .caption = Msg("Alle Messprotokolle speichern …"), .font = kBlack8, .colour = kButtonFace, .tab = 5},
+    {.id = Control::OpenRecordButton, .name = "OpenRecordButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 410, 241, 25}, .caption = Msg("Messprotokoll öffnen …"), .font = kBlack8, .colour = kButtonFace, .tab = 6},
 
     // --- The chart's y axis and the model's line; closing the station.
     {.id = Control::ViewPanel, .name = "ViewPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {583, 609, 257, 102}, .bevel = Bevel::Raised, .tab = 3},
     {.id = Control::ViewShape, .name = "ViewShape", .kind = Kind::Shape, .parent = Control::ViewPanel, .bounds = {0, 0, 64, 20}, .colour = kWhite},
-    {.id = Control::ViewHeading, .name = "ViewHeading", .kind = Kind::Label, .parent = Control::ViewPanel, .bounds = {1, 1, 62, 18}, .caption = " Grafik ", .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
-    {.id = Control::YAxisTitle, .name = "YAxisTitle", .kind = Kind::Label, .parent = Control::ViewPanel, .bounds = {16, 30}, .caption = "y-Achse", .font = kWhite10Bold},
-    {.id = Control::YLinear, .name = "YLinear", .kind = Kind::RadioButton, .parent = Control::ViewPanel, .bounds = {82, 28, 64, 17}, .caption = "linear", .font = kWhite10Bold, .tab = 0, .checked = true},
-    {.id = Control::YLogarithmic, .name = "YLogarithmic", .kind = Kind::RadioButton, .parent = Control::ViewPanel, .bounds = {148, 28, 104, 17}, .caption = "logarithmisch", .font = kWhite10Bold, .tab = 1},
-    {.id = Control::ExpectationBox, .name = "ExpectationBox", .kind = Kind::CheckBox, .parent = Control::ViewPanel, .bounds = {16, 52, 150, 17}, .caption = "Erwartung zeigen", .font = kWhite10Bold, .tab = 2, .hint = "Die Zählrate, die das Modell ohne Streuung erwartet, als dünne Linie", .hintShown = true, .checked = true},
-    {.id = Control::CloseStationButton, .name = "CloseStationButton", .kind = Kind::PushButton, .parent = Control::ViewPanel, .bounds = {168, 72, 81, 25}, .caption = "Schließen", .font = kBlack10Bold, .colour = kButtonFace, .tab = 3},
+    {.id = Control::ViewHeading, .name = "ViewHeading", .kind = Kind::Label, .parent = Control::ViewPanel, .bounds = {1, 1, 62, 18}, .caption = Msg(" Grafik "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::YAxisTitle, .name = "YAxisTitle", .kind = Kind::Label, .parent = Control::ViewPanel, .bounds = {16, 30}, .caption = Msg("y-Achse"), .font = kWhite10Bold},
+    {.id = Control::YLinear, .name = "YLinear", .kind = Kind::RadioButton, .parent = Control::ViewPanel, .bounds = {82, 28, 64, 17}, .caption = Msg("linear"), .font = kWhite10Bold, .tab = 0, .checked = true},
+    {.id = Control::YLogarithmic, .name = "YLogarithmic", .kind = Kind::RadioButton, .parent = Control::ViewPanel, .bounds = {148, 28, 104, 17}, .caption = Msg("logarithmisch"), .font = kWhite10Bold, .tab = 1},
+    {.id = Control::ExpectationBox, .name = "ExpectationBox", .kind = Kind::CheckBox, .parent = Control::ViewPanel, .bounds = {16, 52, 150, 17}, .caption = Msg("Erwartung zeigen"), .font = kWhite10Bold, .tab = 2, .hint = Msg("Die Zählrate, die das Modell ohne Streuung erwartet, als dünne Linie"), .hintShown = true, .checked = true},
+    {.id = Control::CloseStationButton, .name = "CloseStationButton", .kind = Kind::PushButton, .parent = Control::ViewPanel, .bounds = {168, 72, 81, 25}, .caption = Msg("Schließen"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 3},
 }};
 // clang-format on
 

@@ -8,7 +8,7 @@
 
 #include "ui/bitmap_image.h"
 #include "ui/main_window.h"
-#include "ui/system_locale.h"
+#include "ui/program_language.h"
 
 namespace velmora {
 namespace {
@@ -104,6 +104,6 @@ void TForm1::CopyDiagramToClipboard() {
 
 void TForm1::CloseWindow() { close(); }
 
-char TForm1::DecimalSeparator() const { return SystemDecimalSeparator(); }
+char TForm1::DecimalSeparator() const { return velmora::DecimalSeparator(ProgramLanguage()); }
 
 }  // namespace velmora
