@@ -6,12 +6,15 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 #include "ui/controls/font_spec.h"
 #include "ui/controls/stacking.h"
 #include "ui/main_window.h"
 #include "ui/program_language.h"
+#include "ui/station_window.h"
 
 namespace velmora {
 namespace {
@@ -49,12 +52,28 @@ class CaptionsTest : public ::testing::TestWithParam<Language> {
   void SetUp() override {
     ChooseProgramLanguage(GetParam());
     form = std::make_unique<TForm1>();
+    form->SetStationFolder(folder.filePath(QStringLiteral("Messplatz")));
+    form->OpenStation();
+    ASSERT_NE(form->Station(), nullptr);
+  }
+
+  // The main window and the measuring station.
+  std::vector<QWidget*> Windows() const { return {form.get(), form->Station()}; }
+
+  template <typename Control>
+  std::vector<Control*> Every() const {
+    std::vector<Control*> all;
+    for (QWidget* window : Windows()) {
+      for (Control* c : window->findChildren<Control*>()) all.push_back(c);
+    }
+    return all;
   }
   void TearDown() override {
     form.reset();
     ChooseProgramLanguage(EnvironmentLanguage());
   }
 
+  QTemporaryDir folder;
   std::unique_ptr<TForm1> form;
 };
 
@@ -81,9 +100,9 @@ TEST_P(CaptionsTest, TheFaceIsInstalledAndUsed) {
 
 TEST_P(CaptionsTest, FixedSizeLabelsHoldTheirText) {
   int fixed = 0;
-  for (Label* label : form->findChildren<Label*>()) {
+  for (Label* label : Every<Label>()) {
     if (label->Sizing() != LabelSizing::Fixed) continue;
-    ++fixed;
+    if (label->window() == form.get()) ++fixed;
     SCOPED_TRACE(label->objectName().toStdString());
     const QFontMetrics metrics(label->font());
     EXPECT_LE(metrics.horizontalAdvance(Inked(label->Caption())), label->width());
@@ -130,14 +149,14 @@ TEST_P(CaptionsTest, MarkButtonCaptionsFitBesideTheirMarks) {
     EXPECT_LE(needed.height(), space.height());
     EXPECT_GE(needed.height(), 2 * metrics.height()) << "wraps onto two lines";
   };
-  for (RadioButton* radio : form->findChildren<RadioButton*>()) {
+  for (RadioButton* radio : Every<RadioButton>()) {
     check(radio, radio->CaptionRect(), radio->Wrap() == CaptionWrap::WordWrap);
   }
-  for (CheckBox* box : form->findChildren<CheckBox*>()) check(box, box->CaptionRect(), false);
+  for (CheckBox* box : Every<CheckBox>()) check(box, box->CaptionRect(), false);
 }
 
 TEST_P(CaptionsTest, PushButtonCaptionsFitInsideTheFrame) {
-  for (PushButton* button : form->findChildren<PushButton*>()) {
+  for (PushButton* button : Every<PushButton>()) {
     SCOPED_TRACE(button->objectName().toStdString());
     const QFontMetrics metrics(button->font());
     // Two pixels of frame and one of focus mark on each side.
