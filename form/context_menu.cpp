@@ -32,7 +32,7 @@ std::string SavedFileName(const ControlState& state, std::string_view extension)
          "kV." + std::string(extension);
 }
 
-std::string StateCommandLine(const ControlState& state) { return StateCommandLine(StateSettings{state, {}}); }
+std::string StateCommandLine(const ControlState& state) { return StateCommandLine(StateSettings{.controls = state}); }
 
 std::string StateCommandLine(const StateSettings& settings) {
   // The state text holds letters, digits, "=", "&" and "." only: safe

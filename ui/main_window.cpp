@@ -101,7 +101,7 @@ void TForm1::OpenStation() {
 }
 
 StateSettings TForm1::StateShown() const {
-  StateSettings settings{ReadControlState(), {}};
+  StateSettings settings{.controls = ReadControlState()};
   if (station_ != nullptr) settings.scan = station_->Behaviour().StateScanShown();
   // The language, where it is not the one the system gives.
   if (ProgramLanguage() != EnvironmentLanguage()) settings.language = ProgramLanguage();

@@ -324,7 +324,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_apply_state_text() {
 EMSCRIPTEN_KEEPALIVE const char* velmora_state_text() {
   static std::string text;
   if (form == nullptr) return "";
-  velmora::StateSettings settings{form->ReadControlState(), {}};
+  velmora::StateSettings settings{.controls = form->ReadControlState()};
   if (station != nullptr) settings.scan = station->StateScanShown();
   if (pageLanguage != browserLanguage) settings.language = pageLanguage;
   text = velmora::PrintStateText(settings);

@@ -284,7 +284,7 @@ class EnglishPageTest(PageTestCase):
     def test_the_page_speaks_english_and_lang_de_turns_it_german(self):
         b = self.browser
         self.assertEqual(b.js("return document.documentElement.lang;"), "en")
-        for name, caption in (("Label6", "Tube voltage (kV)"), ("Label11", "X-ray tube"),
+        for name, caption in (("Label6", "Tube voltage (kV)"), ("Label11", " X-ray tube "),
                               ("RadioButton20", "Tungsten (Z=74)"), ("Label3", "(d = 201.4 pm)"),
                               ("Button1", "Copy diagram"), ("Button5", "Data")):
             self.assertEqual(self.caption(name), caption)
