@@ -112,7 +112,7 @@ TEST_P(CaptionsTest, FixedSizeLabelsHoldTheirText) {
 }
 
 TEST_P(CaptionsTest, LabelsSizedToTheirTextAreNotCoveredByAControl) {
-  for (Label* label : form->findChildren<Label*>()) {
+  for (Label* label : Every<Label>()) {
     if (label->Sizing() != LabelSizing::FitText) continue;
     SCOPED_TRACE(label->objectName().toStdString());
     const QFontMetrics metrics(label->font());
