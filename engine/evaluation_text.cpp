@@ -6,154 +6,110 @@
 #include "engine/measurement_text.h"
 #include "engine/number_text.h"
 #include "engine/physical_constants.h"
+#include "engine/text_catalogue.h"
 
 namespace velmora {
 namespace {
 
-// One phrase in both languages; {0}, {1}, ... mark where the numbers go.
-struct Phrase {
-  const char* german;
-  const char* english;
-};
+// The phrases, German as the catalogue's msgids; {0}, {1}, ... mark where
+// the numbers go.
+using Phrase = std::string_view;
 
-// clang-format off
-constexpr Phrase kPlanck          = {"h = {0} (Literatur: {1}, Abweichung {2})",
-                                     "h = {0} (literature: {1}, deviation {2})"};
-constexpr Phrase kIntercept       = {"Achsenabschnitt b = {0} (erwartet: 0)",
-                                     "intercept b = {0} (expected: 0)"};
-constexpr Phrase kFitQuality      = {"Anpassung: χ²/ndf = {0}/{1}",
-                                     "fit: χ²/ndf = {0}/{1}"};
-constexpr Phrase kFitQualityScaled = {"Anpassung: χ²/ndf = {0}/{1}, Unsicherheiten mit √(χ²/ndf) = {2} vergrößert",
-                                      "fit: χ²/ndf = {0}/{1}, uncertainties enlarged by √(χ²/ndf) = {2}"};
-constexpr Phrase kOnsetVoltage    = {"U₀ = {0} bei λ = {1}",
-                                     "U₀ = {0} at λ = {1}"};
-constexpr Phrase kRydberg         = {"{0}: R = {1} (Rydberg-Energie: {2}, Abweichung {3})",
-                                     "{0}: R = {1} (Rydberg energy: {2}, deviation {3})"};
-constexpr Phrase kRydbergBesideTable = {"{0}: R = {1} (Rydberg-Energie: {2}, Abweichung {3}; mit den "
-                                        "Tabellenenergien: {4}, σ = {5})",
-                                        "{0}: R = {1} (Rydberg energy: {2}, deviation {3}; from the tabulated "
-                                        "energies: {4}, σ = {5})"};
-constexpr Phrase kMoseleyApproximate = {"Das Moseleysche Gesetz gilt nur näherungsweise: Die Abschirmung durch die "
-                                        "übrigen Elektronen ist nicht bei jedem Z dieselbe, und die K-Elektronen "
-                                        "schwerer Atome sind relativistisch stärker gebunden. Eine Gerade durch √E "
-                                        "über mehrere Z gibt deshalb nicht {0}: mit Tabellenenergien etwa 14,3 eV "
-                                        "(σ ≈ 1,6) aus den Kα-Linien von Fe bis Ag, etwa 12,8 eV (σ ≈ 2,5) aus den "
-                                        "K-Kanten von Ni, Cu, Zr und Mo.",
-                                        "Moseley's law holds only approximately: the screening by the other "
-                                        "electrons is not the same for every Z, and the K electrons of heavy atoms "
-                                        "are bound more tightly (relativity). A straight line through √E over "
-                                        "several Z therefore does not give {0}: with tabulated energies about "
-                                        "14.3 eV (σ ≈ 1.6) from the Kα lines of Fe to Ag, about 12.8 eV (σ ≈ 2.5) "
-                                        "from the K edges of Ni, Cu, Zr and Mo."};
-constexpr Phrase kScreening       = {"Abschirmkonstante σ = {0}",
-                                     "screening constant σ = {0}"};
-constexpr Phrase kKAlpha          = {"Kα", "Kα"};
-constexpr Phrase kKBeta           = {"Kβ", "Kβ"};
-constexpr Phrase kKEdge           = {"K-Kante", "K edge"};
-constexpr Phrase kLattice         = {"d = {0} (Tabelle: {1}, Abweichung {2})",
-                                     "d = {0} (table: {1}, deviation {2})"};
-constexpr Phrase kAbsorption      = {"μ/ρ = {0} bei λ = {1} (Modell: {2}, Abweichung {3})",
-                                     "μ/ρ = {0} at λ = {1} (model: {2}, deviation {3})"};
-constexpr Phrase kLimit           = {"U = {0}: λmin = {1}",
-                                     "U = {0}: λmin = {1}"};
-constexpr Phrase kPeak            = {"{0}, n = {1}: ϑ = {2}",
-                                     "{0}, n = {1}: ϑ = {2}"};
-constexpr Phrase kMoseleyPoint    = {"Z = {0}: E = {1}",
-                                     "Z = {0}: E = {1}"};
+constexpr std::string_view kPlanck = Msg("h = {0} (Literatur: {1}, Abweichung {2})");
+constexpr std::string_view kIntercept = Msg("Achsenabschnitt b = {0} (erwartet: 0)");
+constexpr std::string_view kFitQuality = Msg("Anpassung: χ²/ndf = {0}/{1}");
+constexpr std::string_view kFitQualityScaled =
+    Msg("Anpassung: χ²/ndf = {0}/{1}, Unsicherheiten mit √(χ²/ndf) = {2} vergrößert");
+constexpr std::string_view kOnsetVoltage = Msg("U₀ = {0} bei λ = {1}");
+constexpr std::string_view kRydberg = Msg("{0}: R = {1} (Rydberg-Energie: {2}, Abweichung {3})");
+constexpr std::string_view kRydbergBesideTable =
+    Msg("{0}: R = {1} (Rydberg-Energie: {2}, Abweichung {3}; mit den "
+        "Tabellenenergien: {4}, σ = {5})");
+constexpr std::string_view kMoseleyApproximate =
+    Msg("Das Moseleysche Gesetz gilt nur näherungsweise: Die Abschirmung durch die "
+        "übrigen Elektronen ist nicht bei jedem Z dieselbe, und die K-Elektronen "
+        "schwerer Atome sind relativistisch stärker gebunden. Eine Gerade durch √E "
+        "über mehrere Z gibt deshalb nicht {0}: mit Tabellenenergien etwa 14,3 eV "
+        "(σ ≈ 1,6) aus den Kα-Linien von Fe bis Ag, etwa 12,8 eV (σ ≈ 2,5) aus den "
+        "K-Kanten von Ni, Cu, Zr und Mo.");
+constexpr std::string_view kScreening = Msg("Abschirmkonstante σ = {0}");
+constexpr std::string_view kKAlpha = Msg("Kα");
+constexpr std::string_view kKBeta = Msg("Kβ");
+constexpr std::string_view kKEdge = Msg("K-Kante");
+constexpr std::string_view kLattice = Msg("d = {0} (Tabelle: {1}, Abweichung {2})");
+constexpr std::string_view kAbsorption = Msg("μ/ρ = {0} bei λ = {1} (Modell: {2}, Abweichung {3})");
+constexpr std::string_view kLimit = Msg("U = {0}: λmin = {1}");
+constexpr std::string_view kPeak = Msg("{0}, n = {1}: ϑ = {2}");
+constexpr std::string_view kMoseleyPoint = Msg("Z = {0}: E = {1}");
 
-constexpr Phrase kLimitLabel      = {"U = {0}", "U = {0}"};
-constexpr Phrase kLimitValue      = {"λmin = {0}", "λmin = {0}"};
-constexpr Phrase kPeakLabel       = {"{0} {1}, n = {2}", "{0} {1}, n = {2}"};
-constexpr Phrase kAngle           = {"ϑ = {0}", "ϑ = {0}"};
-constexpr Phrase kAngleEnergy     = {"ϑ = {0}, E = {1}", "ϑ = {0}, E = {1}"};
-constexpr Phrase kEdgeLabel       = {"{0} (Z = {1}), K-Kante", "{0} (Z = {1}), K edge"};
-constexpr Phrase kOnsetLabel      = {"λ = {0}", "λ = {0}"};
-constexpr Phrase kOnsetValue      = {"U₀ = {0}", "U₀ = {0}"};
-constexpr Phrase kAttenuationLabel = {"{0}, λ = {1}", "{0}, λ = {1}"};
-constexpr Phrase kAttenuationValue = {"μ = {0}", "μ = {0}"};
-constexpr Phrase kNoResult        = {"kein Ergebnis: {0}", "no result: {0}"};
-constexpr Phrase kSeriesNoResult  = {"{0}: kein Ergebnis: {1}", "{0}: no result: {1}"};
+constexpr std::string_view kLimitLabel = Msg("U = {0}");
+constexpr std::string_view kLimitValue = Msg("λmin = {0}");
+constexpr std::string_view kPeakLabel = Msg("{0} {1}, n = {2}");
+constexpr std::string_view kAngle = Msg("ϑ = {0}");
+constexpr std::string_view kAngleEnergy = Msg("ϑ = {0}, E = {1}");
+constexpr std::string_view kEdgeLabel = Msg("{0} (Z = {1}), K-Kante");
+constexpr std::string_view kOnsetLabel = Msg("λ = {0}");
+constexpr std::string_view kOnsetValue = Msg("U₀ = {0}");
+constexpr std::string_view kAttenuationLabel = Msg("{0}, λ = {1}");
+constexpr std::string_view kAttenuationValue = Msg("μ = {0}");
+constexpr std::string_view kNoResult = Msg("kein Ergebnis: {0}");
+constexpr std::string_view kSeriesNoResult = Msg("{0}: kein Ergebnis: {1}");
 
-constexpr Phrase kAngleScan       = {"eine Winkelmessung", "an angle scan"};
-constexpr Phrase kVoltageScan     = {"eine Spannungsmessung", "a voltage scan"};
-constexpr Phrase kCurrentScan     = {"eine Strommessung", "a current scan"};
-constexpr Phrase kThicknessScan   = {"eine Dickenmessung", "a thickness scan"};
-constexpr Phrase kDuaneHuntName   = {"Duane–Hunt", "Duane–Hunt"};
-constexpr Phrase kIsochromatName  = {"die Isochromate", "the isochromat"};
-constexpr Phrase kMoseleyLinesName = {"Moseley aus Linien", "Moseley from lines"};
-constexpr Phrase kMoseleyEdgesName = {"Moseley aus Kanten", "Moseley from edges"};
-constexpr Phrase kLatticeName     = {"die Gitterkonstante", "the lattice spacing"};
-constexpr Phrase kAbsorptionName  = {"das Schwächungsgesetz", "the attenuation law"};
+constexpr std::string_view kAngleScan = Msg("eine Winkelmessung");
+constexpr std::string_view kVoltageScan = Msg("eine Spannungsmessung");
+constexpr std::string_view kCurrentScan = Msg("eine Strommessung");
+constexpr std::string_view kThicknessScan = Msg("eine Dickenmessung");
+constexpr std::string_view kDuaneHuntName = Msg("Duane–Hunt");
+constexpr std::string_view kIsochromatName = Msg("die Isochromate");
+constexpr std::string_view kMoseleyLinesName = Msg("Moseley aus Linien");
+constexpr std::string_view kMoseleyEdgesName = Msg("Moseley aus Kanten");
+constexpr std::string_view kLatticeName = Msg("die Gitterkonstante");
+constexpr std::string_view kAbsorptionName = Msg("das Schwächungsgesetz");
 
-constexpr Phrase kNoRecords       = {"keine Messprotokolle angegeben",
-                                     "no measurement records given"};
-constexpr Phrase kUnreadableFile  = {"{0}: die Datei lässt sich nicht lesen",
-                                     "{0}: the file cannot be read"};
-constexpr Phrase kWrongScanKind   = {"{0}: {1}; für {2} ist {3} nötig",
-                                     "{0}: {1}; {2} needs {3}"};
-constexpr Phrase kTooFewRows      = {"{0}: nur {1} Messpunkte; für {2} sind mindestens {3} nötig",
-                                     "{0}: only {1} points; {2} needs at least {3}"};
-constexpr Phrase kTooFewVoltages  = {"{0}: Messungen bei nur {1} verschiedenen Spannungen; für Duane–Hunt sind "
-                                     "mindestens drei nötig",
-                                     "{0}: scans at only {1} different voltages; Duane–Hunt needs at least three"};
-constexpr Phrase kOneAnode        = {"{0}: alle Messungen mit der Anode {1}; für Moseley sind die Linien mindestens "
-                                     "zweier Anoden nötig",
-                                     "{0}: every scan is of the {1} anode; Moseley needs the lines of at least two "
-                                     "anodes"};
-constexpr Phrase kOneFoil         = {"{0}: alle Messungen mit der Folie {1}; für Moseley sind die Kanten mindestens "
-                                     "zweier Elemente nötig",
-                                     "{0}: every scan is with the {1} foil; Moseley needs the edges of at least two "
-                                     "elements"};
-constexpr Phrase kNotExcited      = {"{0}: bei {1} regt die Röhre die K-Linien der Anode {2} nicht an (erst über {3})",
-                                     "{0}: at {1} the tube does not excite the K lines of the {2} anode (only above "
-                                     "{3})"};
-constexpr Phrase kNoLineInScan    = {"{0}: keine K-Linie der Anode {1} zwischen {2} und {3}",
-                                     "{0}: no K line of the {1} anode between {2} and {3}"};
-constexpr Phrase kCrystalsDiffer  = {"{0}: mit {1} gemessen, {2} mit {3}; für die Gitterkonstante ist ein Kristall "
-                                     "nötig",
-                                     "{0}: measured with {1}, {2} with {3}; the lattice spacing needs one crystal"};
-constexpr Phrase kLimitOutside    = {"{0}: die kurzwellige Grenze bei {1} liegt bei {2}, nicht zwischen {3} und {4} "
-                                     "mit drei Messpunkten davor",
-                                     "{0}: the short-wavelength limit at {1} lies at {2}, not between {3} and {4} "
-                                     "with three points before it"};
-constexpr Phrase kOnsetOutside    = {"{0}: der Einsatz bei λ = {1} liegt bei {2}, nicht zwischen {3} und {4} mit "
-                                     "drei Messpunkten davor",
-                                     "{0}: the onset at λ = {1} lies at {2}, not between {3} and {4} with three "
-                                     "points before it"};
-constexpr Phrase kNoFoilScan      = {"{0}: keine Messung mit Folie (Filter an)",
-                                     "{0}: no scan with a foil (filter on)"};
-constexpr Phrase kNoOpenScan      = {"{0}: keine Messung ohne Folie mit denselben Einstellungen (Anode, Kristall, "
-                                     "Spannung, Strom, Winkelbereich, Torzeit, Totzeit)",
-                                     "{0}: no scan without a foil at the same settings (anode, crystal, voltage, "
-                                     "current, angles, gate time, dead time)"};
-constexpr Phrase kFoilWithoutEdge = {"{0}: die Folie {1} hat im Modell keine K-Kante",
-                                     "{0}: the {1} foil has no K edge in the model"};
-constexpr Phrase kEdgeOutside     = {"{0}: die K-Kante von {1} bei {2} liegt nicht zwischen {3} und {4}",
-                                     "{0}: the K edge of {1} at {2} does not lie between {3} and {4}"};
-constexpr Phrase kEdgeNotReached  = {"{0}: bei {1} erzeugt die Röhre keine Photonen über der K-Kante von {2} ({3})",
-                                     "{0}: at {1} the tube makes no photons above the K edge of {2} ({3})"};
+constexpr std::string_view kNoRecords = Msg("keine Messprotokolle angegeben");
+constexpr std::string_view kUnreadableFile = Msg("{0}: die Datei lässt sich nicht lesen");
+constexpr std::string_view kWrongScanKind = Msg("{0}: {1}; für {2} ist {3} nötig");
+constexpr std::string_view kTooFewRows = Msg("{0}: nur {1} Messpunkte; für {2} sind mindestens {3} nötig");
+constexpr std::string_view kTooFewVoltages =
+    Msg("{0}: Messungen bei nur {1} verschiedenen Spannungen; für Duane–Hunt sind "
+        "mindestens drei nötig");
+constexpr std::string_view kOneAnode =
+    Msg("{0}: alle Messungen mit der Anode {1}; für Moseley sind die Linien mindestens "
+        "zweier Anoden nötig");
+constexpr std::string_view kOneFoil =
+    Msg("{0}: alle Messungen mit der Folie {1}; für Moseley sind die Kanten mindestens "
+        "zweier Elemente nötig");
+constexpr std::string_view kNotExcited =
+    Msg("{0}: bei {1} regt die Röhre die K-Linien der Anode {2} nicht an (erst über {3})");
+constexpr std::string_view kNoLineInScan = Msg("{0}: keine K-Linie der Anode {1} zwischen {2} und {3}");
+constexpr std::string_view kCrystalsDiffer =
+    Msg("{0}: mit {1} gemessen, {2} mit {3}; für die Gitterkonstante ist ein Kristall "
+        "nötig");
+constexpr std::string_view kLimitOutside =
+    Msg("{0}: die kurzwellige Grenze bei {1} liegt bei {2}, nicht zwischen {3} und {4} "
+        "mit drei Messpunkten davor");
+constexpr std::string_view kOnsetOutside =
+    Msg("{0}: der Einsatz bei λ = {1} liegt bei {2}, nicht zwischen {3} und {4} mit "
+        "drei Messpunkten davor");
+constexpr std::string_view kNoFoilScan = Msg("{0}: keine Messung mit Folie (Filter an)");
+constexpr std::string_view kNoOpenScan =
+    Msg("{0}: keine Messung ohne Folie mit denselben Einstellungen (Anode, Kristall, "
+        "Spannung, Strom, Winkelbereich, Torzeit, Totzeit)");
+constexpr std::string_view kFoilWithoutEdge = Msg("{0}: die Folie {1} hat im Modell keine K-Kante");
+constexpr std::string_view kEdgeOutside = Msg("{0}: die K-Kante von {1} bei {2} liegt nicht zwischen {3} und {4}");
+constexpr std::string_view kEdgeNotReached =
+    Msg("{0}: bei {1} erzeugt die Röhre keine Photonen über der K-Kante von {2} ({3})");
 
-constexpr Phrase kTooFewPoints    = {"zu wenige Messpunkte",
-                                     "too few points"};
-constexpr Phrase kNoSpread        = {"alle Punkte an derselben Stelle: keine Steigung bestimmbar",
-                                     "all points at the same place: no slope to fit"};
-constexpr Phrase kNoCounts        = {"keine Zählereignisse",
-                                     "no counts"};
-constexpr Phrase kNoConvergence   = {"die Anpassung findet kein Minimum",
-                                     "the fit finds no minimum"};
-constexpr Phrase kPeakTooWeak     = {"kein Peak: nur {0}σ über dem Untergrund (nötig: 3σ)",
-                                     "no peak: only {0}σ above the background (3σ needed)"};
-constexpr Phrase kPeakOutside     = {"kein Peak im Bereich: das angepasste Maximum liegt außerhalb",
-                                     "no peak in the range: the fitted centre lies outside it"};
-constexpr Phrase kFewBackground   = {"weniger als drei Punkte vor der Flanke für den Untergrund",
-                                     "fewer than three points before the flank for the background"};
-constexpr Phrase kNoOnset         = {"kein Anstieg: keine drei Punkte in Folge 3σ über dem Untergrund",
-                                     "no rise: no three points in a row 3σ above the background"};
-constexpr Phrase kFlankTooShort   = {"weniger als drei Punkte auf der Flanke",
-                                     "fewer than three points on the flank"};
-constexpr Phrase kNoEdge          = {"keine Kante: der größte Sprung ist nur {0}σ (nötig: 5σ)",
-                                     "no edge: the largest jump is only {0}σ (5σ needed)"};
-// clang-format on
+constexpr std::string_view kTooFewPoints = Msg("zu wenige Messpunkte");
+constexpr std::string_view kNoSpread = Msg("alle Punkte an derselben Stelle: keine Steigung bestimmbar");
+constexpr std::string_view kNoCounts = Msg("keine Zählereignisse");
+constexpr std::string_view kNoConvergence = Msg("die Anpassung findet kein Minimum");
+constexpr std::string_view kPeakTooWeak = Msg("kein Peak: nur {0}σ über dem Untergrund (nötig: 3σ)");
+constexpr std::string_view kPeakOutside = Msg("kein Peak im Bereich: das angepasste Maximum liegt außerhalb");
+constexpr std::string_view kFewBackground = Msg("weniger als drei Punkte vor der Flanke für den Untergrund");
+constexpr std::string_view kNoOnset = Msg("kein Anstieg: keine drei Punkte in Folge 3σ über dem Untergrund");
+constexpr std::string_view kFlankTooShort = Msg("weniger als drei Punkte auf der Flanke");
+constexpr std::string_view kNoEdge = Msg("keine Kante: der größte Sprung ist nur {0}σ (nötig: 5σ)");
 
 // The units as printed.
 constexpr std::string_view kJouleSecond = "J·s";
@@ -167,7 +123,7 @@ constexpr std::string_view kPerMillimetre = "1/mm";
 
 // The phrase with {k} replaced by the k-th argument.
 std::string Fill(const Phrase& phrase, Language language, std::initializer_list<std::string> arguments) {
-  const std::string_view pattern = language == Language::German ? phrase.german : phrase.english;
+  const std::string_view pattern = Text(language, phrase);
   std::string text;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}') {
@@ -196,9 +152,7 @@ std::string PlanckLine(const PlanckResult& planck, Language language) {
                FormatPercent(planck.relativeDeviation, language)});
 }
 
-std::string Words(const Phrase& phrase, Language language) {
-  return language == Language::German ? phrase.german : phrase.english;
-}
+std::string Words(const Phrase& phrase, Language language) { return std::string(Text(language, phrase)); }
 
 const Phrase& ScanKindWords(ScanKind kind) {
   switch (kind) {

@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "engine/csv_dialect.h"
+#include "engine/language_choice.h"
+#include "engine/text_catalogue.h"
 
 namespace velmora {
 namespace {
@@ -461,11 +463,42 @@ void PrintScan(const StateSettings& settings, std::string& text) {
   }
 }
 
+// --- The view's settings ---
+
+// How the view shows the state, not the state itself: the language of its
+// texts (engine/language_choice.h). Printed where it was given.
+struct ViewSetting {
+  std::string_view name;
+};
+constexpr std::array<ViewSetting, 1> kViewSettings = {{{"lang"}}};
+
+constexpr std::string_view kNoLanguage = Msg("die Sprache ist de oder en");
+
+Result<Language> ReadLanguage(const StatePair& pair, Language language) {
+  if (const std::optional<Language> chosen = LanguageOfWord(pair.value)) return Result<Language>::Success(*chosen);
+  return Result<Language>::Failure(language == Language::German
+                                       ? GermanAbout(Given(pair), Text(language, kNoLanguage))
+                                       : Quoted(Given(pair), language) + ": the language is de or en");
+}
+
+Result<void> ReadView(const GivenPairs& given, Language language, StateSettings& into) {
+  if (given[0] == nullptr) return Result<void>::Success();
+  const Result<Language> chosen = ReadLanguage(*given[0], language);
+  if (!chosen) return Result<void>::Failure(chosen.Error());
+  into.language = chosen.Value();
+  return Result<void>::Success();
+}
+
+void PrintView(const StateSettings& settings, std::string& text) {
+  if (settings.language) AppendPair(text, kViewSettings[0].name, std::string(WordOf(*settings.language)));
+}
+
 // --- All groups ---
 
-const std::array<SettingGroup, 2> kGroups = {{
+const std::array<SettingGroup, 3> kGroups = {{
     {kControlSettings.size(), NameIn<kControlSettings>, ReadControls, PrintControls},
     {kScanStateSettings.size(), NameIn<kScanStateSettings>, ReadScan, PrintScan},
+    {kViewSettings.size(), NameIn<kViewSettings>, ReadView, PrintView},
 }};
 
 // The group and the place in it of a setting's name.
@@ -605,6 +638,7 @@ Result<void> CheckPairValue(const StatePair& pair, Language language) {
   const auto checked = [](const auto& read) {
     return read ? Result<void>::Success() : Result<void>::Failure(read.Error());
   };
+  if (pair.name == kViewSettings[0].name) return checked(ReadLanguage(pair, language));
   if (const ScanSettingDescription* d = FindScanSetting(pair.name)) {
     switch (d->form) {
       case ValueForm::ScanValue: return checked(ReadScanValue(pair, *d, language));
@@ -622,6 +656,15 @@ Result<StateSettings> ParseStateText(std::string_view text, Language language) {
   const Result<std::vector<StatePair>> pairs = SplitStateText(text, language);
   if (!pairs) return Refusal::Failure(pairs.Error());
   return SettingsFromPairs(pairs.Value(), language);
+}
+
+std::optional<Language> LanguageInStateText(std::string_view text) {
+  const Result<std::vector<StatePair>> pairs = SplitStateText(text, Language::German);
+  if (!pairs) return std::nullopt;
+  for (const StatePair& pair : pairs.Value()) {
+    if (pair.name == kViewSettings[0].name) return LanguageOfWord(pair.value);
+  }
+  return std::nullopt;
 }
 
 std::string PrintStateText(const StateSettings& settings) {

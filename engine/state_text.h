@@ -28,12 +28,11 @@
 // The settings come in groups, each a table of its own read and printed by
 // the same rules: the controls (control_settings.h), then the counting scan
 // (scan_state_settings.h: scan, from, to, step, angle, gate, deadtime,
-// seed). StateSettings holds one member per group. A scan's settings are
-// read after the controls (the foil's grid and the filter come from them)
-// and refused where a name of the scan comes without scan=, where angle is
-// missing from a voltage, current or thickness scan or given to an angle
-// scan, and where CheckScan refuses the scan (its line, in the language
-// asked for); every scan a text gives can be measured with its controls.
+// seed), then the view's settings (lang=de|en, printed where given). StateSettings holds one member per group. A scan's
+// settings are read after the controls (the foil's grid and the filter come from them) and refused where a name of the
+// scan comes without scan=, where angle is missing from a voltage, current or thickness scan or given to an angle scan,
+// and where CheckScan refuses the scan (its line, in the language asked for); every scan a text gives can be measured
+// with its controls.
 //
 // The refusals are in the language asked for: German for the window and
 // the page, English for the export tool.
@@ -61,6 +60,9 @@ inline constexpr std::size_t kStateTextMaxLength = 1000;
 struct StateSettings {
   ControlState controls;
   std::optional<StateScan> scan;  // none: the text names no scan
+  // The view's settings: lang=de|en, the language of the texts; none: the
+  // language the view chose itself (the system's or the browser's).
+  std::optional<Language> language;
 
   friend bool operator==(const StateSettings&, const StateSettings&) = default;
 };
@@ -93,6 +95,11 @@ Result<void> CheckPairValue(const StatePair& pair, Language language);
 
 // SplitStateText and SettingsFromPairs in one.
 Result<StateSettings> ParseStateText(std::string_view text, Language language);
+
+// The language a text's lang= pair chooses, where it holds one that reads;
+// the rest of the text is not looked at, so that a view can choose its
+// language before it says what else it did not understand.
+std::optional<Language> LanguageInStateText(std::string_view text);
 
 // The text of the settings: the empty text for the start state.
 std::string PrintStateText(const StateSettings& settings);

@@ -3,36 +3,60 @@
 #include <string_view>
 
 #include "engine/control_options.h"
+#include "engine/language_choice.h"
+#include "engine/text_catalogue.h"
 
 namespace velmora::form {
 namespace {
 
-DesktopStart NotUnderstood(std::string problem) { return DesktopStart{StateSettings{}, std::move(problem)}; }
+DesktopStart NotUnderstood(std::string problem, std::optional<Language> language) {
+  return DesktopStart{StateSettings{}, std::move(problem), language};
+}
+
+// The text with {0} replaced by the value.
+std::string Fill(std::string_view pattern, std::string_view value) {
+  std::string text(pattern);
+  if (const std::size_t place = text.find("{0}"); place != std::string::npos) text.replace(place, 3, value);
+  return text;
+}
+
+constexpr std::string_view kUnknownOption =
+    Msg("Die Option »{0}« kennt Velmora nicht (velmora --help zeigt, welche es gibt).");
+constexpr std::string_view kUnknownLanguage = Msg("Die Option »--lang« nimmt de oder en, nicht »{0}«.");
 
 }  // namespace
 
-DesktopCommand ParseDesktopCommandLine(const std::vector<std::string>& args) {
-  for (const std::string& arg : args) {
-    if (arg == "--help" || arg == "-h") return ShowDesktopHelp{};
-  }
-  ControlOptions controls(Language::German);
+DesktopCommand ParseDesktopCommandLine(const std::vector<std::string>& args, Language language) {
+  std::optional<Language> chosen;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const Result<bool> taken = controls.Take(args, i);
-    if (!taken) return NotUnderstood(taken.Error());
-    if (taken.Value()) continue;
+    if (args[i] == "--help" || args[i] == "-h") return ShowDesktopHelp{};
+    if (args[i] == "--lang" && i + 1 < args.size())
+      chosen = LanguageOfWord(args[i + 1]).value_or(chosen.value_or(language));
+  }
+  const Language said = chosen.value_or(language);
+  ControlOptions controls(said);
+  for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.empty() || arg.front() == '-') {
-      return NotUnderstood("Die Option »" + arg + "« kennt Velmora nicht (velmora --help zeigt, welche es gibt).");
+    if (arg == "--lang") {
+      if (i + 1 >= args.size() || !LanguageOfWord(args[i + 1])) {
+        return NotUnderstood(Fill(Text(said, kUnknownLanguage), i + 1 < args.size() ? args[i + 1] : ""), chosen);
+      }
+      ++i;
+      continue;
     }
+    const Result<bool> taken = controls.Take(args, i);
+    if (!taken) return NotUnderstood(taken.Error(), chosen);
+    if (taken.Value()) continue;
+    if (arg.empty() || arg.front() == '-') return NotUnderstood(Fill(Text(said, kUnknownOption), arg), chosen);
     // A link or a file name: its fragment, if any, is the state.
     if (const std::size_t hash = arg.find('#'); hash != std::string::npos) {
       const Result<void> fragment = controls.TakeStateText(std::string_view(arg).substr(hash + 1));
-      if (!fragment) return NotUnderstood(fragment.Error());
+      if (!fragment) return NotUnderstood(fragment.Error(), chosen);
     }
   }
   const Result<StateSettings> settings = controls.Settings();
-  if (!settings) return NotUnderstood(settings.Error());
-  return DesktopStart{settings.Value(), {}};
+  if (!settings) return NotUnderstood(settings.Error(), chosen);
+  return DesktopStart{settings.Value(), {}, chosen};
 }
 
 std::string DesktopUsage() {
@@ -44,6 +68,9 @@ std::string DesktopUsage() {
          "  LINK                               a link or file name whose fragment (after #) is a state\n"
          "                                     text, as the web page keeps it in its address, e.g.\n"
          "                                     https://.../velmora.html#anode=Cu&voltage=30\n"
+         "  --lang de|en                       the language of the window's texts; without it the\n"
+         "                                     system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): German\n"
+         "                                     for de and for the C locale, English for any other\n"
          "  --help                             show this text\n"
          "What is not understood opens the window in its start state, with a message.\n";
 }

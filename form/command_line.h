@@ -10,20 +10,25 @@
 // order given, a later one winning. --help (or -h) asks for the usage.
 //
 // Whatever is not understood (an unknown option, a bad value, a bad state
-// text) leaves the window in its start state, with one German line that
-// says what it was.
+// text) leaves the window in its start state, with one line that says
+// what it was.
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "engine/language.h"
 #include "engine/state_text.h"
 
 namespace velmora::form {
 
 struct DesktopStart {
   StateSettings settings;  // the start state where `problem` is set
-  std::string problem;     // one German line; empty where all was understood
+  std::string problem;     // one line; empty where all was understood
+  // The language --lang chose (the last one given), none where the
+  // environment chooses (engine/language_choice.h).
+  std::optional<Language> language;
 };
 
 struct ShowDesktopHelp {};
@@ -31,8 +36,9 @@ struct ShowDesktopHelp {};
 using DesktopCommand = std::variant<DesktopStart, ShowDesktopHelp>;
 
 // The arguments after the program name (and after those the window toolkit
-// took for itself).
-DesktopCommand ParseDesktopCommandLine(const std::vector<std::string>& args);
+// took for itself). The problem is said in `language`, the language of the
+// environment; a --lang given before the problem was found wins.
+DesktopCommand ParseDesktopCommandLine(const std::vector<std::string>& args, Language language = Language::German);
 
 // The text of --help.
 std::string DesktopUsage();

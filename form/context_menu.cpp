@@ -32,7 +32,7 @@ std::string SavedFileName(const ControlState& state, std::string_view extension)
          "kV." + std::string(extension);
 }
 
-std::string StateCommandLine(const ControlState& state) { return StateCommandLine(StateSettings{state, {}}); }
+std::string StateCommandLine(const ControlState& state) { return StateCommandLine(StateSettings{.controls = state}); }
 
 std::string StateCommandLine(const StateSettings& settings) {
   // The state text holds letters, digits, "=", "&" and "." only: safe
@@ -40,18 +40,19 @@ std::string StateCommandLine(const StateSettings& settings) {
   return "velmora --state '" + PrintStateText(settings) + "'";
 }
 
-std::string ContextMenuJson() {
+std::string ContextMenuJson(Language language) {
+  auto text = [language](std::string_view msgid) { return JsonString(Text(language, msgid)); };
   std::string out = "{\"entries\":[";
   for (std::size_t i = 0; i < kContextMenu.size(); ++i) {
     const MenuEntry& e = kContextMenu[i];
     if (i > 0) out += ',';
-    out += "{\"id\":" + JsonString(e.id) + ",\"caption\":" + JsonString(e.caption) +
+    out += "{\"id\":" + JsonString(e.id) + ",\"caption\":" + text(e.caption) +
            ",\"offer\":" + JsonString(e.offer == MenuOffer::Always ? "always" : "pageOverHttp") + "}";
   }
   out += "],\"chartEntries\":[";
   for (std::size_t i = 0; i < kChartMenu.size(); ++i) {
     if (i > 0) out += ',';
-    out += "{\"id\":" + JsonString(kChartMenu[i].id) + ",\"caption\":" + JsonString(kChartMenu[i].caption) + "}";
+    out += "{\"id\":" + JsonString(kChartMenu[i].id) + ",\"caption\":" + text(kChartMenu[i].caption) + "}";
   }
   out += "],\"stationKey\":" + JsonString(kStationShortcutKey);
   out += ",\"longPressMs\":" + std::to_string(kLongPressMs);
@@ -60,13 +61,24 @@ std::string ContextMenuJson() {
   out += ",\"keyboardMenuOffsetPx\":" + std::to_string(kKeyboardMenuOffsetPx);
   out += ",\"texts\":{";
   const std::pair<std::string_view, std::string_view> texts[] = {
-      {"linkCopied", kMenuTexts.linkCopied},   {"linkNotCopied", kMenuTexts.linkNotCopied},
-      {"qrCodeLabel", kMenuTexts.qrCodeLabel}, {"qrCodeClose", kMenuTexts.qrCodeClose},
-      {"chartCopied", kMenuTexts.chartCopied}, {"chartDownloaded", kMenuTexts.chartDownloaded},
+      {"linkCopied", kMenuTexts.linkCopied},
+      {"linkNotCopied", kMenuTexts.linkNotCopied},
+      {"qrCodeLabel", kMenuTexts.qrCodeLabel},
+      {"qrCodeClose", kMenuTexts.qrCodeClose},
+      {"chartCopied", kMenuTexts.chartCopied},
+      {"chartDownloaded", kMenuTexts.chartDownloaded},
+      {"diagramCopied", kMenuTexts.diagramCopied},
+      {"diagramDownloaded", kMenuTexts.diagramDownloaded},
+      {"diagramNotCopied", kMenuTexts.diagramNotCopied},
+      {"diagramMenuLabel", kMenuTexts.diagramMenuLabel},
+      {"chartMenuLabel", kMenuTexts.chartMenuLabel},
+      {"chartLabel", kMenuTexts.chartLabel},
+      {"pageEnded", kMenuTexts.pageEnded},
+      {"restart", kMenuTexts.restart},
   };
   for (std::size_t i = 0; i < std::size(texts); ++i) {
     if (i > 0) out += ',';
-    out += JsonString(texts[i].first) + ":" + JsonString(texts[i].second);
+    out += JsonString(texts[i].first) + ":" + text(texts[i].second);
   }
   return out + "}}";
 }

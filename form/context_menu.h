@@ -16,6 +16,7 @@
 
 #include "engine/control_state.h"
 #include "engine/state_text.h"
+#include "engine/text_catalogue.h"
 
 namespace velmora::form {
 
@@ -44,12 +45,12 @@ struct MenuEntry {
 };
 
 inline constexpr std::array kContextMenu = {
-    MenuEntry{MenuCommand::CopyDiagram, "copyDiagram", "Diagramm kopieren", MenuOffer::Always},
-    MenuEntry{MenuCommand::SaveDiagram, "saveDiagram", "Diagramm speichern …", MenuOffer::Always},
-    MenuEntry{MenuCommand::SaveNumbers, "saveNumbers", "Messwerte speichern …", MenuOffer::Always},
-    MenuEntry{MenuCommand::CopySetting, "copySetting", "Einstellung kopieren", MenuOffer::Always},
-    MenuEntry{MenuCommand::ShowQrCode, "showQrCode", "QR-Code zeigen", MenuOffer::PageOverHttp},
-    MenuEntry{MenuCommand::OpenStation, "openStation", "Messplatz …", MenuOffer::Always},
+    MenuEntry{MenuCommand::CopyDiagram, "copyDiagram", Msg("Diagramm kopieren"), MenuOffer::Always},
+    MenuEntry{MenuCommand::SaveDiagram, "saveDiagram", Msg("Diagramm speichern …"), MenuOffer::Always},
+    MenuEntry{MenuCommand::SaveNumbers, "saveNumbers", Msg("Messwerte speichern …"), MenuOffer::Always},
+    MenuEntry{MenuCommand::CopySetting, "copySetting", Msg("Einstellung kopieren"), MenuOffer::Always},
+    MenuEntry{MenuCommand::ShowQrCode, "showQrCode", Msg("QR-Code zeigen"), MenuOffer::PageOverHttp},
+    MenuEntry{MenuCommand::OpenStation, "openStation", Msg("Messplatz …"), MenuOffer::Always},
 };
 
 // The key that opens the measuring station in either window, as Qt names
@@ -68,8 +69,8 @@ struct ChartMenuEntry {
   std::string_view caption;
 };
 inline constexpr std::array kChartMenu = {
-    ChartMenuEntry{ChartCommand::CopyChart, "copyChart", "Grafik kopieren"},
-    ChartMenuEntry{ChartCommand::SaveChart, "saveChart", "Grafik speichern …"},
+    ChartMenuEntry{ChartCommand::CopyChart, "copyChart", Msg("Grafik kopieren")},
+    ChartMenuEntry{ChartCommand::SaveChart, "saveChart", Msg("Grafik speichern …")},
 };
 
 // Where the menu opens.
@@ -109,18 +110,34 @@ struct MenuTexts {
   std::string_view recordFiles;  // the file dialogs' filter for measurement records
   std::string_view chartCopied;  // the page's message line
   std::string_view chartDownloaded;
+  std::string_view diagramCopied;  // the page's message line after "Diagramm Clipboard"
+  std::string_view diagramDownloaded;
+  std::string_view diagramNotCopied;
+  std::string_view diagramMenuLabel;  // the accessible names of the menus and the chart
+  std::string_view chartMenuLabel;
+  std::string_view chartLabel;
+  std::string_view pageEnded;  // the page's notice once "Schließen" ended it
+  std::string_view restart;
 };
 inline constexpr MenuTexts kMenuTexts = {
-    .pngFiles = "PNG-Bild (*.png)",
-    .csvFiles = "CSV-Datei für Tabellenkalkulationen (*.csv)",
-    .notSaved = "Die Datei konnte nicht gespeichert werden:",
-    .linkCopied = "Link zu dieser Einstellung kopiert.",
-    .linkNotCopied = "Zwischenablage nicht erlaubt – der Link zu dieser Einstellung steht in der Adresszeile.",
-    .qrCodeLabel = "QR-Code mit dem Link zu dieser Einstellung",
-    .qrCodeClose = "Klicken oder Esc schließt den QR-Code.",
-    .recordFiles = "Velmora-Messprotokoll (*.csv)",
-    .chartCopied = "Grafik in die Zwischenablage kopiert.",
-    .chartDownloaded = "Zwischenablage nicht erlaubt – die Grafik wurde heruntergeladen.",
+    .pngFiles = Msg("PNG-Bild (*.png)"),
+    .csvFiles = Msg("CSV-Datei für Tabellenkalkulationen (*.csv)"),
+    .notSaved = Msg("Die Datei konnte nicht gespeichert werden:"),
+    .linkCopied = Msg("Link zu dieser Einstellung kopiert."),
+    .linkNotCopied = Msg("Zwischenablage nicht erlaubt – der Link zu dieser Einstellung steht in der Adresszeile."),
+    .qrCodeLabel = Msg("QR-Code mit dem Link zu dieser Einstellung"),
+    .qrCodeClose = Msg("Klicken oder Esc schließt den QR-Code."),
+    .recordFiles = Msg("Velmora-Messprotokoll (*.csv)"),
+    .chartCopied = Msg("Grafik in die Zwischenablage kopiert."),
+    .chartDownloaded = Msg("Zwischenablage nicht erlaubt – die Grafik wurde heruntergeladen."),
+    .diagramCopied = Msg("Diagramm in die Zwischenablage kopiert."),
+    .diagramDownloaded = Msg("Zwischenablage nicht erlaubt – Diagramm als velmora-diagramm.png heruntergeladen."),
+    .diagramNotCopied = Msg("Das Diagramm konnte nicht kopiert werden."),
+    .diagramMenuLabel = Msg("Diagramm"),
+    .chartMenuLabel = Msg("Grafik"),
+    .chartLabel = Msg("Grafik der Messungen"),
+    .pageEnded = Msg("Velmora wurde beendet."),
+    .restart = Msg("Neu starten"),
 };
 
 // The name a diagram of `state` is saved under: velmora-<anode>-<kV>kV with
@@ -136,7 +153,7 @@ std::string StateCommandLine(const StateSettings& settings);
 // The menu for the page, as JSON: {"entries": [{"id", "caption", "offer":
 // "always" | "pageOverHttp"}, ...], "chartEntries": [{"id", "caption"}],
 // "stationKey", "longPressMs", "longPressSlopPx", "addressSettleMs",
-// "keyboardMenuOffsetPx", "texts": {...}}.
-std::string ContextMenuJson();
+// "keyboardMenuOffsetPx", "texts": {...}}, every text in the language.
+std::string ContextMenuJson(Language language);
 
 }  // namespace velmora::form

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text_catalogue.h"
 #include "form/accessible_texts.h"
 #include "form/bindings.h"
 #include "form/focus_order.h"
@@ -119,7 +120,7 @@ void Flag(Json& j, std::string_view key, bool value) {
   j.Bool(value);
 }
 
-void ControlObject(Json& j, const LayoutRow& s) {
+void ControlObject(Json& j, const LayoutRow& s, Language language) {
   j.Open('{');
   Field(j, "name", s.name);
   Field(j, "kind", KindName(s.kind));
@@ -130,7 +131,7 @@ void ControlObject(Json& j, const LayoutRow& s) {
   Field(j, "top", s.bounds.top);
   Field(j, "width", s.bounds.width);
   Field(j, "height", s.bounds.height);
-  Field(j, "caption", s.caption);
+  Field(j, "caption", Text(language, s.caption));
   j.Key("font");
   j.Open('{');
   Field(j, "px", PixelSizeOfPoints(s.font.points));
@@ -147,7 +148,7 @@ void ControlObject(Json& j, const LayoutRow& s) {
   Flag(j, "fitText", s.sizing == LabelSizing::FitText);
   Field(j, "picture", PictureName(s.picture));
   Field(j, "tab", s.tab);
-  Field(j, "hint", s.hint);
+  Field(j, "hint", Text(language, s.hint));
   Flag(j, "hintShown", s.hintShown);
   Flag(j, "visible", s.visible);
   Flag(j, "checked", s.checked);
@@ -165,11 +166,11 @@ void ControlObject(Json& j, const LayoutRow& s) {
 
 }  // namespace
 
-std::string LayoutJson(FormWindow window) {
+std::string LayoutJson(FormWindow window, Language language) {
   const bool main = window == FormWindow::Main;
   Json j;
   j.Open('{');
-  Field(j, "caption", main ? kWindowCaption : kStationRow.caption);
+  Field(j, "caption", Text(language, main ? kWindowCaption : kStationRow.caption));
   Field(j, "width", main ? kLayoutWidth : kStationWidth);
   Field(j, "height", main ? kLayoutHeight : kStationHeight);
   j.Key("colour");
@@ -191,7 +192,7 @@ std::string LayoutJson(FormWindow window) {
   }
   j.Key("controls");
   j.Open('[');
-  for (const LayoutRow& row : RowsOf(window)) ControlObject(j, row);
+  for (const LayoutRow& row : RowsOf(window)) ControlObject(j, row, language);
   j.Close(']');
   j.Key("focusOrder");
   j.Open('[');

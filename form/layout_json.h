@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/language.h"
 #include "form/layout.h"
 
 namespace velmora::form {
@@ -14,6 +15,7 @@ namespace velmora::form {
 // The main window's table (as the page has always read it), or the
 // station's: the same members, with "firstId", the number of its first
 // control (its window, Form2), whose next ones follow in the order listed.
-std::string LayoutJson(FormWindow window = FormWindow::Main);
+// Captions and hints in the language.
+std::string LayoutJson(FormWindow window = FormWindow::Main, Language language = Language::German);
 
 }  // namespace velmora::form

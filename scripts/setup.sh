@@ -23,6 +23,7 @@ packages=(
   firefox-esr                  # the page's tests in Firefox (driven by npm's puppeteer-core)
   webkit2gtk-driver            # ... and in WebKit: WebKitWebDriver with WebKitGTK's MiniBrowser
   locales                      # the locales WebKit's tests compile for it (localedef)
+  gettext                      # scripts/update-po.sh: xgettext and msgmerge for the texts' catalogue
   "$@"                         # a caller's own, e.g. scripts/screenshot.sh's
 )
 

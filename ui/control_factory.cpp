@@ -1,5 +1,8 @@
 #include "ui/control_factory.h"
 
+#include "engine/text_catalogue.h"
+#include "ui/program_language.h"
+
 #include <cassert>
 
 #include "form/accessible_texts.h"
@@ -29,6 +32,8 @@ Bevel BevelOf(form::Bevel bevel) { return bevel == form::Bevel::Raised ? Bevel::
 
 QString TextOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+QString Caption(std::string_view msgid) { return TextOf(Text(ProgramLanguage(), msgid)); }
+
 QRect BoundsOf(const form::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 FontSpec FontOf(const form::Font& font) { return {font.points, font.bold, font.underline, ColourFromBgr(font.colour)}; }
@@ -40,7 +45,7 @@ namespace {
 QWidget* MakeControl(const form::LayoutRow& row, QWidget* parent) {
   const QString name = TextOf(row.name);
   const QRect bounds = BoundsOf(row.bounds);
-  const QString caption = TextOf(row.caption);
+  const QString caption = Caption(row.caption);
   const FontSpec font = FontOf(row.font);
   switch (row.kind) {
     case form::Kind::Panel: return new Panel(parent, name, bounds, ColourOf(row.colour), BevelOf(row.bevel));

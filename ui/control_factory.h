@@ -19,6 +19,9 @@ QWidget* BuildControl(const form::LayoutRow& row, QWidget* parent);
 
 // The layout's values as Qt's.
 QString TextOf(std::string_view text);
+// A text of the catalogue (engine/text_catalogue.h) in the program's
+// language (ui/program_language.h).
+QString Caption(std::string_view msgid);
 QRect BoundsOf(const form::Rect& r);
 FontSpec FontOf(const form::Font& font);
 QColor ColourOf(form::Colour colour);

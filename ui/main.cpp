@@ -10,26 +10,32 @@
 
 #include "form/command_line.h"
 #include "ui/main_window.h"
+#include "ui/program_language.h"
 #include "ui/start_up.h"
 
 int main(int argc, char** argv) {
   // The usage needs no display: it is answered before Qt starts.
+  const velmora::Language language = velmora::EnvironmentLanguage();
   if (std::holds_alternative<velmora::form::ShowDesktopHelp>(
-          velmora::form::ParseDesktopCommandLine(std::vector<std::string>(argv + 1, argv + argc)))) {
+          velmora::form::ParseDesktopCommandLine(std::vector<std::string>(argv + 1, argv + argc), language))) {
     std::fputs(velmora::form::DesktopUsage().c_str(), stdout);
     return 0;
   }
   QApplication application(argc, argv);
   // Qt has set the C library's locale to the user's; its numbers stay in
   // the C locale, so that the number texts (engine/number_text.h) and the
-  // CSV files are written alike everywhere; the boxes get the desktop's
-  // decimal separator from the window.
+  // CSV files are written alike everywhere; the boxes get the decimal
+  // separator of the program's language from the window.
   std::setlocale(LC_NUMERIC, "C");
   // The arguments Qt has left (it takes its own, such as -platform).
   const velmora::form::DesktopCommand command =
-      velmora::form::ParseDesktopCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+      velmora::form::ParseDesktopCommandLine(std::vector<std::string>(argv + 1, argv + argc), language);
+  const velmora::form::DesktopStart& start = std::get<velmora::form::DesktopStart>(command);
+  // The window's texts in the language of --lang, else of the state text's
+  // lang=, else the environment's.
+  velmora::ChooseProgramLanguage(start.language.value_or(start.settings.language.value_or(language)));
   velmora::TForm1 form;
-  velmora::ApplyStart(form, std::get<velmora::form::DesktopStart>(command), stderr);
+  velmora::ApplyStart(form, start, stderr);
   form.showMaximized();
   return QApplication::exec();
 }

@@ -13,6 +13,7 @@
 #include "form/focus_order.h"
 #include "ui/controls/colour.h"
 #include "ui/controls/font_spec.h"
+#include "ui/program_language.h"
 #include "ui/station_window.h"
 
 namespace velmora {
@@ -100,8 +101,10 @@ void TForm1::OpenStation() {
 }
 
 StateSettings TForm1::StateShown() const {
-  StateSettings settings{ReadControlState(), {}};
+  StateSettings settings{.controls = ReadControlState()};
   if (station_ != nullptr) settings.scan = station_->Behaviour().StateScanShown();
+  // The language, where it is not the one the system gives.
+  if (ProgramLanguage() != EnvironmentLanguage()) settings.language = ProgramLanguage();
   return settings;
 }
 

@@ -10,7 +10,7 @@
 #include "ui/bitmap_image.h"
 #include "ui/control_factory.h"
 #include "ui/main_window.h"
-#include "ui/system_locale.h"
+#include "ui/program_language.h"
 
 namespace velmora {
 namespace {
@@ -119,6 +119,6 @@ void TForm1::CopyDiagramToClipboard() {
 
 void TForm1::CloseWindow() { close(); }
 
-char TForm1::DecimalSeparator() const { return SystemDecimalSeparator(); }
+char TForm1::DecimalSeparator() const { return velmora::DecimalSeparator(ProgramLanguage()); }
 
 }  // namespace velmora

@@ -28,7 +28,7 @@ void TForm1::BuildControls() {
     QWidget* control = BuildControl(row, parent);
     widgets_[form::IndexOf(row.id)] = control;
     if (row.tab >= 0) SetTabIndex(control, row.tab);
-    if (!row.hint.empty()) SetHint(control, TextOf(row.hint), row.hintShown);
+    if (!row.hint.empty()) SetHint(control, Caption(row.hint), row.hintShown);
     control->setVisible(row.visible);
   }
 #define VELMORA_FORM_ASSIGN(name, kind) name = static_cast<kind*>(Widget(form::Control::name));

@@ -18,7 +18,9 @@
 #include "form/numbers_csv.h"
 #include "render/output_file.h"
 #include "render/png_writer.h"
+#include "ui/control_factory.h"
 #include "ui/main_window.h"
+#include "ui/program_language.h"
 
 namespace velmora {
 namespace {
@@ -48,7 +50,7 @@ void TForm1::OpenDiagramMenu(QPoint at) {
   menu->setObjectName(QStringLiteral("DiagramMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
   for (const form::MenuEntry& entry : form::OfferedEntries(form::MenuPlace{})) {
-    QAction* action = menu->addAction(Text(entry.caption));
+    QAction* action = menu->addAction(Caption(entry.caption));
     action->setObjectName(Text(entry.id));
     const form::MenuCommand command = entry.command;
     connect(action, &QAction::triggered, this, [this, command] { RunMenuCommand(command); });
@@ -76,14 +78,14 @@ void TForm1::SaveFile(form::MenuCommand command) {
   // What is saved is what shows when the command is chosen.
   auto diagram = std::make_shared<DiagramBitmap>(form_.Diagram());
   auto csv = std::make_shared<std::string>(picture ? std::string()
-                                                   : NumbersCsv(state, ComputeSpectrum(state), Language::German));
+                                                   : NumbersCsv(state, ComputeSpectrum(state), ProgramLanguage()));
 
-  QString caption = Text(EntryOf(command).caption);
+  QString caption = Caption(EntryOf(command).caption);
   caption.remove(QStringLiteral(" …"));
   const QString folder = StartFolder(picture ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation);
   auto* dialog =
       new QFileDialog(this, caption, QDir(folder).filePath(Text(form::SavedFileName(state, picture ? "png" : "csv"))),
-                      Text(picture ? form::kMenuTexts.pngFiles : form::kMenuTexts.csvFiles));
+                      Caption(picture ? form::kMenuTexts.pngFiles : form::kMenuTexts.csvFiles));
   dialog->setObjectName(QStringLiteral("SaveDialog"));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(picture ? QStringLiteral("png") : QStringLiteral("csv"));
@@ -94,7 +96,7 @@ void TForm1::SaveFile(form::MenuCommand command) {
       return std::fwrite(csv->data(), 1, csv->size(), f) == csv->size();
     });
     if (!written) {
-      QMessageBox::warning(this, windowTitle(), Text(form::kMenuTexts.notSaved) + QStringLiteral(" ") + path);
+      QMessageBox::warning(this, windowTitle(), Caption(form::kMenuTexts.notSaved) + QStringLiteral(" ") + path);
     }
   });
   dialog->open();

@@ -57,7 +57,7 @@ TForm2::TForm2(form::Form& form, const QString& storeFolder)
   wake_.setSingleShot(true);
   connect(&wake_, &QTimer::timeout, this, [this] { station_.Tick(); });
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(TextOf(form::kStationRow.caption));
+  setWindowTitle(Caption(form::kStationRow.caption));
   setFont(MakeFont(Black8()));
 
   surface_ = new Panel(nullptr, QStringLiteral("Form2Surface"), QRect(0, 0, form::kStationWidth, form::kStationHeight),
@@ -100,7 +100,7 @@ void TForm2::BuildControls() {
     QWidget* control = BuildControl(row, parent);
     widgets_[Index(row.id)] = control;
     if (row.tab >= 0) SetTabIndex(control, row.tab);
-    if (!row.hint.empty()) SetHint(control, TextOf(row.hint), row.hintShown);
+    if (!row.hint.empty()) SetHint(control, Caption(row.hint), row.hintShown);
     control->setVisible(row.visible);
   }
 #define VELMORA_STATION_ASSIGN(name, kind) name = static_cast<kind*>(Widget(form::Control::name));
@@ -244,9 +244,9 @@ void TForm2::Restore() {
 void TForm2::SaveRecord(const form::RecordFile& file) {
   auto text = std::make_shared<std::string>(file.text);
   auto* dialog =
-      new QFileDialog(this, TextOf(form::RowOf(form::Control::SaveRecordButton).caption).remove(QStringLiteral(" …")),
+      new QFileDialog(this, Caption(form::RowOf(form::Control::SaveRecordButton).caption).remove(QStringLiteral(" …")),
                       QDir(DocumentsFolder(QStandardPaths::DocumentsLocation)).filePath(TextOf(file.name)),
-                      TextOf(form::kMenuTexts.recordFiles));
+                      Caption(form::kMenuTexts.recordFiles));
   dialog->setObjectName(QStringLiteral("RecordSaveDialog"));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("csv"));
@@ -262,8 +262,8 @@ void TForm2::SaveRecord(const form::RecordFile& file) {
 
 void TForm2::AskForRecords() {
   auto* dialog =
-      new QFileDialog(this, TextOf(form::RowOf(form::Control::OpenRecordButton).caption).remove(QStringLiteral(" …")),
-                      DocumentsFolder(QStandardPaths::DocumentsLocation), TextOf(form::kMenuTexts.recordFiles));
+      new QFileDialog(this, Caption(form::RowOf(form::Control::OpenRecordButton).caption).remove(QStringLiteral(" …")),
+                      DocumentsFolder(QStandardPaths::DocumentsLocation), Caption(form::kMenuTexts.recordFiles));
   dialog->setObjectName(QStringLiteral("RecordOpenDialog"));
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFiles);
@@ -291,7 +291,7 @@ void TForm2::OpenChartMenu(QPoint at, form::Control chart) {
   menu->setObjectName(QStringLiteral("ChartMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
   for (const form::ChartMenuEntry& entry : form::kChartMenu) {
-    QAction* action = menu->addAction(TextOf(entry.caption));
+    QAction* action = menu->addAction(Caption(entry.caption));
     action->setObjectName(TextOf(entry.id));
     const form::ChartCommand command = entry.command;
     connect(action, &QAction::triggered, this, [this, command] { RunChartCommand(command); });
@@ -309,11 +309,11 @@ void TForm2::RunChartCommand(form::ChartCommand command) {
   }
   auto chart = std::make_shared<RgbImage>(image);
   const std::string name = evaluation ? station_.EvaluationChartFileName() : station_.ChartFileName();
-  QString caption = TextOf(form::kChartMenu[1].caption);
+  QString caption = Caption(form::kChartMenu[1].caption);
   caption.remove(QStringLiteral(" …"));
   auto* dialog =
       new QFileDialog(this, caption, QDir(DocumentsFolder(QStandardPaths::PicturesLocation)).filePath(TextOf(name)),
-                      TextOf(form::kMenuTexts.pngFiles));
+                      Caption(form::kMenuTexts.pngFiles));
   dialog->setObjectName(QStringLiteral("ChartSaveDialog"));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("png"));

@@ -41,9 +41,6 @@ inline std::optional<AxisMode> AxisFromPage(int axis) {
   return static_cast<AxisMode>(axis);
 }
 
-// The decimal separator of the browser's language: a comma, else a point.
-inline char SeparatorFromPage(int separator) { return separator == ',' ? ',' : '.'; }
-
 // How far beyond the diagram a pointer position is taken, in pixels: far
 // more than any screen, and small enough that the readout's arithmetic on
 // it cannot overflow. Positions further out are clamped to it.

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/language_choice.h"
 #include "engine/spectrum.h"
 #include "engine/state_text.h"
 #include "form/accessible_texts.h"
@@ -108,6 +109,12 @@ class PageStationView : public velmora::form::StationView {
   }
 };
 
+// The language of the page's texts and numbers (velmora_choose_language),
+// and the one the browser's languages give, which a state text names only
+// where the page's differs.
+velmora::Language pageLanguage = velmora::Language::German;
+velmora::Language browserLanguage = velmora::Language::German;
+bool languageChanged = false;
 std::unique_ptr<PageView> view;
 std::unique_ptr<velmora::form::Form> form;
 PageStationView stationView;
@@ -171,17 +178,33 @@ bool StationTakes(Control c) { return AtStation(c) && station != nullptr; }
 
 extern "C" {
 
-// The layout table as JSON; valid as long as the module lives.
+// Chooses the page's language, before anything is built: the lang= of the
+// address's state text where it has one, else the browser's, from its list
+// of languages (navigator.languages joined with commas). Answers "de" or
+// "en".
+EMSCRIPTEN_KEEPALIVE const char* velmora_choose_language(const char* tags, const char* stateText) {
+  browserLanguage = velmora::LanguageOfTags(tags);
+  pageLanguage = velmora::LanguageInStateText(stateText).value_or(browserLanguage);
+  return velmora::WordOf(pageLanguage).data();
+}
+
+// Whether the last state text applied asks for another language than the
+// page's: the page then builds itself anew (it reloads).
+EMSCRIPTEN_KEEPALIVE int velmora_language_changed() { return languageChanged ? 1 : 0; }
+
+// The layout table as JSON, in the page's language; valid until the next
+// call.
 EMSCRIPTEN_KEEPALIVE const char* velmora_layout_json() {
-  static const std::string json = velmora::form::LayoutJson();
+  static std::string json;
+  json = velmora::form::LayoutJson(velmora::form::FormWindow::Main, pageLanguage);
   return json.c_str();
 }
 
 // Builds the behaviour with every control at its initial state and runs
-// FormCreate; the page has built its elements before. `separator` is the
-// decimal separator of the browser's language.
-EMSCRIPTEN_KEEPALIVE void velmora_start(int separator) {
-  view = std::make_unique<PageView>(velmora::web::SeparatorFromPage(separator));
+// FormCreate; the page has built its elements before. The boxes take the
+// decimal separator of the page's language.
+EMSCRIPTEN_KEEPALIVE void velmora_start() {
+  view = std::make_unique<PageView>(velmora::DecimalSeparator(pageLanguage));
   form = std::make_unique<velmora::form::Form>(*view);
   form->FormCreate();
 }
@@ -314,12 +337,12 @@ EMSCRIPTEN_KEEPALIVE int velmora_text_buffer_room() { return static_cast<int>(te
 EMSCRIPTEN_KEEPALIVE const char* velmora_apply_state_text() {
   static std::string problem;
   if (form == nullptr) return "";
-  const velmora::Result<velmora::StateSettings> settings =
-      velmora::ParseStateText(textFromPage.c_str(), velmora::Language::German);
+  const velmora::Result<velmora::StateSettings> settings = velmora::ParseStateText(textFromPage.c_str(), pageLanguage);
   if (!settings) {
     problem = settings.Error();
     return problem.c_str();
   }
+  languageChanged = settings.Value().language.value_or(browserLanguage) != pageLanguage;
   form->ApplyControlState(settings.Value().controls);
   // A scan: the station is to open, ready to measure it
   // (velmora_station_state_scan).
@@ -332,8 +355,9 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_apply_state_text() {
 EMSCRIPTEN_KEEPALIVE const char* velmora_state_text() {
   static std::string text;
   if (form == nullptr) return "";
-  velmora::StateSettings settings{form->ReadControlState(), {}};
+  velmora::StateSettings settings{.controls = form->ReadControlState()};
   if (station != nullptr) settings.scan = station->StateScanShown();
+  if (pageLanguage != browserLanguage) settings.language = pageLanguage;
   text = velmora::PrintStateText(settings);
   return text.c_str();
 }
@@ -350,7 +374,8 @@ EMSCRIPTEN_KEEPALIVE void velmora_station_show_state_scan() {
 
 // The diagram's context menu (form/context_menu.h) as JSON.
 EMSCRIPTEN_KEEPALIVE const char* velmora_context_menu_json() {
-  static const std::string json = velmora::form::ContextMenuJson();
+  static std::string json;
+  json = velmora::form::ContextMenuJson(pageLanguage);
   return json.c_str();
 }
 
@@ -363,12 +388,12 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_saved_file_name(int kind) {
   return name.c_str();
 }
 
-// The numbers of the diagram as the page's language's CSV file (German);
+// The numbers of the diagram as the page's language's CSV file;
 // velmora_file_size() bytes, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* velmora_numbers_csv() {
   if (form == nullptr) return nullptr;
   const velmora::ControlState state = form->ReadControlState();
-  fileForPage = velmora::NumbersCsv(state, velmora::ComputeSpectrum(state), velmora::Language::German);
+  fileForPage = velmora::NumbersCsv(state, velmora::ComputeSpectrum(state), pageLanguage);
   return fileForPage.data();
 }
 
@@ -402,7 +427,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_background(int axis) {
 // The station's rows of the layout table as JSON, with the number of its
 // first control; valid as long as the module lives.
 EMSCRIPTEN_KEEPALIVE const char* velmora_station_layout_json() {
-  static const std::string json = velmora::form::LayoutJson(velmora::form::FormWindow::Station);
+  static std::string json;
+  json = velmora::form::LayoutJson(velmora::form::FormWindow::Station, pageLanguage);
   return json.c_str();
 }
 

@@ -273,6 +273,38 @@ class EnglishReadoutTest(ReadoutTest):
     separator = "."
 
 
+class EnglishPageTest(PageTestCase):
+    """The page in a browser whose language is English: the captions, hints,
+    menu and messages from the module's English catalogue; lang=de in the
+    address turns it German, and the address keeps lang only where it is not
+    the browser's."""
+    lang = "en-US"
+
+    def caption(self, name):
+        return self.browser.element(name).text
+
+    def test_the_page_speaks_english_and_lang_de_turns_it_german(self):
+        b = self.browser
+        self.assertEqual(b.js("return document.documentElement.lang;"), "en")
+        for name, caption in (("Label6", "Tube voltage (kV)"), ("Label11", " X-ray tube "),
+                              ("RadioButton20", "Tungsten (Z=74)"), ("Label3", "(d = 201.4 pm)"),
+                              ("Button1", "Copy diagram"), ("Button5", "Data")):
+            self.assertEqual(self.caption(name), caption)
+        self.click("RadioButton2")  # copper, by a real click
+        self.assertTrue(b.checked("RadioButton2"))
+        self.assert_diagram_is_native()
+        self.assertNotIn("lang=", b.js("return location.hash;"))
+        self.assertEqual(b.js("return velmoraPage.menu.entries.map((e) => e.caption);")[:2],
+                         ["Copy diagram", "Save diagram \u2026"])
+
+        b.js("location.hash = 'anode=Cu&lang=de';")
+        b.wait_for("document.documentElement.lang === 'de' && window.velmoraPage && velmoraPage.ready")
+        self.assertEqual(self.caption("Label6"), "Anodenspannung (KV)")
+        self.assertEqual(self.caption("Label3"), "(d = 201,4 pm)")
+        self.assertTrue(b.checked("RadioButton2"))
+        self.assertIn("lang=de", b.js("return location.hash;"))
+
+
 class OverlayTest(PageTestCase):
     def test_overlays_open_and_close_without_a_sweep(self):
         b = self.browser

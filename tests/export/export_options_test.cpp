@@ -204,3 +204,28 @@ TEST(ExportCommandLine, HelpNeedsNothingElse) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(ExportCommandLine, LangChoosesTheCsvLanguageWhereCsvFormatDoesNot) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<Language> csv;
+  };
+  const Case cases[] = {
+      {{"--csv", "-"}, std::nullopt},
+      {{"--lang", "de", "--csv", "-"}, Language::German},
+      {{"--state", "lang=en", "--csv", "-"}, Language::English},
+      {{"--state", "lang=en", "--lang", "de", "--csv", "-"}, Language::German},
+      {{"--lang", "de", "--csv-format", "en", "--csv", "-"}, Language::English},
+      {{"--lang", "en", "--png", "-"}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseOk(c.args).csvLanguage, c.csv) << c.args[1];
+  const ParsedCommandLine refused = ParseExportCommandLine({"--lang", "fr", "--csv", "-"});
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.Error(), "--lang accepts de|en, not 'fr'");
+}
+
+}  // namespace
+}  // namespace velmora

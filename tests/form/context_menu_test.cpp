@@ -51,7 +51,7 @@ TEST(ContextMenu, TheDesktopCopiesTheCommandLineOfTheState) {
 }
 
 TEST(ContextMenu, ThePageGetsTheTableAndTheGesturesAsJson) {
-  const std::string json = ContextMenuJson();
+  const std::string json = ContextMenuJson(Language::German);
   EXPECT_NE(json.find(R"({"id":"showQrCode","caption":"QR-Code zeigen","offer":"pageOverHttp"})"), std::string::npos)
       << json;
   EXPECT_NE(json.find(R"("longPressMs":500,"longPressSlopPx":8,"addressSettleMs":300,"keyboardMenuOffsetPx":24)"),
@@ -59,6 +59,15 @@ TEST(ContextMenu, ThePageGetsTheTableAndTheGesturesAsJson) {
       << json;
   EXPECT_NE(json.find(R"("chartEntries":[{"id":"copyChart","caption":"Grafik kopieren"},)"), std::string::npos) << json;
   EXPECT_NE(json.find(R"("stationKey":"m")"), std::string::npos) << json;
+}
+
+TEST(ContextMenu, ThePageGetsItsEntriesAndLinesInEnglish) {
+  const std::string json = ContextMenuJson(Language::English);
+  for (const char* part : {R"({"id":"copyDiagram","caption":"Copy diagram","offer":"always"})",
+                           R"({"id":"openStation","caption":"Measuring station …","offer":"always"})",
+                           R"("diagramCopied":"Diagram copied to the clipboard.")", R"("restart":"Start again")"}) {
+    EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
+  }
 }
 
 // --- The numbers for a spreadsheet ---

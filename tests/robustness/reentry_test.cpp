@@ -22,7 +22,7 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/bitmap_image.h"
 #include "ui/main_window.h"
-#include "ui/system_locale.h"
+#include "ui/program_language.h"
 
 namespace velmora {
 namespace {
@@ -79,7 +79,7 @@ class NestingWatcher : public FormObserver {
     if (open < 0) faults.push_back("a presentation without a sweep");
     const ControlState state = form_.ReadControlState();
     DiagramBitmap expected;
-    ComposeDiagram(state, ComputeSpectrum(state, SystemDecimalSeparator()), expected);
+    ComposeDiagram(state, ComputeSpectrum(state, DecimalSeparator(ProgramLanguage())), expected);
     if (!(form_.Diagram() == expected)) {
       faults.push_back("presentation " + std::to_string(presentations) + ": the bitmap is not the present state's");
     }

@@ -9,7 +9,7 @@
 
 #include "engine/spectrum.h"
 #include "render/diagram.h"
-#include "ui/system_locale.h"
+#include "ui/program_language.h"
 
 namespace velmora::test {
 
@@ -114,7 +114,7 @@ std::vector<std::string> InconsistentControls(const TForm1& f) {
 std::vector<std::string> OutputsDifferingFromAFreshRecompute(const TForm1& form) {
   std::vector<std::string> found;
   const ControlState state = form.ReadControlState();
-  const SweepResult result = ComputeSpectrum(state, SystemDecimalSeparator());
+  const SweepResult result = ComputeSpectrum(state, DecimalSeparator(ProgramLanguage()));
   DiagramBitmap expected;
   ComposeDiagram(state, result, expected);
   if (!(form.Diagram() == expected)) found.push_back("the diagram bitmap is not that of the present state");

@@ -1,15 +1,20 @@
 // No caption of the window is clipped by its control, and every caption is
-// set in the face the layout was fitted to.
+// set in the face the layout was fitted to: in German and in English, each
+// measured with the window's own font against its own box.
 
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 #include "ui/controls/font_spec.h"
 #include "ui/controls/stacking.h"
 #include "ui/main_window.h"
+#include "ui/program_language.h"
+#include "ui/station_window.h"
 
 namespace velmora {
 namespace {
@@ -42,12 +47,50 @@ QRect PaintedArea(QWidget* control) {
   return (mark | text).translated(control->pos());
 }
 
-class CaptionsTest : public ::testing::Test {
+class CaptionsTest : public ::testing::TestWithParam<Language> {
  protected:
-  std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+  void SetUp() override {
+    ChooseProgramLanguage(GetParam());
+    form = std::make_unique<TForm1>();
+    form->SetStationFolder(folder.filePath(QStringLiteral("Messplatz")));
+    form->OpenStation();
+    ASSERT_NE(form->Station(), nullptr);
+  }
+
+  // The main window and the measuring station.
+  std::vector<QWidget*> Windows() const { return {form.get(), form->Station()}; }
+
+  template <typename Control>
+  std::vector<Control*> Every() const {
+    std::vector<Control*> all;
+    for (QWidget* window : Windows()) {
+      for (Control* c : window->findChildren<Control*>()) all.push_back(c);
+    }
+    return all;
+  }
+  void TearDown() override {
+    form.reset();
+    ChooseProgramLanguage(EnvironmentLanguage());
+  }
+
+  QTemporaryDir folder;
+  std::unique_ptr<TForm1> form;
 };
 
-TEST_F(CaptionsTest, TheFaceIsInstalledAndUsed) {
+INSTANTIATE_TEST_SUITE_P(BothLanguages, CaptionsTest, ::testing::Values(Language::German, Language::English),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                           return info.param == Language::German ? "German" : "English";
+                         });
+
+TEST_P(CaptionsTest, TheCaptionsAreInTheLanguage) {
+  const bool english = GetParam() == Language::English;
+  EXPECT_EQ(form->Label6->Caption(), english ? "Tube voltage (kV)" : "Anodenspannung (KV)");
+  EXPECT_EQ(form->RadioButton2->text(), english ? "Copper (Z=29)" : "Kupfer (Z=29)");
+  EXPECT_EQ(form->Button1->text(), english ? "Copy diagram" : "Diagramm Clipboard");
+  EXPECT_EQ(form->Label3->Caption(), english ? "(d = 201.4 pm)" : "(d = 201,4 pm)");
+}
+
+TEST_P(CaptionsTest, TheFaceIsInstalledAndUsed) {
   for (QWidget* widget : form->findChildren<QWidget*>()) {
     if (dynamic_cast<Label*>(widget) == nullptr && dynamic_cast<QAbstractButton*>(widget) == nullptr) continue;
     SCOPED_TRACE(widget->objectName().toStdString());
@@ -55,11 +98,11 @@ TEST_F(CaptionsTest, TheFaceIsInstalledAndUsed) {
   }
 }
 
-TEST_F(CaptionsTest, FixedSizeLabelsHoldTheirText) {
+TEST_P(CaptionsTest, FixedSizeLabelsHoldTheirText) {
   int fixed = 0;
-  for (Label* label : form->findChildren<Label*>()) {
+  for (Label* label : Every<Label>()) {
     if (label->Sizing() != LabelSizing::Fixed) continue;
-    ++fixed;
+    if (label->window() == form.get()) ++fixed;
     SCOPED_TRACE(label->objectName().toStdString());
     const QFontMetrics metrics(label->font());
     EXPECT_LE(metrics.horizontalAdvance(Inked(label->Caption())), label->width());
@@ -68,8 +111,8 @@ TEST_F(CaptionsTest, FixedSizeLabelsHoldTheirText) {
   EXPECT_EQ(fixed, 5) << "the five headings";
 }
 
-TEST_F(CaptionsTest, LabelsSizedToTheirTextAreNotCoveredByAControl) {
-  for (Label* label : form->findChildren<Label*>()) {
+TEST_P(CaptionsTest, LabelsSizedToTheirTextAreNotCoveredByAControl) {
+  for (Label* label : Every<Label>()) {
     if (label->Sizing() != LabelSizing::FitText) continue;
     SCOPED_TRACE(label->objectName().toStdString());
     const QFontMetrics metrics(label->font());
@@ -88,7 +131,7 @@ TEST_F(CaptionsTest, LabelsSizedToTheirTextAreNotCoveredByAControl) {
   }
 }
 
-TEST_F(CaptionsTest, MarkButtonCaptionsFitBesideTheirMarks) {
+TEST_P(CaptionsTest, MarkButtonCaptionsFitBesideTheirMarks) {
   auto check = [](QAbstractButton* button, QRect space, bool wraps) {
     SCOPED_TRACE(button->objectName().toStdString());
     const QFontMetrics metrics(button->font());
@@ -106,14 +149,14 @@ TEST_F(CaptionsTest, MarkButtonCaptionsFitBesideTheirMarks) {
     EXPECT_LE(needed.height(), space.height());
     EXPECT_GE(needed.height(), 2 * metrics.height()) << "wraps onto two lines";
   };
-  for (RadioButton* radio : form->findChildren<RadioButton*>()) {
+  for (RadioButton* radio : Every<RadioButton>()) {
     check(radio, radio->CaptionRect(), radio->Wrap() == CaptionWrap::WordWrap);
   }
-  for (CheckBox* box : form->findChildren<CheckBox*>()) check(box, box->CaptionRect(), false);
+  for (CheckBox* box : Every<CheckBox>()) check(box, box->CaptionRect(), false);
 }
 
-TEST_F(CaptionsTest, PushButtonCaptionsFitInsideTheFrame) {
-  for (PushButton* button : form->findChildren<PushButton*>()) {
+TEST_P(CaptionsTest, PushButtonCaptionsFitInsideTheFrame) {
+  for (PushButton* button : Every<PushButton>()) {
     SCOPED_TRACE(button->objectName().toStdString());
     const QFontMetrics metrics(button->font());
     // Two pixels of frame and one of focus mark on each side.

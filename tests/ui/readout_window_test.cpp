@@ -33,12 +33,14 @@ std::string LocaleName() {
   return "C";
 }
 
-// The decimal separator a user of that locale expects; none for locales
-// these tests do not know.
+// The decimal separator of the language the program speaks in that locale:
+// German (a comma) in a German locale and in the C locale, the program's
+// own language; English (a point) in an English one; none for locales these
+// tests do not know.
 std::optional<char> ExpectedSeparator() {
   const std::string name = LocaleName();
-  if (name.rfind("de_", 0) == 0) return ',';
-  if (name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0 || name.rfind("en_", 0) == 0) return '.';
+  if (name.rfind("de_", 0) == 0 || name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0) return ',';
+  if (name.rfind("en_", 0) == 0) return '.';
   return std::nullopt;
 }
 

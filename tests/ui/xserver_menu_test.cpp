@@ -25,7 +25,7 @@
 #include "render/diagram.h"
 #include "ui/bitmap_image.h"
 #include "ui/main_window.h"
-#include "ui/system_locale.h"
+#include "ui/program_language.h"
 #include "ui_test_support.h"
 
 namespace velmora {

@@ -23,7 +23,7 @@
 #include "ui/main_window.h"
 #include "ui/overlay_picture/jpeg_picture.h"
 #include "ui/overlay_picture/overlay_pictures.h"
-#include "ui/system_locale.h"
+#include "ui/program_language.h"
 #include "ui_test_support.h"
 
 namespace velmora {
@@ -281,7 +281,7 @@ TEST_F(XServerTest, RealClicksOpenAndCloseTheOverlaysAndTheScreenShowsTheirPictu
 }
 
 TEST_F(XServerTest, RealPointerMovesReadOutTheDiagramAndBlankOverTheBareSurface) {
-  const char separator = SystemDecimalSeparator();
+  const char separator = DecimalSeparator(ProgramLanguage());
   auto localised = [&](QString text) { return text.replace(QLatin1Char(','), QLatin1Char(separator)); };
   auto moveTo = [](QPoint at) { XDoTool({"mousemove", QString::number(at.x()), QString::number(at.y())}); };
   auto showing = [&](const QString& x, const QString& height) {

@@ -43,13 +43,6 @@ TEST(PageInput, ActionsArrowsAndAxesOutsideTheirListsAreRefused) {
   }
 }
 
-TEST(PageInput, SeparatorIsACommaOrAPoint) {
-  EXPECT_EQ(SeparatorFromPage(','), ',');
-  EXPECT_EQ(SeparatorFromPage('.'), '.');
-  EXPECT_EQ(SeparatorFromPage(0), '.');
-  EXPECT_EQ(SeparatorFromPage(';'), '.');
-}
-
 TEST(PageInput, PointerPositionsAreKeptWithinReach) {
   EXPECT_EQ(PointerFromPage(-5), -5);
   EXPECT_EQ(PointerFromPage(100000), 100000);

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kEvaluateOption = "--evaluate";
 constexpr std::string_view kLanguageOption = "--csv-format";
+constexpr std::string_view kLangOption = "--lang";  // the same, by the name the window takes
 
 struct KindWord {
   std::string_view word;
@@ -90,7 +91,7 @@ std::string EvaluateUsage() {
          "                 each with a scan without a foil at the same settings\n"
          "  lattice        the crystal's lattice spacing from the K lines in the orders 1 to 3\n"
          "  absorption     the mass attenuation coefficient from a thickness scan (per record)\n"
-         "  --csv-format de|en                 the lines in German (the default) or English\n"
+         "  --csv-format de|en, --lang de|en   the lines in German (the default) or English\n"
          "Records that do not fit the evaluation are refused with exit status 2 and a line\n"
          "naming the file and the reason.\n";
 }
@@ -115,9 +116,10 @@ Result<EvaluateOptions> ParseEvaluateCommandLine(const std::vector<std::string>&
         return Parsed::Failure("--evaluate accepts " + KindChoices() + (value ? ", not '" + *value + "'" : ""));
       }
       kindGiven = true;
-    } else if (IsOption(arg, kLanguageOption)) {
-      if (languageGiven) return Parsed::Failure("--csv-format is given twice");
-      const std::optional<std::string> value = ValueOf(args, i, kLanguageOption);
+    } else if (IsOption(arg, kLanguageOption) || IsOption(arg, kLangOption)) {
+      const std::string_view option = IsOption(arg, kLanguageOption) ? kLanguageOption : kLangOption;
+      if (languageGiven) return Parsed::Failure("--csv-format or --lang is given twice");
+      const std::optional<std::string> value = ValueOf(args, i, option);
       bool known = false;
       for (const LanguageWord& l : kLanguageWords) {
         if (value == l.word) {

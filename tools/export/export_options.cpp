@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/control_options.h"
+#include "engine/language_choice.h"
 #include "engine/spectrum.h"
 #include "tools/export/evaluate_command.h"
 #include "tools/export/export_scan.h"
@@ -37,6 +38,9 @@ std::string ExportUsage() {
          "                                     settings above the table, as the window's \"Messwerte\n"
          "                                     speichern\" writes it (default: the plain table; a\n"
          "                                     scan's record: en)\n"
+         "  --lang de|en                       the language of the CSV and the record where --csv-format\n"
+         "                                     is not given (also lang= in --state); the picture's\n"
+         "                                     titles stay German\n"
          "  --png FILE|-                       write the 720 x 520 diagram as PNG\n"
          "  --help                             show this text\n" +
          EvaluateUsage();
@@ -46,6 +50,7 @@ ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
   ExportOptions options;
   ControlOptions controls(Language::English);
   std::set<std::string> seen;
+  std::optional<Language> language;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
@@ -83,6 +88,10 @@ ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
         }
       }
       if (!known) return Refuse("--csv-format accepts de|en" + (value ? ", not '" + *value + "'" : std::string()));
+    } else if (name == "--lang") {
+      const auto value = takeValue();
+      language = value ? LanguageOfWord(*value) : std::nullopt;
+      if (!language) return Refuse("--lang accepts de|en" + (value ? ", not '" + *value + "'" : std::string()));
     } else {
       return Refuse("unknown option '" + args[i] + "'; see --help");
     }
@@ -92,6 +101,10 @@ ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
   if (!settings) return Refuse(settings.Error());
   options.state = settings.Value().controls;
   options.scan = settings.Value().scan;
+  // --lang, else the state text's lang=, chooses the CSV's language where
+  // --csv-format does not.
+  if (!language) language = settings.Value().language;
+  if (!options.csvLanguage && language && options.csvPath) options.csvLanguage = language;
 
   if (!options.csvPath && !options.pngPath) return Refuse("give --csv FILE|- or --png FILE|- (or both); see --help");
   if (options.csvPath == "-" && options.pngPath == "-") {

@@ -83,8 +83,10 @@
   function bindModule(module) {
     const fn = (name, result, args) => module.cwrap(name, result, args);
     return {
+      chooseLanguage: fn('velmora_choose_language', 'string', ['string', 'string']),
+      languageChanged: fn('velmora_language_changed', 'number', []),
       layoutJson: fn('velmora_layout_json', 'string', []),
-      start: fn('velmora_start', null, ['number']),
+      start: fn('velmora_start', null, []),
       windowActivated: fn('velmora_window_activated', null, []),
       click: fn('velmora_click', null, ['number']),
       setChecked: fn('velmora_set_checked', null, ['number', 'number']),
@@ -658,7 +660,7 @@
     canvas.height = kDiagramHeight;
     drawRgb(canvas.getContext('2d'), api.diagram());
     return new Promise((resolve, reject) => canvas.toBlob(
-        (blob) => (blob ? resolve(blob) : reject(new Error('kein PNG'))), 'image/png'));
+        (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
   }
 
   function download(blob, name = 'velmora-diagramm.png') {
@@ -678,20 +680,20 @@
     const done = (how) => { page.lastCopy = how; };
     let written;
     try {
-      if (!navigator.clipboard || typeof ClipboardItem === 'undefined') throw new Error('keine Zwischenablage');
+      if (!navigator.clipboard || typeof ClipboardItem === 'undefined') throw new Error('no clipboard');
       written = navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]);
     } catch (error) {
       written = Promise.reject(error);
     }
     written.then(() => {
-      showMessage('Diagramm in die Zwischenablage kopiert.');
+      showMessage(page.menu.texts.diagramCopied);
       done('clipboard');
     }, () => png.then((blob) => {
       download(blob);
-      showMessage('Zwischenablage nicht erlaubt – Diagramm als velmora-diagramm.png heruntergeladen.');
+      showMessage(page.menu.texts.diagramDownloaded);
       done('download');
     })).catch(() => {
-      showMessage('Das Diagramm konnte nicht kopiert werden.');
+      showMessage(page.menu.texts.diagramNotCopied);
       done('failed');
     });
   }
@@ -702,6 +704,8 @@
     frame.hidden = true;
     const ended = document.getElementById('velmora-ended');
     const restart = document.getElementById('velmora-restart');
+    document.getElementById('velmora-ended-line').textContent = page.menu.texts.pageEnded;
+    restart.textContent = page.menu.texts.restart;
     restart.href = location.href.split('#')[0];
     restart.addEventListener('click', (event) => {
       event.preventDefault();
@@ -714,7 +718,7 @@
   // --- The state in the address ---
 
   // A state text from the address, applied as the user would set the
-  // controls; one German line in the message line for one not understood,
+  // controls; one line in the message line for one not understood,
   // the controls then staying as they were (at start: the start state).
   function applyAddress() {
     const text = location.hash.replace(/^#/, '');
@@ -725,6 +729,11 @@
     page.module.HEAPU8.set(bytes.subarray(0, room), buffer);
     page.module.HEAPU8[buffer + room] = 0;
     const problem = api.applyStateText();
+    // Another language: the page builds itself anew in it.
+    if (!problem && page.ready && api.languageChanged()) {
+      location.reload();
+      return;
+    }
     page.lastStateProblem = problem;
     if (problem) showMessage(problem, kProblemMessageMs);
     showStateScan();
@@ -813,7 +822,7 @@
     const menu = document.createElement('div');
     menu.id = 'velmora-menu';
     menu.setAttribute('role', 'menu');
-    menu.setAttribute('aria-label', page.byName.get(owner).row.accessibleName);
+    menu.setAttribute('aria-label', owner === 'PaintBox1' ? page.menu.texts.diagramMenuLabel : page.menu.texts.chartMenuLabel);
     menu.tabIndex = -1;
     const place = servedOverHttp() ? 'pageOverHttp' : 'page';
     for (const entry of entries) {
@@ -1312,7 +1321,7 @@
 
   function chartPng(chart) {
     return new Promise((resolve, reject) => chart.context.canvas.toBlob(
-        (blob) => (blob ? resolve(blob) : reject(new Error('kein PNG'))), 'image/png'));
+        (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
   }
 
   function chooseChartCommand(command, chart) {
@@ -1326,7 +1335,7 @@
     const png = chartPng(chart);
     let written;
     try {
-      if (!navigator.clipboard || typeof ClipboardItem === 'undefined') throw new Error('keine Zwischenablage');
+      if (!navigator.clipboard || typeof ClipboardItem === 'undefined') throw new Error('no clipboard');
       written = navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]);
     } catch (error) {
       written = Promise.reject(error);
@@ -1536,18 +1545,11 @@
     });
   }
 
-  // The decimal separator of the browser's language. A language tag that
-  // Intl refuses (WebKitGTK reports "C" under the C.UTF-8 locale of many
-  // minimal systems) gives the decimal point, as the C locale has it.
-  function decimalSeparator() {
-    let text;
-    try {
-      text = new Intl.NumberFormat(navigator.language).format(1.5);
-    } catch (error) {
-      if (!(error instanceof RangeError)) throw error;
-      return '.';
-    }
-    return text.indexOf(',') >= 0 ? ',' : '.';
+  // The browser's languages, most wanted first, for the module to choose
+  // the page's language from (engine/language_choice.h).
+  function browserLanguages() {
+    const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    return list.join(',');
   }
 
   function afterPaint() {
@@ -1555,16 +1557,14 @@
   }
 
   async function run() {
-    // The module compiles in the background while the browser's number
-    // formats for its language are loaded.
-    const compiled = createVelmora({ velmoraView: view });
-    const separator = decimalSeparator();
-    page.module = await compiled;
+    page.module = await createVelmora({ velmoraView: view });
     page.moduleReadyAt = performance.now();
     api = bindModule(page.module);
+    page.language = api.chooseLanguage(browserLanguages(), location.hash.replace(/^#/, ''));
+    document.documentElement.lang = page.language;
     page.layout = JSON.parse(api.layoutJson());
     build();
-    api.start(separator.charCodeAt(0));
+    api.start();
     page.menu = JSON.parse(api.contextMenuJson());
     // The state in the address, before the first diagram: that diagram is
     // already the state's.
@@ -1600,7 +1600,8 @@
   run().catch((error) => {
     const notice = document.createElement('p');
     notice.className = 'velmora-noscript';
-    notice.textContent = 'Velmora konnte nicht starten: ' + error.message;
+    // Without the module there is no catalogue: the notice in both languages.
+    notice.textContent = 'Velmora konnte nicht starten / Velmora could not start: ' + error.message;
     document.body.appendChild(notice);
     throw error;
   });

@@ -1,0 +1,31 @@
+#pragma once
+// Every text the user reads, looked up in one catalogue. The German wording
+// is the text's name (the msgid of the gettext files po/velmora.pot and
+// po/<language>.po), so the German program shows exactly what the code
+// says; the build turns each translation's PO file into a table of the
+// core (tools/text_catalogue/po_table.py), which the window, the page and
+// the export tool all read through Text().
+//
+// Msg() marks a German text for the catalogue where it is stated (a row of
+// the layout table, a pattern of a message); xgettext --keyword=Msg finds
+// the marks (scripts/update-po.sh), and a test fails on a German text in
+// the code that is not marked.
+
+#include <string_view>
+
+#include "engine/language.h"
+
+namespace velmora {
+
+// The German text itself, marked as an entry of the catalogue.
+constexpr std::string_view Msg(std::string_view german) { return german; }
+
+// The text in the language: the msgid itself in German, its translation
+// otherwise (the German text where the catalogue has none, which a test
+// rules out).
+std::string_view Text(Language language, std::string_view msgid);
+
+// Whether the catalogue of the language holds a translation of the msgid.
+bool IsTranslated(Language language, std::string_view msgid);
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Gathers the texts marked Msg("...") in the code into the template
+# po/velmora.pot (xgettext) and brings every translation po/<language>.po up
+# to date with it (msgmerge: new texts come untranslated, changed ones
+# fuzzy, so that the catalogue's test names them until they are translated).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t sources < <(git ls-files 'engine/*.cpp' 'engine/*.h' 'form/*.cpp' 'form/*.h' 'render/*.cpp' 'render/*.h' \
+  'ui/*.cpp' 'ui/*.h' 'web/*.cpp' 'tools/export/*.cpp' | sort)
+xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=Msg --no-wrap --sort-by-file \
+  --package-name=Velmora --output=po/velmora.pot "${sources[@]}"
+for po in po/*.po; do
+  msgmerge --quiet --update --backup=none --no-wrap "$po" po/velmora.pot
+done

@@ -1,0 +1,79 @@
+"""Reads a gettext PO (or POT) file: its entries with msgid, msgstr, flags.
+
+Only what this project's catalogue uses: single messages (no plural forms,
+no contexts), strings continued over several lines, the escapes \\" \\\\ \\n
+and \\t, flags in "#," comments. The header entry (empty msgid) is skipped.
+"""
+
+import re
+
+_ESCAPES = {'"': '"', "\\": "\\", "n": "\n", "t": "\t"}
+
+
+def _unquote(text, where):
+    if len(text) < 2 or text[0] != '"' or text[-1] != '"':
+        raise ValueError(f"{where}: expected a quoted string, found {text!r}")
+    out, i, body = [], 0, text[1:-1]
+    while i < len(body):
+        c = body[i]
+        if c == "\\":
+            if i + 1 >= len(body) or body[i + 1] not in _ESCAPES:
+                raise ValueError(f"{where}: unknown escape in {text!r}")
+            out.append(_ESCAPES[body[i + 1]])
+            i += 2
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+class Entry:
+    def __init__(self, msgid, msgstr, flags, line):
+        self.msgid, self.msgstr, self.flags, self.line = msgid, msgstr, flags, line
+
+    @property
+    def fuzzy(self):
+        return "fuzzy" in self.flags
+
+
+def read(path):
+    """The entries of the file in order, without the header."""
+    entries, flags, field, values, start = [], set(), None, {}, 0
+
+    def finish():
+        nonlocal flags, field, values
+        if "msgid" in values and values["msgid"] != "":
+            entries.append(Entry(values["msgid"], values.get("msgstr", ""), flags, start))
+        flags, field, values = set(), None, {}
+
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.strip()
+            where = f"{path}:{number}"
+            if not line:
+                if values:
+                    finish()
+                continue
+            if line.startswith("#,"):
+                if "msgstr" in values:
+                    finish()
+                flags |= {flag.strip() for flag in line[2:].split(",")}
+            elif line.startswith("#"):
+                if "msgstr" in values:
+                    finish()
+            elif m := re.match(r"(msgid|msgstr)\s+(\".*\")$", line):
+                if m.group(1) == "msgid":
+                    if values:
+                        finish()
+                    start = number
+                field = m.group(1)
+                values[field] = _unquote(m.group(2), where)
+            elif line.startswith('"'):
+                if field is None:
+                    raise ValueError(f"{where}: a string without msgid or msgstr")
+                values[field] += _unquote(line, where)
+            else:
+                raise ValueError(f"{where}: not understood: {line!r}")
+    if values:
+        finish()
+    return entries
