@@ -1,12 +1,13 @@
 #include "engine/evaluation_text.h"
 
-#include <cassert>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/measurement_text.h"
 #include "engine/number_text.h"
 #include "engine/physical_constants.h"
 #include "engine/text_catalogue.h"
+#include "engine/text_pattern.h"
 
 namespace velmora {
 namespace {
@@ -121,21 +122,11 @@ constexpr std::string_view kDegree = "°";
 constexpr std::string_view kSquareCentimetrePerGram = "cm²/g";
 constexpr std::string_view kPerMillimetre = "1/mm";
 
-// The phrase with {k} replaced by the k-th argument.
+// The phrase in the language asked for, with {k} replaced by the k-th
+// argument.
 std::string Fill(const Phrase& phrase, Language language, std::initializer_list<std::string> arguments) {
-  const std::string_view pattern = Text(language, phrase);
-  std::string text;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}') {
-      const std::size_t k = static_cast<std::size_t>(pattern[i + 1] - '0');
-      assert(k < arguments.size() && "an argument for every place");
-      text += arguments.begin()[k];
-      i += 2;
-    } else {
-      text += pattern[i];
-    }
-  }
-  return text;
+  std::vector<std::string_view> values(arguments.begin(), arguments.end());
+  return FillPattern(Text(language, phrase), values);
 }
 
 std::string FitQualityLine(double chiSquare, int degreesOfFreedom, double errorScale, Language language) {

@@ -5,6 +5,7 @@
 #include "engine/control_options.h"
 #include "engine/language_choice.h"
 #include "engine/text_catalogue.h"
+#include "engine/text_pattern.h"
 
 namespace velmora::form {
 namespace {
@@ -14,11 +15,7 @@ DesktopStart NotUnderstood(std::string problem, std::optional<Language> language
 }
 
 // The text with {0} replaced by the value.
-std::string Fill(std::string_view pattern, std::string_view value) {
-  std::string text(pattern);
-  if (const std::size_t place = text.find("{0}"); place != std::string::npos) text.replace(place, 3, value);
-  return text;
-}
+std::string Fill(std::string_view pattern, std::string_view value) { return FillPattern(pattern, {value}); }
 
 constexpr std::string_view kUnknownOption =
     Msg("Die Option »{0}« kennt Velmora nicht (velmora --help zeigt, welche es gibt).");

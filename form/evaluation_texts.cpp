@@ -3,23 +3,13 @@
 #include <cassert>
 #include <initializer_list>
 
+#include "engine/text_pattern.h"
+
 namespace velmora::form::texts {
 namespace {
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
-  std::string out;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '0' &&
-        pattern[i + 1] <= '9') {
-      const auto index = static_cast<std::size_t>(pattern[i + 1] - '0');
-      assert(index < values.size() && "a value for every place of the pattern");
-      out += values.begin()[index];
-      i += 2;
-    } else {
-      out += pattern[i];
-    }
-  }
-  return out;
+  return FillPattern(pattern, values);
 }
 
 // One text per evaluation, in the order of EvaluationKind.
