@@ -4,17 +4,23 @@
 # angle scans at 20, 23, 26, 29 and 32 kV, each started by a link as a
 # worksheet gives it (velmora --state '…'), measured at "sofort" by real
 # clicks and kept by the station over the program's restarts; then the
-# station opened with Ctrl+M, its y axis logarithmic. build/velmora on a
-# screen of its own under openbox, with a data folder of its own. Run it
-# after changing how the station looks and commit the picture.
+# station opened with Ctrl+M, its y axis logarithmic. With the argument
+# "evaluation", the picture of the station's evaluation instead
+# (docs/evaluation.png): "Auswertung …" clicked, Duane and Hunt's
+# evaluation of the five. build/velmora on a screen of its own under
+# openbox, with a data folder of its own. Run it after changing how the
+# station or its evaluation looks and commit the picture.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" != --on-own-screen ]; then
+  picture=${1:-station}
+  case "$picture" in station | evaluation) ;; *) echo "usage: $0 [station|evaluation]" >&2; exit 2 ;; esac
   scripts/setup.sh x11-apps netpbm  # xwd to grab the window, netpbm to write PNG
   cmake -S . -B build >/dev/null
   cmake --build build -j"$(nproc)" --target velmora
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --on-own-screen
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --on-own-screen "$picture"
 fi
+picture=$2
 
 work=$(mktemp -d)
 pids=()
@@ -50,8 +56,12 @@ sleep 2
 xdotool windowfocus --sync "$main" key ctrl+m
 station=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmora – Messplatz$' | head -1)
 sleep 1
-click 787 645  # y axis "logarithmisch"
+if [ "$picture" = evaluation ]; then
+  click 671 693  # "Auswertung …"
+else
+  click 787 645  # y axis "logarithmisch"
+fi
 sleep 1
-xwd -id "$station" -silent | xwdtopnm 2>/dev/null | pnmtopng -compression 9 >"$work/station.png"
-mv "$work/station.png" docs/station.png
-echo "wrote docs/station.png"
+xwd -id "$station" -silent | xwdtopnm 2>/dev/null | pnmtopng -compression 9 >"$work/$picture.png"
+mv "$work/$picture.png" "docs/$picture.png"
+echo "wrote docs/$picture.png"
