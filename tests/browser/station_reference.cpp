@@ -5,7 +5,8 @@
 //   velmora-station-reference --state TEXT
 //       [--scan TEXT [--rows N]]... [--transmission]
 //       [--diagram FILE] [--chart FILE]
-//       [--result-chart FILE] [--row N [--range FROM:TO] --range-chart FILE]
+//       [--moseley-lines] [--result-chart FILE]
+//       [--row N [--range FROM:TO] --range-chart FILE]
 //
 // A FILE ending in .rgb gets the plain RGB bytes, row after row, instead.
 //
@@ -16,9 +17,10 @@
 // transmission of the last scan and its partner. The chart's axes are the
 // last scan's, linear, with the model's line.
 //
-// The evaluation's charts are Duane and Hunt's of the session's scans: the
-// result's, and the scan of table row N (from 0) with its range, the one
-// proposed or FROM:TO in degrees.
+// The evaluation's charts are Duane and Hunt's of the session's scans, or
+// with --moseley-lines Moseley's from their K lines: the result's, and the
+// scan of table row N (from 0) with its range, the one proposed or FROM:TO
+// in degrees.
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +30,7 @@
 #include <vector>
 
 #include "engine/counting_model.h"
+#include "engine/evaluation_kind.h"
 #include "engine/spectrum.h"
 #include "engine/state_text.h"
 #include "form/evaluation_chart.h"
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
   std::string rangeChartFile;
   int row = -1;
   std::optional<ScanRange> range;
+  EvaluationKind kind = EvaluationKind::DuaneHunt;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const auto value = [&]() -> const std::string& {
@@ -104,6 +108,8 @@ int main(int argc, char** argv) {
       diagramFile = value();
     } else if (arg == "--chart") {
       chartFile = value();
+    } else if (arg == "--moseley-lines") {
+      kind = EvaluationKind::MoseleyLines;
     } else if (arg == "--result-chart") {
       resultChartFile = value();
     } else if (arg == "--range-chart") {
@@ -139,7 +145,7 @@ int main(int argc, char** argv) {
   };
   write(DrawScanChart(form::StationChart(session, false, true)), chartFile);
   form::EvaluationPage page(session);
-  page.ChooseKind(EvaluationKind::DuaneHunt);
+  page.ChooseKind(kind);
   write(DrawScanChart(form::ResultChartModel(page)), resultChartFile);
   if (!rangeChartFile.empty()) {
     page.SelectRow(row);

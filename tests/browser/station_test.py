@@ -10,7 +10,10 @@ velmora-export measures with the same seed), opened again through the file
 picker, and the session kept in the browser over a reload; the evaluation
 of five angle scans at five voltages (Duane and Hunt), its result line as
 velmora-export --evaluate prints it for the same records, a range dragged in
-its chart and restored, both charts against the core's pixels.
+its chart and restored, both charts against the core's pixels; the
+evaluation of records of three anodes opened through the file picker
+(Moseley's law from their K lines), its lines as velmora-export --evaluate
+prints them and its chart against the core's pixels.
 
 Run one group:  station_test.py StationRunTest
 """
@@ -39,14 +42,17 @@ def reference_tool():
                                        support.ROOT / "build" / "velmora-station-reference")).resolve()
 
 
-def evaluation_reference(scans, row=None, flank=None):
+def evaluation_reference(scans, row=None, flank=None, moseley_lines=False):
     """The evaluation's result chart (row None) or the range chart of a row
-    of Duane and Hunt's table, RGB bytes; scans: state texts with their seeds."""
+    of Duane and Hunt's table (or Moseley's from the K lines), RGB bytes;
+    scans: state texts with their seeds."""
     with tempfile.TemporaryDirectory() as folder:
         chart = pathlib.Path(folder) / "chart.rgb"
         args = [str(reference_tool()), "--state", ""]
         for text in scans:
             args += ["--scan", text]
+        if moseley_lines:
+            args.append("--moseley-lines")
         if row is None:
             args += ["--result-chart", str(chart)]
         else:
@@ -282,6 +288,13 @@ class StationSessionTest(StationTestCase):
 DUANE_HUNT = "voltage={}&current=50&scan=angle&from=4&to=12&step=0.1&gate=2&seed={}"
 
 
+# Angle scans over the K lines of three anodes at 35 kV, which excites them
+# all (Mo's K edge lies at 20 kV): Fe's Kβ and Kα near 25.9° and 28.7°, Cu's
+# near 20.2° and 22.5°, Mo's near 9.0° and 10.1° (LiF, 2d = 4.027 Å).
+MOSELEY_LINES = [("Fe", 25, 30), ("Cu", 19, 24), ("Mo", 8, 11)]
+MOSELEY_SCAN = "anode={}&voltage=35&scan=angle&from={}&to={}&step=0.1&gate=1&seed={}"
+
+
 class StationEvaluationTest(StationTestCase):
     def test_1_five_scans_at_five_voltages_give_h_a_range_is_dragged_and_restored(self):
         b = self.browser
@@ -346,6 +359,50 @@ class StationEvaluationTest(StationTestCase):
         self.click("ProposalButton")
         b.wait_for(f"document.getElementById('EvaluationResult').textContent === {json.dumps(result)}")
         self.assertEqual(b.element("RangeToEdit").get_attribute("value"), f"{high:.2f}".replace(".", ","))
+
+    def test_2_opened_records_of_three_anodes_give_moseleys_law_from_their_k_lines(self):
+        b = self.browser
+        b.js("localStorage.clear();")
+        b.driver.get("about:blank")
+        b.open()
+        self.ctrl_m()
+        scans = []
+        with tempfile.TemporaryDirectory() as folder:
+            files = []
+            for k, (anode, start, end) in enumerate(MOSELEY_LINES):
+                path = pathlib.Path(folder) / f"moseley-{anode}.csv"
+                subprocess.run([str(support.export_tool()), "--anode", anode, "--voltage", "35",
+                                "--scan", f"angle:{start}:{end}:0.1", "--gate", "1", "--seed", str(k + 1),
+                                "--date", "2026-01-01", "--csv-format", "de", "--csv", str(path)], check=True)
+                files.append(str(path))
+                scans.append(MOSELEY_SCAN.format(anode, start, end, k + 1))
+            printed = subprocess.run([str(support.export_tool()), "--evaluate", "moseley-lines", *files],
+                                     check=True, capture_output=True, text=True).stdout
+            self.click("OpenRecordButton")
+            b.driver.find_element(By.ID, "velmora-record-picker").send_keys("\n".join(files))
+            b.wait_for(f"document.querySelectorAll('#ScanList .line').length === {len(files)}")
+        self.click("EvaluationButton")
+        b.wait_for("!document.getElementById('EvaluationPanel').hidden"
+                   " && getComputedStyle(document.getElementById('EvaluationPanel')).display !== 'none'")
+        self.click("EvaluateMoseleyLines")
+        b.wait_for("document.getElementById('EvaluateMoseleyLines').getAttribute('aria-checked') === 'true'")
+        # A line for each peak, "FILE: Fe Kα, n = 1: ϑ = ...", and the result
+        # lines; the table's rows name the scan and the range instead.
+        lines, result = printed.rstrip("\n").split("\n\n", 1)
+        self.assertTrue(result.startswith("Kα: R = ("), result)
+        self.assertEqual(self.text("EvaluationResult"), result)
+        table = b.js("return [...document.querySelectorAll('#EvaluationTable .line .text')].map(e => e.textContent);")
+        peaks = [re.fullmatch(r".*/moseley-(\w+)\.csv: (.*): (ϑ = .*)", line) for line in lines.split("\n")]
+        self.assertTrue(all(peaks), lines)
+        self.assertEqual(len(table), 6, "Kα and Kβ of each anode")
+        self.assertEqual(len(peaks), len(table))
+        numbers = {anode: k + 1 for k, (anode, _, _) in enumerate(MOSELEY_LINES)}
+        for row, peak in zip(table, peaks):
+            self.assertTrue(row.startswith(f"Messung {numbers[peak.group(1)]} · {peak.group(2)} · "), row)
+            self.assertTrue(row.endswith(f" · {peak.group(3)}"), row)
+        self.assertEqual(support.differing_pixels(self.canvas_rgb("EvaluationChart"),
+                                                  evaluation_reference(scans, moseley_lines=True)), 0,
+                         "the result chart")
 
 
 if __name__ == "__main__":
