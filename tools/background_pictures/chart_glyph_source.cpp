@@ -15,8 +15,8 @@ namespace {
 // Every character a chart's text holds: printable ASCII, the German
 // letters, and the signs of the quantities and their units.
 const char32_t kExtraCharacters[] = {
-    U'°', U'µ', U'·', U'×', U'²', U'³', U'ä', U'ö', U'ü', U'Ä', U'Ö', U'Ü', U'ß', U'é',
-    U'β', U'Δ', U'λ', U'σ', U'τ', U'–', U'−', U'…', U'„', U'“', U'→', U'≈', U'±',
+    U'°', U'µ', U'·', U'×', U'²', U'³', U'ä', U'ö', U'ü', U'Ä', U'Ö', U'Ü', U'ß', U'é', U'α', U'β', U'Δ',
+    U'ϑ', U'λ', U'μ', U'ρ', U'σ', U'τ', U'χ', U'–', U'−', U'…', U'„', U'“', U'→', U'≈', U'±', U'√', U'₀',
 };
 
 struct Face {
