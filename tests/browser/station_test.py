@@ -185,6 +185,11 @@ class StationRunTest(StationTestCase):
                      "return [r.left, r.top, r.width, r.height];")
         self.assertEqual(place, [1009 + 8, 0, 848, 717], "beside the main window, at full size")
         self.assertEqual(self.text("ScanSummary"), "96 Punkte, Messzeit 8 min 0 s; bei 10×: 48 s")
+        # The settings' numbers, written while the station was hidden, keep
+        # their usual spacing once it shows.
+        for name in ("FromEdit", "ToEdit", "StepEdit", "GateEdit"):
+            self.assertEqual(b.js("return getComputedStyle(document.getElementById(arguments[0])).letterSpacing;",
+                                  name), "normal", name)
         self.click("CloseStationButton")
         b.wait_for("velmoraPage.stationShown === false")
         self.assertEqual(self.canvas_rgb("PaintBox1"), before)

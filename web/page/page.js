@@ -614,6 +614,9 @@
     measureContext.font = style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
     const textWidth = measureContext.measureText(element.value).width;
     const room = element.clientWidth;
+    // A box not shown (the station's before it opens) has no room to
+    // measure; its number is fitted when it changes while shown.
+    if (room === 0) return;
     const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
     if (textWidth + padding <= room) return;
     element.style.paddingLeft = element.style.paddingRight = '1px';
