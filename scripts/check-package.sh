@@ -14,6 +14,7 @@
 # velmora-same-diagram of the test build.
 set -euo pipefail
 self=$(realpath "$0")
+checkout=$(dirname "$(dirname "$self")")
 deb=$(realpath "$1")
 build=$(realpath "${2:-build}")
 if [ -z "${DISPLAY:-}" ]; then
@@ -58,10 +59,13 @@ appstreamcli validate --no-net "$work"/contents/usr/share/metainfo/*.metainfo.xm
 took
 
 # Every file and folder on the system's own file systems, apart from the
-# caches that the installed package's triggers rebuild in place.
+# caches that the installed package's triggers rebuild in place, and the
+# checkout itself, wherever it lies: the test command builds in it while
+# this check runs beside it.
 snapshot() {
   find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /run -o -path /tmp -o -path /var/tmp \
-    -o -path /var/cache -o -path /var/log -o -path /root -o -path /home -o -path /work \) -prune -o -print |
+    -o -path /var/cache -o -path /var/log -o -path /root -o -path /home -o -path /work \
+    -o -path "$checkout" \) -prune -o -print |
     LC_ALL=C sort
 }
 
