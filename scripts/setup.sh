@@ -18,6 +18,7 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream  # the Debian package and its checks
   emscripten nodejs            # the WebAssembly build and its check against the native one
   python3-fonttools            # the page's fonts cut down to the letters it uses
+  python3-pil                  # the browser tests decode the native diagram's PNG
   chromium chromium-driver python3-selenium  # the page's tests in a real browser
   zbar-tools                   # reads the page's QR code back in its test
   firefox-esr                  # the page's tests in Firefox (driven by npm's puppeteer-core)

@@ -4,6 +4,7 @@ and the native diagram of a state from velmora-export."""
 
 import base64
 import contextlib
+import io
 import http.server
 import os
 import pathlib
@@ -13,8 +14,8 @@ import subprocess
 import tempfile
 import threading
 import time
-import zlib
 
+from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
@@ -185,57 +186,23 @@ def native_rgb(args) -> bytes:
 
 
 def decode_png_rgb(data: bytes) -> bytes:
-    """An 8-bit RGB or RGBA PNG without interlacing, as RGB bytes."""
+    """A diagram's 8-bit RGB or RGBA PNG as RGB bytes (alpha dropped)."""
     assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        length = int.from_bytes(data[pos:pos + 4], "big")
-        kind = data[pos + 4:pos + 8]
-        body = data[pos + 8:pos + 8 + length]
-        pos += 12 + length
-        if kind == b"IHDR":
-            header = body
-        elif kind == b"IDAT":
-            idat += body
-    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
-    depth, colour, interlace = header[8], header[9], header[12]
-    assert depth == 8 and colour in (2, 6) and interlace == 0, "only 8-bit RGB(A), not interlaced"
-    channels = 3 if colour == 2 else 4
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    out = bytearray()
-    previous = bytearray(stride)
-    pos = 0
-    for _ in range(height):
-        kind = raw[pos]
-        line = bytearray(raw[pos + 1:pos + 1 + stride])
-        pos += 1 + stride
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up = previous[i]
-            if kind == 1:
-                line[i] = (line[i] + left) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + up) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + ((left + up) >> 1)) & 0xFF
-            elif kind == 4:
-                upleft = previous[i - channels] if i >= channels else 0
-                p = left + up - upleft
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - upleft)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else upleft)) & 0xFF
-        previous = line
-        if channels == 3:
-            out += line
-        else:
-            for i in range(0, stride, 4):
-                out += line[i:i + 3]
-    assert (width, height) == (DIAGRAM_WIDTH, DIAGRAM_HEIGHT), f"diagram of {width} x {height}"
-    return bytes(out)
+    with Image.open(io.BytesIO(data)) as image:
+        assert image.mode in ("RGB", "RGBA"), f"only 8-bit RGB(A), not {image.mode}"
+        assert image.size == (DIAGRAM_WIDTH, DIAGRAM_HEIGHT), f"diagram of {image.size[0]} x {image.size[1]}"
+        return image.convert("RGB").tobytes()
 
 
 def differing_pixels(a: bytes, b: bytes) -> int:
-    return sum(1 for i in range(0, min(len(a), len(b)), 3) if a[i:i + 3] != b[i:i + 3]) + abs(len(a) - len(b)) // 3
+    """How many RGB pixels differ; rows that agree are compared whole."""
+    row = DIAGRAM_WIDTH * 3
+    count = abs(len(a) - len(b)) // 3
+    for start in range(0, min(len(a), len(b)), row):
+        if a[start:start + row] != b[start:start + row]:
+            end = min(start + row, len(a), len(b))
+            count += sum(1 for i in range(start, end, 3) if a[i:i + 3] != b[i:i + 3])
+    return count
 
 
 # --- A static web server for the page's folder ---
