@@ -27,12 +27,15 @@
 #include "ui/main_window.h"
 #include "ui/program_language.h"
 #include "ui_test_support.h"
+#include "xserver_support.h"
 
 namespace velmora {
 namespace {
 
 using test::DifferingPixels;
+using test::Settle;
 using test::WaitUntil;
+using test::XDoTool;
 
 constexpr const char* kLesson = "anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both";
 
@@ -42,8 +45,6 @@ QByteArray RunOk(const QString& program, const QStringList& arguments) {
   EXPECT_EQ(exitCode, 0) << program.toStdString() << " " << arguments.join(' ').toStdString();
   return out;
 }
-
-void XDoTool(const QStringList& arguments) { RunOk(QStringLiteral("xdotool"), arguments); }
 
 QImage ClipboardImage() {
   int exitCode = 0;
@@ -62,10 +63,6 @@ QImage DiagramOf(const std::string& stateText) {
   DiagramBitmap diagram;
   ComposeDiagram(state.Value().controls, ComputeSpectrum(state.Value().controls), diagram);
   return CopyOf(diagram);
-}
-
-void Settle() {
-  WaitUntil([] { return false; }, 300);
 }
 
 TEST(XServerStateTest, TheProgramStartedWithAStateShowsTheExportToolsDiagram) {

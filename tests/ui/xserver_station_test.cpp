@@ -12,10 +12,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -33,33 +31,20 @@
 #include "ui/main_window.h"
 #include "ui/station_window.h"
 #include "ui_test_support.h"
+#include "xserver_support.h"
 
 namespace velmora {
 namespace {
 
 using form::Control;
+using test::Click;
+using test::ClickAt;
 using test::DifferingPixels;
+using test::Picture;
+using test::ScreenPixels;
+using test::Settle;
 using test::WaitUntil;
-
-void XDoTool(const QStringList& arguments) {
-  int exitCode = 0;
-  test::RunProgram(QStringLiteral("xdotool"), arguments, exitCode);
-  ASSERT_EQ(exitCode, 0) << "xdotool " << arguments.join(' ').toStdString();
-}
-
-void ClickAt(QPoint at, const char* button = "1") {
-  XDoTool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", button});
-}
-void Click(QWidget* widget) { ClickAt(widget->mapToGlobal(widget->rect().center())); }
-
-void Settle() {
-  WaitUntil([] { return false; }, 300);
-}
-
-QImage ScreenPixels(QWidget* widget) {
-  const QPoint at = widget->mapToGlobal(QPoint(0, 0));
-  return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), widget->width(), widget->height()).toImage();
-}
+using test::XDoTool;
 
 // The diagram's pixels where the readout boxes above it leave it visible;
 // the boxes' places painted black.
@@ -71,12 +56,6 @@ QImage DiagramPart(TForm1& form, QImage image) {
       for (int x = area.left(); x <= area.right(); ++x) image.setPixelColor(x, y, Qt::black);
   }
   return image;
-}
-
-QImage Picture(const RgbImage& image) {
-  return QImage(image.Bytes().data(), image.Width(), image.Height(), static_cast<qsizetype>(image.BytesPerRow()),
-                QImage::Format_RGB888)
-      .copy();
 }
 
 // The session the station should hold: counting scans measured by the
@@ -278,19 +257,7 @@ TEST_F(XServerStationTest, ARecordIsSavedAndOpenedAgainAndTheSessionOutlivesARes
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(), WriteMeasurementRecord(measured));
 
-  Click(Window().OpenRecordButton);
-  QFileDialog* open = nullptr;
-  ASSERT_TRUE(WaitUntil([&] {
-    open = Window().findChild<QFileDialog*>(QStringLiteral("RecordOpenDialog"));
-    return open != nullptr && open->isVisible();
-  }));
-  // The file's path typed into the dialog, as a user would.
-  Settle();
-  QLineEdit* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  ASSERT_NE(name, nullptr);
-  Click(name);
-  XDoTool({"key", "ctrl+a", "type", path});
-  XDoTool({"key", "Return"});
+  ASSERT_NO_FATAL_FAILURE(test::OpenRecords(Window(), {path}));
   ASSERT_TRUE(WaitUntil([&] { return Station().Session().Scans().size() == 2; }))
       << Window().StationMessage->Caption().toStdString();
   EXPECT_EQ(Station().Session().Scans()[1].record.rows, measured.rows);

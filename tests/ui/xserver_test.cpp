@@ -25,32 +25,21 @@
 #include "ui/overlay_picture/overlay_pictures.h"
 #include "ui/program_language.h"
 #include "ui_test_support.h"
+#include "xserver_support.h"
 
 namespace velmora {
 namespace {
 
+using test::ClickAt;
 using test::DifferingPixels;
 using test::FormRecorder;
+using test::Settle;
 using test::WaitUntil;
+using test::XDoTool;
 using Strings = std::vector<std::string>;
-
-// Runs xdotool with the given commands; the events go through the X server.
-void XDoTool(const QStringList& arguments) {
-  int exitCode = 0;
-  test::RunProgram(QStringLiteral("xdotool"), arguments, exitCode);
-  ASSERT_EQ(exitCode, 0) << "xdotool " << arguments.join(' ').toStdString();
-}
 
 QPoint OnScreen(QWidget* control, QPoint at) { return control->mapToGlobal(at); }
 QPoint CentreOnScreen(QWidget* control) { return OnScreen(control, control->rect().center()); }
-
-void ClickAt(QPoint at) { XDoTool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}); }
-
-// Gives the window time to receive what the server sends, when the
-// expected outcome is that nothing happens.
-void Settle() {
-  WaitUntil([] { return false; }, 300);
-}
 
 QImage ScreenPixels(QRect area) {
   return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
