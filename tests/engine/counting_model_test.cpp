@@ -12,18 +12,13 @@
 
 #include "engine/poisson_sampler.h"
 #include "engine/spectrum.h"
+#include "tests/support/checked_scan.h"
 
 namespace velmora {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kLiFSpacingPm = 201.4;
-
-Scan Checked(const ControlState& state, const ScanSettings& settings) {
-  const Result<Scan> scan = CheckScan(state, settings);
-  EXPECT_TRUE(scan.Ok()) << scan.Error();
-  return scan.Value();
-}
 
 // Bragg's law in first order on LiF: lambda = 2 d sin(angle), in pm.
 double LiFWavelengthPm(double angleDegrees) { return 2 * kLiFSpacingPm * std::sin(angleDegrees * kPi / 180); }
@@ -43,7 +38,8 @@ double WindowTransmission(double wavelengthPm) {
 TEST(CountingModel, MolybdenumKAlphaCountsSomeThousandPerSecondAtOneMilliampere) {
   ControlState state;
   state.currentPosition = 50;  // 1 mA
-  const Scan scan = Checked(state, {.kind = ScanKind::Angle, .from = 10.15, .to = 10.15, .step = 0.01, .gateTimeS = 1});
+  const Scan scan =
+      test::CheckedScan(state, {.kind = ScanKind::Angle, .from = 10.15, .to = 10.15, .step = 0.01, .gateTimeS = 1});
   const ExpectedRow row = ExpectScan(scan)[0];
   EXPECT_NEAR(row.intensity, 824.7 * 0.9332, 0.5);
   EXPECT_NEAR(row.countRatePerS, 3 * 824.7 * 0.9332 + 0.5, 2.0);
@@ -57,7 +53,8 @@ TEST(CountingModel, BelowTheShortWavelengthLimitOnlyTheBackgroundCounts) {
   for (int current : {1, 31, 500}) {
     ControlState state;
     state.currentPosition = current;
-    const Scan scan = Checked(state, {.kind = ScanKind::Angle, .from = 3, .to = 4, .step = 0.5, .gateTimeS = 10});
+    const Scan scan =
+        test::CheckedScan(state, {.kind = ScanKind::Angle, .from = 3, .to = 4, .step = 0.5, .gateTimeS = 10});
     for (const ExpectedRow& row : ExpectScan(scan)) {
       EXPECT_EQ(row.countRatePerS, 0.5) << row.x;
       EXPECT_EQ(row.expectedCounts, 5.0) << row.x;
@@ -78,7 +75,7 @@ TEST(CountingModel, RatesLieOnTheDiagramsCurve) {
   for (const ControlState& state : {ControlState{}, tungstenFiltered}) {
     const SweepResult sweep = ComputeAngleSpectrum(state);
     const Scan scan =
-        Checked(state, {.kind = ScanKind::Angle, .from = 0.85, .to = 36.95, .step = 0.05, .gateTimeS = 1});
+        test::CheckedScan(state, {.kind = ScanKind::Angle, .from = 0.85, .to = 36.95, .step = 0.05, .gateTimeS = 1});
     const std::vector<ExpectedRow> rows = ExpectScan(scan);
     const CurvePoints& curve = state.filterOn ? sweep.filteredCurve : sweep.spectrumCurve;
     for (int k = 1; k <= sweep.StepCount(); ++k) {
@@ -102,9 +99,9 @@ TEST(CountingModel, AxisAndCurveChoiceDoNotChangeTheCounts) {
   ControlState wavelength;
   wavelength.axis = AxisMode::Wavelength;
   wavelength.curves = CurveChoice::CompareSpectra;
-  const std::vector<MeasuredRow> counts = MeasureScan(Checked(ControlState{}, settings));
-  EXPECT_EQ(MeasureScan(Checked(energy, settings)), counts);
-  EXPECT_EQ(MeasureScan(Checked(wavelength, settings)), counts);
+  const std::vector<MeasuredRow> counts = MeasureScan(test::CheckedScan(ControlState{}, settings));
+  EXPECT_EQ(MeasureScan(test::CheckedScan(energy, settings)), counts);
+  EXPECT_EQ(MeasureScan(test::CheckedScan(wavelength, settings)), counts);
 }
 
 // Kramers' law at a fixed wavelength: the bremsstrahlung grows linearly with
@@ -115,8 +112,8 @@ TEST(CountingModel, AxisAndCurveChoiceDoNotChangeTheCounts) {
 TEST(CountingModel, VoltageScanRisesLinearlyAboveTheOnset) {
   ControlState state;
   state.currentPosition = 50;  // 1 mA
-  const Scan scan =
-      Checked(state, {.kind = ScanKind::Voltage, .from = 15, .to = 50, .step = 0.5, .angleDegrees = 7, .gateTimeS = 1});
+  const Scan scan = test::CheckedScan(
+      state, {.kind = ScanKind::Voltage, .from = 15, .to = 50, .step = 0.5, .angleDegrees = 7, .gateTimeS = 1});
   const double lambdaPm = LiFWavelengthPm(7);
   const double onsetKv = 1239.84 / lambdaPm;  // hc/e = 1239.84 kV pm
   ASSERT_NEAR(onsetKv, 25.26, 0.01);
@@ -143,7 +140,7 @@ TEST(CountingModel, ThicknessScanFollowsTheFoilsTransmission) {
   ControlState state;
   state.filterOn = true;
   state.material = FilterMaterial::Zirconium;
-  const Scan scan = Checked(
+  const Scan scan = test::CheckedScan(
       state, {.kind = ScanKind::Thickness, .from = 0, .to = 0.2, .step = 0.01, .angleDegrees = 10.15, .gateTimeS = 1});
   const std::vector<ExpectedRow> rows = ExpectScan(scan);
   const double l = LiFWavelengthPm(10.15) * 1e-12;
@@ -163,9 +160,9 @@ TEST(CountingModel, DeadTimeLowersHighRatesAsTheNonParalysableModelSays) {
   ControlState state;
   state.currentPosition = 500;  // 10 mA
   ScanSettings settings{.kind = ScanKind::Angle, .from = 9.9, .to = 10.4, .step = 0.02, .gateTimeS = 100, .seed = 3};
-  const std::vector<ExpectedRow> free = ExpectScan(Checked(state, settings));
+  const std::vector<ExpectedRow> free = ExpectScan(test::CheckedScan(state, settings));
   settings.deadTime = true;
-  const Scan scan = Checked(state, settings);
+  const Scan scan = test::CheckedScan(state, settings);
   const std::vector<ExpectedRow> dead = ExpectScan(scan);
   const std::vector<MeasuredRow> measured = MeasureScan(scan);
   double highest = 0;
@@ -190,7 +187,8 @@ TEST(CountingModel, DeadTimeLowersHighRatesAsTheNonParalysableModelSays) {
 TEST(CountingModel, CountsScatterAboutTheExpectationAsPoissonCountsDo) {
   ControlState state;
   state.currentPosition = 50;
-  const Scan scan = Checked(state, {.kind = ScanKind::Angle, .from = 3, .to = 22, .step = 0.2, .gateTimeS = 5});
+  const Scan scan =
+      test::CheckedScan(state, {.kind = ScanKind::Angle, .from = 3, .to = 22, .step = 0.2, .gateTimeS = 5});
   const std::vector<ExpectedRow> expected = ExpectScan(scan);
   ASSERT_EQ(expected.size(), 96u);
   constexpr int kSeeds = 200;
@@ -213,7 +211,8 @@ TEST(CountingModel, CountsScatterAboutTheExpectationAsPoissonCountsDo) {
 // One generator per scan, seeded with the scan's seed, drawn from in step
 // order; the same seed gives the same counts, another seed others.
 TEST(CountingModel, OneStreamPerScanFromItsSeedInStepOrder) {
-  const Scan scan = Checked(ControlState{}, {.kind = ScanKind::Angle, .from = 3, .to = 22, .step = 0.5, .seed = 4242});
+  const Scan scan =
+      test::CheckedScan(ControlState{}, {.kind = ScanKind::Angle, .from = 3, .to = 22, .step = 0.5, .seed = 4242});
   const std::vector<ExpectedRow> expected = ExpectScan(scan);
   std::mt19937_64 random(4242);
   const std::vector<MeasuredRow> counts = MeasureScan(scan);

@@ -9,18 +9,13 @@
 #include <string>
 
 #include "engine/csv_dialect.h"
+#include "tests/support/checked_scan.h"
 
 namespace velmora {
 namespace {
 
-Scan Checked(const ControlState& state, const ScanSettings& settings) {
-  const Result<Scan> scan = CheckScan(state, settings);
-  EXPECT_TRUE(scan.Ok()) << scan.Error();
-  return scan.Value();
-}
-
 MeasurementRecord Measured(const ControlState& state, const ScanSettings& settings, Language language) {
-  const Scan scan = Checked(state, settings);
+  const Scan scan = test::CheckedScan(state, settings);
   return {scan, "2025-03-14", MeasureScan(scan), language};
 }
 
@@ -36,14 +31,14 @@ MeasurementRecord HandMade(Language language) {
   state.filterOn = true;
   state.material = FilterMaterial::Nickel;
   state.thicknessPosition = 15;
-  const Scan scan = Checked(state, {.kind = ScanKind::Voltage,
-                                    .from = 20,
-                                    .to = 21,
-                                    .step = 0.5,
-                                    .angleDegrees = 15.9,
-                                    .gateTimeS = 2,
-                                    .deadTime = true,
-                                    .seed = 4294967295u});
+  const Scan scan = test::CheckedScan(state, {.kind = ScanKind::Voltage,
+                                              .from = 20,
+                                              .to = 21,
+                                              .step = 0.5,
+                                              .angleDegrees = 15.9,
+                                              .gateTimeS = 2,
+                                              .deadTime = true,
+                                              .seed = 4294967295u});
   return {scan, "14. März 2025", {{20, 0}, {20.5, 9}, {21, 2500}}, language};
 }
 

@@ -39,7 +39,7 @@ class PngWriterTest : public testing::Test {
   fs::path dir_;
 };
 
-DiagramBitmap Pattern() {
+DiagramBitmap CoordinateColours() {
   DiagramBitmap bitmap;
   for (int y = 0; y < bitmap.Height(); ++y)
     for (int x = 0; x < bitmap.Width(); ++x)
@@ -50,7 +50,7 @@ DiagramBitmap Pattern() {
 
 TEST_F(PngWriterTest, WritesAnImageThatReadsBackUnchanged) {
   const fs::path path = dir_ / "diagram.png";
-  const DiagramBitmap bitmap = Pattern();
+  const DiagramBitmap bitmap = CoordinateColours();
   const Result<void> result = WritePng(bitmap, path);
   ASSERT_TRUE(result) << result.Error();
   const Result<DiagramBitmap> back = DecodePng(Read(path));
@@ -74,7 +74,7 @@ TEST_F(PngWriterTest, ReportsFailureAndLeavesNothingBehind) {
       {"target is a folder", dir_ / "occupied"},
   };
   for (const Case& c : cases) {
-    const Result<void> result = WritePng(Pattern(), c.path);
+    const Result<void> result = WritePng(CoordinateColours(), c.path);
     EXPECT_FALSE(result) << c.name;
     EXPECT_FALSE(result.Error().empty()) << c.name;
   }

@@ -20,7 +20,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // Gradients, noise and flat areas, so that each row filter has work to do.
-DiagramBitmap Pattern() {
+DiagramBitmap GradientsNoiseAndFlats() {
   DiagramBitmap bitmap;
   std::uint32_t noise = 7;
   for (int y = 0; y < bitmap.Height(); ++y) {
@@ -150,7 +150,7 @@ TEST(RgbPngDecoder, ReadsEveryRowFilterAndBlockTypeLibpngWrites) {
       {"stored blocks", PNG_ALL_FILTERS, 0, Z_DEFAULT_STRATEGY},
       {"fixed Huffman", PNG_ALL_FILTERS, 9, Z_FIXED},
   };
-  const DiagramBitmap picture = Pattern();
+  const DiagramBitmap picture = GradientsNoiseAndFlats();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Bytes png = EncodeWithLibpng(picture, c.filters, c.level, c.strategy);
