@@ -437,7 +437,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_station_layout_json() {
 // velmora_station_stored_file.
 EMSCRIPTEN_KEEPALIVE void velmora_station_create() {
   if (form == nullptr || station != nullptr) return;
-  station = std::make_unique<velmora::form::Station>(stationView, *form);
+  station = std::make_unique<velmora::form::Station>(stationView, *form, pageLanguage);
   if (!storedFromPage.empty()) station->RestoreSession(storedFromPage);
   storedFromPage.clear();
 }

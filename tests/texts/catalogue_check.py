@@ -54,10 +54,6 @@ ALLOWED = [
     ("engine/control_options.cpp", "", "refusals of options, German beside English"),
     ("engine/scan_options.cpp", "", "refusal of --scan, German beside English"),
     ("engine/scan_texts.cpp", "", "refusals of scans, German beside English"),
-    # The station's texts: German patterns with numbered places, in one
-    # file, the next to move into the catalogue.
-    ("form/station_texts.cpp", "", "the measuring station's lines, in one table of patterns"),
-    ("form/evaluation_texts.cpp", "", "the evaluation's lines in the station, in one table of patterns"),
     # What screen readers read beyond the captions: one table, German
     # today, the next to move into the catalogue.
     ("form/accessible_texts.h", "", "the accessible names and the diagram's text alternative, in one table"),
