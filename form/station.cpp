@@ -378,7 +378,7 @@ Result<Scan> Station::CheckShown() const {
   if (!ParseSeed(Text(Control::SeedEdit))) {
     return Result<Scan>::Failure(texts::SeedNotValid(language_, Text(Control::SeedEdit)));
   }
-  return CheckScan(form_.ReadControlState(), SettingsShown());
+  return CheckScan(form_.ReadControlState(), SettingsShown(), language_);
 }
 
 void Station::SettingsEdited() {

@@ -278,15 +278,16 @@ EMSCRIPTEN_KEEPALIVE void velmora_diagram_key(const char* id) {
 // next of these calls.
 EMSCRIPTEN_KEEPALIVE const char* velmora_accessible_value(int control) {
   const auto c = Valid(control);
-  accessibleText = c && form != nullptr && !AtStation(*c) ? velmora::form::AccessibleValue(*form, *c) : "";
+  accessibleText =
+      c && form != nullptr && !AtStation(*c) ? velmora::form::AccessibleValue(*form, *c, pageLanguage) : "";
   return accessibleText.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* velmora_diagram_description() {
-  accessibleText = form != nullptr ? velmora::form::DiagramDescription(*form) : "";
+  accessibleText = form != nullptr ? velmora::form::DiagramDescription(*form, pageLanguage) : "";
   return accessibleText.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* velmora_readout_announcement() {
-  accessibleText = form != nullptr ? velmora::form::ReadoutAnnouncement(*form) : "";
+  accessibleText = form != nullptr ? velmora::form::ReadoutAnnouncement(*form, pageLanguage) : "";
   return accessibleText.c_str();
 }
 

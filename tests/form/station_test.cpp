@@ -442,6 +442,7 @@ struct LanguageCase {
   const char* gateCaption;
   const char* from;
   const char* summary;
+  const char* refusal;
   const char* status;
   const char* finished;
   const char* line;
@@ -472,6 +473,10 @@ TEST_P(StationInLanguage, ShowsItsTextsAndNumbersInTheLanguage) {
   EXPECT_EQ(station.Text(Control::GateLabel), c.gateCaption);
   EXPECT_EQ(station.Text(Control::FromEdit), c.from);
   EXPECT_EQ(station.Text(Control::ScanSummary), c.summary);
+  station.SetText(Control::StepEdit, "0");
+  EXPECT_EQ(station.Text(Control::StationMessage), c.refusal);
+  station.SetText(Control::StepEdit, "0.2");
+  EXPECT_EQ(station.Text(Control::StationMessage), "") << "a decimal comma or point, in either language";
   // 10 of the 96 steps of 5 s at 10x.
   station.Click(Control::StartButton);
   view.now += 10 * 500 + 1;
@@ -499,12 +504,14 @@ TEST_P(StationInLanguage, ShowsItsTextsAndNumbersInTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, StationInLanguage,
     ::testing::Values(LanguageCase{Language::German, " Messung einstellen ", "Torzeit Δt", "3,00",
-                                   "96 Punkte, Messzeit 8 min 0 s; bei 10×: 48 s", "10 von 96 Punkten, noch 43 s",
+                                   "96 Punkte, Messzeit 8 min 0 s; bei 10×: 48 s",
+                                   "Die Schrittweite (0,00°) muss größer als 0 sein.", "10 von 96 Punkten, noch 43 s",
                                    "Messung 1 fertig: 96 Punkte.", "1  Mo 35 kV, β 3,00–22,00°",
                                    "Messung 1, gemessen am 2025-03-14", "Bragg-Winkel β (°)", "Zählrate R (1/s)",
                                    "velmora-messung-1-Mo-35kV.csv"},
                       LanguageCase{Language::English, " Scan settings ", "Gate time Δt", "3.00",
-                                   "96 points, measuring time 8 min 0 s; at 10×: 48 s", "10 of 96 points, 43 s to go",
+                                   "96 points, measuring time 8 min 0 s; at 10×: 48 s",
+                                   "The step (0.00°) must be greater than 0.", "10 of 96 points, 43 s to go",
                                    "Scan 1 finished: 96 points.", "1  Mo 35 kV, β 3.00–22.00°",
                                    "Scan 1, measured on 2025-03-14", "Bragg angle β (°)", "Count rate R (1/s)",
                                    "velmora-scan-1-Mo-35kV.csv"}),
