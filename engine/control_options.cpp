@@ -5,10 +5,18 @@
 #include <optional>
 #include <span>
 
+#include "engine/text_catalogue.h"
+#include "engine/text_pattern.h"
+
 namespace velmora {
 namespace {
 
 constexpr std::string_view kStateOption = "--state";
+
+// The refusals of options, German as the catalogue's msgids: {0} the
+// option, {1} the argument as given.
+constexpr std::string_view kGivenTwice = Msg("Die Option »{0}« steht zweimal da.");
+constexpr std::string_view kTakesNoValue = Msg("Die Option »{0}« steht ohne Wert, nicht »{1}«.");
 
 // The option, and the value given with "=" if any.
 struct Option {
@@ -74,15 +82,13 @@ Result<bool> ControlOptions::Take(const std::vector<std::string>& args, std::siz
   if (setting == nullptr && option.name != kStateOption) return Result<bool>::Success(false);
 
   if (std::find(optionsGiven_.begin(), optionsGiven_.end(), option.name) != optionsGiven_.end()) {
-    return Result<bool>::Failure(german ? "Die Option »" + option.name + "« steht zweimal da."
-                                        : option.name + " is given twice");
+    return Result<bool>::Failure(FillPattern(Text(language_, kGivenTwice), {option.name}));
   }
   optionsGiven_.push_back(option.name);
 
   if (setting != nullptr && setting->bareOption) {
     if (option.inlineValue) {
-      return Result<bool>::Failure(german ? "Die Option »" + option.name + "« steht ohne Wert, nicht »" + args[i] + "«."
-                                          : option.name + " takes no value");
+      return Result<bool>::Failure(FillPattern(Text(language_, kTakesNoValue), {option.name, args[i]}));
     }
     Add(StatePair{std::string(setting->name), "on", true});
     return Result<bool>::Success(true);
@@ -118,8 +124,7 @@ Result<void> ControlOptions::TakeStateText(std::string_view text) {
 
 Result<void> ControlOptions::TakeOptionPairs(const std::string& option, const std::vector<StatePair>& pairs) {
   if (std::find(optionsGiven_.begin(), optionsGiven_.end(), option) != optionsGiven_.end()) {
-    return Result<void>::Failure(language_ == Language::German ? "Die Option »" + option + "« steht zweimal da."
-                                                               : option + " is given twice");
+    return Result<void>::Failure(FillPattern(Text(language_, kGivenTwice), {option}));
   }
   optionsGiven_.push_back(option);
   for (const StatePair& pair : pairs) Add(pair);

@@ -5,6 +5,8 @@
 
 #include "engine/scan_state_settings.h"
 #include "engine/state_text.h"
+#include "engine/text_catalogue.h"
+#include "engine/text_pattern.h"
 
 namespace velmora {
 namespace {
@@ -45,6 +47,10 @@ std::string KindWords(std::string_view separator) {
 
 constexpr std::string_view kScanOption = "--scan";
 constexpr std::string_view kScanExample = "angle:3:22:0.2";
+// The refusal of a --scan value, German as the catalogue's msgid: {0} the
+// kinds, {1} the example, {2} the value as given.
+constexpr std::string_view kScanRefused =
+    Msg("Die Option »--scan« erwartet ART:VON:BIS:SCHRITT mit ART {0} und Zahlen, etwa --scan {1}, nicht »{2}«.");
 
 // The pairs of --scan KIND:FROM:TO:STEP, or why the value is not that.
 Result<std::vector<StatePair>> ScanPairs(const std::string& value, Language language) {
@@ -68,14 +74,10 @@ Result<std::vector<StatePair>> ScanPairs(const std::string& value, Language lang
   if (pairs.size() == 4) return Result<std::vector<StatePair>>::Success(std::move(pairs));
   // Quoted as the user wrote it, at most 40 bytes of it.
   const std::string shown = value.size() > 40 ? value.substr(0, 40) + "..." : value;
-  if (language == Language::German) {
-    return Result<std::vector<StatePair>>::Failure("Die Option »--scan« erwartet ART:VON:BIS:SCHRITT mit ART " +
-                                                   KindWords(", ") + " und Zahlen, etwa --scan " +
-                                                   std::string(kScanExample) + ", nicht »" + shown + "«.");
-  }
-  return Result<std::vector<StatePair>>::Failure("--scan accepts KIND:FROM:TO:STEP with KIND " + KindWords("|") +
-                                                 " and numbers, e.g. --scan " + std::string(kScanExample) + ", not '" +
-                                                 shown + "'");
+  // The kinds listed as the language's sentence lists them.
+  const std::string kinds = KindWords(language == Language::German ? ", " : "|");
+  return Result<std::vector<StatePair>>::Failure(
+      FillPattern(Text(language, kScanRefused), {kinds, kScanExample, shown}));
 }
 
 }  // namespace

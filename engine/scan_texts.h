@@ -1,10 +1,12 @@
 #pragma once
 // Every text of the counting scans and their measurement records that a
-// user reads: why a scan cannot be measured (German, as the window, or
-// English, as the export tool), why a file is no measurement record
-// (German). The patterns in scan_texts.cpp carry numbered places ({0}, {1},
-// ...) for the values, ready for a message catalogue. The values come
-// formatted (numbers with the language's decimal separator and their unit).
+// user reads: why a scan cannot be measured (in the language asked for:
+// the window's, or the export tool's), why a file is no measurement record
+// (German so far: the reader has no language yet; the catalogue holds the
+// English). The patterns in scan_texts.cpp are the catalogue's German
+// msgids with numbered places ({0}, {1}, ...) for the values
+// (engine/text_catalogue.h). The values come formatted (numbers with the
+// language's decimal separator and their unit).
 
 #include <string>
 #include <string_view>

@@ -44,9 +44,9 @@ Control NamedBy(Control c) {
   }
 }
 
-std::string_view AxisUnit(AxisMode axis) {
+std::string_view AxisUnit(AxisMode axis, Language language) {
   switch (axis) {
-    case AxisMode::Angle: return kAccessibleTexts.angleUnit;
+    case AxisMode::Angle: return Text(language, kAccessibleTexts.angleUnit);
     case AxisMode::Wavelength: return kAccessibleTexts.wavelengthUnit;
     case AxisMode::Energy: return kAccessibleTexts.energyUnit;
   }
@@ -65,8 +65,8 @@ std::string WithUnit(std::string_view number, std::string_view unit) {
   return text;
 }
 
-std::string CaptionOf(Meaning meaning, int value) {
-  return std::string(Trimmed(RowOf(RadioFor(meaning, value)).caption));
+std::string CaptionOf(Meaning meaning, int value, Language language) {
+  return std::string(Trimmed(Text(language, RowOf(RadioFor(meaning, value)).caption)));
 }
 
 // The tube current of a slider position: 0.02 mA a step.
@@ -87,7 +87,7 @@ Extended AxisEnd(AxisMode axis, int energyScale) {
 
 // The first-order K lines and tungsten's L lines that the voltage excites,
 // in the axis' unit, where the diagram's sweeps place them.
-std::string LinesText(const ControlState& state, char separator) {
+std::string LinesText(const ControlState& state, char separator, Language language) {
   const AnodeData& data = AnodeDataOf(state.anode);
   const AnodeRecord energies = RecordOf(LoadEnergyLineTable(), state.anode);
   const AnodeRecord angles = RecordOf(LoadAngleLineTable(LatticeSpacingMetres(state.crystal, state.axis)), state.anode);
@@ -119,35 +119,37 @@ std::string LinesText(const ControlState& state, char separator) {
     text += ' ';
     text += FormatFixed1(at, separator);
   }
-  if (text.empty()) return std::string(kAccessibleTexts.noLines);
-  return std::string(kAccessibleTexts.linesAt) + text + ' ' + std::string(AxisUnit(state.axis)) + '.';
+  if (text.empty()) return std::string(Text(language, kAccessibleTexts.noLines));
+  return std::string(Text(language, kAccessibleTexts.linesAt)) + text + ' ' +
+         std::string(AxisUnit(state.axis, language)) + '.';
 }
 
 }  // namespace
 
-std::string AccessibleName(Control c) {
+std::string AccessibleName(Control c, Language language) {
+  const auto text = [language](std::string_view msgid) { return std::string(Trimmed(Text(language, msgid))); };
   const Control label = NamedBy(c);
-  if (label != kWindow) return std::string(Trimmed(RowOf(label).caption));
+  if (label != kWindow) return text(RowOf(label).caption);
   switch (c) {
-    case Control::Edit4: return std::string(kAccessibleTexts.horizontalReadout);
-    case Control::Edit5: return std::string(kAccessibleTexts.heightReadout);
-    case Control::PaintBox1: return std::string(kAccessibleTexts.diagram);
-    case Control::UpDown1: return std::string(kAccessibleTexts.energyScale);
-    case Control::ChartBox: return std::string(kAccessibleTexts.chart);
-    case Control::EvaluationChart: return std::string(kAccessibleTexts.evaluationChart);
-    case Control::EvaluationTable: return std::string(Trimmed(RowOf(Control::EvaluationHeading).caption));
-    case Control::RunProgress: return std::string(kAccessibleTexts.progress);
-    case Control::ScanList: return std::string(Trimmed(RowOf(Control::ScansHeading).caption));
+    case Control::Edit4: return text(kAccessibleTexts.horizontalReadout);
+    case Control::Edit5: return text(kAccessibleTexts.heightReadout);
+    case Control::PaintBox1: return text(kAccessibleTexts.diagram);
+    case Control::UpDown1: return text(kAccessibleTexts.energyScale);
+    case Control::ChartBox: return text(kAccessibleTexts.chart);
+    case Control::EvaluationChart: return text(kAccessibleTexts.evaluationChart);
+    case Control::EvaluationTable: return text(RowOf(Control::EvaluationHeading).caption);
+    case Control::RunProgress: return text(kAccessibleTexts.progress);
+    case Control::ScanList: return text(RowOf(Control::ScansHeading).caption);
     default: break;
   }
   const LayoutRow& row = RowOf(c);
   if (row.kind == Kind::Panel || row.kind == Kind::Shape || row.kind == Kind::Picture) return {};
-  return std::string(Trimmed(row.caption));
+  return text(row.caption);
 }
 
-std::string_view AccessibleDescription(Control c) {
-  if (c == Control::PaintBox1) return kAccessibleTexts.diagramKeys;
-  return RowOf(c).hint;
+std::string_view AccessibleDescription(Control c, Language language) {
+  if (c == Control::PaintBox1) return Text(language, kAccessibleTexts.diagramKeys);
+  return Text(language, RowOf(c).hint);
 }
 
 std::string_view AriaRole(Control c) {
@@ -165,7 +167,7 @@ std::string_view AriaRole(Control c) {
   }
 }
 
-std::string AccessibleValue(const Form& form, Control c) {
+std::string AccessibleValue(const Form& form, Control c, Language language) {
   const ControlState state = form.ReadControlState();
   switch (c) {
     case Control::ScrollBar1:
@@ -175,45 +177,47 @@ std::string AccessibleValue(const Form& form, Control c) {
                       kAccessibleTexts.currentUnit);
     case Control::ScrollBar4:
     case Control::Edit3: return WithUnit(form.Text(Control::Edit3), kAccessibleTexts.thicknessUnit);
-    case Control::Edit4: return WithUnit(form.Text(Control::Edit4), AxisUnit(state.axis));
+    case Control::Edit4: return WithUnit(form.Text(Control::Edit4), AxisUnit(state.axis, language));
     case Control::Edit5: return WithUnit(form.Text(Control::Edit5), {});
     case Control::UpDown1:
-      return std::string(kAccessibleTexts.energyScaleValue) + ' ' + std::to_string(form.Position(Control::UpDown1));
+      return std::string(Text(language, kAccessibleTexts.energyScaleValue)) + ' ' +
+             std::to_string(form.Position(Control::UpDown1));
     default: return {};
   }
 }
 
-std::string DiagramDescription(const Form& form) {
+std::string DiagramDescription(const Form& form, Language language) {
   const ControlState state = form.ReadControlState();
   const char separator = form.DecimalSeparator();
-  const AccessibleTexts& t = kAccessibleTexts;
-  std::string text(t.spectrumOf);
-  text += ' ' + CaptionOf(Meaning::Anode, static_cast<int>(state.anode));
-  text += ", " + AccessibleValue(form, Control::ScrollBar1);
-  text += ", " + std::string(t.current) + ' ' + AccessibleValue(form, Control::ScrollBar2);
+  const auto t = [language](std::string_view msgid) { return std::string(Text(language, msgid)); };
+  const AccessibleTexts& k = kAccessibleTexts;
+  std::string text = t(k.spectrumOf);
+  text += ' ' + CaptionOf(Meaning::Anode, static_cast<int>(state.anode), language);
+  text += ", " + AccessibleValue(form, Control::ScrollBar1, language);
+  text += ", " + t(k.current) + ' ' + AccessibleValue(form, Control::ScrollBar2, language);
   if (state.axis == AxisMode::Angle) {
-    text += ", " + std::string(t.crystal) + ' ' + CaptionOf(Meaning::Crystal, static_cast<int>(state.crystal));
+    text += ", " + t(k.crystal) + ' ' + CaptionOf(Meaning::Crystal, static_cast<int>(state.crystal), language);
   }
-  text += ". " + std::string(t.axisFrom) + ' ' + CaptionOf(Meaning::Axis, static_cast<int>(state.axis));
-  text += ", 0 " + std::string(t.to) + ' ' + FormatFixed1(AxisEnd(state.axis, state.energyScale), separator) + ' ' +
-          std::string(AxisUnit(state.axis));
+  text += ". " + t(k.axisFrom) + ' ' + CaptionOf(Meaning::Axis, static_cast<int>(state.axis), language);
+  text += ", 0 " + t(k.to) + ' ' + FormatFixed1(AxisEnd(state.axis, state.energyScale), separator) + ' ' +
+          std::string(AxisUnit(state.axis, language));
   if (state.filterOn) {
-    text += ", " + std::string(t.filterOn) + ' ' +
-            CaptionOf(Meaning::FilterMaterial, static_cast<int>(state.material)) + ' ' +
-            AccessibleValue(form, Control::ScrollBar4);
-    text += ", " + std::string(t.curves) + ' ' + CaptionOf(Meaning::Curves, static_cast<int>(state.curves));
+    text += ", " + t(k.filterOn) + ' ' +
+            CaptionOf(Meaning::FilterMaterial, static_cast<int>(state.material), language) + ' ' +
+            AccessibleValue(form, Control::ScrollBar4, language);
+    text += ", " + t(k.curves) + ' ' + CaptionOf(Meaning::Curves, static_cast<int>(state.curves), language);
   } else {
-    text += ", " + std::string(t.filterOff);
+    text += ", " + t(k.filterOff);
   }
-  text += ". " + LinesText(state, separator);
+  text += ". " + LinesText(state, separator, language);
   return text;
 }
 
-std::string ReadoutAnnouncement(const Form& form) {
-  const std::string x = AccessibleValue(form, Control::Edit4);
-  const std::string height = AccessibleValue(form, Control::Edit5);
+std::string ReadoutAnnouncement(const Form& form, Language language) {
+  const std::string x = AccessibleValue(form, Control::Edit4, language);
+  const std::string height = AccessibleValue(form, Control::Edit5, language);
   if (x.empty() && height.empty()) return {};
-  return "x " + x + ", " + std::string(kAccessibleTexts.heightWord) + ' ' + height;
+  return "x " + x + ", " + std::string(Text(language, kAccessibleTexts.heightWord)) + ' ' + height;
 }
 
 }  // namespace velmora::form

@@ -5,18 +5,22 @@
 // and the line a screen reader announces when the readout changes under the
 // keyboard cursor. The desktop window gives them to Qt's accessibility, the
 // page to ARIA (through the layout JSON and the module); the texts stand
-// here once, German like every text of the program.
+// here once, German as the catalogue's msgids (engine/text_catalogue.h),
+// and come in the language asked for.
 
 #include <string>
 #include <string_view>
 
+#include "engine/language.h"
+#include "engine/text_catalogue.h"
 #include "form/controls.h"
 
 namespace velmora::form {
 
 class Form;
 
-// The texts that no caption of the layout holds.
+// The texts that no caption of the layout holds (msgids; the units and
+// symbols are alike in every language).
 struct AccessibleTexts {
   std::string_view horizontalReadout;  // Edit4, beside the end of the x axis
   std::string_view heightReadout;      // Edit5, beside the intensity axis
@@ -46,67 +50,65 @@ struct AccessibleTexts {
   std::string_view curves;
   std::string_view noLines;  // below the excitation voltage of the K lines
   std::string_view linesAt;  // followed by the lines
-  std::string_view and_;
 };
 
 inline constexpr AccessibleTexts kAccessibleTexts = {
-    .horizontalReadout = "Ablesung auf der x-Achse",
-    .heightReadout = "Ablesung der Höhe über der x-Achse",
-    .diagram = "Diagramm",
-    .energyScale = "Skalierung der Energieachse",
-    .chart = "Grafik der Messungen",
-    .evaluationChart = "Grafik der Auswertung",
-    .progress = "Fortschritt der Messung",
-    .diagramKeys =
-        "Pfeiltasten bewegen den Ablesepunkt über das Diagramm, mit Umschalt in Zehnerschritten; "
-        "Pos1 und Ende springen an die Enden der x-Achse; die Menütaste öffnet das Menü.",
-    .heightWord = "Höhe",
+    .horizontalReadout = Msg("Ablesung auf der x-Achse"),
+    .heightReadout = Msg("Ablesung der Höhe über der x-Achse"),
+    .diagram = Msg("Diagramm"),
+    .energyScale = Msg("Skalierung der Energieachse"),
+    .chart = Msg("Grafik der Messungen"),
+    .evaluationChart = Msg("Grafik der Auswertung"),
+    .progress = Msg("Fortschritt der Messung"),
+    .diagramKeys = Msg("Pfeiltasten bewegen den Ablesepunkt über das Diagramm, mit Umschalt in Zehnerschritten; "
+                       "Pos1 und Ende springen an die Enden der x-Achse; die Menütaste öffnet das Menü."),
+    .heightWord = Msg("Höhe"),
     .voltageUnit = "kV",
     .currentUnit = "mA",
     .thicknessUnit = "mm",
-    .angleUnit = "Grad",
+    .angleUnit = Msg("Grad"),
     .wavelengthUnit = "pm",
     .energyUnit = "keV",
-    .energyScaleValue = "Stufe",
-    .spectrumOf = "Spektrum der Röntgenröhre, Anode",
-    .current = "Röhrenstrom",
-    .crystal = "Drehkristall",
-    .axisFrom = "x-Achse",
-    .to = "bis",
-    .filterOff = "ohne Filter",
-    .filterOn = "Filter",
-    .curves = "Kurven",
-    .noLines = "Die Spannung regt keine charakteristischen Linien an.",
-    .linesAt = "Charakteristische Linien bei",
-    .and_ = "und",
+    .energyScaleValue = Msg("Stufe"),
+    .spectrumOf = Msg("Spektrum der Röntgenröhre, Anode"),
+    .current = Msg("Röhrenstrom"),
+    .crystal = Msg("Drehkristall"),
+    .axisFrom = Msg("x-Achse"),
+    .to = Msg("bis"),
+    .filterOff = Msg("ohne Filter"),
+    .filterOn = Msg("Filter"),
+    .curves = Msg("Kurven"),
+    .noLines = Msg("Die Spannung regt keine charakteristischen Linien an."),
+    .linesAt = Msg("Charakteristische Linien bei"),
 };
 
 // The name a screen reader gives the control: its caption without the
 // padding spaces, for a box or a bar the caption of the label that says
 // what it sets, for the rest a text of kAccessibleTexts. Empty for controls
 // that only decorate (outlines, panels, the overlay pictures' frames).
-std::string AccessibleName(Control c);
+std::string AccessibleName(Control c, Language language);
 
 // A longer help where the control has one: its hint, the diagram's keys.
-std::string_view AccessibleDescription(Control c);
+std::string_view AccessibleDescription(Control c, Language language);
 
 // The control's ARIA role for the page; the desktop's widgets have theirs
 // from Qt. Empty for controls that are no more than what they show.
 std::string_view AriaRole(Control c);
 
-// The value as a screen reader reads it, with its unit: "35 kV" for the
+// The value as a screen reader reads it, with its unit (numbers with the
+// form's decimal separator, which follows the same language): "35 kV" for the
 // voltage bar and box, "0,62 mA" for the tube current, "0,05 mm" for the
 // foil, the readout boxes' numbers with the axis' unit; empty where the
 // control has none (buttons, and boxes showing nothing).
-std::string AccessibleValue(const Form& form, Control c);
+std::string AccessibleValue(const Form& form, Control c, Language language);
 
 // The diagram's text alternative: anode, voltage, current, crystal, axis
 // and its range, the filter and the curves shown, and where the anode's
 // characteristic lines stand on the axis (those the voltage excites).
-std::string DiagramDescription(const Form& form);
+std::string DiagramDescription(const Form& form, Language language);
 
 // What is announced politely when the readout changes under the keyboard
 // cursor: "x 7,05 Grad, Höhe 102,3".
-std::string ReadoutAnnouncement(const Form& form);
+std::string ReadoutAnnouncement(const Form& form, Language language);
 
 }  // namespace velmora::form

@@ -28,7 +28,7 @@ std::vector<ChartPoint> Line(double slope, double intercept, double from, double
 
 void DuaneHuntChart(const EvaluationPage& page, const EvaluationReport& report, ChartModel& model) {
   ChartSeries s;
-  s.legend = texts::SeriesName(EvaluationKind::DuaneHunt, 0);
+  s.legend = texts::SeriesName(page.TextLanguage(), EvaluationKind::DuaneHunt, 0);
   for (int i = 0; i < static_cast<int>(report.rows.size()); ++i) {
     const EvaluationRow& row = report.rows[i];
     if (!row.value) continue;
@@ -47,7 +47,7 @@ void DuaneHuntChart(const EvaluationPage& page, const EvaluationReport& report, 
 
 void IsochromatChart(const EvaluationPage& page, const EvaluationReport& report, ChartModel& model) {
   ChartSeries s;
-  s.legend = texts::SeriesName(EvaluationKind::Isochromat, 0);
+  s.legend = texts::SeriesName(page.TextLanguage(), EvaluationKind::Isochromat, 0);
   for (int i = 0; i < static_cast<int>(report.rows.size()); ++i) {
     const EvaluationRow& row = report.rows[i];
     if (!row.value) continue;
@@ -75,7 +75,7 @@ void MoseleyChart(const EvaluationPage& page, const EvaluationReport& report, Ch
   ChartSeries series[3];
   for (int k = 0; k < 3; ++k) {
     series[k].slot = k;
-    series[k].legend = texts::SeriesName(kind, k);
+    series[k].legend = texts::SeriesName(page.TextLanguage(), kind, k);
   }
   for (int i = 0; i < static_cast<int>(report.rows.size()); ++i) {
     const EvaluationRow& row = report.rows[i];
@@ -108,7 +108,7 @@ void MoseleyChart(const EvaluationPage& page, const EvaluationReport& report, Ch
 
 void LatticeChart(const EvaluationPage& page, const EvaluationReport& report, ChartModel& model) {
   ChartSeries s;
-  s.legend = texts::SeriesName(EvaluationKind::LatticeSpacing, 0);
+  s.legend = texts::SeriesName(page.TextLanguage(), EvaluationKind::LatticeSpacing, 0);
   for (int i = 0; i < static_cast<int>(report.rows.size()); ++i) {
     const EvaluationRow& row = report.rows[i];
     if (!row.value) continue;
@@ -133,7 +133,7 @@ void AbsorptionChart(const EvaluationPage& page, const EvaluationReport& report,
     const Scan& scan = session.record.scan;
     ChartSeries s;
     s.slot = static_cast<int>(model.series.size()) % kMarkSlots;
-    s.legend = texts::EvaluatedScanName(session.number);
+    s.legend = texts::EvaluatedScanName(page.TextLanguage(), session.number);
     s.xFrom = scan.RowValue(0);
     s.xTo = scan.RowValue(scan.rows - 1);
     for (const MeasuredRow& r : session.record.rows) {
@@ -162,10 +162,10 @@ void AbsorptionChart(const EvaluationPage& page, const EvaluationReport& report,
 
 ChartModel ResultChartModel(const EvaluationPage& page) {
   ChartModel model;
-  model.decimalSeparator = texts::kDecimal;
-  model.xTitle = texts::ResultXTitle(page.Kind());
-  model.yTitle = texts::ResultYTitle(page.Kind());
-  model.emptyText = page.Report() ? std::string(texts::NoPointsChart()) : page.Report().Error();
+  model.decimalSeparator = DecimalSeparator(page.TextLanguage());
+  model.xTitle = texts::ResultXTitle(page.TextLanguage(), page.Kind());
+  model.yTitle = texts::ResultYTitle(page.TextLanguage(), page.Kind());
+  model.emptyText = page.Report() ? std::string(texts::NoPointsChart(page.TextLanguage())) : page.Report().Error();
   if (!page.Report()) return model;
   const EvaluationReport& report = page.Report().Value();
   switch (page.Kind()) {

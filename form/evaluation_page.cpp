@@ -30,9 +30,9 @@ std::optional<double> ParseTyped(std::string_view text) {
   return ParseDecimal(point, '.');
 }
 
-std::string ValueText(const Scan& scan, double value) {
+std::string ValueText(const Scan& scan, double value, Language language) {
   const ScanQuantityGrid grid = GridOf(scan.settings.kind, scan.state.material);
-  return FormatFixedUnits(std::llround(value * grid.unitsPerOne), grid.decimals, texts::kDecimal);
+  return FormatFixedUnits(std::llround(value * grid.unitsPerOne), grid.decimals, DecimalSeparator(language));
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ bool SuitsEvaluation(const SessionScan& scan, EvaluationKind kind) {
 }
 
 EvaluationPage::EvaluationPage(const ScanSession& session)
-    : session_(session), report_(Result<EvaluationReport>::Failure(texts::NoSuitableScans(kind_))) {
+    : session_(session), report_(Result<EvaluationReport>::Failure(texts::NoSuitableScans(TextLanguage(), kind_))) {
   used_ = DefaultUsed();
   Evaluate();
 }
@@ -108,7 +108,7 @@ void EvaluationPage::SessionChanged() {
 
 void EvaluationPage::Evaluate() {
   if (used_.empty()) {
-    report_ = Result<EvaluationReport>::Failure(texts::NoSuitableScans(kind_));
+    report_ = Result<EvaluationReport>::Failure(texts::NoSuitableScans(TextLanguage(), kind_));
     return;
   }
   std::vector<NamedScan> scans;
@@ -116,12 +116,12 @@ void EvaluationPage::Evaluate() {
   for (int i = 0; i < static_cast<int>(used_.size()); ++i) {
     const SessionScan* s = session_.Find(used_[i]);
     assert(s != nullptr && "the scans used are the session's");
-    scans.push_back({texts::EvaluatedScanName(s->number), RowsOfRecord(s->record)});
+    scans.push_back({texts::EvaluatedScanName(TextLanguage(), s->number), RowsOfRecord(s->record)});
     for (const Choice& c : choices_) {
       if (c.number == s->number) ranges.push_back({{i, c.item}, c.range});
     }
   }
-  report_ = EvaluateScans(kind_, scans, ranges, Language::German);
+  report_ = EvaluateScans(kind_, scans, ranges, TextLanguage());
 }
 
 std::vector<EvaluationTableRow> EvaluationPage::Table() const {
@@ -132,16 +132,16 @@ std::vector<EvaluationTableRow> EvaluationPage::Table() const {
     const SessionScan* s = ScanOfRow(i);
     EvaluationTableRow shown;
     shown.scanNumber = s->number;
-    shown.scan = texts::EvaluatedScanName(s->number);
+    shown.scan = texts::EvaluatedScanName(TextLanguage(), s->number);
     shown.point = row.label;
     shown.value = row.valueText;
     shown.found = row.value.has_value();
     shown.rangeChanged = RangeChanged(i);
     if (row.range) {
       const Scan& scan = s->record.scan;
-      shown.range = texts::RangeText(ValueText(scan, row.range->from), ValueText(scan, row.range->to),
-                                     texts::UnitOf(scan.settings.kind));
-      if (shown.rangeChanged) shown.range += texts::ChangedMark();
+      shown.range = texts::RangeText(ValueText(scan, row.range->from, TextLanguage()),
+                                     ValueText(scan, row.range->to, TextLanguage()), texts::UnitOf(scan.settings.kind));
+      if (shown.rangeChanged) shown.range += texts::ChangedMark(TextLanguage());
     }
     table.push_back(std::move(shown));
   }
@@ -189,18 +189,19 @@ void EvaluationPage::SetRange(int row, ScanRange range) {
 
 Result<void> EvaluationPage::SetRangeText(int row, std::string_view from, std::string_view to) {
   const SessionScan* s = ScanOfRow(row);
-  if (s == nullptr) return Result<void>::Failure(std::string(texts::NoRowChosen()));
+  if (s == nullptr) return Result<void>::Failure(std::string(texts::NoRowChosen(TextLanguage())));
   const std::optional<double> a = ParseTyped(from);
   const std::optional<double> b = ParseTyped(to);
-  if (!a || !b) return Result<void>::Failure(std::string(texts::RangeNotANumber()));
+  if (!a || !b) return Result<void>::Failure(std::string(texts::RangeNotANumber(TextLanguage())));
   const Scan& scan = s->record.scan;
   const double first = scan.RowValue(0);
   const double last = scan.RowValue(static_cast<int>(s->record.rows.size()) - 1);
   if (*a < first || *b > last) {
-    return Result<void>::Failure(
-        texts::RangeOutsideScan(ValueText(scan, first), ValueText(scan, last), texts::UnitOf(scan.settings.kind)));
+    return Result<void>::Failure(texts::RangeOutsideScan(TextLanguage(), ValueText(scan, first, TextLanguage()),
+                                                         ValueText(scan, last, TextLanguage()),
+                                                         texts::UnitOf(scan.settings.kind)));
   }
-  if (!(*a < *b)) return Result<void>::Failure(std::string(texts::RangeReversed()));
+  if (!(*a < *b)) return Result<void>::Failure(std::string(texts::RangeReversed(TextLanguage())));
   SetRange(row, {*a, *b});
   return Result<void>::Success();
 }
@@ -222,16 +223,16 @@ void EvaluationPage::RestoreAllProposals() {
 
 ChartModel EvaluationPage::RangeChartModel() const {
   ChartModel model;
-  model.decimalSeparator = texts::kDecimal;
-  model.emptyText = std::string(texts::NoRowChosen());
+  model.decimalSeparator = DecimalSeparator(TextLanguage());
+  model.emptyText = std::string(texts::NoRowChosen(TextLanguage()));
   const SessionScan* s = ScanOfRow(selectedRow_);
   if (s == nullptr) return model;
   const Scan& scan = s->record.scan;
-  model.xTitle = texts::XTitleOf(scan.settings.kind);
-  model.yTitle = texts::RateTitle();
+  model.xTitle = texts::XTitleOf(TextLanguage(), scan.settings.kind);
+  model.yTitle = texts::RateTitle(TextLanguage());
   ChartSeries series;
   series.slot = std::max(s->slot, 0);
-  series.legend = ScanLine(*s);
+  series.legend = ScanLine(*s, TextLanguage());
   series.xFrom = scan.RowValue(0);
   series.xTo = scan.RowValue(scan.rows - 1);
   for (const MeasuredRow& r : s->record.rows) {

@@ -61,6 +61,8 @@ class EvaluationPage {
   void ChooseKind(EvaluationKind kind);
   EvaluationKind Kind() const { return kind_; }
   const ScanSession& Session() const { return session_; }
+  // The language of its texts and numbers: the session's.
+  Language TextLanguage() const { return session_.TextLanguage(); }
   // The session's scans that suit the evaluation, in the session's order.
   std::vector<int> Candidates() const;
   // The scans it takes, in the session's order.

@@ -9,21 +9,27 @@
 namespace velmora::form {
 namespace {
 
-constexpr CsvDialect kDialect = DialectOf(Language::German);
-
-// Appends the fields as one line; no field holds the separator.
-void AppendLine(std::string& out, std::initializer_list<std::string_view> fields) {
+// Appends the fields as one line; a field that holds the separator or a
+// quotation mark is quoted, its quotation marks doubled (the way
+// spreadsheets read it).
+void AppendLine(std::string& out, const CsvDialect& dialect, std::initializer_list<std::string_view> fields) {
   bool first = true;
   for (std::string_view field : fields) {
-    assert(field.find(kDialect.fieldSeparator) == std::string_view::npos && "a field without the separator");
-    if (!first) out += kDialect.fieldSeparator;
-    out += field;
+    if (!first) out += dialect.fieldSeparator;
     first = false;
+    if (field.find_first_of(std::string{dialect.fieldSeparator, '"'}) == std::string_view::npos) {
+      out += field;
+      continue;
+    }
+    out += '"';
+    for (char c : field) {
+      if (c == '"') out += '"';
+      out += c;
+    }
+    out += '"';
   }
   out += '\n';
 }
-
-std::string Number(double value) { return FormatShortest(value, kDialect.decimalSeparator); }
 
 // The settings lines of the scan's record, from its anode to its date.
 std::string_view SettingsLines(const std::string& recordText) {
@@ -49,46 +55,48 @@ std::string EvaluationReportText(const EvaluationPage& page) {
 std::string EvaluationReportCsv(const EvaluationPage& page) {
   if (!page.Report()) return {};
   const EvaluationReport& report = page.Report().Value();
+  const Language language = page.TextLanguage();
+  const CsvDialect dialect = DialectOf(language);
+  const auto numberText = [&](double value) { return FormatShortest(value, dialect.decimalSeparator); };
   std::string out(kUtf8ByteOrderMark);
-  out += texts::ReportFirstLine();
+  AppendLine(out, dialect, {texts::ReportName(language), "Version 1"});
+  AppendLine(out, dialect, {texts::ReportKindField(language), texts::EvaluationName(language, page.Kind())});
   out += '\n';
-  AppendLine(out, {texts::ReportKindField(), texts::EvaluationName(page.Kind())});
+  out += texts::ReportPointsHeading(language);
   out += '\n';
-  out += texts::ReportPointsHeading();
-  out += '\n';
-  std::string columns(texts::ReportColumns(page.Kind()));
+  std::string columns(texts::ReportColumns(language, page.Kind()));
   for (char& c : columns) {
-    if (c == '\t') c = kDialect.fieldSeparator;
+    if (c == '\t') c = dialect.fieldSeparator;
   }
   out += columns + '\n';
   const bool withEnergy = page.Kind() == EvaluationKind::MoseleyLines || page.Kind() == EvaluationKind::MoseleyEdges;
   for (int i = 0; i < static_cast<int>(report.rows.size()); ++i) {
     const EvaluationRow& row = report.rows[i];
-    const std::string name = texts::EvaluatedScanName(page.ScanOfRow(i)->number);
-    const std::string from = row.range ? Number(row.range->from) : "";
-    const std::string to = row.range ? Number(row.range->to) : "";
-    const std::string value = row.value ? Number(row.value->value) : "";
-    const std::string sigma = row.value ? Number(row.value->sigma) : "";
+    const std::string name = texts::EvaluatedScanName(language, page.ScanOfRow(i)->number);
+    const std::string from = row.range ? numberText(row.range->from) : "";
+    const std::string to = row.range ? numberText(row.range->to) : "";
+    const std::string value = row.value ? numberText(row.value->value) : "";
+    const std::string sigma = row.value ? numberText(row.value->sigma) : "";
     if (withEnergy) {
-      const std::string energy = row.energyEv ? Number(row.energyEv->value) : "";
-      const std::string energySigma = row.energyEv ? Number(row.energyEv->sigma) : "";
-      AppendLine(out, {name, row.label, from, to, value, sigma, energy, energySigma, row.valueText});
+      const std::string energy = row.energyEv ? numberText(row.energyEv->value) : "";
+      const std::string energySigma = row.energyEv ? numberText(row.energyEv->sigma) : "";
+      AppendLine(out, dialect, {name, row.label, from, to, value, sigma, energy, energySigma, row.valueText});
     } else {
-      AppendLine(out, {name, row.label, from, to, value, sigma, row.valueText});
+      AppendLine(out, dialect, {name, row.label, from, to, value, sigma, row.valueText});
     }
   }
   out += '\n';
-  out += texts::ReportResultHeading();
+  out += texts::ReportResultHeading(language);
   out += '\n';
-  for (const std::string& line : report.resultLines) AppendLine(out, {line});
+  for (const std::string& line : report.resultLines) AppendLine(out, dialect, {line});
   out += '\n';
-  out += texts::ReportScansHeading();
+  out += texts::ReportScansHeading(language);
   out += '\n';
   for (int number : page.Used()) {
     MeasurementRecord record = page.Session().Find(number)->record;
-    record.language = Language::German;
+    record.language = language;
     out += '\n';
-    out += texts::EvaluatedScanName(number);
+    out += texts::EvaluatedScanName(language, number);
     out += '\n';
     out += SettingsLines(WriteMeasurementRecord(record));
   }

@@ -159,8 +159,8 @@ void ControlObject(Json& j, const LayoutRow& s, Language language) {
   Field(j, "standsFor", binding != nullptr ? binding->says : std::string_view());
   // What assistive technology reads of it.
   Field(j, "role", AriaRole(s.id));
-  Field(j, "accessibleName", AccessibleName(s.id));
-  Field(j, "accessibleDescription", AccessibleDescription(s.id));
+  Field(j, "accessibleName", AccessibleName(s.id, language));
+  Field(j, "accessibleDescription", AccessibleDescription(s.id, language));
   j.Close('}');
 }
 

@@ -139,7 +139,7 @@ void ScanSession::Show(SessionScan& scan, std::string* note) {
         s.shown = false;
         slot = s.slot;
         s.slot = -1;
-        if (note != nullptr) *note = texts::HiddenToMakeRoom(s.number, kMarkSlots);
+        if (note != nullptr) *note = texts::HiddenToMakeRoom(language_, s.number, kMarkSlots);
         break;
       }
     }
@@ -170,7 +170,7 @@ Result<void> ScanSession::SetShown(int number, bool shown) {
     return Result<void>::Success();
   }
   const int slot = FreeSlot();
-  if (slot < 0) return Result<void>::Failure(texts::TooManyShown(kMarkSlots));
+  if (slot < 0) return Result<void>::Failure(texts::TooManyShown(language_, kMarkSlots));
   scan->shown = true;
   scan->slot = slot;
   return Result<void>::Success();
@@ -195,26 +195,27 @@ void ScanSession::Clear() {
 
 Result<int> ScanSession::AddTransmission(int number, std::string* note) {
   const SessionScan* chosen = Find(number);
-  if (chosen == nullptr) return Result<int>::Failure(std::string(texts::NoneSelected()));
-  if (chosen->derived) return Result<int>::Failure(texts::TransmissionNeedsCounts(number));
-  if (chosen->running) return Result<int>::Failure(texts::StillRunning(number));
+  if (chosen == nullptr) return Result<int>::Failure(std::string(texts::NoneSelected(language_)));
+  if (chosen->derived) return Result<int>::Failure(texts::TransmissionNeedsCounts(language_, number));
+  if (chosen->running) return Result<int>::Failure(texts::StillRunning(language_, number));
   if (chosen->Kind() == ScanKind::Thickness)
-    return Result<int>::Failure(std::string(texts::TransmissionNotOfThickness()));
+    return Result<int>::Failure(std::string(texts::TransmissionNotOfThickness(language_)));
   const SessionScan* partner = nullptr;
   for (const SessionScan& s : scans_) {
     if (Partners(*chosen, s)) partner = &s;  // the most recent
   }
   if (partner == nullptr) {
-    return Result<int>::Failure(texts::TransmissionWithoutPartner(number, chosen->record.scan.state.filterOn));
+    return Result<int>::Failure(
+        texts::TransmissionWithoutPartner(language_, number, chosen->record.scan.state.filterOn));
   }
-  if (Full()) return Result<int>::Failure(texts::ListFull(kMostSessionScans));
+  if (Full()) return Result<int>::Failure(texts::ListFull(language_, kMostSessionScans));
   const bool chosenFiltered = chosen->record.scan.state.filterOn;
   const SessionScan& filtered = chosenFiltered ? *chosen : *partner;
   const SessionScan& open = chosenFiltered ? *partner : *chosen;
   SessionScan t;
   Derive(t, filtered, open);
   if (t.transmission.empty()) {
-    return Result<int>::Failure(texts::TransmissionWithoutCounts(filtered.number, open.number));
+    return Result<int>::Failure(texts::TransmissionWithoutCounts(language_, filtered.number, open.number));
   }
   return Result<int>::Success(Add(std::move(t), note).number);
 }
@@ -277,7 +278,7 @@ std::vector<std::string> ScanSession::Restore(std::span<const StoredFile> files)
     if (first) {
       first = false;
       if (line != kSessionIndexFirstLine) {
-        problems.push_back(texts::StoredScanUnreadable(std::string(kSessionIndexName)));
+        problems.push_back(texts::StoredScanUnreadable(language_, std::string(kSessionIndexName)));
         return problems;
       }
       continue;
@@ -293,12 +294,12 @@ std::vector<std::string> ScanSession::Restore(std::span<const StoredFile> files)
     } else if (f[0] == "Messung" && f.size() == 5 && number > 0 && Find(number) == nullptr && !Full()) {
       const StoredFile* record = fileOf(StoredRecordName(number));
       if (record == nullptr) {
-        problems.push_back(texts::StoredScanUnreadable(StoredRecordName(number)));
+        problems.push_back(texts::StoredScanUnreadable(language_, StoredRecordName(number)));
         continue;
       }
       Result<MeasurementRecord> read = ReadMeasurementRecord(record->text, record->name);
       if (!read) {
-        problems.push_back(texts::StoredScanUnreadable(read.Error()));
+        problems.push_back(texts::StoredScanUnreadable(language_, read.Error()));
         continue;
       }
       SessionScan s;
@@ -315,7 +316,7 @@ std::vector<std::string> ScanSession::Restore(std::span<const StoredFile> files)
       const SessionScan* a = filtered ? Find(*filtered) : nullptr;
       const SessionScan* b = open ? Find(*open) : nullptr;
       if (a == nullptr || b == nullptr || !Partners(*a, *b) || !a->record.scan.state.filterOn) {
-        problems.push_back(texts::StoredScanUnreadable(std::string(line)));
+        problems.push_back(texts::StoredScanUnreadable(language_, std::string(line)));
         continue;
       }
       SessionScan t;
@@ -325,7 +326,7 @@ std::vector<std::string> ScanSession::Restore(std::span<const StoredFile> files)
       scans_.push_back(std::move(t));
       nextNumber_ = std::max(nextNumber_, number + 1);
     } else {
-      problems.push_back(texts::StoredScanUnreadable(std::string(line)));
+      problems.push_back(texts::StoredScanUnreadable(language_, std::string(line)));
     }
   }
   Select(selected);

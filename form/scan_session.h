@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/counting_model.h"
+#include "engine/language.h"
 #include "engine/measured_rows.h"
 #include "engine/measurement_record.h"
 #include "render/result.h"
@@ -65,6 +66,11 @@ inline constexpr std::string_view kSessionIndexFirstLine = "Velmora Messplatz;Ve
 
 class ScanSession {
  public:
+  // The session's messages (and the lines and charts drawn from it) are in
+  // the language.
+  explicit ScanSession(Language language = Language::German) : language_(language) {}
+  Language TextLanguage() const { return language_; }
+
   const std::vector<SessionScan>& Scans() const { return scans_; }
   const SessionScan* Find(int number) const;
   SessionScan* Find(int number);
@@ -80,7 +86,7 @@ class ScanSession {
   // running is hidden to make room, and `note` says so. Not when Full().
   SessionScan& Add(SessionScan scan, std::string* note);
 
-  // Shows or hides a scan. Refused, with the German line, for a seventh.
+  // Shows or hides a scan. Refused, with the line that says why, for a seventh.
   Result<void> SetShown(int number, bool shown);
 
   // Removes the scan and the transmissions derived from it; the numbers of
@@ -96,7 +102,7 @@ class ScanSession {
   // The stored form: the index, then one record per complete counting scan
   // (running scans are stored once they end).
   std::vector<StoredFile> Stored() const;
-  // Replaces the session with the stored one; the German lines of what
+  // Replaces the session with the stored one; the lines of what
   // could not be read back (a record that no longer reads, an index line
   // not understood) are returned, and the rest is restored.
   std::vector<std::string> Restore(std::span<const StoredFile> files);
@@ -105,6 +111,7 @@ class ScanSession {
   void Show(SessionScan& scan, std::string* note);
   int FreeSlot() const;
 
+  Language language_;
   std::vector<SessionScan> scans_;
   int nextNumber_ = 1;
   int selected_ = 0;

@@ -119,22 +119,24 @@ std::optional<std::uint32_t> ParseSeed(std::string_view text) {
   return seed;
 }
 
-std::string_view WhatChanged(Meaning meaning) {
+std::string_view WhatChanged(Meaning meaning, Language language) {
   switch (meaning) {
-    case Meaning::Anode: return texts::ChangeOfAnode();
-    case Meaning::Crystal: return texts::ChangeOfCrystal();
-    case Meaning::Voltage: return texts::ChangeOfVoltage();
-    case Meaning::Current: return texts::ChangeOfCurrent();
-    default: return texts::ChangeOfFilter();
+    case Meaning::Anode: return texts::ChangeOfAnode(language);
+    case Meaning::Crystal: return texts::ChangeOfCrystal(language);
+    case Meaning::Voltage: return texts::ChangeOfVoltage(language);
+    case Meaning::Current: return texts::ChangeOfCurrent(language);
+    default: return texts::ChangeOfFilter(language);
   }
 }
 
 }  // namespace
 
-Station::Station(StationView& view, Form& form)
+Station::Station(StationView& view, Form& form, Language language)
     : view_(view),
       form_(form),
+      language_(language),
       values_(kControlCount - kFirstStationIndex),
+      session_(language),
       chart_(kChartWidth, kChartHeight),
       evaluationChart_(kChartWidth, kChartHeight) {
   for (const LayoutRow& row : RowsOf(FormWindow::Station)) {
@@ -142,13 +144,13 @@ Station::Station(StationView& view, Form& form)
     value.visible = row.visible;
     value.checked = row.checked;
     value.position = row.kind == Kind::ListBox ? -1 : row.position;
-    if (row.kind == Kind::Label) value.text = std::string(row.caption);
+    if (row.kind == Kind::Label) value.text = std::string(velmora::Text(language, row.caption));
   }
   ScanSettings start;
   start.gateTimeS = kStartGateS;
   start.seed = view_.FreshSeed();
   WriteSettings(start);
-  MutableValueOf(Control::RunStatus).text = texts::Ready();
+  MutableValueOf(Control::RunStatus).text = texts::Ready(language_);
   form_.SetApparatusWatcher(this);
   SettingsEdited();
   chart_ = DrawScanChart(StationChart(session_, false, true));
@@ -324,7 +326,7 @@ void Station::WriteSettings(const ScanSettings& settings) {
   const FilterMaterial material = form_.ReadControlState().material;
   const ScanQuantityGrid grid = GridOf(settings.kind, material);
   const auto text = [&](const ScanQuantityGrid& g, double value) {
-    return g.Text(static_cast<long long>(std::llround(value * g.unitsPerOne)), texts::kDecimal);
+    return g.Text(static_cast<long long>(std::llround(value * g.unitsPerOne)), DecimalSeparator(language_));
   };
   for (const StationBinding& b : kStationBindings) {
     if (b.does == Does::Kind && b.value == static_cast<int>(settings.kind) && !Checked(b.control)) {
@@ -374,9 +376,9 @@ ScanSettings Station::SettingsShown() const {
 
 Result<Scan> Station::CheckShown() const {
   if (!ParseSeed(Text(Control::SeedEdit))) {
-    return Result<Scan>::Failure(texts::SeedNotValid(Text(Control::SeedEdit)));
+    return Result<Scan>::Failure(texts::SeedNotValid(language_, Text(Control::SeedEdit)));
   }
-  return CheckScan(form_.ReadControlState(), SettingsShown());
+  return CheckScan(form_.ReadControlState(), SettingsShown(), language_);
 }
 
 void Station::SettingsEdited() {
@@ -388,15 +390,16 @@ void Station::SettingsEdited() {
   }
   const Scan& s = scan.Value();
   const double total = s.rows * s.GateTimeS();
-  std::string summary = texts::Summary(s.rows, texts::Duration(total));
+  std::string summary = texts::Summary(language_, s.rows, texts::Duration(language_, total));
   int speed = 0;
   for (const StationBinding& b : kStationBindings) {
     if (b.does == Does::Speed && Checked(b.control)) speed = b.value;
   }
   if (kSpeedFactors[speed] == 0) {
-    summary += texts::SummaryInstant();
+    summary += texts::SummaryInstant(language_);
   } else if (kSpeedFactors[speed] > 1) {
-    summary += texts::SummaryAtSpeed(texts::SpeedName(speed), texts::Duration(total / kSpeedFactors[speed]));
+    summary += texts::SummaryAtSpeed(language_, texts::SpeedName(language_, speed),
+                                     texts::Duration(language_, total / kSpeedFactors[speed]));
   }
   SetTextOf(Control::ScanSummary, summary);
   if (messageIsRefusal_) Say("");
@@ -419,8 +422,8 @@ std::optional<StateScan> Station::StateScanShown() const {
 // --- Running ---
 
 void Station::Start() {
-  if (run_) return Say(std::string(texts::AlreadyRunning()));
-  if (session_.Full()) return Say(texts::ListFull(kMostSessionScans));
+  if (run_) return Say(std::string(texts::AlreadyRunning(language_)));
+  if (session_.Full()) return Say(texts::ListFull(language_, kMostSessionScans));
   const Result<Scan> checked = CheckShown();
   if (!checked) return Say(checked.Error(), true);
   const Scan& scan = checked.Value();
@@ -451,7 +454,7 @@ void Station::Start() {
 void Station::Stop() {
   if (!run_) return;
   const SessionScan* s = session_.Find(run_->number);
-  EndRun(texts::Stopped(s->number, static_cast<int>(s->record.rows.size()), s->record.scan.rows));
+  EndRun(texts::Stopped(language_, s->number, static_cast<int>(s->record.rows.size()), s->record.scan.rows));
 }
 
 void Station::EndRun(std::string message) {
@@ -462,7 +465,7 @@ void Station::EndRun(std::string message) {
   view_.WakeAt(std::nullopt);
   if (measured == 0) {
     session_.Remove(s->number);
-    message = texts::StoppedBeforeFirstPoint();
+    message = texts::StoppedBeforeFirstPoint(language_);
   } else {
     if (measured < s->record.scan.rows) {
       s->record.scan = FirstRows(s->record.scan, measured);
@@ -471,7 +474,7 @@ void Station::EndRun(std::string message) {
     s->running = false;
   }
   Say(std::move(message));
-  SetTextOf(Control::RunStatus, std::string(texts::Ready()));
+  SetTextOf(Control::RunStatus, std::string(texts::Ready(language_)));
   SessionChanged(true);
 }
 
@@ -500,7 +503,7 @@ void Station::MeasureDue(double nowMs) {
     s->record.rows.push_back({expected.x, DrawPoisson(run_->random, expected.expectedCounts)});
   }
   if (due == rows) {
-    EndRun(texts::Finished(s->number, rows));
+    EndRun(texts::Finished(language_, s->number, rows));
     SetVisibleOf(Control::RunProgress, true);
     MutableValueOf(Control::RunProgress).position = RowOf(Control::RunProgress).maximum;
     Changed(Control::RunProgress);
@@ -522,7 +525,8 @@ void Station::ShowRunState(double nowMs) {
     Changed(Control::RunProgress);
   }
   const double remainingMs = std::max(0.0, run_->startMs + rows * run_->stepMs - nowMs);
-  SetTextOf(Control::RunStatus, texts::Remaining(texts::Duration(std::ceil(remainingMs / 1000)), measured, rows));
+  SetTextOf(Control::RunStatus,
+            texts::Remaining(language_, texts::Duration(language_, std::ceil(remainingMs / 1000)), measured, rows));
 }
 
 void Station::ScheduleWake(double nowMs) {
@@ -538,20 +542,21 @@ void Station::ScheduleWake(double nowMs) {
 void Station::ApparatusChanged(Meaning meaning) {
   if (!run_) return;
   const SessionScan* s = session_.Find(run_->number);
-  EndRun(texts::EndedBy(s->number, WhatChanged(meaning), static_cast<int>(s->record.rows.size()), s->record.scan.rows));
+  EndRun(texts::EndedBy(language_, s->number, WhatChanged(meaning, language_), static_cast<int>(s->record.rows.size()),
+                        s->record.scan.rows));
 }
 
 // --- The session's scans ---
 
 void Station::DeleteSelected() {
   const SessionScan* s = session_.Find(session_.Selected());
-  if (s == nullptr) return Say(std::string(texts::NoneSelected()));
-  if (s->running) return Say(texts::StillRunning(s->number));
+  if (s == nullptr) return Say(std::string(texts::NoneSelected(language_)));
+  if (s->running) return Say(texts::StillRunning(language_, s->number));
   const int number = s->number;
   const std::vector<int> derived = session_.Remove(number);
   std::string list;
   for (int d : derived) list += (list.empty() ? "" : ", ") + std::to_string(d);
-  Say(derived.empty() ? texts::Deleted(number) : texts::DeletedWithDerived(number, list));
+  Say(derived.empty() ? texts::Deleted(language_, number) : texts::DeletedWithDerived(language_, number, list));
   SessionChanged(true);
 }
 
@@ -559,10 +564,10 @@ void Station::DeleteAll() {
   if (run_) {
     run_.reset();
     view_.WakeAt(std::nullopt);
-    SetTextOf(Control::RunStatus, std::string(texts::Ready()));
+    SetTextOf(Control::RunStatus, std::string(texts::Ready(language_)));
   }
   session_.Clear();
-  Say(std::string(texts::DeletedAll()));
+  Say(std::string(texts::DeletedAll(language_)));
   SessionChanged(true);
 }
 
@@ -571,19 +576,20 @@ void Station::MakeTransmission() {
   const Result<int> made = session_.AddTransmission(session_.Selected(), &note);
   if (!made) return Say(made.Error());
   const SessionScan* t = session_.Find(made.Value());
-  Say(texts::TransmissionMade(t->number, t->filteredNumber, t->openNumber) + (note.empty() ? "" : " " + note));
+  Say(texts::TransmissionMade(language_, t->number, t->filteredNumber, t->openNumber) +
+      (note.empty() ? "" : " " + note));
   SessionChanged(true);
 }
 
 void Station::SaveSelected() {
   const SessionScan* s = session_.Find(session_.Selected());
-  if (s == nullptr) return Say(std::string(texts::NoneSelected()));
-  if (s->running) return Say(texts::StillRunning(s->number));
-  if (s->derived) return Say(texts::DerivedNotSaved(s->number, s->filteredNumber, s->openNumber));
+  if (s == nullptr) return Say(std::string(texts::NoneSelected(language_)));
+  if (s->running) return Say(texts::StillRunning(language_, s->number));
+  if (s->derived) return Say(texts::DerivedNotSaved(language_, s->number, s->filteredNumber, s->openNumber));
   MeasurementRecord record = s->record;
-  record.language = Language::German;
+  record.language = language_;
   const ControlState& state = record.scan.state;
-  view_.SaveRecord({texts::RecordFileName(s->number, ControlSettingValue(state, Setting::Anode),
+  view_.SaveRecord({texts::RecordFileName(language_, s->number, ControlSettingValue(state, Setting::Anode),
                                           ControlSettingValue(state, Setting::Voltage)),
                     WriteMeasurementRecord(record)});
 }
@@ -593,7 +599,7 @@ void Station::SaveAll() {
   for (const SessionScan& s : session_.Scans()) {
     if (s.derived || s.running) continue;
     MeasurementRecord record = s.record;
-    record.language = Language::German;
+    record.language = language_;
     std::string one = WriteMeasurementRecord(record);
     // One byte-order mark, at the start of the file; a blank line between
     // the records.
@@ -603,8 +609,8 @@ void Station::SaveAll() {
     }
     text += one;
   }
-  if (text.empty()) return Say(std::string(texts::NothingToSave()));
-  view_.SaveRecord({std::string(texts::AllRecordsFileName()), text});
+  if (text.empty()) return Say(std::string(texts::NothingToSave(language_)));
+  view_.SaveRecord({std::string(texts::AllRecordsFileName(language_)), text});
 }
 
 void Station::OpenRecordText(std::string_view text, std::string_view fileName) {
@@ -622,12 +628,12 @@ void Station::OpenRecordText(std::string_view text, std::string_view fileName) {
   std::string note;
   for (SessionScan& s : opened) {
     if (session_.Full()) {
-      note = texts::ListFull(kMostSessionScans);
+      note = texts::ListFull(language_, kMostSessionScans);
       break;
     }
     numbers += (numbers.empty() ? "" : ", ") + std::to_string(session_.Add(std::move(s), &note).number);
   }
-  Say(numbers.empty() ? note : texts::Opened(fileName, numbers) + (note.empty() ? "" : " " + note));
+  Say(numbers.empty() ? note : texts::Opened(language_, fileName, numbers) + (note.empty() ? "" : " " + note));
   SessionChanged(true);
 }
 
@@ -638,12 +644,12 @@ void Station::RestoreSession(std::span<const StoredFile> files) {
 }
 
 void Station::RecordSaved(std::string_view fileName, bool saved) {
-  Say(saved ? texts::Saved(fileName) : texts::NotSaved(fileName));
+  Say(saved ? texts::Saved(language_, fileName) : texts::NotSaved(language_, fileName));
 }
 
 std::string Station::ChartFileName() const {
   const std::vector<const SessionScan*> charted = ChartedScans(session_);
-  return texts::ChartFileName(charted.size() == 1 ? charted.front()->number : 0);
+  return texts::ChartFileName(language_, charted.size() == 1 ? charted.front()->number : 0);
 }
 
 // --- Showing the session ---
@@ -662,8 +668,8 @@ void Station::ShowList() {
   int selected = -1;
   for (const SessionScan& s : session_.Scans()) {
     if (s.number == session_.Selected()) selected = static_cast<int>(items.size());
-    items.push_back(
-        {ScanLine(s) + (s.running ? std::string(texts::RunningMark()) : ""), s.shown, s.shown ? s.slot : -1});
+    items.push_back({ScanLine(s, language_) + (s.running ? std::string(texts::RunningMark()) : ""), s.shown,
+                     s.shown ? s.slot : -1});
   }
   ControlValue& list = MutableValueOf(Control::ScanList);
   if (list.items != items || list.position != selected) {
@@ -672,7 +678,7 @@ void Station::ShowList() {
     Changed(Control::ScanList);
   }
   const SessionScan* s = session_.Find(session_.Selected());
-  SetTextOf(Control::ScanDetails, s != nullptr ? ScanDetails(*s) : std::string());
+  SetTextOf(Control::ScanDetails, s != nullptr ? ScanDetails(*s, language_) : std::string());
 }
 
 void Station::DrawChart() {

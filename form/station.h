@@ -2,7 +2,7 @@
 // The measuring station (Messplatz), a second window beside the main one,
 // without any window toolkit: the scan being set (its kind, range, step,
 // gate time, dead time and seed, checked as the user types, with the
-// refusal's German line), the scan running in time, the session's scans
+// refusal's line), the scan running in time, the session's scans
 // with the chart and the marks over the main diagram, and the records. A
 // view (the desktop window, the page) builds the station's controls from
 // the layout table (form/layout.h, the rows of Form2), draws them as the
@@ -92,8 +92,9 @@ class Station : private ApparatusWatcher {
  public:
   // The controls start as the layout table has them, the settings at the
   // angle scan's; the station listens to the form's apparatus. Both must
-  // outlive the station.
-  Station(StationView& view, Form& form);
+  // outlive the station. Its texts and numbers are in the language, the
+  // main window's.
+  Station(StationView& view, Form& form, Language language);
   ~Station() override;
   Station(const Station&) = delete;
   Station& operator=(const Station&) = delete;
@@ -220,6 +221,7 @@ class Station : private ApparatusWatcher {
 
   StationView& view_;
   Form& form_;
+  Language language_;                 // of the station's texts and numbers
   std::vector<ControlValue> values_;  // the station's controls, from Form2 on
   ScanSession session_;
   std::optional<Run> run_;

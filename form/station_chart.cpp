@@ -21,27 +21,27 @@ std::int64_t RoundedQuotient(std::int64_t numerator, std::int64_t denominator) {
   return q;
 }
 
-std::string GridText(const Scan& scan, long long units) {
-  return GridOf(scan.settings.kind, scan.state.material).Text(units, texts::kDecimal);
+std::string GridText(const Scan& scan, long long units, Language language) {
+  return GridOf(scan.settings.kind, scan.state.material).Text(units, DecimalSeparator(language));
 }
 
-std::string AngleText(int hundredths) {
-  return GridOf(ScanKind::Angle, FilterMaterial::Aluminium).Text(hundredths, texts::kDecimal);
+std::string AngleText(int hundredths, Language language) {
+  return GridOf(ScanKind::Angle, FilterMaterial::Aluminium).Text(hundredths, DecimalSeparator(language));
 }
 
-std::string Kilovolts(const ControlState& state) {
-  return ControlSettingValue(state, Setting::Voltage, texts::kDecimal);
+std::string Kilovolts(const ControlState& state, Language language) {
+  return ControlSettingValue(state, Setting::Voltage, DecimalSeparator(language));
 }
 
 // "Mo 35 kV" with the filter's foil where it is on: "Mo 35 kV, Zr 0,05 mm".
-std::string Apparatus(const Scan& scan) {
+std::string Apparatus(const Scan& scan, Language language) {
   const ControlState& s = scan.state;
   std::string text = ControlSettingValue(s, Setting::Anode);
-  if (scan.settings.kind != ScanKind::Voltage) text += " " + Kilovolts(s) + " kV";
+  if (scan.settings.kind != ScanKind::Voltage) text += " " + Kilovolts(s, language) + " kV";
   if (s.filterOn) {
     text += " " + ControlSettingValue(s, Setting::Material);
     if (scan.settings.kind != ScanKind::Thickness)
-      text += " " + ControlSettingValue(s, Setting::Thickness, texts::kDecimal) + " mm";
+      text += " " + ControlSettingValue(s, Setting::Thickness, DecimalSeparator(language)) + " mm";
   }
   return text;
 }
@@ -66,18 +66,19 @@ std::vector<const SessionScan*> ChartedScans(const ScanSession& session) {
 }
 
 ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expectation) {
+  const Language language = session.TextLanguage();
   ChartModel model;
   model.logarithmic = logarithmic;
-  model.decimalSeparator = texts::kDecimal;
-  model.emptyText = texts::EmptyChart();
+  model.decimalSeparator = DecimalSeparator(language);
+  model.emptyText = texts::EmptyChart(language);
   const std::vector<const SessionScan*> charted = ChartedScans(session);
   if (charted.empty()) return model;
-  model.xTitle = texts::XTitleOf(charted.front()->Kind());
-  model.yTitle = IsTransmissionAxis(*charted.front()) ? texts::TransmissionTitle() : texts::RateTitle();
+  model.xTitle = texts::XTitleOf(language, charted.front()->Kind());
+  model.yTitle = IsTransmissionAxis(*charted.front()) ? texts::TransmissionTitle(language) : texts::RateTitle(language);
   for (const SessionScan* s : charted) {
     ChartSeries series;
     series.slot = s->slot;
-    series.legend = ScanLine(*s);
+    series.legend = ScanLine(*s, language);
     const Scan& scan = s->record.scan;
     series.xFrom = scan.RowValue(0);
     series.xTo = scan.RowValue(scan.rows - 1);
@@ -122,42 +123,44 @@ std::vector<ScanMark> MainDiagramMarks(const ScanSession& session) {
   return marks;
 }
 
-std::string ScanLine(const SessionScan& s) {
+std::string ScanLine(const SessionScan& s, Language language) {
   const Scan& scan = s.record.scan;
   if (s.derived) {
     const std::string foil = ControlSettingValue(scan.state, Setting::Material) + " " +
-                             ControlSettingValue(scan.state, Setting::Thickness, texts::kDecimal) + " mm";
+                             ControlSettingValue(scan.state, Setting::Thickness, DecimalSeparator(language)) + " mm";
     return texts::TransmissionLine(s.number, foil, s.filteredNumber, s.openNumber);
   }
-  std::string line =
-      texts::CountingScanLine(s.number, Apparatus(scan), scan.settings.kind, GridText(scan, scan.firstUnits),
-                              GridText(scan, scan.RowUnits(scan.rows - 1)), AngleText(scan.angleHundredths));
+  std::string line = texts::CountingScanLine(
+      language, s.number, Apparatus(scan, language), scan.settings.kind, GridText(scan, scan.firstUnits, language),
+      GridText(scan, scan.RowUnits(scan.rows - 1), language), AngleText(scan.angleHundredths, language));
   return line;
 }
 
-std::string ScanDetails(const SessionScan& s) {
+std::string ScanDetails(const SessionScan& s, Language language) {
   const Scan& scan = s.record.scan;
   const ControlState& state = scan.state;
   if (s.derived) {
-    return texts::DetailsTransmission(s.number, s.filteredNumber, s.openNumber,
+    return texts::DetailsTransmission(language, s.number, s.filteredNumber, s.openNumber,
                                       static_cast<int>(s.transmission.size()));
   }
-  std::string details =
-      s.fileName.empty() ? texts::DetailsMeasured(s.number, s.record.date) : texts::DetailsOpened(s.number, s.fileName);
+  std::string details = s.fileName.empty() ? texts::DetailsMeasured(language, s.number, s.record.date)
+                                           : texts::DetailsOpened(language, s.number, s.fileName);
   const std::string filter =
-      state.filterOn ? texts::DetailsFilter(ControlSettingValue(state, Setting::Material),
-                                            ControlSettingValue(state, Setting::Thickness, texts::kDecimal),
+      state.filterOn ? texts::DetailsFilter(language, ControlSettingValue(state, Setting::Material),
+                                            ControlSettingValue(state, Setting::Thickness, DecimalSeparator(language)),
                                             state.plusTwoMmAluminium && state.material == FilterMaterial::Copper)
-                     : std::string(texts::DetailsNoFilter());
-  const std::string mA = FormatFixedUnits(state.currentPosition * 2, 2, texts::kDecimal);
-  details += "\n" + texts::DetailsApparatus(ControlSettingValue(state, Setting::Anode), Kilovolts(state), mA,
-                                            ControlSettingValue(state, Setting::Crystal), filter);
-  details += "\n" + texts::DetailsRange(scan.settings.kind, GridText(scan, scan.firstUnits),
-                                        GridText(scan, scan.RowUnits(scan.rows - 1)), GridText(scan, scan.stepUnits),
-                                        AngleText(scan.angleHundredths));
-  details += "\n" + texts::DetailsCounter(kGateTimeGrid.Text(scan.gateTenths, texts::kDecimal), scan.settings.deadTime,
-                                          std::to_string(scan.settings.seed), static_cast<int>(s.record.rows.size()),
-                                          scan.rows);
+                     : std::string(texts::DetailsNoFilter(language));
+  const std::string mA = FormatFixedUnits(state.currentPosition * 2, 2, DecimalSeparator(language));
+  details +=
+      "\n" + texts::DetailsApparatus(language, ControlSettingValue(state, Setting::Anode), Kilovolts(state, language),
+                                     mA, ControlSettingValue(state, Setting::Crystal), filter);
+  details +=
+      "\n" + texts::DetailsRange(language, scan.settings.kind, GridText(scan, scan.firstUnits, language),
+                                 GridText(scan, scan.RowUnits(scan.rows - 1), language),
+                                 GridText(scan, scan.stepUnits, language), AngleText(scan.angleHundredths, language));
+  details += "\n" + texts::DetailsCounter(language, kGateTimeGrid.Text(scan.gateTenths, DecimalSeparator(language)),
+                                          scan.settings.deadTime, std::to_string(scan.settings.seed),
+                                          static_cast<int>(s.record.rows.size()), scan.rows);
   return details;
 }
 

@@ -21,7 +21,7 @@ std::vector<const SessionScan*> ChartedScans(const ScanSession& session);
 
 // The chart of the session: rates (or transmissions) with sqrt(N)/dt
 // error bars, on a linear or logarithmic axis, and the model's line where
-// `expectation` asks for it.
+// `expectation` asks for it, its titles in the session's language.
 ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expectation);
 
 // The point of a counting scan's row on the main diagram's angle axis: the
@@ -38,7 +38,7 @@ std::vector<ScanMark> MainDiagramMarks(const ScanSession& session);
 
 // The scan's line in the list and the legend, and its details (one line
 // each, joined by line breaks).
-std::string ScanLine(const SessionScan& scan);
-std::string ScanDetails(const SessionScan& scan);
+std::string ScanLine(const SessionScan& scan, Language language);
+std::string ScanDetails(const SessionScan& scan, Language language);
 
 }  // namespace velmora::form

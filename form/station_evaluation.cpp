@@ -29,9 +29,9 @@ constexpr KindButton kKindButtons[] = {
 };
 
 // A range's end as its edit box shows it: on the scan's grid.
-std::string EndText(const Scan& scan, double value) {
+std::string EndText(const Scan& scan, double value, Language language) {
   const ScanQuantityGrid grid = GridOf(scan.settings.kind, scan.state.material);
-  return FormatFixedUnits(std::llround(value * grid.unitsPerOne), grid.decimals, texts::kDecimal);
+  return FormatFixedUnits(std::llround(value * grid.unitsPerOne), grid.decimals, DecimalSeparator(language));
 }
 
 // A row of the table in one line: the scan, the point, the range, the value.
@@ -59,7 +59,7 @@ bool Station::EvaluationEvent(Control c) {
     case Control::CloseEvaluationButton: SetVisibleOf(Control::EvaluationPanel, false); return true;
     case Control::ProposalButton:
       if (evaluation_.SelectedRow() < 0) {
-        SetTextOf(Control::EvaluationMessage, std::string(texts::NoRowChosen()));
+        SetTextOf(Control::EvaluationMessage, std::string(texts::NoRowChosen(language_)));
         return true;
       }
       evaluation_.RestoreProposal(evaluation_.SelectedRow());
@@ -77,7 +77,7 @@ bool Station::EvaluationEvent(Control c) {
       const std::string text = EvaluationReportText(evaluation_);
       if (!text.empty()) view_.CopyText(text);
       SetTextOf(Control::EvaluationMessage,
-                text.empty() ? evaluation_.Report().Error() : std::string(texts::ReportCopied()));
+                text.empty() ? evaluation_.Report().Error() : std::string(texts::ReportCopied(language_)));
       return true;
     }
     case Control::SaveReportButton: {
@@ -85,7 +85,7 @@ bool Station::EvaluationEvent(Control c) {
       if (csv.empty()) {
         SetTextOf(Control::EvaluationMessage, evaluation_.Report().Error());
       } else {
-        view_.SaveRecord({texts::ReportFileName(evaluation_.Kind()), csv});
+        view_.SaveRecord({texts::ReportFileName(language_, evaluation_.Kind()), csv});
       }
       return true;
     }
@@ -149,15 +149,17 @@ void Station::ReleaseChart(Control box) {
   if (box == Control::EvaluationChart) evaluation_.ReleaseRangeEnd();
 }
 
-std::string Station::EvaluationChartFileName() const { return texts::ResultChartFileName(evaluation_.Kind()); }
+std::string Station::EvaluationChartFileName() const {
+  return texts::ResultChartFileName(language_, evaluation_.Kind());
+}
 
 void Station::ShowRangeEdits() {
   const int row = evaluation_.SelectedRow();
   const SessionScan* scan = evaluation_.ScanOfRow(row);
   const std::optional<ScanRange> range = evaluation_.RangeOf(row);
   const bool shown = scan != nullptr && range.has_value();
-  SetTextOf(Control::RangeFromEdit, shown ? EndText(scan->record.scan, range->from) : std::string());
-  SetTextOf(Control::RangeToEdit, shown ? EndText(scan->record.scan, range->to) : std::string());
+  SetTextOf(Control::RangeFromEdit, shown ? EndText(scan->record.scan, range->from, language_) : std::string());
+  SetTextOf(Control::RangeToEdit, shown ? EndText(scan->record.scan, range->to, language_) : std::string());
   if (scan != nullptr) SetTextOf(Control::RangeUnit, std::string(texts::UnitOf(scan->Kind())));
 }
 
@@ -172,7 +174,7 @@ void Station::ShowEvaluation() {
   std::vector<ListItem> scans;
   for (int number : evaluation_.Candidates()) {
     const SessionScan& s = *session_.Find(number);
-    scans.push_back({ScanLine(s), evaluation_.IsUsed(number), s.shown ? s.slot : -1});
+    scans.push_back({ScanLine(s, language_), evaluation_.IsUsed(number), s.shown ? s.slot : -1});
   }
   ControlValue& scanList = MutableValueOf(Control::EvaluationScanList);
   if (scanList.items != scans) {

@@ -90,9 +90,9 @@ QWidget* MakeControl(const form::LayoutRow& row, QWidget* parent) {
 
 QWidget* BuildControl(const form::LayoutRow& row, QWidget* parent) {
   QWidget* control = MakeControl(row, parent);
-  const std::string name = form::AccessibleName(row.id);
+  const std::string name = form::AccessibleName(row.id, ProgramLanguage());
   if (!name.empty()) control->setAccessibleName(TextOf(name));
-  const std::string_view description = form::AccessibleDescription(row.id);
+  const std::string_view description = form::AccessibleDescription(row.id, ProgramLanguage());
   if (!description.empty()) control->setAccessibleDescription(TextOf(description));
   if (row.kind == form::Kind::PushButton || row.kind == form::Kind::RadioButton || row.kind == form::Kind::CheckBox) {
     control->installEventFilter(new PressOnEnter(control, row.kind));

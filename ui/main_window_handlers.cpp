@@ -84,7 +84,7 @@ void TForm1::ControlChanged(form::Control id) {
     case form::Kind::ScrollBar: {
       auto* bar = static_cast<ScrollBar*>(widget);
       bar->ShowPosition(form_.Position(id));
-      bar->SetValueText(QString::fromStdString(form::AccessibleValue(form_, id)));
+      bar->SetValueText(QString::fromStdString(form::AccessibleValue(form_, id, ProgramLanguage())));
       break;
     }
     case form::Kind::UpDown: static_cast<UpDown*>(widget)->ShowPosition(form_.Position(id)); break;
@@ -94,7 +94,8 @@ void TForm1::ControlChanged(form::Control id) {
       if (edit->text() != text) edit->setText(text);
       // The boxes' texts are the values of the bars beside them.
       for (form::Control bar : {form::Control::ScrollBar1, form::Control::ScrollBar4}) {
-        static_cast<ScrollBar*>(Widget(bar))->SetValueText(QString::fromStdString(form::AccessibleValue(form_, bar)));
+        static_cast<ScrollBar*>(Widget(bar))
+            ->SetValueText(QString::fromStdString(form::AccessibleValue(form_, bar, ProgramLanguage())));
       }
       break;
     }
@@ -106,8 +107,8 @@ void TForm1::ProcessPendingEvents() { QApplication::processEvents(); }
 
 void TForm1::PresentDiagram() {
   // The text alternative follows what the diagram shows.
-  PaintBox1->setAccessibleDescription(QString::fromStdString(form::DiagramDescription(form_) + ' ') +
-                                      TextOf(form::AccessibleDescription(form::Control::PaintBox1)));
+  PaintBox1->setAccessibleDescription(QString::fromStdString(form::DiagramDescription(form_, ProgramLanguage()) + ' ') +
+                                      TextOf(form::AccessibleDescription(form::Control::PaintBox1, ProgramLanguage())));
   // Draw the diagram now rather than at the next turn of the event loop.
   PaintBox1->repaint();
 }

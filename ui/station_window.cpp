@@ -26,6 +26,7 @@
 #include "ui/controls/font_spec.h"
 #include "ui/controls/hint.h"
 #include "ui/controls/tab_order.h"
+#include "ui/program_language.h"
 #include "ui/station_files.h"
 
 namespace velmora {
@@ -52,7 +53,7 @@ QString TForm2::DefaultStoreFolder() {
 }
 
 TForm2::TForm2(form::Form& form, const QString& storeFolder)
-    : QWidget(nullptr), storeFolder_(storeFolder), station_(*this, form) {
+    : QWidget(nullptr), storeFolder_(storeFolder), station_(*this, form, ProgramLanguage()) {
   clock_.start();
   wake_.setSingleShot(true);
   connect(&wake_, &QTimer::timeout, this, [this] { station_.Tick(); });

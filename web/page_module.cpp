@@ -278,15 +278,16 @@ EMSCRIPTEN_KEEPALIVE void velmora_diagram_key(const char* id) {
 // next of these calls.
 EMSCRIPTEN_KEEPALIVE const char* velmora_accessible_value(int control) {
   const auto c = Valid(control);
-  accessibleText = c && form != nullptr && !AtStation(*c) ? velmora::form::AccessibleValue(*form, *c) : "";
+  accessibleText =
+      c && form != nullptr && !AtStation(*c) ? velmora::form::AccessibleValue(*form, *c, pageLanguage) : "";
   return accessibleText.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* velmora_diagram_description() {
-  accessibleText = form != nullptr ? velmora::form::DiagramDescription(*form) : "";
+  accessibleText = form != nullptr ? velmora::form::DiagramDescription(*form, pageLanguage) : "";
   return accessibleText.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* velmora_readout_announcement() {
-  accessibleText = form != nullptr ? velmora::form::ReadoutAnnouncement(*form) : "";
+  accessibleText = form != nullptr ? velmora::form::ReadoutAnnouncement(*form, pageLanguage) : "";
   return accessibleText.c_str();
 }
 
@@ -437,7 +438,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_station_layout_json() {
 // velmora_station_stored_file.
 EMSCRIPTEN_KEEPALIVE void velmora_station_create() {
   if (form == nullptr || station != nullptr) return;
-  station = std::make_unique<velmora::form::Station>(stationView, *form);
+  station = std::make_unique<velmora::form::Station>(stationView, *form, pageLanguage);
   if (!storedFromPage.empty()) station->RestoreSession(storedFromPage);
   storedFromPage.clear();
 }

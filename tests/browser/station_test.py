@@ -83,11 +83,12 @@ def reference(state, scans, transmission=False):
 
 class StationTestCase(unittest.TestCase):
     width, height = 1900, 1000
+    lang = "de-DE"
 
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.TemporaryDirectory(prefix="velmora-downloads-")
-        cls.browser = support.Browser(lang="de-DE", width=cls.width, height=cls.height,
+        cls.browser = support.Browser(lang=cls.lang, width=cls.width, height=cls.height,
                                       download_dir=cls.downloads.name)
         cls.browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                            {"width": cls.width, "height": cls.height, "deviceScaleFactor": 1,
@@ -408,6 +409,26 @@ class StationEvaluationTest(StationTestCase):
         self.assertEqual(support.differing_pixels(self.canvas_rgb("EvaluationChart"),
                                                   evaluation_reference(scans, moseley_lines=True)), 0,
                          "the result chart")
+
+
+class StationEnglishTest(StationTestCase):
+    """The station of an English page: its headings, lines and numbers in
+    English, with the decimal point, from the module's catalogue."""
+    lang = "en-US"
+
+    def test_1_the_station_speaks_english(self):
+        self.ctrl_m()
+        self.assertEqual(self.text("ScanHeading"), " Scan settings ")
+        self.assertEqual(self.text("GateLabel"), "Gate time Δt")
+        self.assertEqual(self.browser.element("FromEdit").get_attribute("value"), "3.00")
+        self.assertEqual(self.text("ScanSummary"), "96 points, measuring time 8 min 0 s; at 10×: 48 s")
+        self.type_into("FromEdit", "3.05")
+        self.assertEqual(self.text("StationMessage"), "From 3.05° to 22.00° is no whole number of steps of 0.20°: "
+                                                      "the end must lie on a step.")
+        self.type_into("FromEdit", "3")
+        self.start("SpeedInstant")
+        self.assertEqual(self.text("StationMessage"), "Scan 1 finished: 96 points.")
+        self.assertEqual(self.lines(), ["1  Mo 35 kV, β 3.00–22.00°"])
 
 
 if __name__ == "__main__":

@@ -317,29 +317,31 @@ TEST(EvaluationPage, MoseleyLinesAndAPeakNotFound) {
 // The evaluation panel of the station, by its controls: five angle scans
 // measured at five voltages, the Duane-Hunt evaluation, a range dragged in
 // the chart and restored, the report copied and saved.
+void MeasureFiveVoltages(Form& form, Station& station, test::RecordingStationView& view) {
+  form.FormCreate();
+  form.WindowActivated();
+  station.Open();
+  station.Click(Control::SpeedInstant);
+  for (int k = 0; k < 5; ++k) {
+    ControlState state = form.ReadControlState();
+    state.voltagePosition = 200 + 30 * k;
+    state.currentPosition = 50;
+    form.ApplyControlState(state);
+    station.SetText(Control::FromEdit, "4");
+    station.SetText(Control::ToEdit, "12");
+    station.SetText(Control::StepEdit, "0,1");
+    station.SetText(Control::GateEdit, "2");
+    station.SetText(Control::SeedEdit, std::to_string(k + 1));
+    station.Click(Control::StartButton);
+    view.now += 10;
+    station.Tick();
+    ASSERT_FALSE(station.Running());
+  }
+}
+
 class StationEvaluation : public ::testing::Test {
  protected:
-  void SetUp() override {
-    form.FormCreate();
-    form.WindowActivated();
-    station.Open();
-    station.Click(Control::SpeedInstant);
-    for (int k = 0; k < 5; ++k) {
-      ControlState state = form.ReadControlState();
-      state.voltagePosition = 200 + 30 * k;
-      state.currentPosition = 50;
-      form.ApplyControlState(state);
-      station.SetText(Control::FromEdit, "4");
-      station.SetText(Control::ToEdit, "12");
-      station.SetText(Control::StepEdit, "0,1");
-      station.SetText(Control::GateEdit, "2");
-      station.SetText(Control::SeedEdit, std::to_string(k + 1));
-      station.Click(Control::StartButton);
-      view.now += 10;
-      station.Tick();
-      ASSERT_FALSE(station.Running());
-    }
-  }
+  void SetUp() override { MeasureFiveVoltages(form, station, view); }
 
   std::string Result() const { return station.Text(Control::EvaluationResult); }
   std::string TableLine(int line) const { return station.Items(Control::EvaluationTable).at(line).text; }
@@ -347,7 +349,7 @@ class StationEvaluation : public ::testing::Test {
   test::RecordingView formView;
   Form form{formView, &formView};
   test::RecordingStationView view;
-  Station station{view, form};
+  Station station{view, form, Language::German};
 };
 
 TEST_F(StationEvaluation, FiveScansGiveTheDuaneHuntPageAndARangeDraggedAndRestored) {
@@ -422,6 +424,72 @@ TEST_F(StationEvaluation, FiveScansGiveTheDuaneHuntPageAndARangeDraggedAndRestor
   station.Click(Control::CloseEvaluationButton);
   EXPECT_FALSE(station.Visible(Control::EvaluationPanel));
 }
+
+// The evaluation page speaks the station's language: the table's lines,
+// the result with its decimal separator, the refusals, the range chart's
+// title
+// and the report with its file name.
+struct EvaluationLanguageCase {
+  Language language;
+  const char* tableLine;
+  const char* result;
+  const char* refusal;
+  const char* rangeTitle;
+  const char* reportStart;
+  const char* reportFile;
+  const char* noScans;
+};
+
+void PrintTo(const EvaluationLanguageCase& c, std::ostream* os) {
+  *os << (c.language == Language::German ? "German" : "English");
+}
+
+class StationEvaluationInLanguage : public ::testing::TestWithParam<EvaluationLanguageCase> {
+ protected:
+  test::RecordingView formView;
+  Form form{formView, &formView};
+  test::RecordingStationView view;
+};
+
+TEST_P(StationEvaluationInLanguage, ShowsItsLinesInTheLanguage) {
+  const EvaluationLanguageCase& c = GetParam();
+  Station station{view, form, c.language};
+  MeasureFiveVoltages(form, station, view);
+  station.Click(Control::EvaluationButton);
+  const std::string line = station.Items(Control::EvaluationTable).at(0).text;
+  EXPECT_TRUE(line.starts_with(c.tableLine)) << line;
+  const std::string result = station.Text(Control::EvaluationResult);
+  EXPECT_TRUE(result.starts_with(c.result)) << result;
+  station.SelectLine(Control::EvaluationTable, 0);
+  station.SetText(Control::RangeToEdit, "13");
+  EXPECT_EQ(station.Text(Control::EvaluationMessage), c.refusal);
+  EXPECT_EQ(station.Evaluation().RangeChartModel().xTitle, c.rangeTitle);
+  const std::string report = EvaluationReportCsv(station.Evaluation());
+  EXPECT_TRUE(report.starts_with(c.reportStart)) << report.substr(0, 120);
+  station.Click(Control::SaveReportButton);
+  ASSERT_FALSE(view.saved.empty());
+  EXPECT_EQ(view.saved.back().name, c.reportFile);
+  station.Click(Control::EvaluateIsochromat);
+  EXPECT_EQ(station.Text(Control::EvaluationResult), c.noScans);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, StationEvaluationInLanguage,
+    ::testing::Values(
+        EvaluationLanguageCase{Language::German, "Messung 1 · U = 20 kV · ", "h = (6,",
+                               "Der Bereich muss innerhalb der Messung liegen: 4,00 … 12,00°.", "Bragg-Winkel β (°)",
+                               "\xEF\xBB\xBFVelmora Auswertung;Version 1\nAuswertung;Duane–Hunt\n\nMesspunkte\n"
+                               "Messung;Punkt;von (°);bis (°);λmin (pm);σ (pm);Ergebnis\nMessung 1;",
+                               "velmora-auswertung-duane-hunt.csv",
+                               "Für eine Isochromate fehlt eine Messung der Anodenspannung."},
+        EvaluationLanguageCase{Language::English, "Scan 1 · U = 20 kV · ", "h = (6.",
+                               "The range must lie within the scan: 4.00 … 12.00°.", "Bragg angle β (°)",
+                               "\xEF\xBB\xBFVelmora evaluation,Version 1\nEvaluation,Duane–Hunt\n\nMeasured points\n"
+                               "Scan,Point,from (°),to (°),λmin (pm),σ (pm),Result\nScan 1,",
+                               "velmora-evaluation-duane-hunt.csv", "An isochromat needs a scan of the tube voltage."}),
+    [](const ::testing::TestParamInfo<EvaluationLanguageCase>& info) {
+      return info.param.language == Language::German ? "German" : "English";
+    });
 
 }  // namespace
 }  // namespace velmora::form

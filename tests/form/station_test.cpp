@@ -51,7 +51,7 @@ class StationTest : public ::testing::Test {
   test::RecordingView formView;
   Form form{formView, &formView};
   test::RecordingStationView view;
-  Station station{view, form};
+  Station station{view, form, Language::German};
 };
 
 TEST_F(StationTest, TheSettingsAreCheckedAsTypedAndARefusalSaysWhy) {
@@ -375,7 +375,7 @@ TEST_F(StationTest, TheSessionIsKeptAndReadBackWithItsPlacesAndItsTransmission) 
             "Auswahl;3\n");
 
   test::RecordingStationView otherView;
-  Station other{otherView, form};
+  Station other{otherView, form, Language::German};
   other.RestoreSession(stored);
   EXPECT_EQ(other.Items(Control::ScanList), station.Items(Control::ScanList));
   EXPECT_EQ(other.Position(Control::ScanList), 2);
@@ -391,7 +391,7 @@ TEST_F(StationTest, TheSessionIsKeptAndReadBackWithItsPlacesAndItsTransmission) 
   // A record that no longer reads is left out with a line; the rest comes.
   std::vector<StoredFile> damaged = stored;
   damaged[1].text = "kaputt";
-  Station third{otherView, form};
+  Station third{otherView, form, Language::German};
   third.RestoreSession(damaged);
   EXPECT_EQ(third.Session().Scans().size(), 1u);
   EXPECT_EQ(
@@ -416,7 +416,7 @@ TEST_F(StationTest, RecordsAreSavedOneOrAllAndOpenAgain) {
   EXPECT_EQ(all.find("\xEF\xBB\xBF", 1), std::string::npos) << "one byte-order mark, at the start";
 
   test::RecordingStationView otherView;
-  Station other{otherView, form};
+  Station other{otherView, form, Language::German};
   other.OpenRecordText(all, "velmora-messungen.csv");
   EXPECT_EQ(other.Text(Control::StationMessage), "velmora-messungen.csv geöffnet: Messung 1, 2.");
   ASSERT_EQ(other.Session().Scans().size(), 2u);
@@ -431,6 +431,93 @@ TEST_F(StationTest, RecordsAreSavedOneOrAllAndOpenAgain) {
   other.Click(Control::OpenRecordButton);
   EXPECT_EQ(otherView.asked, 1);
 }
+
+// The station speaks the main window's language: its headings and captions,
+// its numbers' decimal separator, its lines, the chart's titles and the
+// names its files are offered under. German is the program's own wording;
+// English is the catalogue's.
+struct LanguageCase {
+  Language language;
+  const char* heading;
+  const char* gateCaption;
+  const char* from;
+  const char* summary;
+  const char* refusal;
+  const char* status;
+  const char* finished;
+  const char* line;
+  const char* details;
+  const char* xTitle;
+  const char* yTitle;
+  const char* recordFile;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  *os << (c.language == Language::German ? "German" : "English");
+}
+
+class StationInLanguage : public ::testing::TestWithParam<LanguageCase> {
+ protected:
+  test::RecordingView formView;
+  Form form{formView, &formView};
+  test::RecordingStationView view;
+};
+
+TEST_P(StationInLanguage, ShowsItsTextsAndNumbersInTheLanguage) {
+  const LanguageCase& c = GetParam();
+  form.FormCreate();
+  form.WindowActivated();
+  Station station{view, form, c.language};
+  station.Open();
+  EXPECT_EQ(station.Text(Control::ScanHeading), c.heading);
+  EXPECT_EQ(station.Text(Control::GateLabel), c.gateCaption);
+  EXPECT_EQ(station.Text(Control::FromEdit), c.from);
+  EXPECT_EQ(station.Text(Control::ScanSummary), c.summary);
+  station.SetText(Control::StepEdit, "0");
+  EXPECT_EQ(station.Text(Control::StationMessage), c.refusal);
+  station.SetText(Control::StepEdit, "0.2");
+  EXPECT_EQ(station.Text(Control::StationMessage), "") << "a decimal comma or point, in either language";
+  // 10 of the 96 steps of 5 s at 10x.
+  station.Click(Control::StartButton);
+  view.now += 10 * 500 + 1;
+  station.Tick();
+  EXPECT_EQ(station.Text(Control::RunStatus), c.status);
+  view.now += 96 * 500;
+  station.Tick();
+  EXPECT_EQ(station.Text(Control::StationMessage), c.finished);
+  EXPECT_EQ(station.Items(Control::ScanList).at(0).text, c.line);
+  const std::string& details = station.Text(Control::ScanDetails);
+  EXPECT_EQ(details.substr(0, details.find('\n')), c.details);
+  const ChartModel chart = StationChart(station.Session(), false, true);
+  EXPECT_EQ(chart.xTitle, c.xTitle);
+  EXPECT_EQ(chart.yTitle, c.yTitle);
+  EXPECT_EQ(chart.decimalSeparator, DecimalSeparator(c.language));
+  station.Click(Control::SaveRecordButton);
+  ASSERT_EQ(view.saved.size(), 1u);
+  EXPECT_EQ(view.saved[0].name, c.recordFile);
+  const velmora::Result<MeasurementRecord> saved = ReadMeasurementRecord(view.saved[0].text, c.recordFile);
+  ASSERT_TRUE(saved.Ok()) << saved.Error();
+  EXPECT_EQ(saved.Value().language, c.language) << "a record in the language it is saved in";
+  EXPECT_EQ(saved.Value().rows, station.Session().Scans()[0].record.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, StationInLanguage,
+    ::testing::Values(LanguageCase{Language::German, " Messung einstellen ", "Torzeit Δt", "3,00",
+                                   "96 Punkte, Messzeit 8 min 0 s; bei 10×: 48 s",
+                                   "Die Schrittweite (0,00°) muss größer als 0 sein.", "10 von 96 Punkten, noch 43 s",
+                                   "Messung 1 fertig: 96 Punkte.", "1  Mo 35 kV, β 3,00–22,00°",
+                                   "Messung 1, gemessen am 2025-03-14", "Bragg-Winkel β (°)", "Zählrate R (1/s)",
+                                   "velmora-messung-1-Mo-35kV.csv"},
+                      LanguageCase{Language::English, " Scan settings ", "Gate time Δt", "3.00",
+                                   "96 points, measuring time 8 min 0 s; at 10×: 48 s",
+                                   "The step (0.00°) must be greater than 0.", "10 of 96 points, 43 s to go",
+                                   "Scan 1 finished: 96 points.", "1  Mo 35 kV, β 3.00–22.00°",
+                                   "Scan 1, measured on 2025-03-14", "Bragg angle β (°)", "Count rate R (1/s)",
+                                   "velmora-scan-1-Mo-35kV.csv"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) {
+      return info.param.language == Language::German ? "German" : "English";
+    });
 
 }  // namespace
 }  // namespace velmora::form

@@ -47,20 +47,12 @@ ALLOWED = [
     ("form/scan_session.cpp", "Messung", "the station's stored session index, a file format read back"),
     ("engine/control_settings.h", "", "germanLabel: the German CSV's setting labels, a file format"),
     ("engine/scan_state_settings.h", "", "germanLabel: the German record's setting labels, a file format"),
-    # The refusals of state texts, options and scans carry German and
-    # English side by side in one expression, chosen by the language asked
-    # for; they are the next to move into the catalogue.
+    # The refusals of state texts carry German and English side by side in
+    # one expression, chosen by the language asked for, each language with
+    # its own sentence structure; they are the next to move into the
+    # catalogue.
     ("engine/state_text.cpp", "", "refusals of state texts, German beside English"),
-    ("engine/control_options.cpp", "", "refusals of options, German beside English"),
-    ("engine/scan_options.cpp", "", "refusal of --scan, German beside English"),
-    ("engine/scan_texts.cpp", "", "refusals of scans, German beside English"),
-    # The station's texts: German patterns with numbered places, in one
-    # file, the next to move into the catalogue.
-    ("form/station_texts.cpp", "", "the measuring station's lines, in one table of patterns"),
-    ("form/evaluation_texts.cpp", "", "the evaluation's lines in the station, in one table of patterns"),
-    # What screen readers read beyond the captions: one table, German
-    # today, the next to move into the catalogue.
-    ("form/accessible_texts.h", "", "the accessible names and the diagram's text alternative, in one table"),
+    # What screen readers read beyond the captions: the lines' symbols.
     ("form/accessible_texts.cpp", "K", "the lines' symbols in the diagram's text alternative, alike in every language"),
     # The page's notices that show where the module, and with it the
     # catalogue, did not start: in both languages.

@@ -88,6 +88,13 @@ TEST_P(CaptionsTest, TheCaptionsAreInTheLanguage) {
   EXPECT_EQ(form->RadioButton2->text(), english ? "Copper (Z=29)" : "Kupfer (Z=29)");
   EXPECT_EQ(form->Button1->text(), english ? "Copy diagram" : "Diagramm Clipboard");
   EXPECT_EQ(form->Label3->Caption(), english ? "(d = 201.4 pm)" : "(d = 201,4 pm)");
+  // The station's headings and captions, and the lines it writes.
+  const TForm2& station = *form->Station();
+  EXPECT_EQ(station.ScanHeading->Caption().toStdString(), english ? " Scan settings " : " Messung einstellen ");
+  EXPECT_EQ(station.GateLabel->Caption().toStdString(), english ? "Gate time Δt" : "Torzeit Δt");
+  EXPECT_EQ(station.EvaluationHeading->Caption().toStdString(), english ? " Evaluation " : " Auswertung ");
+  EXPECT_EQ(station.RunStatus->Caption().toStdString(), english ? "ready" : "bereit");
+  EXPECT_EQ(station.FromEdit->text().toStdString(), english ? "3.00" : "3,00");
 }
 
 TEST_P(CaptionsTest, TheFaceIsInstalledAndUsed) {
