@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -123,6 +124,14 @@ std::optional<double> ParseDecimal(std::string_view text, char decimalSeparator)
   }
   const CLocaleScope cLocale;
   return std::strtod(c.c_str(), nullptr);
+}
+
+std::optional<double> ParseTypedNumber(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::string point(text);
+  std::replace(point.begin(), point.end(), ',', '.');
+  return ParseDecimal(point, '.');
 }
 
 std::vector<std::string_view> SplitFields(std::string_view line, char fieldSeparator) {

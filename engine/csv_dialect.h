@@ -57,6 +57,10 @@ std::optional<std::int64_t> ParseFixedUnits(std::string_view text, int decimals,
 // exponent, "1,5e-07"), read to the nearest double. Nothing else.
 std::optional<double> ParseDecimal(std::string_view text, char decimalSeparator);
 
+// A number as a user types it into a box, in either language: spaces
+// around it, a decimal comma or point; otherwise as ParseDecimal.
+std::optional<double> ParseTypedNumber(std::string_view text);
+
 // The fields of one line. The files written here never quote a field: no
 // field they write holds a separator, a quote or a line break.
 std::vector<std::string_view> SplitFields(std::string_view line, char fieldSeparator);

@@ -21,15 +21,6 @@ ScanKind StepsOf(EvaluationKind kind) {
   }
 }
 
-// A number as the user types it: a decimal comma or point.
-std::optional<double> ParseTyped(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  std::string point(text);
-  std::replace(point.begin(), point.end(), ',', '.');
-  return ParseDecimal(point, '.');
-}
-
 std::string ValueText(const Scan& scan, double value, Language language) {
   const ScanQuantityGrid grid = GridOf(scan.settings.kind, scan.state.material);
   return FormatFixedUnits(std::llround(value * grid.unitsPerOne), grid.decimals, DecimalSeparator(language));
@@ -190,8 +181,8 @@ void EvaluationPage::SetRange(int row, ScanRange range) {
 Result<void> EvaluationPage::SetRangeText(int row, std::string_view from, std::string_view to) {
   const SessionScan* s = ScanOfRow(row);
   if (s == nullptr) return Result<void>::Failure(std::string(texts::NoRowChosen(TextLanguage())));
-  const std::optional<double> a = ParseTyped(from);
-  const std::optional<double> b = ParseTyped(to);
+  const std::optional<double> a = ParseTypedNumber(from);
+  const std::optional<double> b = ParseTypedNumber(to);
   if (!a || !b) return Result<void>::Failure(std::string(texts::RangeNotANumber(TextLanguage())));
   const Scan& scan = s->record.scan;
   const double first = scan.RowValue(0);

@@ -99,16 +99,9 @@ constexpr double kStartGateS = 5;
 
 bool IsStation(Control c) { return IndexOf(c) >= kFirstStationIndex; }
 
-// A number as the user types it: a decimal comma or point; NaN for
-// anything else, which the scan's check names.
-double ParseTyped(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  std::string point(text);
-  std::replace(point.begin(), point.end(), ',', '.');
-  const std::optional<double> value = ParseDecimal(point, '.');
-  return value ? *value : std::nan("");
-}
+// A number as the user types it; NaN for anything else, which the scan's
+// check names.
+double ParseTyped(std::string_view text) { return ParseTypedNumber(text).value_or(std::nan("")); }
 
 std::optional<std::uint32_t> ParseSeed(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
