@@ -63,7 +63,7 @@ class PageTestCase(unittest.TestCase):
 
     def assert_diagram_is_native(self, **export):
         shown = self.browser.canvas_rgb()
-        args = support.export_arguments(self.browser, **export)
+        args = support.export_arguments(self.browser, **export) + support.page_language_arguments(self.browser)
         native = support.native_rgb(args)
         self.assertEqual(support.differing_pixels(shown, native), 0,
                          f"canvas differs from velmora-export {' '.join(args)}")
