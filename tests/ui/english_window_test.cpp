@@ -18,6 +18,8 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/bitmap_image.h"
 #include "ui/main_window.h"
+#include "ui/overlay_picture/overlay_pictures.h"
+#include "ui/overlay_picture_loader.h"
 #include "ui/program_language.h"
 #include "ui/start_up.h"
 
@@ -71,6 +73,17 @@ TEST_F(EnglishWindowTest, TheDiagramAndTheAxisPicturesCarryTheEnglishTitles) {
   // The angle axis's picture beneath the paint box.
   EXPECT_EQ(test::DifferingPixels(form.Widget(form::Control::Image1)->grab().toImage(),
                                   ViewOf(BackgroundPicture(AxisMode::Angle, Language::English))),
+            0);
+}
+
+TEST_F(EnglishWindowTest, TheOverlaysShowTheEnglishPictures) {
+  TForm1 form;
+  const OverlayJpegs english = BuiltInOverlayJpegs(Language::English);
+  EXPECT_EQ(english.infoPage.data(), EnglishInfoPageJpeg().data());
+  EXPECT_EQ(english.dataTable.data(), EnglishDataTableJpeg().data());
+  form.Behaviour().Click(form::Control::Button5);
+  EXPECT_EQ(test::DifferingPixels(form.Widget(form::Control::Image5)->grab().toImage(),
+                                  test::DecodedJpeg(EnglishDataTableJpeg())),
             0);
 }
 
