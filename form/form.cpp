@@ -57,7 +57,7 @@ void Form::FormCreate() {
   diagram_ = std::make_unique<DiagramBitmap>();
   // Until the first sweep the diagram shows the angle-axis background,
   // Image1's picture.
-  DrawAxisBackground(*diagram_, AxisMode::Angle, 1);
+  DrawAxisBackground(*diagram_, AxisMode::Angle, 1, view_.ViewLanguage());
 }
 
 void Form::WindowActivated() {
@@ -253,7 +253,7 @@ void Form::ApplyControlState(const ControlState& state) {
   sweepsHeld_ = false;
   if (!activatedBefore_) {
     // No flash of the start state's background before the first diagram.
-    if (diagram_ != nullptr) DrawAxisBackground(*diagram_, state.axis, state.energyScale);
+    if (diagram_ != nullptr) DrawAxisBackground(*diagram_, state.axis, state.energyScale, view_.ViewLanguage());
     return;
   }
   if (sweepAsked_) Recompute();
@@ -294,7 +294,7 @@ void Form::Recompute() {
   const SweepResult result = ComputeSpectrum(state, view_.DecimalSeparator());
   WriteText(Control::Edit1, result.voltageText);
   WriteText(Control::Edit3, result.thicknessText);
-  ComposeDiagram(state, result, *diagram_);
+  ComposeDiagram(state, result, *diagram_, view_.ViewLanguage());
   marksDrawn_ = false;
   OverlayMarks();
   FinishDiagram();

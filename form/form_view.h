@@ -3,6 +3,7 @@
 // window or the web page. A view draws the controls as the behaviour's state
 // says and forwards the user's input to it; it holds no rule of its own.
 
+#include "engine/language.h"
 #include "form/controls.h"
 
 namespace velmora::form {
@@ -27,6 +28,8 @@ class FormView {
   virtual void CloseWindow() = 0;
   // The decimal separator of the user's language, for the number boxes.
   virtual char DecimalSeparator() const = 0;
+  // The user's language, for the diagram's axis titles.
+  virtual Language ViewLanguage() const = 0;
 };
 
 }  // namespace velmora::form

@@ -7,8 +7,8 @@
 
 namespace velmora {
 
-void DrawAxisBackground(DiagramBitmap& target, AxisMode axis, int energyScale) {
-  CopyBackground(axis, target);
+void DrawAxisBackground(DiagramBitmap& target, AxisMode axis, int energyScale, Language language) {
+  CopyBackground(axis, language, target);
   if (axis != AxisMode::Energy || (energyScale != 1 && energyScale != 2)) return;
   for (int k = 0; k <= 8; ++k) {
     const int keV = 10 * (k + 1) / energyScale;

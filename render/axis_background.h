@@ -3,6 +3,7 @@
 
 #include "engine/control_state.h"
 #include "engine/diagram_geometry.h"
+#include "engine/language.h"
 #include "render/diagram_bitmap.h"
 
 namespace velmora {
@@ -12,11 +13,12 @@ namespace velmora {
 inline constexpr int kEnergyLabelCellTop = 498;
 constexpr int EnergyLabelCellLeft(int k) { return kOriginColumn + 10 * kPixelsPerKeV * (k + 1) - 8; }
 
-// Replaces every pixel of `target` with the background picture of `axis`.
+// Replaces every pixel of `target` with the background picture of `axis`,
+// its titles in `language` (German, the program's own, unless told).
 // On the energy axis the tick labels of `energyScale` are written as well,
 // because one picture serves both scales: the ticks every 60 pixels mean
 // 10, 20, ... 90 keV at scale 1 and 5, 10, ... 45 keV at scale 2 (the last
 // two ticks stay unlabelled). Other scales get no labels.
-void DrawAxisBackground(DiagramBitmap& target, AxisMode axis, int energyScale);
+void DrawAxisBackground(DiagramBitmap& target, AxisMode axis, int energyScale, Language language = Language::German);
 
 }  // namespace velmora

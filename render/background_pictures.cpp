@@ -46,7 +46,24 @@ Background Decode(std::span<const std::uint8_t> png, const char* name) {
   return background;
 }
 
-const Background& BackgroundOf(AxisMode axis) {
+const Background& EnglishBackgroundOf(AxisMode axis) {
+  switch (axis) {
+    case AxisMode::Angle: {
+      static const Background background = Decode(embedded::AngleBackgroundEnglishPng(), "English angle");
+      return background;
+    }
+    case AxisMode::Wavelength: {
+      static const Background background = Decode(embedded::WavelengthBackgroundEnglishPng(), "English wavelength");
+      return background;
+    }
+    case AxisMode::Energy: break;
+  }
+  static const Background background = Decode(embedded::EnergyBackgroundEnglishPng(), "English energy");
+  return background;
+}
+
+const Background& BackgroundOf(AxisMode axis, Language language) {
+  if (language == Language::English) return EnglishBackgroundOf(axis);
   switch (axis) {
     case AxisMode::Angle: {
       static const Background background = Decode(embedded::AngleBackgroundPng(), "angle");
@@ -64,10 +81,12 @@ const Background& BackgroundOf(AxisMode axis) {
 
 }  // namespace
 
-const DiagramBitmap& BackgroundPicture(AxisMode axis) { return BackgroundOf(axis).picture; }
+const DiagramBitmap& BackgroundPicture(AxisMode axis, Language language) {
+  return BackgroundOf(axis, language).picture;
+}
 
-void CopyBackground(AxisMode axis, DiagramBitmap& target) {
-  const Background& background = BackgroundOf(axis);
+void CopyBackground(AxisMode axis, Language language, DiagramBitmap& target) {
+  const Background& background = BackgroundOf(axis, language);
   const std::span<std::uint8_t> to = target.Bytes();
   const std::span<const std::uint8_t> from = background.picture.Bytes();
   std::memset(to.data(), 255, to.size());

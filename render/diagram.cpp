@@ -5,8 +5,8 @@
 
 namespace velmora {
 
-void ComposeDiagram(const ControlState& state, const SweepResult& result, DiagramBitmap& target) {
-  DrawAxisBackground(target, result.axis, result.energyScale);
+void ComposeDiagram(const ControlState& state, const SweepResult& result, DiagramBitmap& target, Language language) {
+  DrawAxisBackground(target, result.axis, result.energyScale, language);
   TraceSelectedCurves(target, result, state.filterOn, state.curves);
 }
 

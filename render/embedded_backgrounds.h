@@ -1,5 +1,5 @@
 #pragma once
-// The PNG files of assets/backgrounds, compiled in (the source is generated
+// The PNG files of assets/backgrounds, German and English, compiled in (the source is generated
 // by the build from the files).
 
 #include <span>
@@ -9,5 +9,8 @@ namespace velmora::embedded {
 std::span<const unsigned char> AngleBackgroundPng();
 std::span<const unsigned char> WavelengthBackgroundPng();
 std::span<const unsigned char> EnergyBackgroundPng();
+std::span<const unsigned char> AngleBackgroundEnglishPng();
+std::span<const unsigned char> WavelengthBackgroundEnglishPng();
+std::span<const unsigned char> EnergyBackgroundEnglishPng();
 
 }  // namespace velmora::embedded

@@ -8,6 +8,7 @@ packages=(
   build-essential cmake g++
   qt6-base-dev                 # the window
   libjpeg62-turbo-dev          # the overlay pictures
+  libhyphen-dev hyphen-en-us   # ... and the English info page's hyphenation (libhyphen, hyph_en_US.dic)
   libpng-dev                   # PNG export and the embedded diagram backgrounds
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation2            # the window's face for every caption

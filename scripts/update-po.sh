@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t sources < <(git ls-files 'engine/*.cpp' 'engine/*.h' 'form/*.cpp' 'form/*.h' 'render/*.cpp' 'render/*.h' \
-  'ui/*.cpp' 'ui/*.h' 'web/*.cpp' 'tools/export/*.cpp' | sort)
+  'ui/*.cpp' 'ui/*.h' 'web/*.cpp' 'tools/export/*.cpp' 'tools/overlay_pictures/*.cpp' | sort)
 xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=Msg --no-wrap --sort-by-file \
   --package-name=Velmora --output=po/velmora.pot "${sources[@]}"
 for po in po/*.po; do

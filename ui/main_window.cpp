@@ -26,7 +26,7 @@ QKeySequence StationKey() {
 
 }  // namespace
 
-TForm1::TForm1(FormObserver* observer) : TForm1(observer, BuiltInOverlayJpegs()) {}
+TForm1::TForm1(FormObserver* observer) : TForm1(observer, BuiltInOverlayJpegs(ProgramLanguage())) {}
 
 TForm1::TForm1(FormObserver* observer, OverlayJpegs overlayPictures)
     : QWidget(nullptr), form_(*this, observer), overlayPictures_(overlayPictures) {

@@ -113,6 +113,7 @@ class TForm1 : public QWidget, private form::FormView {
   void CopyDiagramToClipboard() override;
   void CloseWindow() override;
   char DecimalSeparator() const override;
+  Language ViewLanguage() const override;
 
   void BuildControls();
   QWidget* BuildControl(const form::LayoutRow& row, QWidget* parent);

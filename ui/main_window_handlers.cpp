@@ -122,4 +122,6 @@ void TForm1::CloseWindow() { close(); }
 
 char TForm1::DecimalSeparator() const { return velmora::DecimalSeparator(ProgramLanguage()); }
 
+Language TForm1::ViewLanguage() const { return ProgramLanguage(); }
+
 }  // namespace velmora

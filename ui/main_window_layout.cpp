@@ -10,13 +10,14 @@
 #include "ui/controls/hint.h"
 #include "ui/controls/tab_order.h"
 #include "ui/main_window.h"
+#include "ui/program_language.h"
 
 namespace velmora {
 namespace {
 
 QImage BackgroundImage(AxisMode mode) {
   DiagramBitmap bitmap;
-  DrawAxisBackground(bitmap, mode, 1);
+  DrawAxisBackground(bitmap, mode, 1, ProgramLanguage());
   return CopyOf(bitmap);
 }
 

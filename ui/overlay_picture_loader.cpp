@@ -24,7 +24,10 @@ QImage ToImage(const RgbPicture& picture) {
 
 }  // namespace
 
-OverlayJpegs BuiltInOverlayJpegs() { return {InfoPageJpeg(), DataTableJpeg()}; }
+OverlayJpegs BuiltInOverlayJpegs(Language language) {
+  if (language == Language::English) return {EnglishInfoPageJpeg(), EnglishDataTableJpeg()};
+  return {InfoPageJpeg(), DataTableJpeg()};
+}
 
 void ShowJpegWhenDrawn(Picture& picture, std::span<const unsigned char> jpeg, const std::string& what) {
   const Result<JpegSize> size = ReadJpegSize(jpeg);

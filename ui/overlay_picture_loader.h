@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "engine/language.h"
 #include "ui/controls/picture.h"
 
 namespace velmora {
@@ -19,8 +20,8 @@ struct OverlayJpegs {
   std::span<const unsigned char> dataTable;  // Image5, the table of line energies and edges
 };
 
-// The pictures built into the program.
-OverlayJpegs BuiltInOverlayJpegs();
+// The pictures built into the program, in the language.
+OverlayJpegs BuiltInOverlayJpegs(Language language);
 
 // Sizes the control to the picture its header describes and leaves the
 // decoding to the control's first drawing. A picture that cannot be read,

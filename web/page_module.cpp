@@ -67,7 +67,7 @@ EM_JS(int, JsToday, (), {
 
 class PageView : public velmora::form::FormView {
  public:
-  explicit PageView(char separator) : separator_(separator) {}
+  explicit PageView(velmora::Language language) : language_(language) {}
   void ControlChanged(Control control) override { JsControlChanged(static_cast<int>(control)); }
   // The page has no nested event loop: the browser delivers the next input
   // after the sweep has returned.
@@ -75,10 +75,11 @@ class PageView : public velmora::form::FormView {
   void PresentDiagram() override { JsPresentDiagram(); }
   void CopyDiagramToClipboard() override { JsCopyDiagram(); }
   void CloseWindow() override { JsCloseWindow(); }
-  char DecimalSeparator() const override { return separator_; }
+  char DecimalSeparator() const override { return velmora::DecimalSeparator(language_); }
+  velmora::Language ViewLanguage() const override { return language_; }
 
  private:
-  char separator_;
+  velmora::Language language_;
 };
 
 // The measuring station on the page: a second window element; its numbers
@@ -202,9 +203,9 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_layout_json() {
 
 // Builds the behaviour with every control at its initial state and runs
 // FormCreate; the page has built its elements before. The boxes take the
-// decimal separator of the page's language.
+// decimal separator of the page's language, the diagram its axis titles.
 EMSCRIPTEN_KEEPALIVE void velmora_start() {
-  view = std::make_unique<PageView>(velmora::DecimalSeparator(pageLanguage));
+  view = std::make_unique<PageView>(pageLanguage);
   form = std::make_unique<velmora::form::Form>(*view);
   form->FormCreate();
 }
@@ -412,14 +413,15 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram_rgba() {
   return form != nullptr ? Rgba(form->Diagram()) : nullptr;
 }
 
-// A background picture (0 angle, 1 wavelength, 2 energy axis) as 720 x 520
-// RGBA bytes (opaque), for the picture controls beneath the paint box; valid
+// A background picture (0 angle, 1 wavelength, 2 energy axis), its titles in
+// the page's language, as 720 x 520 RGBA bytes (opaque), for the picture
+// controls beneath the paint box; valid
 // until the next call of this or velmora_diagram_rgba.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_background(int axis) {
   static velmora::DiagramBitmap picture;
   const auto mode = velmora::web::AxisFromPage(axis);
   if (!mode) return nullptr;
-  velmora::DrawAxisBackground(picture, *mode, 1);
+  velmora::DrawAxisBackground(picture, *mode, 1, pageLanguage);
   return Rgba(picture);
 }
 

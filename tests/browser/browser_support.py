@@ -179,6 +179,12 @@ def export_arguments(browser: Browser, thickness_mm=None):
     return args
 
 
+def page_language_arguments(browser) -> list:
+    """velmora-export's --lang for the page's language, whose axis titles the
+    diagram carries."""
+    return ["--lang", browser.js("return document.documentElement.lang;")]
+
+
 def native_rgb(args) -> bytes:
     """The composed diagram of velmora-export for these options, RGB bytes."""
     out = subprocess.run([str(export_tool()), *args, "--png", "-"], check=True, capture_output=True).stdout

@@ -107,7 +107,7 @@ class EngineTestCase(unittest.TestCase):
         """The page shows the state `options`, and its canvas the native diagram of it."""
         shown = as_options(support.export_arguments(self.engine))
         self.assertEqual(shown, options, f"{step}: the page's controls")
-        arguments = as_arguments(options)
+        arguments = as_arguments(options) + support.page_language_arguments(self.engine)
         differing = support.differing_pixels(self.engine.canvas_rgb(), support.native_rgb(arguments))
         self.assertEqual(differing, 0, f"{step}: canvas differs from velmora-export {' '.join(arguments)}")
 

@@ -63,7 +63,7 @@ class PageTestCase(unittest.TestCase):
 
     def assert_diagram_is_native(self, **export):
         shown = self.browser.canvas_rgb()
-        args = support.export_arguments(self.browser, **export)
+        args = support.export_arguments(self.browser, **export) + support.page_language_arguments(self.browser)
         native = support.native_rgb(args)
         self.assertEqual(support.differing_pixels(shown, native), 0,
                          f"canvas differs from velmora-export {' '.join(args)}")
@@ -296,6 +296,13 @@ class EnglishPageTest(PageTestCase):
         self.assertNotIn("lang=", b.js("return location.hash;"))
         self.assertEqual(b.js("return velmoraPage.menu.entries.map((e) => e.caption);")[:2],
                          ["Copy diagram", "Save diagram \u2026"])
+        # The overlays show the English pictures.
+        for opener, picture, closer, source in (("Button3", "Image2", "Button4", "velmora-picture-info-page-en"),
+                                                ("Button5", "Image5", "Button6", "velmora-picture-data-table-en")):
+            self.click(opener)
+            self.assertEqual(b.js("return document.getElementById(arguments[0]).src === "
+                                  "document.getElementById(arguments[1]).textContent;", picture, source), True, picture)
+            self.click(closer)
 
         b.js("location.hash = 'anode=Cu&lang=de';")
         b.wait_for("document.documentElement.lang === 'de' && window.velmoraPage && velmoraPage.ready")

@@ -208,20 +208,24 @@ TEST(ExportCommandLine, HelpNeedsNothingElse) {
 namespace velmora {
 namespace {
 
-TEST(ExportCommandLine, LangChoosesTheCsvLanguageWhereCsvFormatDoesNot) {
+TEST(ExportCommandLine, LangChoosesTheCsvLanguageWhereCsvFormatDoesNotAndThePicturesTitles) {
   struct Case {
     std::vector<std::string> args;
     std::optional<Language> csv;
+    Language picture;
   };
   const Case cases[] = {
-      {{"--csv", "-"}, std::nullopt},
-      {{"--lang", "de", "--csv", "-"}, Language::German},
-      {{"--state", "lang=en", "--csv", "-"}, Language::English},
-      {{"--state", "lang=en", "--lang", "de", "--csv", "-"}, Language::German},
-      {{"--lang", "de", "--csv-format", "en", "--csv", "-"}, Language::English},
-      {{"--lang", "en", "--png", "-"}, std::nullopt},
+      {{"--csv", "-", "--png", "out.png"}, std::nullopt, Language::German},
+      {{"--lang", "de", "--csv", "-"}, Language::German, Language::German},
+      {{"--state", "lang=en", "--csv", "-"}, Language::English, Language::English},
+      {{"--state", "lang=en", "--lang", "de", "--csv", "-"}, Language::German, Language::German},
+      {{"--lang", "de", "--csv-format", "en", "--csv", "-"}, Language::English, Language::German},
+      {{"--lang", "en", "--png", "-"}, std::nullopt, Language::English},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseOk(c.args).csvLanguage, c.csv) << c.args[1];
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseOk(c.args).csvLanguage, c.csv) << c.args[1];
+    EXPECT_EQ(ParseOk(c.args).pictureLanguage, c.picture) << c.args[1];
+  }
   const ParsedCommandLine refused = ParseExportCommandLine({"--lang", "fr", "--csv", "-"});
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.Error(), "--lang accepts de|en, not 'fr'");

@@ -214,6 +214,22 @@ TEST_F(ExportTool, PngIsTheComposedDiagram) {
   }
 }
 
+TEST_F(ExportTool, PngInEnglishCarriesTheEnglishAxisTitles) {
+  const ToolRun run = Export("--axis energy --lang en --png diagram.png");
+  ASSERT_EQ(run.exitCode, 0) << run.stdErr;
+  const std::string png = Slurp(dir_ / "diagram.png");
+  const auto decoded = DecodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+  ASSERT_TRUE(decoded) << decoded.Error();
+  ControlState state;
+  state.axis = AxisMode::Energy;
+  DiagramBitmap english;
+  ComposeDiagram(state, ComputeSpectrum(state), english, Language::English);
+  DiagramBitmap german;
+  ComposeDiagram(state, ComputeSpectrum(state), german, Language::German);
+  EXPECT_FALSE(english == german);
+  EXPECT_TRUE(decoded.Value() == english);
+}
+
 TEST_F(ExportTool, BadInputLeavesNoFile) {
   for (const char* args :
        {"--voltage 200 --csv out.csv", "--scale 2 --csv out.csv", "--nonsense --csv out.csv",

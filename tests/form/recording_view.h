@@ -23,6 +23,7 @@ class RecordingView : public form::FormView, public FormRecorder {
   void CopyDiagramToClipboard() override { events.push_back("clipboard"); }
   void CloseWindow() override { events.push_back("close"); }
   char DecimalSeparator() const override { return separator; }
+  Language ViewLanguage() const override { return language; }
 
   void Clear() {
     FormRecorder::Clear();
@@ -30,6 +31,7 @@ class RecordingView : public form::FormView, public FormRecorder {
   }
 
   char separator = ',';
+  Language language = Language::German;
   // Runs where a desktop would handle the events that came in during a sweep.
   std::function<void()> duringSweep;
 

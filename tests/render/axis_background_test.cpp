@@ -161,6 +161,49 @@ TEST(BackgroundPictures, CapitalsSitOnTheBaselineAboveTheDescenders) {
   }
 }
 
+// The English pictures are the German ones with other words in the title
+// areas: the turned title beside the y axis, read upwards from row 104, and
+// the word before the unit of the x axis, ending on the German word's last
+// column and clear of the tick labels.
+TEST(BackgroundPictures, EnglishTitlesReplaceOnlyTheGermanWords) {
+  struct Case {
+    AxisMode axis;
+    Rect word;      // where the English or the German word may lie
+    int wordRight;  // the last column of both words' ink
+  };
+  const Rect yTitle{13, 20, 30, 104};
+  for (const Case& c :
+       {Case{AxisMode::Angle, {526, 500, 631, 519}, 631}, Case{AxisMode::Wavelength, {480, 500, 623, 519}, 623},
+        Case{AxisMode::Energy, {565, 498, 619, 519}, 619}}) {
+    SCOPED_TRACE(static_cast<int>(c.axis));
+    const DiagramBitmap& german = BackgroundPicture(c.axis, Language::German);
+    const DiagramBitmap& english = BackgroundPicture(c.axis, Language::English);
+    int differing = 0;
+    Rect englishWord{9999, 9999, -1, -1}, englishTitle = englishWord;
+    for (int y = 0; y < german.Height(); ++y) {
+      for (int x = 0; x < german.Width(); ++x) {
+        const bool inTitle = c.word.Contains(x, y) || yTitle.Contains(x, y);
+        if (!inTitle) {
+          ASSERT_EQ(english.Pixel(x, y), german.Pixel(x, y)) << "(" << x << ", " << y << ") outside the titles";
+          continue;
+        }
+        differing += english.Pixel(x, y) != german.Pixel(x, y);
+        if (english.Pixel(x, y) != kBlackRgb) continue;
+        Rect& ink = c.word.Contains(x, y) ? englishWord : englishTitle;
+        ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y)};
+      }
+    }
+    EXPECT_GT(differing, 100);
+    EXPECT_EQ(englishWord.right, c.wordRight);
+    EXPECT_GT(englishWord.left, c.word.left);
+    // The turned title starts on row 104 with its capital I, whose top
+    // lies on column 13 as the German one's.
+    EXPECT_EQ(englishTitle.bottom, 104);
+    EXPECT_EQ(englishTitle.left, 13);
+    EXPECT_GT(englishTitle.top, yTitle.top);
+  }
+}
+
 // --- Laying a background into the diagram --------------------------------
 
 // The bounding box of the ink inside label k's area on the energy axis (two
@@ -251,6 +294,14 @@ TEST(DrawAxisBackground, EnergyLabelsFollowTheScale) {
   // ... while the first labels differ: "10" against "5".
   EXPECT_FALSE(one == two);
   EXPECT_NE(LabelInk(one, 0).right, LabelInk(two, 0).right);
+}
+
+TEST(DrawAxisBackground, TakesThePictureOfTheLanguage) {
+  for (Language language : {Language::German, Language::English}) {
+    DiagramBitmap bitmap;
+    DrawAxisBackground(bitmap, AxisMode::Wavelength, 1, language);
+    EXPECT_TRUE(bitmap == BackgroundPicture(AxisMode::Wavelength, language));
+  }
 }
 
 TEST(DrawAxisBackground, OtherAxesIgnoreTheEnergyScale) {

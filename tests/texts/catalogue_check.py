@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import po_file  # noqa: E402
 
 # The folders whose code shows texts to the user.
-SOURCE_FOLDERS = ["engine", "form", "render", "ui", "web", "tools/export"]
+SOURCE_FOLDERS = ["engine", "form", "render", "ui", "web", "tools/export", "tools/overlay_pictures"]
 SOURCE_ENDINGS = (".cpp", ".h", ".js", ".html")
 
 # Words of German sentences that English texts do not use.
@@ -54,6 +54,13 @@ ALLOWED = [
     ("engine/state_text.cpp", "", "refusals of state texts, German beside English"),
     # What screen readers read beyond the captions: the lines' symbols.
     ("form/accessible_texts.cpp", "K", "the lines' symbols in the diagram's text alternative, alike in every language"),
+    # The info page's physics, typeset whole into its picture in each
+    # language, with the German words' breaks.
+    ("tools/overlay_pictures/info_page.cpp", "", "the info page's prose, German and English, set into its pictures"),
+    # The data table's English names of the elements, written whole where
+    # the window's captions shorten some; those that German spells alike.
+    *[("tools/overlay_pictures/data_table.cpp", name, "an element's English name in the data table")
+      for name in ("Beryllium", "Aluminium", "Rhodium", "Palladium", "Gadolinium")],
     # The page's notices that show where the module, and with it the
     # catalogue, did not start: in both languages.
     ("web/page/page.js", "Velmora konnte nicht starten / Velmora could not start", "shown without the module"),

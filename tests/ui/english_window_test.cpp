@@ -1,7 +1,8 @@
 // The window under an English locale (LANG=en_US.UTF-8, as ctest sets it
 // for this suite): every caption, hint and menu entry in English (the
 // readout's decimal point: readout_window_test.cpp under en_US), and lang=de
-// in a state text or --lang de back to German.
+// in a state text or --lang de back to German; the diagram with the English
+// axis titles.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,16 @@
 #include <QMenu>
 #include <memory>
 
+#include "engine/spectrum.h"
 #include "form/command_line.h"
+#include "render/background_pictures.h"
+#include "render/diagram.h"
+#include "tests/ui/form_recorder.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/bitmap_image.h"
 #include "ui/main_window.h"
+#include "ui/overlay_picture/overlay_pictures.h"
+#include "ui/overlay_picture_loader.h"
 #include "ui/program_language.h"
 #include "ui/start_up.h"
 
@@ -48,6 +57,36 @@ TEST_F(EnglishWindowTest, TheWindowSpeaksEnglish) {
   form.DiagramMenu()->close();
 }
 
+TEST_F(EnglishWindowTest, TheDiagramAndTheAxisPicturesCarryTheEnglishTitles) {
+  test::FormRecorder recorder;
+  TForm1 form(&recorder);
+  form.show();
+  ASSERT_TRUE(test::WaitUntil([&] { return recorder.presentations >= 1; }));
+  const ControlState state = form.ReadControlState();
+  DiagramBitmap english;
+  ComposeDiagram(state, ComputeSpectrum(state), english, Language::English);
+  DiagramBitmap german;
+  ComposeDiagram(state, ComputeSpectrum(state), german, Language::German);
+  ASSERT_FALSE(english == german);
+  EXPECT_TRUE(form.Diagram() == english);
+  EXPECT_EQ(test::DifferingPixels(form.PaintBox1->grab().toImage(), ViewOf(english)), 0);
+  // The angle axis's picture beneath the paint box.
+  EXPECT_EQ(test::DifferingPixels(form.Widget(form::Control::Image1)->grab().toImage(),
+                                  ViewOf(BackgroundPicture(AxisMode::Angle, Language::English))),
+            0);
+}
+
+TEST_F(EnglishWindowTest, TheOverlaysShowTheEnglishPictures) {
+  TForm1 form;
+  const OverlayJpegs english = BuiltInOverlayJpegs(Language::English);
+  EXPECT_EQ(english.infoPage.data(), EnglishInfoPageJpeg().data());
+  EXPECT_EQ(english.dataTable.data(), EnglishDataTableJpeg().data());
+  form.Behaviour().Click(form::Control::Button5);
+  EXPECT_EQ(test::DifferingPixels(form.Widget(form::Control::Image5)->grab().toImage(),
+                                  test::DecodedJpeg(EnglishDataTableJpeg())),
+            0);
+}
+
 TEST_F(EnglishWindowTest, LangInTheStateTextOrOnTheCommandLineChoosesTheLanguage) {
   struct Case {
     std::vector<std::string> args;
@@ -66,6 +105,7 @@ TEST_F(EnglishWindowTest, LangInTheStateTextOrOnTheCommandLineChoosesTheLanguage
     ApplyStart(form, start, stderr);
     const bool german = c.language == Language::German;
     EXPECT_EQ(form.Label6->Caption(), german ? "Anodenspannung (KV)" : "Tube voltage (kV)") << c.args[0];
+    EXPECT_TRUE(form.Diagram() == BackgroundPicture(AxisMode::Angle, c.language)) << c.args[0];
     // The language is part of the state where it is not the system's.
     EXPECT_EQ(form.StateShown().language, german ? std::optional(Language::German) : std::nullopt);
   }

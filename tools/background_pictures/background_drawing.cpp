@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/diagram_geometry.h"
+#include "engine/text_catalogue.h"
+#include "render/axis_titles.h"
 #include "tools/background_pictures/fonts.h"
 #include "tools/background_pictures/text_fitting.h"
 
@@ -30,6 +32,11 @@ struct TextPlacement {
   std::exit(1);
 }
 
+QString TitleText(Language language, std::string_view msgid) {
+  const std::string_view text = Text(language, msgid);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 void PlaceText(DiagramBitmap& bitmap, const TextPlacement& placement) {
   const Ink ink = FitText(placement.runs, placement.inkRight - placement.inkLeft + 1);
   const int top = placement.baselineRow - ink.baselineRow;
@@ -44,7 +51,7 @@ void PlaceText(DiagramBitmap& bitmap, const TextPlacement& placement) {
 
 // Axis frame shared by all three pictures; `arrowTip` is the last column of
 // the x arrowhead.
-void DrawFrame(DiagramBitmap& bitmap, int arrowTip) {
+void DrawFrame(DiagramBitmap& bitmap, int arrowTip, Language language) {
   // y axis: two columns ending on the origin column, from below its
   // arrowhead to 16 rows under the x axis.
   constexpr int yAxisLeft = kOriginColumn - 1;
@@ -63,12 +70,30 @@ void DrawFrame(DiagramBitmap& bitmap, int arrowTip) {
                     kInk);
 
   // y-axis title, turned a quarter counter-clockwise: read from bottom to
-  // top with the tops of the letters toward the axis.
-  const Ink title = FitText({{SansSerif(), "Intensit\u00e4t"}}, 63);
-  if (title.height != 12 || title.baselineRow != 11) Fail("height of the turned title", 12, title.height);
+  // top with the tops of the letters toward the axis, starting on row 104.
+  // The German title spans 63 rows; another keeps its natural spacing and
+  // must end below row 20, clear of the arrowhead.
+  const std::vector<TextRun> runs = {{SansSerif(), TitleText(language, kIntensityTitle)}};
+  const Ink title = FitText(runs, language == Language::German ? 63 : NaturalInkWidth(runs));
+  if (title.baselineRow != 11) Fail("baseline of the turned title", 11, title.baselineRow);
+  if (language == Language::German && title.height != 12) Fail("height of the turned title", 12, title.height);
+  if (104 - (title.width - 1) < 20) Fail("last row of the turned title", 20, 104 - (title.width - 1));
   for (int y = 0; y < title.height; ++y)
     for (int x = 0; x < title.width; ++x)
       if (title.At(x, y)) bitmap.SetPixel(13 + y, 104 - x, kInk);
+}
+
+// The word of an x-axis title. In German its ink spans exactly the columns
+// germanLeft..inkRight of the layout; in another language the word keeps
+// its natural spacing, ends on the same column beside its unit, and must
+// not reach left of roomLeft, the last tick label and a gap.
+TextPlacement TitleWord(Language language, std::string_view msgid, int germanLeft, int inkRight, int baselineRow,
+                        int top, int germanBottom, int roomLeft) {
+  std::vector<TextRun> runs = {{SansSerif(), TitleText(language, msgid)}};
+  if (language == Language::German) return {std::move(runs), germanLeft, inkRight, baselineRow, top, germanBottom};
+  const int inkLeft = inkRight - NaturalInkWidth(runs) + 1;
+  if (inkLeft < roomLeft) Fail("first column of an axis title at least", roomLeft, inkLeft);
+  return {std::move(runs), inkLeft, inkRight, baselineRow, top, -1};
 }
 
 void Tick(DiagramBitmap& bitmap, int x, int lastRow) { bitmap.FillRect(x, 491, x, lastRow, kInk); }
@@ -78,9 +103,9 @@ TextPlacement Number(const char* digits, int inkLeft, int inkRight, int baseline
   return {{{SansSerif(), digits}}, inkLeft, inkRight, baselineRow, baselineRow - 11, baselineRow};
 }
 
-DiagramBitmap AnglePicture() {
+DiagramBitmap AnglePicture(Language language) {
   DiagramBitmap bitmap;
-  DrawFrame(bitmap, 719);
+  DrawFrame(bitmap, 719, language);
   // A short tick every degree, a long one every 5 degrees.
   for (int theta = 1; theta <= 35; ++theta) {
     Tick(bitmap, kOriginColumn + kPixelsPerDegree * theta, theta % 5 == 0 ? 499 : 494);
@@ -90,7 +115,8 @@ DiagramBitmap AnglePicture() {
         Number("20", 402, 417, 515), Number("25", 502, 517, 515)}) {
     PlaceText(bitmap, label);
   }
-  PlaceText(bitmap, {{{SansSerif(), "Winkel"}}, 586, 631, 515, 504, 515});
+  // The label 25 ends on column 517.
+  PlaceText(bitmap, TitleWord(language, kAngleTitle, 586, 631, 515, 504, 515, 526));
   // The angle symbol in its script form with a heavier stroke, a taller
   // slash reaching below the baseline, and the degree sign.
   PlaceText(bitmap,
@@ -98,9 +124,9 @@ DiagramBitmap AnglePicture() {
   return bitmap;
 }
 
-DiagramBitmap WavelengthPicture() {
+DiagramBitmap WavelengthPicture(Language language) {
   DiagramBitmap bitmap;
-  DrawFrame(bitmap, 716);
+  DrawFrame(bitmap, 716, language);
   // A short tick every 10 pm, a long one every 50 pm; the one at 200 pm is
   // a row shorter.
   for (int lambda = 10; lambda <= 230; lambda += 10) {
@@ -111,21 +137,23 @@ DiagramBitmap WavelengthPicture() {
        {Number("50", 151, 166, 514), Number("100", 298, 321, 514), Number("150", 448, 471, 514)}) {
     PlaceText(bitmap, label);
   }
-  PlaceText(bitmap, {{{SansSerif(), "Wellenl\u00e4nge"}}, 540, 623, 515, 504, 518});
+  // The label 150 ends on column 471.
+  PlaceText(bitmap, TitleWord(language, kWavelengthTitle, 540, 623, 515, 504, 518, 480));
   PlaceText(bitmap, {{{SansSerif(), "/"}}, 629, 632, 515, 504, 515});
   PlaceText(bitmap, {{{SansSerif(), "pm"}}, 638, 657, 515, -1, 518});
   return bitmap;
 }
 
-DiagramBitmap EnergyPicture() {
+DiagramBitmap EnergyPicture(Language language) {
   DiagramBitmap bitmap;
-  DrawFrame(bitmap, 716);
+  DrawFrame(bitmap, 716, language);
   // Ticks every 10 keV of the normal scale, which is every 5 keV of the
   // stretched one. The labels depend on the scale and are written when the
   // picture is used.
   constexpr int tickSpacing = 10 * kPixelsPerKeV;
   for (int k = 1; k <= 11; ++k) Tick(bitmap, kOriginColumn + tickSpacing * k, 495);
-  PlaceText(bitmap, {{{SansSerif(), "Energie"}}, 567, 619, 513, 502, 516});
+  // The text cell of the last label (90 keV) ends on column 559.
+  PlaceText(bitmap, TitleWord(language, kEnergyTitle, 567, 619, 513, 502, 516, 565));
   PlaceText(bitmap, {{{SansSerif(), "/"}}, 625, 628, 513, 502, 513});
   PlaceText(bitmap, {{{SansSerif(), "keV"}}, 634, 659, 513, 502, 513});
   return bitmap;
@@ -133,11 +161,11 @@ DiagramBitmap EnergyPicture() {
 
 }  // namespace
 
-DiagramBitmap DrawBackground(AxisMode axis) {
+DiagramBitmap DrawBackground(AxisMode axis, Language language) {
   switch (axis) {
-    case AxisMode::Angle: return AnglePicture();
-    case AxisMode::Wavelength: return WavelengthPicture();
-    case AxisMode::Energy: return EnergyPicture();
+    case AxisMode::Angle: return AnglePicture(language);
+    case AxisMode::Wavelength: return WavelengthPicture(language);
+    case AxisMode::Energy: return EnergyPicture(language);
   }
   return DiagramBitmap();
 }

@@ -4,12 +4,14 @@
 // titles.
 
 #include "engine/control_state.h"
+#include "engine/language.h"
 #include "render/diagram_bitmap.h"
 
 namespace velmora::pictures {
 
-// Draws the background of `axis`. Exits with a message if a text does not
-// come out with the ink extents the layout asks for.
-DiagramBitmap DrawBackground(AxisMode axis);
+// Draws the background of `axis` with its titles in `language`. Exits with a
+// message if a text does not come out with the ink extents the layout asks
+// for, or if a title does not fit its room.
+DiagramBitmap DrawBackground(AxisMode axis, Language language);
 
 }  // namespace velmora::pictures

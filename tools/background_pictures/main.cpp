@@ -1,4 +1,5 @@
-// Draws the three diagram backgrounds into assets/backgrounds/, the digit
+// Draws the three diagram backgrounds in German and in English into
+// assets/backgrounds/ (angle.png, angle_en.png, ...), the digit
 // glyphs of the energy labels into render/label_glyphs.cpp and the letters
 // of the station's chart into render/chart_glyphs.cpp. The outputs are
 // committed; the build embeds them, so the program never reads a file or a
@@ -37,13 +38,22 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(assets, ec);
 
-  const std::pair<velmora::AxisMode, const char*> pictures[] = {
-      {velmora::AxisMode::Angle, "angle.png"},
-      {velmora::AxisMode::Wavelength, "wavelength.png"},
-      {velmora::AxisMode::Energy, "energy.png"},
+  struct Picture {
+    velmora::AxisMode axis;
+    velmora::Language language;
+    const char* name;
   };
-  for (auto [axis, name] : pictures) {
-    const velmora::Result<void> written = velmora::WritePng(velmora::pictures::DrawBackground(axis), assets / name);
+  const Picture pictures[] = {
+      {velmora::AxisMode::Angle, velmora::Language::German, "angle.png"},
+      {velmora::AxisMode::Wavelength, velmora::Language::German, "wavelength.png"},
+      {velmora::AxisMode::Energy, velmora::Language::German, "energy.png"},
+      {velmora::AxisMode::Angle, velmora::Language::English, "angle_en.png"},
+      {velmora::AxisMode::Wavelength, velmora::Language::English, "wavelength_en.png"},
+      {velmora::AxisMode::Energy, velmora::Language::English, "energy_en.png"},
+  };
+  for (const auto& [axis, language, name] : pictures) {
+    const velmora::Result<void> written =
+        velmora::WritePng(velmora::pictures::DrawBackground(axis, language), assets / name);
     if (!written) {
       std::fprintf(stderr, "background pictures: %s\n", written.Error().c_str());
       return 1;

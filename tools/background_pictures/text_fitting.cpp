@@ -82,10 +82,13 @@ LineMetrics MetricsOf(const FontChoice& choice) {
   return LineMetrics{metrics.height(), metrics.ascent()};
 }
 
-Ink FitText(const std::vector<TextRun>& runs, int inkWidth) {
+namespace {
+
+// The glyphs of the runs at their natural pen positions; `whole` gets the
+// text for messages.
+std::vector<PlacedGlyph> PlaceGlyphs(const std::vector<TextRun>& runs, QString& whole) {
   std::vector<PlacedGlyph> glyphs;
   int pen = 0;
-  QString whole;
   for (const TextRun& run : runs) {
     for (const QChar c : run.text) {
       Glyph glyph = RenderGlyph(run.font, QString(c));
@@ -96,6 +99,25 @@ Ink FitText(const std::vector<TextRun>& runs, int inkWidth) {
     whole += run.text;
   }
   if (glyphs.empty()) Fail("no ink in " + whole);
+  return glyphs;
+}
+
+}  // namespace
+
+int NaturalInkWidth(const std::vector<TextRun>& runs) {
+  QString whole;
+  const std::vector<PlacedGlyph> glyphs = PlaceGlyphs(runs, whole);
+  int l = std::numeric_limits<int>::max(), r = std::numeric_limits<int>::min();
+  for (const PlacedGlyph& g : glyphs) {
+    l = std::min(l, g.penX + g.glyph.inkLeft);
+    r = std::max(r, g.penX + g.glyph.inkLeft + g.glyph.ink.width - 1);
+  }
+  return r - l + 1;
+}
+
+Ink FitText(const std::vector<TextRun>& runs, int inkWidth) {
+  QString whole;
+  std::vector<PlacedGlyph> glyphs = PlaceGlyphs(runs, whole);
 
   auto left = [](const PlacedGlyph& g) { return g.penX + g.glyph.inkLeft; };
   auto right = [&](const PlacedGlyph& g) { return left(g) + g.glyph.ink.width - 1; };

@@ -56,6 +56,10 @@ struct LineMetrics {
 };
 LineMetrics MetricsOf(const FontChoice& font);
 
+// How many columns the ink of the runs spans with every glyph at its
+// natural pen position.
+int NaturalInkWidth(const std::vector<TextRun>& runs);
+
 // Lays the runs out on one baseline and adjusts the gaps between glyphs so
 // that the ink is exactly `inkWidth` columns wide. Exits with a message when
 // that cannot be done.

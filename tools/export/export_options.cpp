@@ -38,9 +38,9 @@ std::string ExportUsage() {
          "                                     settings above the table, as the window's \"Messwerte\n"
          "                                     speichern\" writes it (default: the plain table; a\n"
          "                                     scan's record: en)\n"
-         "  --lang de|en                       the language of the CSV and the record where --csv-format\n"
-         "                                     is not given (also lang= in --state); the picture's\n"
-         "                                     titles stay German\n"
+         "  --lang de|en                       the language of the picture's axis titles, and of the CSV\n"
+         "                                     and the record where --csv-format is not given (also\n"
+         "                                     lang= in --state)\n"
          "  --png FILE|-                       write the 720 x 520 diagram as PNG\n"
          "  --help                             show this text\n" +
          EvaluateUsage();
@@ -105,6 +105,7 @@ ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
   // --csv-format does not.
   if (!language) language = settings.Value().language;
   if (!options.csvLanguage && language && options.csvPath) options.csvLanguage = language;
+  options.pictureLanguage = language.value_or(Language::German);
 
   if (!options.csvPath && !options.pngPath) return Refuse("give --csv FILE|- or --png FILE|- (or both); see --help");
   if (options.csvPath == "-" && options.pngPath == "-") {

@@ -29,6 +29,9 @@ struct ExportOptions {
   // --csv, in csvLanguage or else English.
   std::optional<StateScan> scan;
   std::optional<std::string> date;  // --date: the record's date; today's otherwise
+  // The language of the picture's axis titles: --lang, else the state
+  // text's lang=, else German, as the window in that language shows it.
+  Language pictureLanguage = Language::German;
 };
 
 struct ShowHelp {};

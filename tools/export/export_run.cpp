@@ -72,7 +72,7 @@ int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
   if (options.pngPath) {
     // Exactly the pixels the window shows for this state.
     DiagramBitmap diagram;
-    ComposeDiagram(options.state, result, diagram);
+    ComposeDiagram(options.state, result, diagram, options.pictureLanguage);
     const auto encode = [&](std::FILE* f) { return WritePngToStream(diagram, f).Ok(); };
     if (!Written(WriteOutput(*options.pngPath, out, encode), err)) return kExportWriteFailed;
   }

@@ -3,10 +3,12 @@
 #include "typesetter.h"
 
 #include "engine/material_data.h"
+#include "engine/text_catalogue.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace velmora::overlay {
@@ -29,52 +31,89 @@ constexpr int kMinimumSideRoom = 6;  // either side of a centred entry, at least
 // (engine/material_data.h): the lines' energies in whole electronvolts as
 // keV with three decimals (silver's K-alpha, 22163.67 eV, as 22,163 keV),
 // tungsten's L lines as the angle sweep places them, and the foils' edges
-// as the records list them for this table.
+// as the records list them for this table. The words come from the
+// catalogue of texts in the page's language, the numbers with its decimal
+// separator.
 using Row = std::vector<QString>;
 
-const QString kLineLead =
-    QStringLiteral("Das Programm verwendet die folgenden Energien für die *charakteristischen Linien*:");
-const QString kEdgeLead = QStringLiteral("*Absorptionskanten* der Filtermaterialien:");
+constexpr std::string_view kLineLead =
+    Msg("Das Programm verwendet die folgenden Energien für die *charakteristischen Linien*:");
+constexpr std::string_view kEdgeLead = Msg("*Absorptionskanten* der Filtermaterialien:");
+constexpr std::string_view kAnodeHeading = Msg("Anodenmaterial");
+constexpr std::string_view kFoilHeading = Msg("Filter");
+constexpr std::string_view kEdgeHeadings[] = {Msg("K-Kante"), Msg("L1-Kante"), Msg("L2-Kante"), Msg("L3-Kante")};
 const QString kNone = QStringLiteral("-");
 
-// The table keeps two spellings of the one it reproduces: "KeV" in the
-// K-beta cells of iron and copper, and no space before the unit of
-// gadolinium's K edge.
-bool CapitalKeV(const AnodeData& anode) { return anode.anode == Anode::Iron || anode.anode == Anode::Copper; }
-bool UnitWithoutSpace(const FoilData& foil) { return foil.material == FilterMaterial::Gadolinium; }
+// The elements' names in English, by symbol. The catalogue's names are the
+// window's captions, which shorten some to fit ("Molybd."); the table
+// writes them whole.
+struct EnglishName {
+  std::string_view symbol;
+  const char* name;
+};
+constexpr EnglishName kEnglishNames[] = {
+    {"Be", "Beryllium"}, {"Al", "Aluminium"}, {"Fe", "Iron"},       {"Ni", "Nickel"},
+    {"Cu", "Copper"},    {"Zr", "Zirconium"}, {"Mo", "Molybdenum"}, {"Rh", "Rhodium"},
+    {"Pd", "Palladium"}, {"Ag", "Silver"},    {"Gd", "Gadolinium"}, {"W", "Tungsten"},
+};
 
-// Whole electronvolts as keV with three decimals and a decimal comma.
-QString LineEnergy(double ev, const char* unit = " keV") {
-  return QString::number(std::floor(ev) / 1000, 'f', 3).replace('.', ',') + QString::fromUtf8(unit);
+QString TextOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString TextOf(Language language, std::string_view msgid) { return TextOf(velmora::Text(language, msgid)); }
+
+QString ElementName(Language language, std::string_view symbol, std::string_view germanName) {
+  if (language == Language::German) return TextOf(germanName);
+  for (const EnglishName& e : kEnglishNames)
+    if (e.symbol == symbol) return QString::fromUtf8(e.name);
+  assert(false && "every anode and foil has its English name");
+  return TextOf(symbol);
 }
 
-// A listed edge in keV with a decimal comma and as few digits as it has
-// ("18", "8,33"); "-" for none.
-QString EdgeEnergy(double kev, const char* unit = " keV") {
+// The German table keeps two spellings of the one it reproduces: "KeV" in
+// the K-beta cells of iron and copper, and no space before the unit of
+// gadolinium's K edge. Other languages write the unit alike everywhere.
+bool CapitalKeV(Language language, const AnodeData& anode) {
+  return language == Language::German && (anode.anode == Anode::Iron || anode.anode == Anode::Copper);
+}
+bool UnitWithoutSpace(Language language, const FoilData& foil) {
+  return language == Language::German && foil.material == FilterMaterial::Gadolinium;
+}
+
+// Whole electronvolts as keV with three decimals.
+QString LineEnergy(Language language, double ev, const char* unit = " keV") {
+  return QString::number(std::floor(ev) / 1000, 'f', 3).replace('.', DecimalSeparator(language)) +
+         QString::fromUtf8(unit);
+}
+
+// A listed edge in keV with as few digits as it has ("18", "8,33"); "-" for
+// none.
+QString EdgeEnergy(Language language, double kev, const char* unit = " keV") {
   if (kev == 0) return kNone;
-  return QString::number(kev, 'g', 15).replace('.', ',') + QString::fromUtf8(unit);
+  return QString::number(kev, 'g', 15).replace('.', DecimalSeparator(language)) + QString::fromUtf8(unit);
 }
 
-std::vector<Row> LineTable() {
-  std::vector<Row> rows = {{"Anodenmaterial", "K_{α}", "K_{β}", "L_{α}", "L_{β1}", "L_{β2}"}};
+std::vector<Row> LineTable(Language language) {
+  std::vector<Row> rows = {{TextOf(language, kAnodeHeading), "K_{α}", "K_{β}", "L_{α}", "L_{β1}", "L_{β2}"}};
   for (const AnodeData& a : kAnodeData) {
-    Row row = {QStringLiteral("%1 (%2)").arg(QString::fromUtf8(a.germanName.data(), a.germanName.size()),
-                                             QString::fromUtf8(a.symbol.data(), a.symbol.size())),
-               LineEnergy(a.kAlphaEv), LineEnergy(a.kBetaEv, CapitalKeV(a) ? " KeV" : " keV")};
+    Row row = {QStringLiteral("%1 (%2)").arg(ElementName(language, a.symbol, a.germanName), TextOf(a.symbol)),
+               LineEnergy(language, a.kAlphaEv),
+               LineEnergy(language, a.kBetaEv, CapitalKeV(language, a) ? " KeV" : " keV")};
     for (double ev : {a.lLinesAngle.alphaEv, a.lLinesAngle.beta1Ev, a.lLinesAngle.beta2Ev}) {
-      row.push_back(a.HasLLines() ? LineEnergy(ev) : kNone);
+      row.push_back(a.HasLLines() ? LineEnergy(language, ev) : kNone);
     }
     rows.push_back(row);
   }
   return rows;
 }
 
-std::vector<Row> EdgeTable() {
-  std::vector<Row> rows = {{"Filter", "K-Kante", "L1-Kante", "L2-Kante", "L3-Kante"}};
+std::vector<Row> EdgeTable(Language language) {
+  Row heading = {TextOf(language, kFoilHeading)};
+  for (std::string_view edge : kEdgeHeadings) heading.push_back(TextOf(language, edge));
+  std::vector<Row> rows = {heading};
   for (const FoilData& f : kFoilData) {
-    rows.push_back({QString::fromUtf8(f.germanName.data(), f.germanName.size()),
-                    EdgeEnergy(f.tableKEdgeKev, UnitWithoutSpace(f) ? "keV" : " keV"), EdgeEnergy(f.tableL1EdgeKev),
-                    EdgeEnergy(f.tableL2EdgeKev), EdgeEnergy(f.tableL3EdgeKev)});
+    rows.push_back({ElementName(language, f.symbol, f.germanName),
+                    EdgeEnergy(language, f.tableKEdgeKev, UnitWithoutSpace(language, f) ? "keV" : " keV"),
+                    EdgeEnergy(language, f.tableL1EdgeKev), EdgeEnergy(language, f.tableL2EdgeKev),
+                    EdgeEnergy(language, f.tableL3EdgeKev)});
   }
   return rows;
 }
@@ -125,20 +164,22 @@ void DrawTable(QPainter& painter, const Typeface& face, const std::vector<Row>& 
 
 }  // namespace
 
-PageResult MakeDataTable() {
+PageResult MakeDataTable(Language language) {
   PageResult result;
   const Typeface face(kTextSize);
   const int width = kPageWidth - 2 * kMargin;
 
-  const std::vector<Row> lineTable = LineTable();
-  const std::vector<Row> edgeTable = EdgeTable();
+  const std::vector<Row> lineTable = LineTable(language);
+  const std::vector<Row> edgeTable = EdgeTable(language);
+  const QString lineLead = TextOf(language, kLineLead);
+  const QString edgeLead = TextOf(language, kEdgeLead);
   const int contentHeight = kLeadHeight + kLeadToTable + TableHeight(lineTable) + kTableToLead + kLeadHeight +
                             kLeadToTable + TableHeight(edgeTable);
   if (contentHeight > kPageHeight) {
     result.ok = false;
     result.report << QStringLiteral("tables do not fit the page");
   }
-  for (const QString& lead : {kLineLead, kEdgeLead})
+  for (const QString& lead : {lineLead, edgeLead})
     if (face.Width(ParseMarkup(lead)) > width) result.report << QStringLiteral("lead too wide: %1").arg(lead);
 
   result.image = QImage(kPageWidth, kPageHeight, QImage::Format_RGB32);
@@ -148,11 +189,11 @@ PageResult MakeDataTable() {
 
   int y = (kPageHeight - contentHeight) / 2;
   const double leadBaseline = std::round((kLeadHeight + face.CapHeight()) / 2);
-  face.Draw(painter, QPointF(kMargin, y + leadBaseline), ParseMarkup(kLineLead));
+  face.Draw(painter, QPointF(kMargin, y + leadBaseline), ParseMarkup(lineLead));
   y += kLeadHeight + kLeadToTable;
   DrawTable(painter, face, lineTable, kMargin, y, width, result.report);
   y += TableHeight(lineTable) + kTableToLead;
-  face.Draw(painter, QPointF(kMargin, y + leadBaseline), ParseMarkup(kEdgeLead));
+  face.Draw(painter, QPointF(kMargin, y + leadBaseline), ParseMarkup(edgeLead));
   y += kLeadHeight + kLeadToTable;
   DrawTable(painter, face, edgeTable, kMargin, y, width, result.report);
   result.report << QStringLiteral("tables end at y %1 of %2").arg(y + TableHeight(edgeTable)).arg(kPageHeight);

@@ -1,6 +1,7 @@
 #include "info_page.h"
 
 #include "column_flow.h"
+#include "english_hyphenation.h"
 #include "formula.h"
 #include "typesetter.h"
 
@@ -62,7 +63,7 @@ std::vector<FormulaPart> Parts(std::initializer_list<std::pair<QString, QString>
 
 // The page's text as it reads, paragraph by paragraph.
 // clang-format off
-std::vector<Block> PageText() {
+std::vector<Block> GermanPageText() {
   return {
       // 1. What the spectrum depends on, and how a rotating crystal records it.
       Prose(Kind::Paragraph, 1,
@@ -184,6 +185,126 @@ std::vector<Block> PageText() {
 }
 // clang-format on
 
+// The same physics in English, as it is taught in English-speaking schools.
+// clang-format off
+std::vector<Block> EnglishPageText() {
+  return {
+      // 1. What the spectrum depends on, and how a rotating crystal records it.
+      Prose(Kind::Paragraph, 1,
+            QStringLiteral(
+                "The spectrum of an X-ray tube depends on the anode material, the "
+                "accelerating voltage, the tube current and the filter materials. The "
+                "program takes all of these into account and shows the calculated spectra "
+                "as they would be recorded by the *rotating-crystal method*: a single "
+                "crystal is turned step by step, and a counter tube, which follows at twice "
+                "the angle, measures the radiation reflected at the glancing angle ϑ. The "
+                "waves reflected by the lattice planes (spacing d) reinforce each other "
+                "only when the Bragg condition n~·~λ~=~2d~·~sin~ϑ is met. At the same angle, "
+                "therefore, λ is reflected in the first order (n~=~1), but so are λ/2 in "
+                "the second and λ/3 in the third order: the first-order spectrum is "
+                "overlaid by the spectra of higher orders of diffraction. The program can "
+                "also convert the spectrum to a wavelength or energy scale; the higher "
+                "orders are then left out.")),
+
+      // 2. Bremsstrahlung after Kramers.
+      Prose(Kind::Paragraph, 2,
+            QStringLiteral(
+                "The *bremsstrahlung* (braking radiation) arises when the accelerated "
+                "electrons are slowed down in the anode by the electric field of the "
+                "nuclei and emit X-rays with a continuous spectrum. The program calculates "
+                "its intensity as a function of wavelength from Kramers’ formula:")),
+      {Kind::Formula, 2, {},
+       Parts({{QStringLiteral("Int_{brems}(λ) = k · I_{A} · Z · "), {}},
+              {QStringLiteral("λ − λ_{min}"), QStringLiteral("λ^{2} · λ_{min}")}})},
+      Prose(Kind::Paragraph, 2,
+            QStringLiteral(
+                "Here k is a constant, I_{A} the tube current, Z the atomic number of the "
+                "anode material and λ_{min} the short-wavelength limit of the spectrum. "
+                "Since an electron can give at most its whole kinetic energy e~·~U_{A} to a "
+                "single photon, λ_{min}~=~h~·~c~/~(e~·~U_{A}) (the Duane–Hunt law): the "
+                "limiting wavelength depends only on the accelerating voltage U_{A}, not "
+                "on the anode material.")),
+
+      // 3. Characteristic lines.
+      Prose(Kind::Paragraph, 3,
+       QStringLiteral(
+           "The *characteristic lines* arise when a fast electron knocks an electron "
+           "out of the innermost shell (the K shell) of an anode atom. The vacancy is "
+           "filled by an electron from an outer shell: a transition from the L shell "
+           "gives the K_{α} line, one from the M shell the K_{β} line. The positions of "
+           "the lines depend on the anode material (Moseley’s law), their intensity "
+           "depends, among other things, on the accelerating voltage:")),
+      {Kind::Formula, 3, {},
+       Parts({{QStringLiteral("Int_{char} = B · I_{A} · (U_{A} − U_{K})^{1.5}"), {}}})},
+      Prose(Kind::Paragraph, 3,
+       QStringLiteral(
+           "Here B is a constant, I_{A} the tube current, U_{A} the accelerating "
+           "voltage and U_{K} the ionisation voltage of the K shell. The K lines appear "
+           "only when U_{A} is greater than U_{K}.")),
+
+      // 4. Tube current.
+      Prose(Kind::Paragraph, 4,
+       QStringLiteral(
+           "The *tube current* I_{A} enters both formulae as a factor: the intensities "
+           "of the bremsstrahlung and of the characteristic lines are directly "
+           "proportional to the tube current, because it sets the number of electrons "
+           "that strike the anode each second. Changing the tube current therefore "
+           "stretches or squashes the whole diagram along the y-axis, the intensity "
+           "axis: twice the current gives twice the intensity at every angle, "
+           "wavelength or energy. The lines keep their positions, and the spectrum "
+           "keeps its shape.")),
+
+      // 5. Filters: hardening in medicine, edge filters in crystallography.
+      Prose(Kind::Paragraph, 5,
+       QStringLiteral(
+           "*Filters* of different materials and thicknesses serve different purposes. "
+           "In medical diagnosis, aluminium or copper foils remove the long-wavelength, "
+           "low-energy part of the bremsstrahlung. This radiation would be absorbed in "
+           "the patient’s body without adding to the image; the filter thus lowers the "
+           "radiation dose. Because the share of high-energy radiation rises, the "
+           "radiation is said to be “hardened”. In solid-state physics, for example in "
+           "the structure analysis of crystals, edge filters are used: foils of an "
+           "element whose atomic number lies just below that of the anode material. At "
+           "its K absorption edge the absorption rises abruptly, because from this "
+           "energy upwards the photons can free electrons from the K shell of the filter "
+           "atoms. The edge lies between the K_{α} and the K_{β} line of the anode: the "
+           "K_{β} line and the bremsstrahlung on the short-wavelength side of the edge "
+           "are strongly attenuated, the K_{α} line only slightly. It stands out "
+           "clearly, and the radiation becomes almost “monochromatic”. Examples: a "
+           "zirconium filter (Z~=~40) for a molybdenum anode (Z~=~42), a nickel filter "
+           "(Z~=~28) for a copper anode (Z~=~29).")),
+
+      // 6. Where the filter curves come from.
+      Prose(Kind::Paragraph, 6,
+       QStringLiteral(
+           "The filter curves are based on the published tables of the mass "
+           "attenuation coefficients μ/ρ for X-rays of NIST (National Institute of "
+           "Standards and Technology, USA). The simulation uses fitted curves: between "
+           "two absorption edges μ/ρ is approximated by a power function of the "
+           "wavelength, for beryllium and aluminium by a polynomial. The transmission "
+           "of a foil of thickness x then follows from the attenuation law "
+           "T~=~e^{−(μ/ρ)~·~ρ~·~x}. The edges of the filter materials are listed in the "
+           "data table (the “Data” button).")),
+
+      // 7. Notes.
+      Prose(Kind::Heading, 7, QStringLiteral("#Notes:#")),
+      Prose(Kind::Note, 7,
+       QStringLiteral(
+           "All spectra include a slight prefiltering by aluminium. It stands for the "
+           "absorption of the X-ray photons in the anode material itself and in the "
+           "exit window of the tube.")),
+      Prose(Kind::Note, 7,
+       QStringLiteral(
+           "The filter curves shown are transmission curves: they show what fraction "
+           "of the radiation passes through the filter foil.")),
+      Prose(Kind::Note, 7,
+       QStringLiteral(
+           "For the tungsten anode the L lines (L_{α}, L_{β1}, L_{β2}) are shown as "
+           "well.")),
+  };
+}
+// clang-format on
+
 // Where the long words of the page may be hyphenated (German rules). The
 // line breaker uses these points only where they make the spacing better.
 // clang-format off
@@ -208,7 +329,7 @@ const char* const kHyphenation[] = {
 };
 // clang-format on
 
-QString Hyphenate(QString markup) {
+QString HyphenateGerman(QString markup) {
   for (const char* entry : kHyphenation) {
     const QString hyphenated = QString::fromUtf8(entry);
     QString plain = hyphenated;
@@ -216,6 +337,13 @@ QString Hyphenate(QString markup) {
     if (plain != hyphenated) markup.replace(plain, hyphenated);
   }
   return markup;
+}
+
+// The markup with its permitted breaks: German from the list above, English
+// from the patterns (english_hyphenation.h).
+Result<QString> Hyphenate(const QString& markup, Language language) {
+  if (language == Language::German) return Result<QString>::Success(HyphenateGerman(markup));
+  return HyphenateEnglish(markup);
 }
 
 // Word gaps wider than this many natural spaces look like holes in
@@ -246,23 +374,25 @@ void AppendTextLines(std::vector<FlowLine>& lines, QStringList& report, const Ty
   }
 }
 
-std::vector<FlowLine> LayOut(const Typeface& face, double columnWidth, QStringList& report) {
+Result<std::vector<FlowLine>> LayOut(Language language, const Typeface& face, double columnWidth, QStringList& report) {
   std::vector<FlowLine> lines;
   Kind previous = Kind::Heading;
-  for (const Block& block : PageText()) {
+  for (const Block& block : language == Language::German ? GermanPageText() : EnglishPageText()) {
+    Result<QString> hyphenated = Hyphenate(block.markup, language);
+    if (!hyphenated) return Result<std::vector<FlowLine>>::Failure(hyphenated.Error());
     const int space = block.kind == Kind::Formula || previous == Kind::Formula  ? kFormulaSpace
                       : block.kind == Kind::Note && previous != Kind::Paragraph ? 2
                                                                                 : kParagraphSpace;
     switch (block.kind) {
       case Kind::Paragraph:
-        AppendTextLines(lines, report, face, ParseMarkup(Hyphenate(block.markup)), block.topic, space, columnWidth, 0,
-                        true, {});
+        AppendTextLines(lines, report, face, ParseMarkup(hyphenated.Value()), block.topic, space, columnWidth, 0, true,
+                        {});
         break;
       case Kind::Heading:
         AppendTextLines(lines, report, face, ParseMarkup(block.markup), block.topic, space, columnWidth, 0, false, {});
         break;
       case Kind::Note:
-        AppendTextLines(lines, report, face, ParseMarkup(Hyphenate(block.markup)), block.topic, space, columnWidth,
+        AppendTextLines(lines, report, face, ParseMarkup(hyphenated.Value()), block.topic, space, columnWidth,
                         kNoteIndent, true, QStringLiteral("–"));
         break;
       case Kind::Formula: {
@@ -284,12 +414,12 @@ std::vector<FlowLine> LayOut(const Typeface& face, double columnWidth, QStringLi
     }
     previous = block.kind;
   }
-  return lines;
+  return Result<std::vector<FlowLine>>::Success(std::move(lines));
 }
 
 }  // namespace
 
-PageResult MakeInfoPage() {
+PageResult MakeInfoPage(Language language) {
   PageResult result;
   const Typeface face(kTextSize);
   const Typeface titleFace(kTitleSize);
@@ -299,7 +429,13 @@ PageResult MakeInfoPage() {
       QRectF(kMarginLeft, kColumnTop, columnWidth, kColumnBottom - kColumnTop),
       QRectF(kPageWidth - kMarginRight - columnWidth, kColumnTop, columnWidth, kColumnBottom - kColumnTop)};
 
-  const std::vector<FlowLine> lines = LayOut(face, columnWidth, result.report);
+  const Result<std::vector<FlowLine>> laidOut = LayOut(language, face, columnWidth, result.report);
+  if (!laidOut) {
+    result.report << QString::fromStdString(laidOut.Error());
+    result.ok = false;
+    return result;
+  }
+  const std::vector<FlowLine>& lines = laidOut.Value();
   const FlowResult flow = PourIntoColumns(lines, columns);
 
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -1,10 +1,12 @@
 // The explanatory page shown by the info overlay: 965 x 700 pixels.
 #pragma once
 
+#include "engine/language.h"
 #include "page_result.h"
 
 namespace velmora::overlay {
 
-PageResult MakeInfoPage();
+// The page in `language`, hyphenated by that language's rules.
+PageResult MakeInfoPage(Language language);
 
 }  // namespace velmora::overlay

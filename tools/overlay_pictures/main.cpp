@@ -1,6 +1,7 @@
 // velmora-make-overlays: draws the two overlay pages (the explanatory info
-// page and the table of line energies and absorption edges) and writes them
-// as baseline JPEG files, info_page.jpg and data_table.jpg.
+// page and the table of line energies and absorption edges) in German and in
+// English and writes them as baseline JPEG files, info_page.jpg and
+// data_table.jpg, info_page_en.jpg and data_table_en.jpg.
 //
 //   velmora-make-overlays [--preview] [output-directory]
 //
@@ -70,9 +71,20 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::printf("info page:\n");
-  if (!Written(out.filePath(QStringLiteral("info_page.jpg")), velmora::overlay::MakeInfoPage(), preview)) return 1;
-  std::printf("data table:\n");
-  if (!Written(out.filePath(QStringLiteral("data_table.jpg")), velmora::overlay::MakeDataTable(), preview)) return 1;
+  struct Language {
+    velmora::Language language;
+    const char* suffix;  // of the file names
+  };
+  for (const auto& [language, suffix] :
+       {Language{velmora::Language::German, ""}, Language{velmora::Language::English, "_en"}}) {
+    std::printf("info page%s:\n", suffix);
+    if (!Written(out.filePath(QStringLiteral("info_page%1.jpg").arg(suffix)), velmora::overlay::MakeInfoPage(language),
+                 preview))
+      return 1;
+    std::printf("data table%s:\n", suffix);
+    if (!Written(out.filePath(QStringLiteral("data_table%1.jpg").arg(suffix)),
+                 velmora::overlay::MakeDataTable(language), preview))
+      return 1;
+  }
   return 0;
 }

@@ -1,4 +1,4 @@
-// The two overlay pictures, compiled into the program from
+// The two overlay pictures in German and in English, compiled into the program from
 // assets/overlays/ so the window needs no file at run time. Both are
 // baseline JPEG; decode them with DecodeJpeg (jpeg_picture.h).
 #pragma once
@@ -12,5 +12,9 @@ std::span<const unsigned char> InfoPageJpeg();
 
 // The table of line energies and absorption edges, 661 x 687 pixels.
 std::span<const unsigned char> DataTableJpeg();
+
+// The same in English, with the decimal point.
+std::span<const unsigned char> EnglishInfoPageJpeg();
+std::span<const unsigned char> EnglishDataTableJpeg();
 
 }  // namespace velmora

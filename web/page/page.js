@@ -479,7 +479,9 @@
       control.fill = () => {
         if (control.filled) return;
         control.filled = true;
-        image.src = document.getElementById(kOverlayPictures[row.picture]).textContent;
+        // The picture in the page's language: German, or English ("-en").
+        const suffix = page.language === 'de' ? '' : '-' + page.language;
+        image.src = document.getElementById(kOverlayPictures[row.picture] + suffix).textContent;
       };
       return image;
     }

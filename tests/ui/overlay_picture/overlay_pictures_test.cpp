@@ -38,6 +38,8 @@ struct Picture {
 const Picture kPictures[] = {
     {"InfoPage", InfoPageJpeg, 965, 700},
     {"DataTable", DataTableJpeg, 661, 687},
+    {"EnglishInfoPage", EnglishInfoPageJpeg, 965, 700},
+    {"EnglishDataTable", EnglishDataTableJpeg, 661, 687},
 };
 
 void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.name; }
