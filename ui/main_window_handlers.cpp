@@ -74,6 +74,12 @@ void TForm1::ForwardInput() {
   surface_->SetOnMouseMove([this](Qt::MouseButtons, int, int) { form_.FormMouseMove(); });
 }
 
+void TForm1::ShowBarValues() {
+  for (form::Control bar : {form::Control::ScrollBar1, form::Control::ScrollBar2, form::Control::ScrollBar4}) {
+    static_cast<ScrollBar*>(Widget(bar))->SetValueText(QString::fromStdString(form::AccessibleValue(form_, bar)));
+  }
+}
+
 void TForm1::ControlChanged(form::Control id) {
   QWidget* widget = Widget(id);
   const form::LayoutRow& row = form::RowOf(id);
@@ -84,7 +90,7 @@ void TForm1::ControlChanged(form::Control id) {
     case form::Kind::ScrollBar: {
       auto* bar = static_cast<ScrollBar*>(widget);
       bar->ShowPosition(form_.Position(id));
-      bar->SetValueText(QString::fromStdString(form::AccessibleValue(form_, id)));
+      ShowBarValues();
       break;
     }
     case form::Kind::UpDown: static_cast<UpDown*>(widget)->ShowPosition(form_.Position(id)); break;
@@ -93,9 +99,7 @@ void TForm1::ControlChanged(form::Control id) {
       const QString text = QString::fromStdString(form_.Text(id));
       if (edit->text() != text) edit->setText(text);
       // The boxes' texts are the values of the bars beside them.
-      for (form::Control bar : {form::Control::ScrollBar1, form::Control::ScrollBar4}) {
-        static_cast<ScrollBar*>(Widget(bar))->SetValueText(QString::fromStdString(form::AccessibleValue(form_, bar)));
-      }
+      ShowBarValues();
       break;
     }
     default: break;
