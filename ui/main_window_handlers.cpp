@@ -65,7 +65,11 @@ void TForm1::ForwardInput() {
   });
   PaintBox1->SetOnMouseMove([this](Qt::MouseButtons, int x, int y) { form_.PaintBox1MouseMove(x, y); });
   PaintBox1->SetOnContextMenu([this](QPoint at) { OpenDiagramMenu(at); });
-  PaintBox1->SetOnCursorKey([this](form::KeyAction action) { form_.MoveDiagramCursor(action); });
+  PaintBox1->SetOnCursorKey([this](form::KeyAction action) {
+    form_.MoveDiagramCursor(action);
+    // The readout boxes changed under the keyboard's cursor: said politely.
+    PaintBox1->Announce(QString::fromStdString(form::ReadoutAnnouncement(form_)));
+  });
   PaintBox1->SetLongPress(form::kLongPressMs, form::kLongPressSlopPx);
   PaintBox1->SetKeyboardMenuAt(QPoint(form::kKeyboardMenuOffsetPx, form::kKeyboardMenuOffsetPx));
   // The bare surface hears only moves over itself: every panel keeps the
