@@ -466,13 +466,17 @@ void PrintScan(const StateSettings& settings, std::string& text) {
 // --- The view's settings ---
 
 // How the view shows the state, not the state itself: the language of its
-// texts (engine/language_choice.h). Printed where it was given.
+// texts (engine/language_choice.h), printed where it was given, and the
+// contrast of its colours (engine/contrast.h), printed where it is high.
 struct ViewSetting {
   std::string_view name;
 };
-constexpr std::array<ViewSetting, 1> kViewSettings = {{{"lang"}}};
+constexpr std::array<ViewSetting, 2> kViewSettings = {{{"lang"}, {"contrast"}}};
+constexpr std::size_t kLanguageSetting = 0;
+constexpr std::size_t kContrastSetting = 1;
 
 constexpr std::string_view kNoLanguage = Msg("die Sprache ist de oder en");
+constexpr std::string_view kNoContrast = Msg("der Kontrast ist normal oder high");
 
 Result<Language> ReadLanguage(const StatePair& pair, Language language) {
   if (const std::optional<Language> chosen = LanguageOfWord(pair.value)) return Result<Language>::Success(*chosen);
@@ -481,16 +485,34 @@ Result<Language> ReadLanguage(const StatePair& pair, Language language) {
                                        : Quoted(Given(pair), language) + ": the language is de or en");
 }
 
+Result<Contrast> ReadContrast(const StatePair& pair, Language language) {
+  if (const std::optional<Contrast> chosen = ContrastOfWord(pair.value)) return Result<Contrast>::Success(*chosen);
+  return Result<Contrast>::Failure(language == Language::German
+                                       ? GermanAbout(Given(pair), Text(language, kNoContrast))
+                                       : Quoted(Given(pair), language) + ": the contrast is normal or high");
+}
+
 Result<void> ReadView(const GivenPairs& given, Language language, StateSettings& into) {
-  if (given[0] == nullptr) return Result<void>::Success();
-  const Result<Language> chosen = ReadLanguage(*given[0], language);
-  if (!chosen) return Result<void>::Failure(chosen.Error());
-  into.language = chosen.Value();
+  if (const StatePair* pair = given[kLanguageSetting]) {
+    const Result<Language> chosen = ReadLanguage(*pair, language);
+    if (!chosen) return Result<void>::Failure(chosen.Error());
+    into.language = chosen.Value();
+  }
+  if (const StatePair* pair = given[kContrastSetting]) {
+    const Result<Contrast> chosen = ReadContrast(*pair, language);
+    if (!chosen) return Result<void>::Failure(chosen.Error());
+    into.contrast = chosen.Value();
+  }
   return Result<void>::Success();
 }
 
 void PrintView(const StateSettings& settings, std::string& text) {
-  if (settings.language) AppendPair(text, kViewSettings[0].name, std::string(WordOf(*settings.language)));
+  if (settings.language) {
+    AppendPair(text, kViewSettings[kLanguageSetting].name, std::string(WordOf(*settings.language)));
+  }
+  if (settings.contrast != Contrast::Normal) {
+    AppendPair(text, kViewSettings[kContrastSetting].name, std::string(WordOf(settings.contrast)));
+  }
 }
 
 // --- All groups ---
@@ -638,7 +660,8 @@ Result<void> CheckPairValue(const StatePair& pair, Language language) {
   const auto checked = [](const auto& read) {
     return read ? Result<void>::Success() : Result<void>::Failure(read.Error());
   };
-  if (pair.name == kViewSettings[0].name) return checked(ReadLanguage(pair, language));
+  if (pair.name == kViewSettings[kLanguageSetting].name) return checked(ReadLanguage(pair, language));
+  if (pair.name == kViewSettings[kContrastSetting].name) return checked(ReadContrast(pair, language));
   if (const ScanSettingDescription* d = FindScanSetting(pair.name)) {
     switch (d->form) {
       case ValueForm::ScanValue: return checked(ReadScanValue(pair, *d, language));
@@ -662,7 +685,7 @@ std::optional<Language> LanguageInStateText(std::string_view text) {
   const Result<std::vector<StatePair>> pairs = SplitStateText(text, Language::German);
   if (!pairs) return std::nullopt;
   for (const StatePair& pair : pairs.Value()) {
-    if (pair.name == kViewSettings[0].name) return LanguageOfWord(pair.value);
+    if (pair.name == kViewSettings[kLanguageSetting].name) return LanguageOfWord(pair.value);
   }
   return std::nullopt;
 }

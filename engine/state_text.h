@@ -28,7 +28,8 @@
 // The settings come in groups, each a table of its own read and printed by
 // the same rules: the controls (control_settings.h), then the counting scan
 // (scan_state_settings.h: scan, from, to, step, angle, gate, deadtime,
-// seed), then the view's settings (lang=de|en, printed where given). StateSettings holds one member per group. A scan's
+// seed), then the view's settings (lang=de|en, printed where given;
+// contrast=normal|high, printed where high). StateSettings holds one member per group. A scan's
 // settings are read after the controls (the foil's grid and the filter come from them) and refused where a name of the
 // scan comes without scan=, where angle is missing from a voltage, current or thickness scan or given to an angle scan,
 // and where CheckScan refuses the scan (its line, in the language asked for); every scan a text gives can be measured
@@ -44,6 +45,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/contrast.h"
 #include "engine/control_settings.h"
 #include "engine/control_state.h"
 #include "engine/language.h"
@@ -63,6 +65,9 @@ struct StateSettings {
   // The view's settings: lang=de|en, the language of the texts; none: the
   // language the view chose itself (the system's or the browser's).
   std::optional<Language> language;
+  // contrast=normal|high: the colours of the window's surfaces and texts
+  // (form/palette.h); the diagram is the same in both.
+  Contrast contrast = Contrast::Normal;
 
   friend bool operator==(const StateSettings&, const StateSettings&) = default;
 };

@@ -11,7 +11,7 @@ namespace velmora::form {
 namespace {
 
 DesktopStart NotUnderstood(std::string problem, std::optional<Language> language) {
-  return DesktopStart{StateSettings{}, std::move(problem), language};
+  return DesktopStart{StateSettings{}, std::move(problem), language, std::nullopt};
 }
 
 // The text with {0} replaced by the value.
@@ -20,6 +20,30 @@ std::string Fill(std::string_view pattern, std::string_view value) { return Fill
 constexpr std::string_view kUnknownOption =
     Msg("Die Option »{0}« kennt Velmora nicht (velmora --help zeigt, welche es gibt).");
 constexpr std::string_view kUnknownLanguage = Msg("Die Option »--lang« nimmt de oder en, nicht »{0}«.");
+constexpr std::string_view kUnknownContrast = Msg("Die Option »--contrast« nimmt normal oder high, nicht »{0}«.");
+
+// The options of the view, named as its settings in the state text.
+constexpr std::string_view kLangOption = "--lang";
+constexpr std::string_view kContrastOption = "--contrast";
+
+// A view's option at args[i]: "--lang en", its value the next argument
+// (`separate`), or "--lang=en"; none where args[i] is another argument. The
+// value is missing where a separate one would follow the last argument.
+struct ViewOption {
+  std::optional<std::string> value;
+  bool separate = false;
+};
+
+std::optional<ViewOption> ViewOptionAt(const std::vector<std::string>& args, std::size_t i, std::string_view option) {
+  const std::string_view arg = args[i];
+  if (arg == option) {
+    return ViewOption{i + 1 < args.size() ? std::optional(args[i + 1]) : std::nullopt, true};
+  }
+  if (arg.size() > option.size() && arg.starts_with(option) && arg[option.size()] == '=') {
+    return ViewOption{std::string(arg.substr(option.size() + 1)), false};
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -27,18 +51,25 @@ DesktopCommand ParseDesktopCommandLine(const std::vector<std::string>& args, Lan
   std::optional<Language> chosen;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") return ShowDesktopHelp{};
-    if (args[i] == "--lang" && i + 1 < args.size())
-      chosen = LanguageOfWord(args[i + 1]).value_or(chosen.value_or(language));
+    const std::optional<ViewOption> lang = ViewOptionAt(args, i, kLangOption);
+    if (lang && lang->value) chosen = LanguageOfWord(*lang->value).value_or(chosen.value_or(language));
   }
   const Language said = chosen.value_or(language);
   ControlOptions controls(said);
+  std::optional<Contrast> contrast;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--lang") {
-      if (i + 1 >= args.size() || !LanguageOfWord(args[i + 1])) {
-        return NotUnderstood(Fill(Text(said, kUnknownLanguage), i + 1 < args.size() ? args[i + 1] : ""), chosen);
+    if (const std::optional<ViewOption> lang = ViewOptionAt(args, i, kLangOption)) {
+      if (!lang->value || !LanguageOfWord(*lang->value)) {
+        return NotUnderstood(Fill(Text(said, kUnknownLanguage), lang->value.value_or("")), chosen);
       }
-      ++i;
+      if (lang->separate) ++i;
+      continue;
+    }
+    if (const std::optional<ViewOption> option = ViewOptionAt(args, i, kContrastOption)) {
+      contrast = option->value ? ContrastOfWord(*option->value) : std::nullopt;
+      if (!contrast) return NotUnderstood(Fill(Text(said, kUnknownContrast), option->value.value_or("")), chosen);
+      if (option->separate) ++i;
       continue;
     }
     const Result<bool> taken = controls.Take(args, i);
@@ -53,7 +84,7 @@ DesktopCommand ParseDesktopCommandLine(const std::vector<std::string>& args, Lan
   }
   const Result<StateSettings> settings = controls.Settings();
   if (!settings) return NotUnderstood(settings.Error(), chosen);
-  return DesktopStart{settings.Value(), {}, chosen};
+  return DesktopStart{settings.Value(), {}, chosen, contrast};
 }
 
 std::string DesktopUsage() {
@@ -65,9 +96,11 @@ std::string DesktopUsage() {
          "  LINK                               a link or file name whose fragment (after #) is a state\n"
          "                                     text, as the web page keeps it in its address, e.g.\n"
          "                                     https://.../velmora.html#anode=Cu&voltage=30\n"
-         "  --lang de|en                       the language of the window's texts; without it the\n"
+         "  --lang de|en, --lang=de|en         the language of the window's texts; without it the\n"
          "                                     system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): German\n"
          "                                     for de and for the C locale, English for any other\n"
+         "  --contrast normal|high             the window's colours: high, white and black, for bright\n"
+         "                                     rooms and projectors (also contrast=high in a state text)\n"
          "  --help                             show this text\n"
          "What is not understood opens the window in its start state, with a message.\n";
 }

@@ -8,6 +8,9 @@
 // so that a teacher can paste the class page's link into a terminal or a
 // desktop launcher. Options, --state texts and links take effect in the
 // order given, a later one winning. --help (or -h) asks for the usage.
+// The view's options --lang and --contrast, named as the state text's lang=
+// and contrast=, take their value after a space or "=" (--lang=en) and win
+// over the state text's.
 //
 // Whatever is not understood (an unknown option, a bad value, a bad state
 // text) leaves the window in its start state, with one line that says
@@ -18,6 +21,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/contrast.h"
 #include "engine/language.h"
 #include "engine/state_text.h"
 
@@ -29,6 +33,9 @@ struct DesktopStart {
   // The language --lang chose (the last one given), none where the
   // environment chooses (engine/language_choice.h).
   std::optional<Language> language;
+  // The contrast --contrast chose (the last one given), none where the
+  // state's contrast= holds (StateSettings::contrast).
+  std::optional<Contrast> contrast;
 };
 
 struct ShowDesktopHelp {};

@@ -47,7 +47,8 @@ std::string ContextMenuJson(Language language) {
     const MenuEntry& e = kContextMenu[i];
     if (i > 0) out += ',';
     out += "{\"id\":" + JsonString(e.id) + ",\"caption\":" + text(e.caption) +
-           ",\"offer\":" + JsonString(e.offer == MenuOffer::Always ? "always" : "pageOverHttp") + "}";
+           ",\"offer\":" + JsonString(e.offer == MenuOffer::Always ? "always" : "pageOverHttp") +
+           ",\"checkable\":" + (e.checkable ? "true" : "false") + "}";
   }
   out += "],\"chartEntries\":[";
   for (std::size_t i = 0; i < kChartMenu.size(); ++i) {

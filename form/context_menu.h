@@ -27,6 +27,9 @@ enum class MenuCommand : std::uint8_t {
   CopySetting,  // the page its address with the state text; the desktop StateCommandLine
   ShowQrCode,   // the page's address as a QR code, large, for a projector
   OpenStation,  // the measuring station's window (form/station.h)
+  // Switches the window between its normal look and the high-contrast one
+  // (engine/contrast.h, form/palette.h); shown with a check mark while on.
+  HighContrast,
 };
 
 // Where an entry is offered.
@@ -42,6 +45,9 @@ struct MenuEntry {
   std::string_view id;  // the command's name for the page
   std::string_view caption;
   MenuOffer offer;
+  // A setting that is on or off: the entry shows a check mark while it is
+  // on (a menu item checkbox for assistive technology).
+  bool checkable = false;
 };
 
 inline constexpr std::array kContextMenu = {
@@ -49,6 +55,7 @@ inline constexpr std::array kContextMenu = {
     MenuEntry{MenuCommand::SaveDiagram, "saveDiagram", Msg("Diagramm speichern …"), MenuOffer::Always},
     MenuEntry{MenuCommand::SaveNumbers, "saveNumbers", Msg("Messwerte speichern …"), MenuOffer::Always},
     MenuEntry{MenuCommand::CopySetting, "copySetting", Msg("Einstellung kopieren"), MenuOffer::Always},
+    MenuEntry{MenuCommand::HighContrast, "highContrast", Msg("Hoher Kontrast"), MenuOffer::Always, true},
     MenuEntry{MenuCommand::ShowQrCode, "showQrCode", Msg("QR-Code zeigen"), MenuOffer::PageOverHttp},
     MenuEntry{MenuCommand::OpenStation, "openStation", Msg("Messplatz …"), MenuOffer::Always},
 };
@@ -151,7 +158,7 @@ std::string StateCommandLine(const ControlState& state);
 std::string StateCommandLine(const StateSettings& settings);
 
 // The menu for the page, as JSON: {"entries": [{"id", "caption", "offer":
-// "always" | "pageOverHttp"}, ...], "chartEntries": [{"id", "caption"}],
+// "always" | "pageOverHttp", "checkable"}, ...], "chartEntries": [{"id", "caption"}],
 // "stationKey", "longPressMs", "longPressSlopPx", "addressSettleMs",
 // "keyboardMenuOffsetPx", "texts": {...}}, every text in the language.
 std::string ContextMenuJson(Language language);

@@ -10,6 +10,7 @@
 #include "form/focus_order.h"
 #include "form/key_map.h"
 #include "form/layout.h"
+#include "form/palette.h"
 #include "render/scan_marks.h"
 
 namespace velmora::form {
@@ -120,7 +121,7 @@ void Flag(Json& j, std::string_view key, bool value) {
   j.Bool(value);
 }
 
-void ControlObject(Json& j, const LayoutRow& s, Language language) {
+void ControlObject(Json& j, const LayoutRow& s, Language language, Contrast contrast) {
   j.Open('{');
   Field(j, "name", s.name);
   Field(j, "kind", KindName(s.kind));
@@ -138,10 +139,10 @@ void ControlObject(Json& j, const LayoutRow& s, Language language) {
   Flag(j, "bold", s.font.bold);
   Flag(j, "underline", s.font.underline);
   j.Key("colour");
-  j.Colour(s.font.colour);
+  j.Colour(ColourIn(contrast, s.font.colour));
   j.Close('}');
   j.Key("colour");
-  j.Colour(s.colour);
+  j.Colour(ColourIn(contrast, s.colour));
   Flag(j, "bevel", s.bevel == Bevel::Raised);
   Field(j, "captionSide", s.side == CaptionSide::Left ? "left" : "right");
   Flag(j, "wrap", s.wrap == CaptionWrap::WordWrap);
@@ -166,7 +167,7 @@ void ControlObject(Json& j, const LayoutRow& s, Language language) {
 
 }  // namespace
 
-std::string LayoutJson(FormWindow window, Language language) {
+std::string LayoutJson(FormWindow window, Language language, Contrast contrast) {
   const bool main = window == FormWindow::Main;
   Json j;
   j.Open('{');
@@ -174,15 +175,15 @@ std::string LayoutJson(FormWindow window, Language language) {
   Field(j, "width", main ? kLayoutWidth : kStationWidth);
   Field(j, "height", main ? kLayoutHeight : kStationHeight);
   j.Key("colour");
-  j.Colour(main ? kWindowGrey : kStationRow.colour);
+  j.Colour(ColourIn(contrast, main ? kWindowGrey : kStationRow.colour));
   Field(j, "scrollArrowStep", kScrollArrowStep);
   Field(j, "scrollTroughStep", kScrollTroughStep);
   if (!main) {
     Field(j, "firstId", static_cast<long>(kFirstStationIndex));
     j.Key("highlight");
-    j.Colour(kHighlight);
+    j.Colour(ColourIn(contrast, kHighlight));
     j.Key("frameColour");
-    j.Colour(kFrameDarkGrey);
+    j.Colour(ColourIn(contrast, kFrameDarkGrey));
     Field(j, "listLineHeight", kListLineHeight);
     Field(j, "listCheckLeft", kListCheckLeft);
     Field(j, "listSwatchLeft", kListSwatchLeft);
@@ -192,7 +193,7 @@ std::string LayoutJson(FormWindow window, Language language) {
   }
   j.Key("controls");
   j.Open('[');
-  for (const LayoutRow& row : RowsOf(window)) ControlObject(j, row, language);
+  for (const LayoutRow& row : RowsOf(window)) ControlObject(j, row, language, contrast);
   j.Close(']');
   j.Key("focusOrder");
   j.Open('[');

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/contrast.h"
 #include "engine/language.h"
 #include "form/layout.h"
 
@@ -15,7 +16,9 @@ namespace velmora::form {
 // The main window's table (as the page has always read it), or the
 // station's: the same members, with "firstId", the number of its first
 // control (its window, Form2), whose next ones follow in the order listed.
-// Captions and hints in the language.
-std::string LayoutJson(FormWindow window = FormWindow::Main, Language language = Language::German);
+// Captions and hints in the language, colours in the contrast
+// (form/palette.h).
+std::string LayoutJson(FormWindow window = FormWindow::Main, Language language = Language::German,
+                       Contrast contrast = Contrast::Normal);
 
 }  // namespace velmora::form

@@ -26,6 +26,7 @@ packages=(
   webkit2gtk-driver            # ... and in WebKit: WebKitWebDriver with WebKitGTK's MiniBrowser
   locales                      # the locales WebKit's tests compile for it (localedef)
   gettext                      # scripts/update-po.sh: xgettext and msgmerge for the texts' catalogue
+  python3-pyatspi at-spi2-core  # the window read through the accessibility bus, as a screen reader does
   "$@"                         # a caller's own, e.g. scripts/screenshot.sh's
 )
 

@@ -6,6 +6,7 @@
 #include <cassert>
 
 #include "form/accessible_texts.h"
+#include "form/palette.h"
 
 #include "ui/controls/check_box.h"
 #include "ui/controls/colour.h"
@@ -98,6 +99,19 @@ QWidget* BuildControl(const form::LayoutRow& row, QWidget* parent) {
     control->installEventFilter(new PressOnEnter(control, row.kind));
   }
   return control;
+}
+
+void ShowColours(QWidget* control, const form::LayoutRow& row, Contrast contrast) {
+  const QColor fill = ColourOf(form::ColourIn(contrast, row.colour));
+  const QColor text = ColourOf(form::ColourIn(contrast, row.font.colour));
+  if (auto* panel = qobject_cast<Panel*>(control)) panel->SetColours(fill, text);
+  if (auto* label = qobject_cast<Label*>(control)) label->SetColours(fill, text);
+  if (auto* shape = qobject_cast<Shape*>(control)) shape->SetPen(fill);
+  if (auto* radio = qobject_cast<RadioButton*>(control)) radio->SetColours(fill, text);
+  if (auto* box = qobject_cast<CheckBox*>(control)) box->SetColours(fill, text);
+  if (auto* edit = qobject_cast<EditBox*>(control)) edit->SetColours(fill, text);
+  // A push button's row holds the face the desktop's scheme gives it.
+  if (auto* button = qobject_cast<PushButton*>(control)) button->SetColours(fill, text);
 }
 
 }  // namespace velmora

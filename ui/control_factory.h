@@ -10,12 +10,17 @@
 #include <QWidget>
 #include <string_view>
 
+#include "engine/contrast.h"
 #include "form/layout.h"
 #include "ui/controls/font_spec.h"
 
 namespace velmora {
 
 QWidget* BuildControl(const form::LayoutRow& row, QWidget* parent);
+
+// Gives a control built from `row` the row's colours in the contrast
+// (form/palette.h): its fill or pen and its text's.
+void ShowColours(QWidget* control, const form::LayoutRow& row, Contrast contrast);
 
 // The layout's values as Qt's.
 QString TextOf(std::string_view text);

@@ -69,6 +69,7 @@ TForm1::TForm1(FormObserver* observer, OverlayJpegs overlayPictures)
   auto* stationKey = new QShortcut(StationKey(), this);
   connect(stationKey, &QShortcut::activated, this, [this] { OpenStation(); });
   form_.FormCreate();
+  ShowBarValues();
 }
 
 TForm1::~TForm1() {
@@ -80,6 +81,7 @@ void TForm1::OpenStation() {
   if (station_ == nullptr) {
     station_ =
         std::make_unique<TForm2>(form_, stationFolder_.isEmpty() ? TForm2::DefaultStoreFolder() : stationFolder_);
+    station_->SetContrast(contrast_);
     // Ctrl+M in the station's window too: it comes to the front.
     auto* key = new QShortcut(StationKey(), station_.get());
     connect(key, &QShortcut::activated, this, [this] { OpenStation(); });
@@ -105,6 +107,7 @@ StateSettings TForm1::StateShown() const {
   if (station_ != nullptr) settings.scan = station_->Behaviour().StateScanShown();
   // The language, where it is not the one the system gives.
   if (ProgramLanguage() != EnvironmentLanguage()) settings.language = ProgramLanguage();
+  settings.contrast = contrast_;
   return settings;
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/contrast.h"
 #include "engine/control_state.h"
 #include "form/context_menu.h"
 #include "form/form.h"
@@ -84,6 +85,12 @@ class TForm1 : public QWidget, private form::FormView {
   // Carries out a command of the menu.
   void RunMenuCommand(form::MenuCommand command);
 
+  // The look of the window's surfaces and texts (engine/contrast.h,
+  // form/palette.h); the diagram is drawn the same in both. The window
+  // starts in the normal look.
+  void SetContrast(Contrast contrast);
+  Contrast ShownContrast() const { return contrast_; }
+
   // The widget of a control.
   QWidget* Widget(form::Control control) const { return widgets_[form::IndexOf(control)]; }
 
@@ -120,6 +127,10 @@ class TForm1 : public QWidget, private form::FormView {
   void ForwardInput();
   void SaveFile(form::MenuCommand command);
   void ShowPendingMessage();
+  // The bars' values with their units for assistive technology: the
+  // current's from its position, the voltage's and the foil's from the
+  // boxes beside them.
+  void ShowBarValues();
 
   form::Form form_;
   QScrollArea* scroller_ = nullptr;
@@ -132,6 +143,7 @@ class TForm1 : public QWidget, private form::FormView {
   QPointer<QMenu> menu_;
   QString stationFolder_;
   std::unique_ptr<TForm2> station_;
+  Contrast contrast_ = Contrast::Normal;
 };
 
 }  // namespace velmora

@@ -65,13 +65,23 @@ void TForm1::ForwardInput() {
   });
   PaintBox1->SetOnMouseMove([this](Qt::MouseButtons, int x, int y) { form_.PaintBox1MouseMove(x, y); });
   PaintBox1->SetOnContextMenu([this](QPoint at) { OpenDiagramMenu(at); });
-  PaintBox1->SetOnCursorKey([this](form::KeyAction action) { form_.MoveDiagramCursor(action); });
+  PaintBox1->SetOnCursorKey([this](form::KeyAction action) {
+    form_.MoveDiagramCursor(action);
+    // The readout boxes changed under the keyboard's cursor: said politely.
+    PaintBox1->Announce(QString::fromStdString(form::ReadoutAnnouncement(form_)));
+  });
   PaintBox1->SetLongPress(form::kLongPressMs, form::kLongPressSlopPx);
   PaintBox1->SetKeyboardMenuAt(QPoint(form::kKeyboardMenuOffsetPx, form::kKeyboardMenuOffsetPx));
   // The bare surface hears only moves over itself: every panel keeps the
   // moves that reach it (see Panel), and controls without mouse tracking
   // drop those made without a button held.
   surface_->SetOnMouseMove([this](Qt::MouseButtons, int, int) { form_.FormMouseMove(); });
+}
+
+void TForm1::ShowBarValues() {
+  for (form::Control bar : {form::Control::ScrollBar1, form::Control::ScrollBar2, form::Control::ScrollBar4}) {
+    static_cast<ScrollBar*>(Widget(bar))->SetValueText(QString::fromStdString(form::AccessibleValue(form_, bar, ProgramLanguage())));
+  }
 }
 
 void TForm1::ControlChanged(form::Control id) {
@@ -84,7 +94,7 @@ void TForm1::ControlChanged(form::Control id) {
     case form::Kind::ScrollBar: {
       auto* bar = static_cast<ScrollBar*>(widget);
       bar->ShowPosition(form_.Position(id));
-      bar->SetValueText(QString::fromStdString(form::AccessibleValue(form_, id, ProgramLanguage())));
+      ShowBarValues();
       break;
     }
     case form::Kind::UpDown: static_cast<UpDown*>(widget)->ShowPosition(form_.Position(id)); break;
@@ -93,10 +103,7 @@ void TForm1::ControlChanged(form::Control id) {
       const QString text = QString::fromStdString(form_.Text(id));
       if (edit->text() != text) edit->setText(text);
       // The boxes' texts are the values of the bars beside them.
-      for (form::Control bar : {form::Control::ScrollBar1, form::Control::ScrollBar4}) {
-        static_cast<ScrollBar*>(Widget(bar))
-            ->SetValueText(QString::fromStdString(form::AccessibleValue(form_, bar, ProgramLanguage())));
-      }
+      ShowBarValues();
       break;
     }
     default: break;

@@ -2,6 +2,7 @@
 // initial states. Nothing here forwards input, so building runs no handler.
 
 #include "form/layout.h"
+#include "form/palette.h"
 #include "render/axis_background.h"
 #include "render/diagram_bitmap.h"
 #include "ui/bitmap_image.h"
@@ -11,6 +12,7 @@
 #include "ui/controls/tab_order.h"
 #include "ui/main_window.h"
 #include "ui/program_language.h"
+#include "ui/station_window.h"
 
 namespace velmora {
 namespace {
@@ -35,6 +37,16 @@ void TForm1::BuildControls() {
 #define VELMORA_FORM_ASSIGN(name, kind) name = static_cast<kind*>(Widget(form::Control::name));
   VELMORA_MAIN_CONTROLS(VELMORA_FORM_ASSIGN)
 #undef VELMORA_FORM_ASSIGN
+}
+
+void TForm1::SetContrast(Contrast contrast) {
+  if (contrast == contrast_) return;
+  contrast_ = contrast;
+  surface_->SetColours(ColourFromBgr(form::ColourIn(contrast, form::kWindowGrey)), QColor());
+  for (const form::LayoutRow& row : form::RowsOf(form::FormWindow::Main)) {
+    ShowColours(Widget(row.id), row, contrast);
+  }
+  if (station_ != nullptr) station_->SetContrast(contrast);
 }
 
 QWidget* TForm1::BuildControl(const form::LayoutRow& row, QWidget* parent) {

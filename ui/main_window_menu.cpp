@@ -52,6 +52,10 @@ void TForm1::OpenDiagramMenu(QPoint at) {
   for (const form::MenuEntry& entry : form::OfferedEntries(form::MenuPlace{})) {
     QAction* action = menu->addAction(Caption(entry.caption));
     action->setObjectName(Text(entry.id));
+    if (entry.checkable) {
+      action->setCheckable(true);
+      action->setChecked(entry.command == form::MenuCommand::HighContrast && contrast_ == Contrast::High);
+    }
     const form::MenuCommand command = entry.command;
     connect(action, &QAction::triggered, this, [this, command] { RunMenuCommand(command); });
   }
@@ -69,6 +73,9 @@ void TForm1::RunMenuCommand(form::MenuCommand command) {
       break;
     case form::MenuCommand::ShowQrCode: break;  // offered on the page only
     case form::MenuCommand::OpenStation: OpenStation(); break;
+    case form::MenuCommand::HighContrast:
+      SetContrast(contrast_ == Contrast::High ? Contrast::Normal : Contrast::High);
+      break;
   }
 }
 

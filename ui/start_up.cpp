@@ -8,6 +8,8 @@ namespace velmora {
 
 void ApplyStart(TForm1& form, const form::DesktopStart& start, std::FILE* err) {
   form.Behaviour().ApplyControlState(start.settings.controls);
+  // --contrast wins over the state text's contrast=.
+  form.SetContrast(start.contrast.value_or(start.settings.contrast));
   // A scan in the state: the station opens, ready to measure it.
   if (start.settings.scan) {
     // Once the main window shows, the station beside it.

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "form/focus_order.h"
+#include "form/palette.h"
 #include "render/output_file.h"
 #include "render/png_writer.h"
 #include "render/scan_chart.h"
@@ -91,6 +92,13 @@ TForm2::~TForm2() {
 QWidget* TForm2::Widget(form::Control control) const {
   if (control == form::Control::Form2) return const_cast<TForm2*>(this);
   return widgets_.empty() ? nullptr : widgets_[Index(control)];
+}
+
+void TForm2::SetContrast(Contrast contrast) {
+  surface_->SetColours(ColourFromBgr(form::ColourIn(contrast, form::kStationRow.colour)), QColor());
+  for (const form::LayoutRow& row : form::RowsOf(form::FormWindow::Station)) {
+    if (row.kind != form::Kind::Window) ShowColours(Widget(row.id), row, contrast);
+  }
 }
 
 void TForm2::BuildControls() {

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "engine/contrast.h"
 #include "form/context_menu.h"
 #include "form/station.h"
 #include "ui/controls/check_box.h"
@@ -38,6 +39,10 @@ class TForm2 : public QWidget, private form::StationView {
   // `storeFolder` (made when first needed).
   TForm2(form::Form& form, const QString& storeFolder);
   ~TForm2() override;
+
+  // The look of the window's surfaces and texts, as the main window's
+  // (TForm1::SetContrast).
+  void SetContrast(Contrast contrast);
 
   form::Station& Behaviour() { return station_; }
   const form::Station& Behaviour() const { return station_; }

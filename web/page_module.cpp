@@ -116,6 +116,9 @@ class PageStationView : public velmora::form::StationView {
 velmora::Language pageLanguage = velmora::Language::German;
 velmora::Language browserLanguage = velmora::Language::German;
 bool languageChanged = false;
+// The look of the page's window (engine/contrast.h): the last state text's
+// contrast=, or the menu's choice.
+velmora::Contrast pageContrast = velmora::Contrast::Normal;
 std::unique_ptr<PageView> view;
 std::unique_ptr<velmora::form::Form> form;
 PageStationView stationView;
@@ -193,11 +196,11 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_choose_language(const char* tags, const
 // page's: the page then builds itself anew (it reloads).
 EMSCRIPTEN_KEEPALIVE int velmora_language_changed() { return languageChanged ? 1 : 0; }
 
-// The layout table as JSON, in the page's language; valid until the next
-// call.
+// The layout table as JSON, in the page's language, its colours in the
+// page's contrast; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* velmora_layout_json() {
   static std::string json;
-  json = velmora::form::LayoutJson(velmora::form::FormWindow::Main, pageLanguage);
+  json = velmora::form::LayoutJson(velmora::form::FormWindow::Main, pageLanguage, pageContrast);
   return json.c_str();
 }
 
@@ -345,6 +348,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_apply_state_text() {
     return problem.c_str();
   }
   languageChanged = settings.Value().language.value_or(browserLanguage) != pageLanguage;
+  pageContrast = settings.Value().contrast;
   form->ApplyControlState(settings.Value().controls);
   // A scan: the station is to open, ready to measure it
   // (velmora_station_state_scan).
@@ -360,8 +364,16 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_state_text() {
   velmora::StateSettings settings{.controls = form->ReadControlState()};
   if (station != nullptr) settings.scan = station->StateScanShown();
   if (pageLanguage != browserLanguage) settings.language = pageLanguage;
+  settings.contrast = pageContrast;
   text = velmora::PrintStateText(settings);
   return text.c_str();
+}
+
+// The page's contrast: 0 normal, 1 high; the page shows it in the colours
+// of velmora_layout_json.
+EMSCRIPTEN_KEEPALIVE int velmora_contrast() { return pageContrast == velmora::Contrast::High ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void velmora_set_contrast(int high) {
+  pageContrast = high != 0 ? velmora::Contrast::High : velmora::Contrast::Normal;
 }
 
 // Whether the last state text applied holds a scan for the station.
@@ -431,7 +443,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_background(int axis) {
 // first control; valid as long as the module lives.
 EMSCRIPTEN_KEEPALIVE const char* velmora_station_layout_json() {
   static std::string json;
-  json = velmora::form::LayoutJson(velmora::form::FormWindow::Station, pageLanguage);
+  json = velmora::form::LayoutJson(velmora::form::FormWindow::Station, pageLanguage, pageContrast);
   return json.c_str();
 }
 

@@ -94,6 +94,46 @@ class AxeTest(AccessTestCase):
         self.assertEqual(self.findings(), [])
 
 
+class HighContrastTest(AccessTestCase):
+    """The page's high-contrast look (contrast=high in the address, or the
+    diagram menu's entry): axe-core's every rule, the contrast of the
+    heading boxes included, finds nothing serious."""
+
+    def heading_background(self):
+        return self.browser.js("return getComputedStyle(document.getElementById('Label11')).backgroundColor;")
+
+    def findings(self):
+        b = self.browser
+        b.js(AXE.read_text())
+        script = """
+            const done = arguments[arguments.length - 1];
+            axe.run(document).then((r) => done(r.violations
+                .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+                .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '))));
+        """
+        return b.driver.execute_async_script(script)
+
+    def test_the_page_opened_in_high_contrast(self):
+        self.browser.open(support.page_path().as_uri() + "#contrast=high")
+        self.assertEqual(self.heading_background(), "rgb(0, 0, 128)")
+        self.assertEqual(self.findings(), [])
+
+    def test_the_menus_entry_switches_the_look_with_its_check_mark(self):
+        b = self.browser
+        self.assertEqual(self.heading_background(), "rgb(120, 120, 120)")
+        for checked, background, fragment in (("false", "rgb(0, 0, 128)", "#contrast=high"),
+                                              ("true", "rgb(120, 120, 120)", "")):
+            self.focus("PaintBox1")
+            ActionChains(b.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
+            b.wait_for("document.getElementById('velmora-menu') !== null")
+            item = b.driver.find_element(By.CSS_SELECTOR, "#velmora-menu [data-command=highContrast]")
+            self.assertEqual(item.get_attribute("role"), "menuitemcheckbox")
+            self.assertEqual(item.get_attribute("aria-checked"), checked)
+            ActionChains(b.driver).move_to_element(item).click().perform()
+            self.assertEqual(self.heading_background(), background)
+            b.wait_for(f"location.hash === {fragment!r}")
+
+
 class TreeTest(AccessTestCase):
     """What Chromium's accessibility tree, as a screen reader gets it,
     reads of the controls."""

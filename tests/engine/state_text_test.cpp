@@ -47,6 +47,23 @@ TEST(StateText, ALessonsStateReadsAndPrintsInTheOrderOfTheSettings) {
             copper);
 }
 
+// The window's look is the view's: it leaves the controls as they are and
+// prints where it is high, after the controls and the language.
+TEST(StateText, ContrastIsAViewSettingPrintedWhereHigh) {
+  const Result<StateSettings> high = ParseStateText("contrast=high&anode=Cu&lang=en", Language::German);
+  ASSERT_TRUE(high) << high.Error();
+  EXPECT_EQ(high.Value().contrast, Contrast::High);
+  EXPECT_EQ(high.Value().controls, Parsed("anode=Cu"));
+  EXPECT_EQ(PrintStateText(high.Value()), "anode=Cu&lang=en&contrast=high");
+  const Result<StateSettings> normal = ParseStateText("contrast=normal", Language::German);
+  ASSERT_TRUE(normal) << normal.Error();
+  EXPECT_EQ(normal.Value(), StateSettings{});
+  EXPECT_EQ(PrintStateText(normal.Value()), "");
+  // An option of the export tool's command line checks it where given.
+  EXPECT_FALSE(CheckPairValue({"contrast", "low", true}, Language::English));
+  EXPECT_TRUE(CheckPairValue({"contrast", "high", true}, Language::English));
+}
+
 TEST(StateText, EachSettingWithItsValueForms) {
   struct Case {
     const char* text;
@@ -150,6 +167,8 @@ const std::vector<BadText>& BadTexts() {
       {"scale=2", "'scale=2': scale applies to the energy axis only", "nur mit axis=energy"},
       {"axis=energy&scale=3", "scale accepts 1|2", "»scale=3«"},
       {"filter=yes", "filter accepts on|off", "on oder off"},
+      {"contrast=on", "'contrast=on': the contrast is normal or high", "der Kontrast ist normal oder high"},
+      {"contrast=high&contrast=normal", "contrast is given twice", "steht zweimal darin"},
       {"Anode=W", "unknown name 'Anode'", "»Anode« ist keine Einstellung"},
       {"foo=1", "'foo=1': unknown name 'foo'", "»foo« ist keine Einstellung"},
       {"anode=W&anode=Mo", "'anode=Mo': anode is given twice", "steht zweimal darin"},

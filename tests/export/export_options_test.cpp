@@ -22,6 +22,14 @@ ExportOptions ParseOk(std::vector<std::string> args) {
 
 TEST(ExportCommandLine, DefaultsAreTheStartState) { EXPECT_EQ(ParseOk({"--csv", "-"}).state, ControlState{}); }
 
+// A link copied from a window in high contrast: the look is the view's, the
+// diagram and its numbers the same.
+TEST(ExportCommandLine, TheContrastOfAStateTextIsTakenAndLeftAside) {
+  const ExportOptions high = ParseOk({"--state", "anode=Cu&contrast=high", "--csv", "-"});
+  EXPECT_EQ(high.state, ParseOk({"--state", "anode=Cu", "--csv", "-"}).state);
+  EXPECT_FALSE(ParseExportCommandLine({"--state", "contrast=bright", "--csv", "-"}));
+}
+
 TEST(ExportCommandLine, EveryOptionSetsItsControl) {
   const ExportOptions o = ParseOk({"--anode", "W",           "--crystal=KBr", "--axis",   "energy",   "--voltage",
                                    "120",     "--current",   "500",           "--filter", "on",       "--material",

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -62,11 +64,55 @@ TEST(DesktopCommandLine, WhatIsNotUnderstoodOpensTheStartStateWithOneGermanLine)
   }
 }
 
+// The view's options take their value after a space or "=", like the
+// control options, and win over the state text's pairs of the same name.
+TEST(DesktopCommandLine, LangAndContrastTakeTheirValueAfterASpaceOrAnEqualsSign) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<Language> language;
+    std::optional<Contrast> contrast;
+  };
+  const Case cases[] = {
+      {{"--lang", "en"}, Language::English, std::nullopt},
+      {{"--lang=en"}, Language::English, std::nullopt},
+      {{"--lang=de", "--anode", "Cu"}, Language::German, std::nullopt},
+      {{"--contrast", "high"}, std::nullopt, Contrast::High},
+      {{"--contrast=high", "--lang=en"}, Language::English, Contrast::High},
+      {{"--state", "contrast=high", "--contrast=normal"}, std::nullopt, Contrast::Normal},
+  };
+  for (const Case& c : cases) {
+    const DesktopStart start = Start(c.args);
+    EXPECT_EQ(start.problem, "") << c.args[0];
+    EXPECT_EQ(start.language, c.language) << c.args[0];
+    EXPECT_EQ(start.contrast, c.contrast) << c.args[0];
+  }
+  EXPECT_EQ(Start({"--state", "contrast=high"}).settings.contrast, Contrast::High);
+  EXPECT_EQ(Start({"--lang=en", "--anode", "Cu"}).settings.controls.anode, Anode::Copper);
+
+  const std::pair<std::vector<std::string>, const char*> refused[] = {
+      {{"--lang=fr"}, "Die Option »--lang« nimmt de oder en, nicht »fr«."},
+      {{"--lang="}, "Die Option »--lang« nimmt de oder en, nicht »«."},
+      {{"--lang"}, "Die Option »--lang« nimmt de oder en, nicht »«."},
+      {{"--contrast", "low"}, "Die Option »--contrast« nimmt normal oder high, nicht »low«."},
+      {{"--contrast"}, "Die Option »--contrast« nimmt normal oder high, nicht »«."},
+      {{"--language=en"}, "Die Option »--language=en« kennt Velmora nicht"},
+  };
+  for (const auto& [args, line] : refused) {
+    const DesktopStart start = Start(args);
+    EXPECT_NE(start.problem.find(line), std::string::npos) << start.problem;
+    EXPECT_EQ(start.settings, StateSettings{}) << args[0];
+  }
+  // Said in the language asked for, where it is understood.
+  EXPECT_EQ(Start({"--lang=en", "--contrast=low"}).problem,
+            "The option \"--contrast\" takes normal or high, not \"low\".");
+}
+
 TEST(DesktopCommandLine, HelpWinsAndListsTheOptions) {
   EXPECT_TRUE(std::holds_alternative<ShowDesktopHelp>(ParseDesktopCommandLine({"--bogus", "--help"})));
   EXPECT_TRUE(std::holds_alternative<ShowDesktopHelp>(ParseDesktopCommandLine({"-h"})));
   const std::string usage = DesktopUsage();
-  for (const char* option : {"--state", "--anode", "--voltage", "--x10", "--alu2", "--scale", "LINK"}) {
+  for (const char* option :
+       {"--state", "--anode", "--voltage", "--x10", "--alu2", "--scale", "--lang=de|en", "--contrast", "LINK"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

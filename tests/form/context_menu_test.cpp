@@ -25,8 +25,8 @@ std::vector<std::string_view> Captions(MenuPlace place) {
 }
 
 TEST(ContextMenu, TheQrCodeOnlyOnAPageFromAWebServer) {
-  const std::vector<std::string_view> always = {"Diagramm kopieren", "Diagramm speichern …", "Messwerte speichern …",
-                                                "Einstellung kopieren", "Messplatz …"};
+  const std::vector<std::string_view> always = {"Diagramm kopieren",    "Diagramm speichern …", "Messwerte speichern …",
+                                                "Einstellung kopieren", "Hoher Kontrast",       "Messplatz …"};
   EXPECT_EQ(Captions({}), always) << "the desktop";
   EXPECT_EQ(Captions({.page = true}), always) << "a page opened from a file";
   std::vector<std::string_view> served = always;
@@ -48,11 +48,14 @@ TEST(ContextMenu, TheDesktopCopiesTheCommandLineOfTheState) {
   state.anode = Anode::Copper;
   state.voltagePosition = 300;
   EXPECT_EQ(StateCommandLine(state), "velmora --state 'anode=Cu&voltage=30'");
+  EXPECT_EQ(StateCommandLine(StateSettings{.controls = state, .contrast = Contrast::High}),
+            "velmora --state 'anode=Cu&voltage=30&contrast=high'");
 }
 
 TEST(ContextMenu, ThePageGetsTheTableAndTheGesturesAsJson) {
   const std::string json = ContextMenuJson(Language::German);
-  EXPECT_NE(json.find(R"({"id":"showQrCode","caption":"QR-Code zeigen","offer":"pageOverHttp"})"), std::string::npos)
+  EXPECT_NE(json.find(R"({"id":"showQrCode","caption":"QR-Code zeigen","offer":"pageOverHttp","checkable":false})"),
+            std::string::npos)
       << json;
   EXPECT_NE(json.find(R"("longPressMs":500,"longPressSlopPx":8,"addressSettleMs":300,"keyboardMenuOffsetPx":24)"),
             std::string::npos)
@@ -63,8 +66,9 @@ TEST(ContextMenu, ThePageGetsTheTableAndTheGesturesAsJson) {
 
 TEST(ContextMenu, ThePageGetsItsEntriesAndLinesInEnglish) {
   const std::string json = ContextMenuJson(Language::English);
-  for (const char* part : {R"({"id":"copyDiagram","caption":"Copy diagram","offer":"always"})",
-                           R"({"id":"openStation","caption":"Measuring station …","offer":"always"})",
+  for (const char* part : {R"({"id":"copyDiagram","caption":"Copy diagram","offer":"always","checkable":false})",
+                           R"({"id":"highContrast","caption":"High contrast","offer":"always","checkable":true})",
+                           R"({"id":"openStation","caption":"Measuring station …","offer":"always","checkable":false})",
                            R"("diagramCopied":"Diagram copied to the clipboard.")", R"("restart":"Start again")"}) {
     EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
   }

@@ -52,8 +52,8 @@ TEST_F(EnglishWindowTest, TheWindowSpeaksEnglish) {
   ASSERT_NE(form.DiagramMenu(), nullptr);
   QStringList captions;
   for (QAction* action : form.DiagramMenu()->actions()) captions << action->text();
-  EXPECT_EQ(captions,
-            (QStringList{"Copy diagram", "Save diagram …", "Save values …", "Copy settings", "Measuring station …"}));
+  EXPECT_EQ(captions, (QStringList{"Copy diagram", "Save diagram …", "Save values …", "Copy settings", "High contrast",
+                                   "Measuring station …"}));
   form.DiagramMenu()->close();
 }
 

@@ -75,6 +75,28 @@ TEST_F(KeyboardWindowTest, ArrowKeysMoveACursorAlongTheDiagramThatFeedsTheReadou
   EXPECT_EQ(recorder.sweeps.size(), 0U) << "the cursor reads, it computes nothing";
 }
 
+// What assistive technology hears while the keyboard moves the cursor: the
+// readout becomes the diagram's accessible value, sent as a value change
+// (PaintBox::Announce; Qt's offscreen platform has no accessibility bridge
+// to watch the event itself); the pointer's moves say nothing.
+TEST_F(KeyboardWindowTest, TheReadoutIsAnnouncedWhenItChangesUnderTheKeyboardsCursor) {
+  form->PaintBox1->setFocus(Qt::TabFocusReason);
+  const auto said = [&] {
+    return QAccessible::queryAccessibleInterface(form->PaintBox1)->text(QAccessible::Value).replace(',', '.');
+  };
+  // The page's words (access_test.py), with either decimal separator.
+  const auto plain = [](QString text) { return text.replace(',', '.'); };
+  EXPECT_EQ(said(), QString());
+  // From the axes' origin: ten pixels right, 0.5 degrees; ten up, 2.1 units.
+  QTest::keyClick(form->PaintBox1, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(said(), plain(QStringLiteral("x 0,5 Grad, Höhe 0,0")));
+  QTest::keyClick(form->PaintBox1, Qt::Key_Up, Qt::ShiftModifier);
+  EXPECT_EQ(said(), plain(QStringLiteral("x 0,5 Grad, Höhe 2,1")));
+  QTest::mouseMove(form->PaintBox1, QPoint(300, 200));
+  EXPECT_NE(Number(form->Edit4), QStringLiteral("0.5")) << "the pointer drives the readout";
+  EXPECT_EQ(said(), plain(QStringLiteral("x 0,5 Grad, Höhe 2,1"))) << "and is not announced";
+}
+
 TEST_F(KeyboardWindowTest, EveryControlOfTheKeyboardOrderHasAnAccessibleName) {
   for (form::Control c : form::FocusOrder()) {
     EXPECT_FALSE(form->Widget(c)->accessibleName().isEmpty()) << form::RowOf(c).name;

@@ -176,8 +176,8 @@ class XServerMenuTest : public ::testing::Test {
   QTemporaryDir folder;
 };
 
-const QStringList kEntries = {"Diagramm kopieren", "Diagramm speichern …", "Messwerte speichern …",
-                              "Einstellung kopieren", "Messplatz …"};
+const QStringList kEntries = {"Diagramm kopieren",    "Diagramm speichern …", "Messwerte speichern …",
+                              "Einstellung kopieren", "Hoher Kontrast",       "Messplatz …"};
 
 TEST_F(XServerMenuTest, TheMenuOpensByRightClickByTheKeysOnTheFocusedDiagramAndByALongTouch) {
   MouseAt(OnDiagram({300, 200}), "3");

@@ -25,6 +25,12 @@ void CheckBox::ShowChecked(bool checked) {
   setChecked(checked);
 }
 
+void CheckBox::SetColours(QColor background, QColor text) {
+  look_.background = background;
+  look_.textColour = text;
+  update();
+}
+
 void CheckBox::paintEvent(QPaintEvent*) { PaintMarkButton(*this, look_); }
 
 bool CheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }

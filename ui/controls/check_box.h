@@ -22,6 +22,9 @@ class CheckBox : public QCheckBox {
   void SetOnCheckRequest(std::function<void(bool)> handler);
   // Shows a checked state without asking anyone.
   void ShowChecked(bool checked);
+  // The colours of another look (form/palette.h): the fill behind the
+  // control and its text.
+  void SetColours(QColor background, QColor text);
 
   CaptionSide Side() const { return look_.side; }
   QRect CaptionRect() const { return LayOutMarkButton(size(), look_.side).caption; }

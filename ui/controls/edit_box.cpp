@@ -22,6 +22,15 @@ EditBox::EditBox(QWidget* parent, const QString& name, const QRect& bounds, cons
   PlaceControl(this, name, bounds, ControlKind::Window);
 }
 
+void EditBox::SetColours(QColor background, QColor text) {
+  background_ = background;
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, background);
+  colours.setColor(QPalette::Text, text);
+  setPalette(colours);
+  update();
+}
+
 void EditBox::paintEvent(QPaintEvent* event) {
   {
     QPainter painter(this);

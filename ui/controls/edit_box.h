@@ -16,6 +16,9 @@ class EditBox : public QLineEdit {
   EditBox(QWidget* parent, const QString& name, const QRect& bounds, const FontSpec& font, QColor background);
 
   QColor Background() const { return background_; }
+  // The colours of another look (form/palette.h): the fill behind the
+  // control and its text.
+  void SetColours(QColor background, QColor text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cassert>
 
 #include "ui/controls/stacking.h"
 
@@ -34,6 +35,13 @@ void Label::SetCaption(const QString& caption) {
     const QFontMetrics metrics(font());
     resize(metrics.horizontalAdvance(caption_), metrics.height());
   }
+  update();
+}
+
+void Label::SetColours(QColor background, QColor text) {
+  assert(background.isValid() == background_.isValid() && "a transparent label stays transparent");
+  background_ = background;
+  textColour_ = text;
   update();
 }
 

@@ -29,6 +29,9 @@ class Label : public QWidget {
   bool Transparent() const { return !background_.isValid(); }
   LabelSizing Sizing() const { return sizing_; }
   QColor TextColour() const { return textColour_; }
+  // The colours of another look (form/palette.h): the fill behind the
+  // control and its text.
+  void SetColours(QColor background, QColor text);
 
   // Runs when the label is clicked: pressed and released over it.
   void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }

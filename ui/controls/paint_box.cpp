@@ -1,5 +1,7 @@
 #include "ui/controls/paint_box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineF>
@@ -12,8 +14,32 @@
 #include "ui/controls/stacking.h"
 
 namespace velmora {
+namespace {
+
+// The box for assistive technology: its value the last announcement.
+class PaintBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit PaintBoxAccessible(PaintBox* box) : QAccessibleWidget(box) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return static_cast<PaintBox*>(widget())->Announcement();
+    return QAccessibleWidget::text(kind);
+  }
+};
+
+QAccessibleInterface* PaintBoxAccessibility(const QString& className, QObject* object) {
+  if (className != QLatin1String(PaintBox::staticMetaObject.className())) return nullptr;
+  return new PaintBoxAccessible(static_cast<PaintBox*>(object));
+}
+
+}  // namespace
 
 PaintBox::PaintBox(QWidget* parent, const QString& name, const QRect& bounds) : QWidget(parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(PaintBoxAccessibility);
+    return true;
+  }();
+  (void)installed;
   PlaceControl(this, name, bounds, ControlKind::Picture);
   setCursor(Qt::CrossCursor);
   // Moves are reported with or without a button held.
@@ -32,6 +58,12 @@ void PaintBox::SetLongPress(int milliseconds, int slopPx) {
 }
 
 void PaintBox::SetKeyboardMenuAt(QPoint at) { keyboardMenuAt_ = at; }
+
+void PaintBox::Announce(const QString& text) {
+  announcement_ = text;
+  QAccessibleValueChangeEvent event(this, text);
+  QAccessible::updateAccessibility(&event);
+}
 
 void PaintBox::paintEvent(QPaintEvent*) {
   if (!onPaint_) return;

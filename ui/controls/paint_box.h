@@ -44,6 +44,11 @@ class PaintBox : public QWidget {
   void SetLongPress(int milliseconds, int slopPx);
   // Where the menu asked for by a key opens.
   void SetKeyboardMenuAt(QPoint at);
+  // Says a text politely to assistive technology, as a page's live region
+  // does: it becomes the box's accessible value, announced by a value
+  // change event (the readout under the keyboard's cursor).
+  void Announce(const QString& text);
+  const QString& Announcement() const { return announcement_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -66,6 +71,7 @@ class PaintBox : public QWidget {
   PressHandler onPress_;
   ContextMenuHandler onContextMenu_;
   std::function<void(form::KeyAction)> onCursorKey_;
+  QString announcement_;
   // The touch held down, until it has moved too far or the menu opens.
   QTimer longPress_;
   QPointF pressedAt_;

@@ -33,6 +33,11 @@ void Panel::paintEvent(QPaintEvent*) {
   }
 }
 
+void Panel::SetColours(QColor background, QColor) {
+  colour_ = background;
+  update();
+}
+
 void Panel::SetOnMouseMove(MouseMoveHandler handler) {
   onMouseMove_ = std::move(handler);
   setMouseTracking(static_cast<bool>(onMouseMove_));

@@ -19,6 +19,9 @@ class Panel : public QWidget {
   Panel(QWidget* parent, const QString& name, const QRect& bounds, QColor colour, Bevel bevel);
 
   QColor Colour() const { return colour_; }
+  // The colours of another look (form/palette.h): the fill behind the
+  // control and its text.
+  void SetColours(QColor background, QColor text);
   Bevel BevelStyle() const { return bevel_; }
 
   // Pointer moves over the panel's bare surface, in pixels of the panel;

@@ -18,6 +18,14 @@ PushButton::PushButton(QWidget* parent, const QString& name, const QRect& bounds
   PlaceControl(this, name, bounds, ControlKind::Window);
 }
 
+void PushButton::SetColours(QColor face, QColor text) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Button, face);
+  colours.setColor(QPalette::ButtonText, text);
+  setPalette(colours);
+  update();
+}
+
 void PushButton::SetOnClick(std::function<void()> handler) {
   QObject::connect(this, &QAbstractButton::clicked, this, [handler = std::move(handler)](bool) { handler(); });
 }

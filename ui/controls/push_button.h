@@ -15,6 +15,8 @@ class PushButton : public QPushButton {
   PushButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption, const FontSpec& font);
 
   void SetOnClick(std::function<void()> handler);
+  // The colours of another look (form/palette.h): its face and its text.
+  void SetColours(QColor face, QColor text);
 };
 
 }  // namespace velmora

@@ -31,6 +31,12 @@ void RadioButton::nextCheckState() {
   if (onCheckRequest_) onCheckRequest_(true);
 }
 
+void RadioButton::SetColours(QColor background, QColor text) {
+  look_.background = background;
+  look_.textColour = text;
+  update();
+}
+
 void RadioButton::paintEvent(QPaintEvent*) { PaintMarkButton(*this, look_); }
 
 bool RadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }

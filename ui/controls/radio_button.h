@@ -23,6 +23,9 @@ class RadioButton : public QRadioButton {
   void SetOnCheckRequest(std::function<void(bool)> handler) { onCheckRequest_ = std::move(handler); }
   // Shows a checked state without asking anyone.
   void ShowChecked(bool checked);
+  // The colours of another look (form/palette.h): the fill behind the
+  // control and its text.
+  void SetColours(QColor background, QColor text);
 
   CaptionWrap Wrap() const { return look_.wrap; }
   QRect CaptionRect() const { return LayOutMarkButton(size(), look_.side).caption; }

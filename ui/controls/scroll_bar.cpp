@@ -19,7 +19,15 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
   explicit ScrollBarAccessible(ScrollBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value && !Bar()->ValueText().isEmpty()) return Bar()->ValueText();
+    const QString value = Bar()->ValueText();
+    if (kind == QAccessible::Value && !value.isEmpty()) return value;
+    // Qt's bridge to AT-SPI (the Linux desktops' screen readers) passes the
+    // value as a number only, the position: there the value with its unit
+    // reaches the screen reader as the description's first part.
+    if (kind == QAccessible::Description && !value.isEmpty()) {
+      const QString hint = QAccessibleWidget::text(kind);
+      return hint.isEmpty() ? value : value + QStringLiteral("; ") + hint;
+    }
     return QAccessibleWidget::text(kind);
   }
   void* interface_cast(QAccessible::InterfaceType type) override {

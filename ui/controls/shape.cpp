@@ -10,6 +10,11 @@ Shape::Shape(QWidget* parent, const QString& name, const QRect& bounds, QColor p
   PlaceControl(this, name, bounds, ControlKind::Picture);
 }
 
+void Shape::SetPen(QColor pen) {
+  pen_ = pen;
+  update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(pen_);

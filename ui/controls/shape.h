@@ -14,6 +14,8 @@ class Shape : public QWidget {
   Shape(QWidget* parent, const QString& name, const QRect& bounds, QColor pen);
 
   QColor Pen() const { return pen_; }
+  // The pen of another look (form/palette.h).
+  void SetPen(QColor pen);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

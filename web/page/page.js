@@ -46,6 +46,7 @@
     firstDiagramAt: null,
     presentations: 0,
     lastPresentedAt: null,
+    contrast: 0,           // as the window shows it: 0 normal, 1 high
     ready: false,
   };
   window.velmoraPage = page;
@@ -86,6 +87,8 @@
       chooseLanguage: fn('velmora_choose_language', 'string', ['string', 'string']),
       languageChanged: fn('velmora_language_changed', 'number', []),
       layoutJson: fn('velmora_layout_json', 'string', []),
+      contrast: fn('velmora_contrast', 'number', []),
+      setContrast: fn('velmora_set_contrast', null, ['number']),
       start: fn('velmora_start', null, []),
       windowActivated: fn('velmora_window_activated', null, []),
       click: fn('velmora_click', null, ['number']),
@@ -179,6 +182,55 @@
     element.style.color = font.colour;
   }
 
+  // A control's colours from its row: its fill (a shape's pen) and its
+  // text's; a check box or radio button shows its parent's fill.
+  function applyColours(element, row) {
+    switch (row.kind) {
+      case 'Panel':
+      case 'Label':
+      case 'EditBox':
+        element.style.background = row.colour;
+        break;
+      case 'Shape':
+        element.style.borderColor = row.colour;
+        break;
+      case 'PushButton':
+        element.style.backgroundColor = row.colour;
+        break;
+      default:
+        break;
+    }
+    if (['Label', 'EditBox', 'PushButton', 'RadioButton', 'CheckBox'].includes(row.kind)) {
+      element.style.color = row.font.colour;
+    }
+  }
+
+  // The windows in the module's contrast (engine/contrast.h): the layouts'
+  // colours as the module gives them for it; the diagram stays as it is.
+  function showContrast() {
+    const contrast = api.contrast();
+    if (contrast === page.contrast) return;
+    page.contrast = contrast;
+    const recolour = (layout, firstId) => layout.controls.forEach((row, index) => {
+      const control = page.controls[firstId + index];
+      control.row.colour = row.colour;
+      control.row.font.colour = row.font.colour;
+      if (control.element) applyColours(control.element, control.row);
+    });
+    const layout = JSON.parse(api.layoutJson());
+    page.layout.colour = layout.colour;
+    document.documentElement.style.background = layout.colour;
+    windowElement.style.background = layout.colour;
+    recolour(layout, 0);
+    if (station.layout) {
+      const stationLayout = JSON.parse(api.stationLayoutJson());
+      station.layout.colour = stationLayout.colour;
+      station.layout.highlight = stationLayout.highlight;
+      station.element.style.background = stationLayout.colour;
+      recolour(stationLayout, station.firstId);
+    }
+  }
+
   function place(element, row) {
     element.style.left = row.left + 'px';
     element.style.top = row.top + 'px';
@@ -193,20 +245,17 @@
       case 'Panel':
         element = document.createElement('div');
         element.className = 'c panel' + (row.bevel ? ' raised' : '');
-        element.style.background = row.colour;
         break;
       case 'Label':
         element = document.createElement('div');
         element.className = 'c label';
         element.textContent = row.caption;
-        element.style.background = row.colour;
         applyFont(element, row.font);
         element.addEventListener('click', () => api.click(control.id));
         break;
       case 'Shape':
         element = document.createElement('div');
         element.className = 'c shape';
-        element.style.borderColor = row.colour;
         break;
       case 'RadioButton':
       case 'CheckBox':
@@ -221,7 +270,6 @@
         element.className = 'c edit';
         element.spellcheck = false;
         element.autocomplete = 'off';
-        element.style.background = row.colour;
         applyFont(element, row.font);
         element.addEventListener('input', () => api.setText(control.id, element.value));
         break;
@@ -233,7 +281,6 @@
         element.className = 'c push';
         element.setAttribute('role', 'button');
         element.textContent = row.caption;
-        element.style.backgroundColor = row.colour;
         applyFont(element, row.font);
         pressable(element, element);
         element.addEventListener('click', () => api.click(control.id));
@@ -251,6 +298,7 @@
           element.className = 'c';
         }
     }
+    applyColours(element, row);
     element.id = row.name;
     describe(element, row);
     place(element, row);
@@ -739,6 +787,7 @@
       location.reload();
       return;
     }
+    showContrast();
     page.lastStateProblem = problem;
     if (problem) showMessage(problem, kProblemMessageMs);
     showStateScan();
@@ -834,7 +883,8 @@
       if (entry.offer && entry.offer !== 'always' && entry.offer !== place) continue;
       const item = document.createElement('div');
       item.className = 'velmora-menu-item';
-      item.setAttribute('role', 'menuitem');
+      item.setAttribute('role', entry.checkable ? 'menuitemcheckbox' : 'menuitem');
+      if (entry.checkable) item.setAttribute('aria-checked', String(menuSettingOn(entry.id)));
       item.tabIndex = -1;
       item.dataset.command = entry.id;
       item.textContent = entry.caption;
@@ -870,6 +920,9 @@
     window.addEventListener('resize', closeMenu);
   }
 
+  // Whether the setting a checkable entry switches is on.
+  function menuSettingOn(command) { return command === 'highContrast' && page.contrast === 1; }
+
   function closeMenuFromOutside(event) {
     if (menuElement && !menuElement.contains(event.target)) closeMenu();
   }
@@ -902,6 +955,11 @@
       case 'copySetting': copySetting(); break;
       case 'showQrCode': showQrCode(); break;
       case 'openStation': openStation(); break;
+      case 'highContrast':
+        api.setContrast(page.contrast ? 0 : 1);
+        showContrast();
+        addressChanged();
+        break;
       default: break;
     }
   }
