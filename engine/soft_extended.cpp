@@ -15,23 +15,11 @@ constexpr int kBias = 16383;
 constexpr int kMaxExponent = 0x7FFF;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
-// A 128-bit unsigned integer in two 64-bit words. The operations are
-// written out in 64-bit arithmetic: WebAssembly has 64-bit integer
-// instructions but turns 128-bit shifts, products and quotients into
-// library calls.
-struct Wide {
-  std::uint64_t hi;
-  std::uint64_t lo;
-};
-
-int CountLeadingZeros(Wide v) { return v.hi != 0 ? std::countl_zero(v.hi) : 64 + std::countl_zero(v.lo); }
-
-// v << n for 0 <= n < 128.
-Wide ShiftLeft(Wide v, int n) {
-  if (n == 0) return v;
-  if (n >= 64) return {v.lo << (n - 64), 0};
-  return {(v.hi << n) | (v.lo >> (64 - n)), v.lo << n};
-}
+using soft_extended_detail::CountLeadingZeros;
+using soft_extended_detail::Difference;
+using soft_extended_detail::Product;
+using soft_extended_detail::ShiftLeft;
+using soft_extended_detail::Wide;
 
 // v >> n for 0 <= n, with any bits shifted out ORed into bit 0 (sticky).
 Wide ShiftRightSticky(Wide v, int n) {
@@ -50,45 +38,6 @@ Wide ShiftRightSticky(Wide v, int n) {
 Wide Sum(Wide a, Wide b) {
   const std::uint64_t lo = a.lo + b.lo;
   return {a.hi + b.hi + (lo < a.lo ? 1 : 0), lo};
-}
-
-// a - b for a >= b.
-Wide Difference(Wide a, Wide b) { return {a.hi - b.hi - (a.lo < b.lo ? 1 : 0), a.lo - b.lo}; }
-
-// The full product of two 64-bit numbers, from 32-bit halves.
-Wide Product(std::uint64_t a, std::uint64_t b) {
-  constexpr std::uint64_t kLow32 = 0xFFFFFFFFu;
-  const std::uint64_t a0 = a & kLow32, a1 = a >> 32, b0 = b & kLow32, b1 = b >> 32;
-  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const std::uint64_t middle = (p00 >> 32) + (p01 & kLow32) + (p10 & kLow32);
-  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & kLow32)};
-}
-
-// (high x 2^64 + low) / divisor for high < divisor and a divisor with its
-// top bit set, giving a 64-bit quotient and the remainder: long division in
-// 32-bit digits with the quotient digit estimates corrected (Knuth's
-// algorithm D as in Hacker's Delight, divlu).
-std::uint64_t Quotient(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& remainder) {
-  constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
-  const std::uint64_t d1 = divisor >> 32, d0 = divisor & (kBase - 1);
-  const std::uint64_t n1 = low >> 32, n0 = low & (kBase - 1);
-  std::uint64_t q1 = high / d1;
-  std::uint64_t rest = high - q1 * d1;
-  while (q1 >= kBase || q1 * d0 > ((rest << 32) | n1)) {
-    --q1;
-    rest += d1;
-    if (rest >= kBase) break;
-  }
-  const std::uint64_t partial = (high << 32) + n1 - q1 * divisor;  // modulo 2^64; the true value is below divisor
-  std::uint64_t q0 = partial / d1;
-  rest = partial - q0 * d1;
-  while (q0 >= kBase || q0 * d0 > ((rest << 32) | n0)) {
-    --q0;
-    rest += d1;
-    if (rest >= kBase) break;
-  }
-  remainder = (partial << 32) + n0 - q0 * divisor;
-  return (q1 << 32) + q0;
 }
 
 // A finite non-zero operand as significand x 2^exponent with the
@@ -164,8 +113,33 @@ SoftExtended Zero(std::uint16_t sign) { return SoftExtended::FromBits(sign, 0); 
 
 }  // namespace
 
-SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool subtract) {
-  if (subtract) b = -b;
+// Long division in 32-bit digits with the quotient digit estimates
+// corrected (Knuth's algorithm D as in Hacker's Delight, divlu).
+std::uint64_t soft_extended_detail::Quotient(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                             std::uint64_t& remainder) {
+  constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+  const std::uint64_t d1 = divisor >> 32, d0 = divisor & (kBase - 1);
+  const std::uint64_t n1 = low >> 32, n0 = low & (kBase - 1);
+  std::uint64_t q1 = high / d1;
+  std::uint64_t rest = high - q1 * d1;
+  while (q1 >= kBase || q1 * d0 > ((rest << 32) | n1)) {
+    --q1;
+    rest += d1;
+    if (rest >= kBase) break;
+  }
+  const std::uint64_t partial = (high << 32) + n1 - q1 * divisor;  // modulo 2^64; the true value is below divisor
+  std::uint64_t q0 = partial / d1;
+  rest = partial - q0 * d1;
+  while (q0 >= kBase || q0 * d0 > ((rest << 32) | n0)) {
+    --q0;
+    rest += d1;
+    if (rest >= kBase) break;
+  }
+  remainder = (partial << 32) + n0 - q0 * divisor;
+  return (q1 << 32) + q0;
+}
+
+SoftExtended SoftExtended::AddComplete(SoftExtended a, SoftExtended b) {
   if (IsNaNValue(a) || IsNaNValue(b)) return NaN();
   if (IsInfiniteValue(a) || IsInfiniteValue(b)) {
     if (IsInfiniteValue(a) && IsInfiniteValue(b) && SignOf(a) != SignOf(b)) return NaN();
@@ -194,7 +168,7 @@ SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool subtract) {
   return RoundAndPack(sign, x.exponent - 62, sum);
 }
 
-SoftExtended operator*(SoftExtended a, SoftExtended b) {
+SoftExtended SoftExtended::MultiplyComplete(SoftExtended a, SoftExtended b) {
   const std::uint16_t sign = SignOf(a) ^ SignOf(b);
   if (IsNaNValue(a) || IsNaNValue(b)) return NaN();
   if (IsInfiniteValue(a) || IsInfiniteValue(b)) {
@@ -207,7 +181,7 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) {
   return RoundAndPack(sign, x.exponent + y.exponent, Product(x.significand, y.significand));
 }
 
-SoftExtended operator/(SoftExtended a, SoftExtended b) {
+SoftExtended SoftExtended::DivideComplete(SoftExtended a, SoftExtended b) {
   const std::uint16_t sign = SignOf(a) ^ SignOf(b);
   if (IsNaNValue(a) || IsNaNValue(b)) return NaN();
   if (IsInfiniteValue(a)) return IsInfiniteValue(b) ? NaN() : Infinity(sign);
@@ -221,8 +195,8 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
   // its remainder gives two more bits and the sticky bit exactly.
   const bool above = x.significand >= y.significand;
   std::uint64_t remainder = 0;
-  const std::uint64_t quotient =
-      Quotient(above ? x.significand - y.significand : x.significand, 0, y.significand, remainder);
+  const std::uint64_t quotient = soft_extended_detail::Quotient(above ? x.significand - y.significand : x.significand,
+                                                                0, y.significand, remainder);
   std::uint64_t extra = 0;
   for (int bit = 0; bit < 2; ++bit) {
     // remainder < divisor; doubling it may pass 2^64, so compare halves.
@@ -236,7 +210,7 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
   return RoundAndPack(sign, x.exponent - y.exponent - 64 - 3, sig);
 }
 
-SoftExtended::operator double() const {
+double SoftExtended::ToDoubleComplete() const {
   const auto sign = static_cast<std::uint64_t>(signExponent_ & kSignBit) << 48;
   if (IsNaNValue(*this)) return BitCast<double>(sign | 0x7FF8000000000000u | ((significand_ << 1) >> 12));
   if (IsInfiniteValue(*this)) return BitCast<double>(sign | 0x7FF0000000000000u);
@@ -259,7 +233,7 @@ SoftExtended::operator double() const {
   return BitCast<double>(sign | fields);
 }
 
-std::int64_t SoftExtended::RoundToInt64() const {
+std::int64_t SoftExtended::RoundToInt64Complete() const {
   constexpr std::int64_t kIndefinite = INT64_MIN;
   if (IsNaNValue(*this) || IsInfiniteValue(*this)) return kIndefinite;
   if (IsZeroValue(*this)) return 0;

@@ -112,6 +112,15 @@ const OperandKind kOperandKinds[] = {
        if (s.Uniform(0, 1) == 0) b.significand = a.significand ^ (s.Raw() & 0xFFF);
        return Canonical(b.signExponent, b.significand);
      }},
+    // 60 to 68 binades from the first operand: in + and - the alignment
+    // shifts around 64, where the exact sum stops fitting in 128 bits.
+    {"binades apart",
+     [](OperandSource& s, Bits a) {
+       const int apart = s.Uniform(60, 68) * (s.Uniform(0, 1) == 0 ? 1 : -1);
+       return s.Near((a.signExponent & 0x7FFF) + apart, 0);
+     }},
+    // Sums, products and quotients that overflow or just do not.
+    {"near the largest", [](OperandSource& s, Bits) { return s.Near(0x7FFE, 3); }},
     // Products and quotients that land at and below the smallest normal.
     {"near subnormal", [](OperandSource& s, Bits) { return s.Near(70, 80); }},
     {"subnormal",

@@ -143,6 +143,12 @@ Digest ValuesDigest(const SweepResult& r) {
   return sha.Finish();
 }
 
+std::uint64_t Word(const std::uint8_t* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
 class DiagramDigests {
  public:
   Digest Of(const ControlState& state, const SweepResult& result) {
@@ -178,8 +184,9 @@ class DiagramDigests {
     sha.Update(background.digest);
     std::size_t i = 0;
     while (i < drawn.size()) {
-      // Equal stretches are skipped eight bytes at a time.
-      if (i + 8 <= drawn.size() && std::memcmp(&drawn[i], &blank[i], 8) == 0) {
+      // Equal stretches are skipped eight bytes at a time (as two words:
+      // WebAssembly calls a library function for memcmp, byte by byte).
+      if (i + 8 <= drawn.size() && Word(&drawn[i]) == Word(&blank[i])) {
         i += 8;
         continue;
       }
