@@ -68,7 +68,7 @@ void TForm1::ForwardInput() {
   PaintBox1->SetOnCursorKey([this](form::KeyAction action) {
     form_.MoveDiagramCursor(action);
     // The readout boxes changed under the keyboard's cursor: said politely.
-    PaintBox1->Announce(QString::fromStdString(form::ReadoutAnnouncement(form_)));
+    PaintBox1->Announce(QString::fromStdString(form::ReadoutAnnouncement(form_, ProgramLanguage())));
   });
   PaintBox1->SetLongPress(form::kLongPressMs, form::kLongPressSlopPx);
   PaintBox1->SetKeyboardMenuAt(QPoint(form::kKeyboardMenuOffsetPx, form::kKeyboardMenuOffsetPx));
@@ -80,7 +80,8 @@ void TForm1::ForwardInput() {
 
 void TForm1::ShowBarValues() {
   for (form::Control bar : {form::Control::ScrollBar1, form::Control::ScrollBar2, form::Control::ScrollBar4}) {
-    static_cast<ScrollBar*>(Widget(bar))->SetValueText(QString::fromStdString(form::AccessibleValue(form_, bar, ProgramLanguage())));
+    static_cast<ScrollBar*>(Widget(bar))
+        ->SetValueText(QString::fromStdString(form::AccessibleValue(form_, bar, ProgramLanguage())));
   }
 }
 

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The test starts the program under the C locale, which is German.
+constexpr velmora::Language kLanguage = velmora::Language::German;
+
 bool ShownAtStart(const velmora::form::Form& form, velmora::form::Control c) {
   for (; c != velmora::form::kWindow; c = velmora::form::RowOf(c).parent) {
     if (!form.Visible(c)) return false;
@@ -34,9 +37,9 @@ int main() {
   form.WindowActivated();  // the first diagram, and the boxes filled
   for (const Control c : FocusOrder(FormWindow::Main)) {
     if (!ShownAtStart(form, c)) continue;
-    std::printf("name\t%s\t%s\n", std::string(RowOf(c).name).c_str(), AccessibleName(c).c_str());
+    std::printf("name\t%s\t%s\n", std::string(RowOf(c).name).c_str(), AccessibleName(c, kLanguage).c_str());
     if (RowOf(c).kind == Kind::ScrollBar) {
-      std::printf("value\t%s\t%s\n", std::string(RowOf(c).name).c_str(), AccessibleValue(form, c).c_str());
+      std::printf("value\t%s\t%s\n", std::string(RowOf(c).name).c_str(), AccessibleValue(form, c, kLanguage).c_str());
     }
   }
   return 0;
