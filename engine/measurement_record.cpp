@@ -219,7 +219,8 @@ namespace {
 // and the line, and ends the reading: every later read gives a default.
 class RecordReader {
  public:
-  RecordReader(std::string_view text, std::string_view fileName) : text_(text), fileName_(fileName) {}
+  RecordReader(std::string_view text, std::string_view fileName, Language language)
+      : text_(text), fileName_(fileName), language_(language) {}
 
   Result<MeasurementRecord> Read();
 
@@ -236,7 +237,7 @@ class RecordReader {
     return line;
   }
 
-  std::string Where() const { return texts::RecordWhereLine(fileName_, lineNumber_); }
+  std::string Where() const { return texts::RecordWhereLine(fileName_, lineNumber_, language_); }
 
   bool Refused() const { return !refusal_.empty(); }
   void Refuse(std::string reason) {
@@ -248,14 +249,14 @@ class RecordReader {
     if (Refused()) return {};
     const std::optional<std::string_view> line = NextLine();
     if (!line) {
-      Refuse(texts::RecordExpectedField(Where(), key));
+      Refuse(texts::RecordExpectedField(Where(), key, language_));
       return {};
     }
     const std::vector<std::string_view> fields = SplitFields(*line, dialect_.fieldSeparator);
     if (fields[0] != key) {
-      Refuse(texts::RecordExpectedField(Where(), key));
+      Refuse(texts::RecordExpectedField(Where(), key, language_));
     } else if (fields.size() != 2) {
-      Refuse(texts::RecordFieldCount(Where(), static_cast<int>(fields.size()), 2));
+      Refuse(texts::RecordFieldCount(Where(), static_cast<int>(fields.size()), 2, language_));
     }
     return Refused() ? std::string_view() : fields[1];
   }
@@ -271,7 +272,7 @@ class RecordReader {
       if (!accepted.empty()) accepted += ", ";
       accepted += words[i];
     }
-    Refuse(texts::RecordBadValue(Where(), key, value, accepted));
+    Refuse(texts::RecordBadValue(Where(), key, value, accepted, language_));
     return static_cast<int>(first);
   }
 
@@ -285,7 +286,7 @@ class RecordReader {
     const std::optional<long long> units = grid.UnitsOf(text, dialect_.decimalSeparator);
     if (!units || *units < min || *units > max) {
       const char d = dialect_.decimalSeparator;
-      Refuse(texts::RecordBadValue(Where(), key, text, grid.Text(min, d) + " … " + grid.Text(max, d)));
+      Refuse(texts::RecordBadValue(Where(), key, text, grid.Text(min, d) + " … " + grid.Text(max, d), language_));
       return min;
     }
     return *units;
@@ -300,7 +301,8 @@ class RecordReader {
       Refuse(texts::RecordBadValue(
           Where(), key, grid.Text(steps, d),
           texts::FoilThicknessChoices(grid.Text(0, d), grid.Text(kThicknessPositionMax, d),
-                                      grid.Text(kMostFoilSteps, d), grid.Text(1, d), grid.Text(10, d))));
+                                      grid.Text(kMostFoilSteps, d), grid.Text(1, d), grid.Text(10, d), language_),
+          language_));
     }
     return Refused() ? 0 : static_cast<int>(steps);
   }
@@ -314,6 +316,7 @@ class RecordReader {
 
   std::string_view text_;
   std::string_view fileName_;
+  Language language_;  // of the refusals, not of the record
   std::size_t position_ = 0;
   int lineNumber_ = 0;
   CsvDialect dialect_{};
@@ -337,12 +340,13 @@ void RecordReader::FormatLine(MeasurementRecord& record) {
     if (first && first->substr(0, prefix.size()) == prefix) {
       const std::string_view version = first->substr(prefix.size());
       if (!version.empty() && version.size() <= 9 && ParseFixedUnits(version, 0, '.')) {
-        Refuse(texts::RecordUnknownVersion(fileName_, version));
+        Refuse(texts::RecordUnknownVersion(fileName_, version, language_));
         return;
       }
     }
   }
-  Refuse(texts::RecordNotARecord(fileName_, FormatLineOf(Language::German), FormatLineOf(Language::English)));
+  Refuse(
+      texts::RecordNotARecord(fileName_, FormatLineOf(Language::German), FormatLineOf(Language::English), language_));
 }
 
 void RecordReader::Settings(MeasurementRecord& record) {
@@ -362,7 +366,7 @@ void RecordReader::Settings(MeasurementRecord& record) {
   const ScanQuantityGrid grid = GridOf(settings.kind, state.material);
   const std::string_view angle = Setting(v.angle);
   if (settings.kind == ScanKind::Angle) {
-    if (!angle.empty()) Refuse(texts::RecordBadValue(Where(), v.angle, angle, "–"));
+    if (!angle.empty()) Refuse(texts::RecordBadValue(Where(), v.angle, angle, "–", language_));
   } else if (!Refused()) {
     settings.angleDegrees =
         UnitsOf(v.angle, angle, kAngleGrid, kScanAngleMinHundredths, kScanAngleMaxHundredths) / 100.0;
@@ -378,13 +382,13 @@ void RecordReader::Settings(MeasurementRecord& record) {
   settings.deadTime = Choice(v.deadTime, std::array<std::string_view, 2>{"0", kDeadTimeMicrosecondsText}) == 1;
   settings.seed = static_cast<std::uint32_t>(Units(v.seed, ScanQuantityGrid{1, 0}, 0, UINT32_MAX));
   const std::string_view date = Setting(v.date);
-  if (!Refused() && !IsRecordDate(date)) Refuse(texts::RecordBadDate(Where()));
+  if (!Refused() && !IsRecordDate(date)) Refuse(texts::RecordBadDate(Where(), language_));
   if (Refused()) return;
   record.date = std::string(date);
 
-  const Result<Scan> scan = CheckScan(state, settings);
+  const Result<Scan> scan = CheckScan(state, settings, language_);
   if (!scan) {
-    Refuse(texts::RecordSettingsRefused(fileName_, scan.Error()));
+    Refuse(texts::RecordSettingsRefused(fileName_, scan.Error(), language_));
     return;
   }
   record.scan = scan.Value();
@@ -397,44 +401,47 @@ void RecordReader::Table(MeasurementRecord& record) {
   const ScanQuantityGrid grid = GridOf(scan.settings.kind, scan.state.material);
 
   const std::optional<std::string_view> blank = NextLine();
-  if (!blank || !blank->empty()) return Refuse(texts::RecordExpectedBlankLine(Where()));
+  if (!blank || !blank->empty()) return Refuse(texts::RecordExpectedBlankLine(Where(), language_));
   const std::string header = HeaderLine(v, scan.settings.kind, dialect_.fieldSeparator);
   const std::optional<std::string_view> headerLine = NextLine();
-  if (!headerLine || *headerLine != header) return Refuse(texts::RecordExpectedHeader(Where(), header));
+  if (!headerLine || *headerLine != header) return Refuse(texts::RecordExpectedHeader(Where(), header, language_));
 
   record.rows.reserve(static_cast<std::size_t>(scan.rows));
   for (int i = 0; i < scan.rows; ++i) {
     const std::optional<std::string_view> line = NextLine();
-    if (!line) return Refuse(texts::RecordTooFewRows(fileName_, i, scan.rows));
+    if (!line) return Refuse(texts::RecordTooFewRows(fileName_, i, scan.rows, language_));
     const std::vector<std::string_view> cells = SplitFields(*line, dialect_.fieldSeparator);
-    if (cells.size() != 5) return Refuse(texts::RecordFieldCount(Where(), static_cast<int>(cells.size()), 5));
+    if (cells.size() != 5)
+      return Refuse(texts::RecordFieldCount(Where(), static_cast<int>(cells.size()), 5, language_));
     if (grid.UnitsOf(cells[0], d) != scan.RowUnits(i)) {
       return Refuse(texts::RecordBadCell(Where(), v.xHeaders[static_cast<int>(scan.settings.kind)], cells[0],
-                                         grid.Text(scan.RowUnits(i), d)));
+                                         grid.Text(scan.RowUnits(i), d), language_));
     }
     const std::optional<std::int64_t> counts = ParseFixedUnits(cells[1], 0, d);
-    if (!counts) return Refuse(texts::RecordBadCount(Where(), cells[1]));
+    if (!counts) return Refuse(texts::RecordBadCount(Where(), cells[1], language_));
     if (kGateTimeGrid.UnitsOf(cells[2], d) != scan.gateTenths) {
-      return Refuse(texts::RecordBadCell(Where(), kCountColumns[1], cells[2], kGateTimeGrid.Text(scan.gateTenths, d)));
+      return Refuse(
+          texts::RecordBadCell(Where(), kCountColumns[1], cells[2], kGateTimeGrid.Text(scan.gateTenths, d), language_));
     }
     const double rate = CountRatePerS(*counts, scan.gateTenths);
     if (ParseDecimal(cells[3], d) != rate) {
-      return Refuse(texts::RecordBadCell(Where(), kCountColumns[2], cells[3], FormatShortest(rate, d)));
+      return Refuse(texts::RecordBadCell(Where(), kCountColumns[2], cells[3], FormatShortest(rate, d), language_));
     }
     const double error = CountRateErrorPerS(*counts, scan.gateTenths);
     if (ParseDecimal(cells[4], d) != error) {
-      return Refuse(texts::RecordBadCell(Where(), kCountColumns[3], cells[4], FormatShortest(error, d)));
+      return Refuse(texts::RecordBadCell(Where(), kCountColumns[3], cells[4], FormatShortest(error, d), language_));
     }
     record.rows.push_back({scan.RowValue(i), *counts});
   }
   // Blank lines may follow, nothing else.
   while (const std::optional<std::string_view> line = NextLine()) {
-    if (!line->empty()) return Refuse(texts::RecordTrailingText(Where()));
+    if (!line->empty()) return Refuse(texts::RecordTrailingText(Where(), language_));
   }
 }
 
 Result<MeasurementRecord> RecordReader::Read() {
-  if (text_.size() > kMostRecordBytes) return Result<MeasurementRecord>::Failure(texts::RecordTooLarge(fileName_));
+  if (text_.size() > kMostRecordBytes)
+    return Result<MeasurementRecord>::Failure(texts::RecordTooLarge(fileName_, language_));
   if (text_.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) position_ = kUtf8ByteOrderMark.size();
   MeasurementRecord record;
   FormatLine(record);
@@ -446,8 +453,8 @@ Result<MeasurementRecord> RecordReader::Read() {
 
 }  // namespace
 
-Result<MeasurementRecord> ReadMeasurementRecord(std::string_view text, std::string_view fileName) {
-  return RecordReader(text, fileName).Read();
+Result<MeasurementRecord> ReadMeasurementRecord(std::string_view text, std::string_view fileName, Language language) {
+  return RecordReader(text, fileName, language).Read();
 }
 
 }  // namespace velmora

@@ -72,11 +72,12 @@ bool IsRecordDate(std::string_view date);
 // and its date passes IsRecordDate.
 std::string WriteMeasurementRecord(const MeasurementRecord& record);
 
-// A record in either language, or one German line naming the file and why
-// the text is no record: anything but what WriteMeasurementRecord writes is
+// A record in either language, or one line in `language` naming the file
+// and why the text is no record: anything but what WriteMeasurementRecord writes is
 // refused, except that the byte-order mark may be missing, lines may end
 // in CR LF, numbers on a grid may drop trailing zeros ("3" for "3,00"), the
 // last line break may be missing and blank lines may follow the table.
-Result<MeasurementRecord> ReadMeasurementRecord(std::string_view text, std::string_view fileName);
+Result<MeasurementRecord> ReadMeasurementRecord(std::string_view text, std::string_view fileName,
+                                                Language language = Language::German);
 
 }  // namespace velmora

@@ -92,80 +92,81 @@ std::string ScanThicknessNotSettable(std::string_view value, std::string_view pl
 
 std::string ScanStateOutOfRange(Language language) { return Fill(kStateOutOfRange, language, {}); }
 
-std::string RecordWhereLine(std::string_view fileName, int line) {
-  return Fill(Msg("{0}, Zeile {1}"), {fileName, std::to_string(line)});
+std::string RecordWhereLine(std::string_view fileName, int line, Language language) {
+  return Fill(Msg("{0}, Zeile {1}"), language, {fileName, std::to_string(line)});
 }
 
-std::string RecordTooLarge(std::string_view fileName) {
-  return Fill(Msg("{0}: Die Datei ist zu groß für ein Messprotokoll."), {fileName});
+std::string RecordTooLarge(std::string_view fileName, Language language) {
+  return Fill(Msg("{0}: Die Datei ist zu groß für ein Messprotokoll."), language, {fileName});
 }
 
 std::string RecordNotARecord(std::string_view fileName, std::string_view germanFirstLine,
-                             std::string_view englishFirstLine) {
+                             std::string_view englishFirstLine, Language language) {
   return Fill(Msg("{0}: Die Datei ist kein Velmora-Messprotokoll: ihre erste Zeile lautet nicht „{1}“ oder „{2}“."),
-              {fileName, germanFirstLine, englishFirstLine});
+              language, {fileName, germanFirstLine, englishFirstLine});
 }
 
-std::string RecordUnknownVersion(std::string_view fileName, std::string_view version) {
-  return Fill(Msg("{0}: Das Messprotokoll hat die Version {1}, die diese Velmora-Version nicht lesen kann."),
+std::string RecordUnknownVersion(std::string_view fileName, std::string_view version, Language language) {
+  return Fill(Msg("{0}: Das Messprotokoll hat die Version {1}, die diese Velmora-Version nicht lesen kann."), language,
               {fileName, version});
 }
 
-std::string RecordExpectedField(std::string_view where, std::string_view key) {
-  return Fill(Msg("{0}: Hier wird die Angabe „{1}“ erwartet."), {where, key});
+std::string RecordExpectedField(std::string_view where, std::string_view key, Language language) {
+  return Fill(Msg("{0}: Hier wird die Angabe „{1}“ erwartet."), language, {where, key});
 }
 
 std::string RecordBadValue(std::string_view where, std::string_view key, std::string_view value,
-                           std::string_view accepted) {
-  return Fill(Msg("{0}: „{2}“ ist keine gültige Angabe für „{1}“ (möglich: {3})."), {where, key, value, accepted});
+                           std::string_view accepted, Language language) {
+  return Fill(Msg("{0}: „{2}“ ist keine gültige Angabe für „{1}“ (möglich: {3})."), language,
+              {where, key, value, accepted});
 }
 
 std::string FoilThicknessChoices(std::string_view min, std::string_view plainMost, std::string_view most,
-                                 std::string_view fineStep, std::string_view coarseStep) {
-  return Fill(Msg("{0} … {1} in Schritten von {3}, darüber bis {2} in Schritten von {4}"),
+                                 std::string_view fineStep, std::string_view coarseStep, Language language) {
+  return Fill(Msg("{0} … {1} in Schritten von {3}, darüber bis {2} in Schritten von {4}"), language,
               {min, plainMost, most, fineStep, coarseStep});
 }
 
-std::string RecordBadDate(std::string_view where) {
+std::string RecordBadDate(std::string_view where, Language language) {
   return Fill(
       Msg("{0}: Das Datum darf weder Trennzeichen (; oder ,) noch Anführungszeichen oder Steuerzeichen enthalten."),
-      {where});
+      language, {where});
 }
 
-std::string RecordSettingsRefused(std::string_view fileName, std::string_view reason) {
-  return Fill(Msg("{0}: Die Einstellungen der Messung sind ungültig. {1}"), {fileName, reason});
+std::string RecordSettingsRefused(std::string_view fileName, std::string_view reason, Language language) {
+  return Fill(Msg("{0}: Die Einstellungen der Messung sind ungültig. {1}"), language, {fileName, reason});
 }
 
-std::string RecordExpectedBlankLine(std::string_view where) {
-  return Fill(Msg("{0}: Hier wird die Leerzeile vor der Tabelle erwartet."), {where});
+std::string RecordExpectedBlankLine(std::string_view where, Language language) {
+  return Fill(Msg("{0}: Hier wird die Leerzeile vor der Tabelle erwartet."), language, {where});
 }
 
-std::string RecordExpectedHeader(std::string_view where, std::string_view header) {
-  return Fill(Msg("{0}: Hier wird die Kopfzeile der Tabelle erwartet: „{1}“."), {where, header});
+std::string RecordExpectedHeader(std::string_view where, std::string_view header, Language language) {
+  return Fill(Msg("{0}: Hier wird die Kopfzeile der Tabelle erwartet: „{1}“."), language, {where, header});
 }
 
-std::string RecordFieldCount(std::string_view where, int found, int expected) {
-  return Fill(Msg("{0}: Die Zeile hat {1} Felder statt {2}."),
+std::string RecordFieldCount(std::string_view where, int found, int expected, Language language) {
+  return Fill(Msg("{0}: Die Zeile hat {1} Felder statt {2}."), language,
               {where, std::to_string(found), std::to_string(expected)});
 }
 
 std::string RecordBadCell(std::string_view where, std::string_view column, std::string_view found,
-                          std::string_view expected) {
-  return Fill(Msg("{0}: In der Spalte „{1}“ steht „{2}“, die Messung ergibt dort {3}."),
+                          std::string_view expected, Language language) {
+  return Fill(Msg("{0}: In der Spalte „{1}“ steht „{2}“, die Messung ergibt dort {3}."), language,
               {where, column, found, expected});
 }
 
-std::string RecordBadCount(std::string_view where, std::string_view found) {
-  return Fill(Msg("{0}: „{1}“ ist keine Anzahl von Impulsen."), {where, found});
+std::string RecordBadCount(std::string_view where, std::string_view found, Language language) {
+  return Fill(Msg("{0}: „{1}“ ist keine Anzahl von Impulsen."), language, {where, found});
 }
 
-std::string RecordTooFewRows(std::string_view fileName, int found, int expected) {
-  return Fill(Msg("{0}: Die Tabelle hat {1} Zeilen, die Einstellungen der Messung ergeben {2}."),
+std::string RecordTooFewRows(std::string_view fileName, int found, int expected, Language language) {
+  return Fill(Msg("{0}: Die Tabelle hat {1} Zeilen, die Einstellungen der Messung ergeben {2}."), language,
               {fileName, std::to_string(found), std::to_string(expected)});
 }
 
-std::string RecordTrailingText(std::string_view where) {
-  return Fill(Msg("{0}: Nach der letzten Zeile der Messung folgt noch Text."), {where});
+std::string RecordTrailingText(std::string_view where, Language language) {
+  return Fill(Msg("{0}: Nach der letzten Zeile der Messung folgt noch Text."), language, {where});
 }
 
 }  // namespace velmora::texts

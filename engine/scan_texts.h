@@ -36,25 +36,25 @@ std::string ScanStateOutOfRange(Language language = Language::German);
 
 // Why a text is no measurement record. `where` is the file's name, or the
 // file's name and the line (RecordWhereLine).
-std::string RecordWhereLine(std::string_view fileName, int line);
-std::string RecordTooLarge(std::string_view fileName);
+std::string RecordWhereLine(std::string_view fileName, int line, Language language);
+std::string RecordTooLarge(std::string_view fileName, Language language);
 std::string RecordNotARecord(std::string_view fileName, std::string_view germanFirstLine,
-                             std::string_view englishFirstLine);
-std::string RecordUnknownVersion(std::string_view fileName, std::string_view version);
-std::string RecordExpectedField(std::string_view where, std::string_view key);
+                             std::string_view englishFirstLine, Language language);
+std::string RecordUnknownVersion(std::string_view fileName, std::string_view version, Language language);
+std::string RecordExpectedField(std::string_view where, std::string_view key, Language language);
 std::string RecordBadValue(std::string_view where, std::string_view key, std::string_view value,
-                           std::string_view accepted);
+                           std::string_view accepted, Language language);
 std::string FoilThicknessChoices(std::string_view min, std::string_view plainMost, std::string_view most,
-                                 std::string_view fineStep, std::string_view coarseStep);
-std::string RecordBadDate(std::string_view where);
-std::string RecordSettingsRefused(std::string_view fileName, std::string_view reason);
-std::string RecordExpectedBlankLine(std::string_view where);
-std::string RecordExpectedHeader(std::string_view where, std::string_view header);
-std::string RecordFieldCount(std::string_view where, int found, int expected);
+                                 std::string_view fineStep, std::string_view coarseStep, Language language);
+std::string RecordBadDate(std::string_view where, Language language);
+std::string RecordSettingsRefused(std::string_view fileName, std::string_view reason, Language language);
+std::string RecordExpectedBlankLine(std::string_view where, Language language);
+std::string RecordExpectedHeader(std::string_view where, std::string_view header, Language language);
+std::string RecordFieldCount(std::string_view where, int found, int expected, Language language);
 std::string RecordBadCell(std::string_view where, std::string_view column, std::string_view found,
-                          std::string_view expected);
-std::string RecordBadCount(std::string_view where, std::string_view found);
-std::string RecordTooFewRows(std::string_view fileName, int found, int expected);
-std::string RecordTrailingText(std::string_view where);
+                          std::string_view expected, Language language);
+std::string RecordBadCount(std::string_view where, std::string_view found, Language language);
+std::string RecordTooFewRows(std::string_view fileName, int found, int expected, Language language);
+std::string RecordTrailingText(std::string_view where, Language language);
 
 }  // namespace velmora::texts

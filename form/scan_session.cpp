@@ -297,7 +297,7 @@ std::vector<std::string> ScanSession::Restore(std::span<const StoredFile> files)
         problems.push_back(texts::StoredScanUnreadable(language_, StoredRecordName(number)));
         continue;
       }
-      Result<MeasurementRecord> read = ReadMeasurementRecord(record->text, record->name);
+      Result<MeasurementRecord> read = ReadMeasurementRecord(record->text, record->name, language_);
       if (!read) {
         problems.push_back(texts::StoredScanUnreadable(language_, read.Error()));
         continue;

@@ -609,7 +609,7 @@ void Station::SaveAll() {
 void Station::OpenRecordText(std::string_view text, std::string_view fileName) {
   std::vector<SessionScan> opened;
   for (std::string_view part : SplitRecords(text)) {
-    Result<MeasurementRecord> record = ReadMeasurementRecord(part, fileName);
+    Result<MeasurementRecord> record = ReadMeasurementRecord(part, fileName, language_);
     if (!record) return Say(record.Error());
     SessionScan s;
     s.record = std::move(record).Value();

@@ -270,6 +270,21 @@ TEST(MeasurementRecord, AnythingElseIsRefusedNamingFileLineAndReason) {
     ASSERT_FALSE(read.Ok()) << c.message;
     EXPECT_EQ(read.Error(), c.message);
   }
+  // The refusals in the language of the program that reads, whatever the
+  // record's own language.
+  const Case inEnglish[] = {
+      {std::string(5 << 20, ' '), "m.csv: The file is too large for a measurement record."},
+      {replaced(english, "anode,Cu", "anode,Au"),
+       "m.csv, line 2: “Au” is no valid value for “anode” (possible: Fe, Cu, Mo, Rh, Ag, W)."},
+      {replaced(german, "bis (kV);21,0", "bis (kV);130,0"),
+       "m.csv: The settings of the scan are not valid. The end of the scan (130.0 kV) lies outside the range that "
+       "can be set, 10.0 kV to 120.0 kV."},
+  };
+  for (const Case& c : inEnglish) {
+    const Result<MeasurementRecord> read = ReadMeasurementRecord(c.text, "m.csv", Language::English);
+    ASSERT_FALSE(read.Ok()) << c.message;
+    EXPECT_EQ(read.Error(), c.message);
+  }
 }
 
 TEST(CsvDialect, NumbersReadBackToTheSameDoubles) {

@@ -159,7 +159,7 @@ int RunEvaluate(const std::vector<std::string>& args, std::FILE* out, std::FILE*
       std::fprintf(err, "velmora-export: %s\n", UnreadableFileText(file, options.language).c_str());
       return kExportBadInput;
     }
-    const Result<MeasurementRecord> record = ReadMeasurementRecord(*text, file);
+    const Result<MeasurementRecord> record = ReadMeasurementRecord(*text, file, options.language);
     if (!record) {
       std::fprintf(err, "velmora-export: %s\n", record.Error().c_str());
       return kExportBadInput;
