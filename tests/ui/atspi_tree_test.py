@@ -95,8 +95,9 @@ class AtspiTreeTest(unittest.TestCase):
                    HOME=cls.home.name, XDG_DATA_HOME=cls.home.name, XDG_CONFIG_HOME=cls.home.name)
         for name in ("LANGUAGE", "LC_MESSAGES", "LANG"):
             env.pop(name, None)
-        cls.program = subprocess.Popen([os.environ["VELMORA_PROGRAM"]], env=env, stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
+        # Its messages go to the test's output, which shows them when the
+        # program does not come up (a sanitizer's report, say).
+        cls.program = subprocess.Popen([os.environ["VELMORA_PROGRAM"]], env=env, stdout=subprocess.DEVNULL)
         try:
             cls.window = wait_until(cls.find_window, APPEAR_S, "velmora's window on the accessibility bus")
             cls.nodes = wait_until(cls.walk_when_built, APPEAR_S, "velmora's controls in the tree")
