@@ -119,6 +119,14 @@ class StationTestCase(unittest.TestCase):
         ActionChains(self.browser.driver).key_down(Keys.CONTROL).send_keys("m").key_up(Keys.CONTROL).perform()
         self.browser.wait_for("velmoraPage.stationShown === true")
 
+    def open_empty_station(self):
+        """The page opened afresh with no stored session, the station by Ctrl+M."""
+        b = self.browser
+        b.js("localStorage.clear();")
+        b.driver.get("about:blank")
+        b.open()
+        self.ctrl_m()
+
     def text(self, name):
         return self.browser.js("return document.getElementById(arguments[0]).textContent;", name)
 
@@ -304,10 +312,7 @@ MOSELEY_SCAN = "anode={}&voltage=35&scan=angle&from={}&to={}&step=0.1&gate=1&see
 class StationEvaluationTest(StationTestCase):
     def test_1_five_scans_at_five_voltages_give_h_a_range_is_dragged_and_restored(self):
         b = self.browser
-        b.js("localStorage.clear();")
-        b.driver.get("about:blank")
-        b.open()
-        self.ctrl_m()
+        self.open_empty_station()
         scans = []
         for k, kilovolts in enumerate([20, 23, 26, 29, 32]):
             scan = DUANE_HUNT.format(kilovolts, k + 1)
@@ -368,10 +373,7 @@ class StationEvaluationTest(StationTestCase):
 
     def test_2_opened_records_of_three_anodes_give_moseleys_law_from_their_k_lines(self):
         b = self.browser
-        b.js("localStorage.clear();")
-        b.driver.get("about:blank")
-        b.open()
-        self.ctrl_m()
+        self.open_empty_station()
         scans = []
         with tempfile.TemporaryDirectory() as folder:
             files = []
