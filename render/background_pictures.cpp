@@ -1,8 +1,12 @@
 #include "render/background_pictures.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,37 +50,31 @@ Background Decode(std::span<const std::uint8_t> png, const char* name) {
   return background;
 }
 
-const Background& EnglishBackgroundOf(AxisMode axis) {
-  switch (axis) {
-    case AxisMode::Angle: {
-      static const Background background = Decode(embedded::AngleBackgroundEnglishPng(), "English angle");
-      return background;
-    }
-    case AxisMode::Wavelength: {
-      static const Background background = Decode(embedded::WavelengthBackgroundEnglishPng(), "English wavelength");
-      return background;
-    }
-    case AxisMode::Energy: break;
-  }
-  static const Background background = Decode(embedded::EnergyBackgroundEnglishPng(), "English energy");
-  return background;
-}
+// The embedded picture of each axis in each language, in the order of
+// AxisMode; each is decoded when first drawn.
+struct EmbeddedBackground {
+  std::span<const unsigned char> (*png)();
+  const char* name;
+};
+constexpr EmbeddedBackground kGerman[] = {{embedded::AngleBackgroundPng, "angle"},
+                                          {embedded::WavelengthBackgroundPng, "wavelength"},
+                                          {embedded::EnergyBackgroundPng, "energy"}};
+constexpr EmbeddedBackground kEnglish[] = {{embedded::AngleBackgroundEnglishPng, "English angle"},
+                                           {embedded::WavelengthBackgroundEnglishPng, "English wavelength"},
+                                           {embedded::EnergyBackgroundEnglishPng, "English energy"}};
+constexpr std::size_t kAxes = std::size(kGerman);
 
 const Background& BackgroundOf(AxisMode axis, Language language) {
-  if (language == Language::English) return EnglishBackgroundOf(axis);
-  switch (axis) {
-    case AxisMode::Angle: {
-      static const Background background = Decode(embedded::AngleBackgroundPng(), "angle");
-      return background;
-    }
-    case AxisMode::Wavelength: {
-      static const Background background = Decode(embedded::WavelengthBackgroundPng(), "wavelength");
-      return background;
-    }
-    case AxisMode::Energy: break;
-  }
-  static const Background background = Decode(embedded::EnergyBackgroundPng(), "energy");
-  return background;
+  const auto index = static_cast<std::size_t>(axis);
+  assert(index < kAxes && "one picture per axis");
+  const bool english = language == Language::English;
+  static std::once_flag decodedOnce[2][kAxes];
+  static std::optional<Background> decoded[2][kAxes];
+  std::call_once(decodedOnce[english][index], [&] {
+    const EmbeddedBackground& embedded = (english ? kEnglish : kGerman)[index];
+    decoded[english][index] = Decode(embedded.png(), embedded.name);
+  });
+  return *decoded[english][index];
 }
 
 }  // namespace
