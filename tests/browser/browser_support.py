@@ -31,25 +31,28 @@ def export_tool() -> pathlib.Path:
     return pathlib.Path(os.environ.get("VELMORA_EXPORT", ROOT / "build" / "velmora-export")).resolve()
 
 
-# The paint box as shown, 720 x 520 RGB bytes in base64; for every engine.
-CANVAS_RGB_JS = """
-// Read through a copy, so that the page's own canvas is never
-// read back (which Chromium would advise against in the console).
-const c = document.getElementById('PaintBox1');
+# A canvas as shown (the one named by arguments[0]), as a PNG data URL;
+# for every engine. PNG keeps every pixel, and a PNG of the diagram is some
+# 30 KB where the raw pixels in base64 would be 1.5 MB to carry through
+# WebDriver. Read through a copy, so that the page's own canvas is never
+# read back (which Chromium would advise against in the console).
+CANVAS_PNG_JS = """
+const c = document.getElementById(arguments[0]);
 const copy = document.createElement('canvas');
 copy.width = c.width;
 copy.height = c.height;
-const context = copy.getContext('2d', {willReadFrequently: true});
-context.drawImage(c, 0, 0);
-const d = context.getImageData(0, 0, c.width, c.height).data;
-const rgb = new Uint8Array(c.width * c.height * 3);
-for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
-  rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2];
-}
-let s = '';
-for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
-return btoa(s);
+copy.getContext('2d').drawImage(c, 0, 0);
+return copy.toDataURL('image/png');
 """
+
+
+def canvas_rgb(js, name="PaintBox1", size=None) -> bytes:
+    """The canvas `name` as shown, RGB bytes, read by the engine's script
+    runner `js`; the paint box's 720 x 520 unless `size` says otherwise."""
+    url = js(CANVAS_PNG_JS, name)
+    prefix = "data:image/png;base64,"
+    assert url.startswith(prefix), f"not a PNG data URL: {url[:40]}"
+    return decode_png_rgb(base64.b64decode(url[len(prefix):]), size)
 
 
 # How many pixels an edit box's text reaches beyond the box's inner width
@@ -126,10 +129,9 @@ class Browser:
     def presentations(self):
         return self.js("return velmoraPage.presentations;")
 
-    def canvas_rgb(self) -> bytes:
-        """The paint box as shown, 720 x 520 RGB bytes."""
-        encoded = self.js(CANVAS_RGB_JS)
-        return base64.b64decode(encoded)
+    def canvas_rgb(self, name="PaintBox1", size=None) -> bytes:
+        """The canvas as shown, RGB bytes (see canvas_rgb)."""
+        return canvas_rgb(self.js, name, size)
 
     def console_errors(self):
         return [entry for entry in self.driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
@@ -159,23 +161,33 @@ MATERIALS = {"RadioButton25": "Be", "RadioButton9": "Al", "RadioButton11": "Ni",
 
 
 def export_arguments(browser: Browser, thickness_mm=None):
-    """velmora-export's options for the state the page shows."""
-    def chosen(group):
-        names = [name for name in group if browser.checked(name)]
-        assert len(names) == 1, f"one of {list(group)} checked, not {names}"
-        return group[names[0]]
+    """velmora-export's options for the state the page shows, read from the
+    controls' ARIA attributes in one script (one round trip to the browser,
+    not one per control)."""
+    names = [*ANODES, *CRYSTALS, *AXES, *CURVES, *MATERIALS, "CheckBox1", "CheckBox2"]
+    checked = browser.js("return arguments[0].map((n) => document.getElementById(n).getAttribute('aria-checked') "
+                         "=== 'true');", names)
+    checked = dict(zip(names, checked))
+    voltage, current, scale = browser.js(
+        "return ['ScrollBar1', 'ScrollBar2', 'UpDown1'].map((n) => "
+        "document.getElementById(n).getAttribute('aria-valuenow'));")
 
-    voltage = browser.position("ScrollBar1")
+    def chosen(group):
+        picked = [name for name in group if checked[name]]
+        assert len(picked) == 1, f"one of {list(group)} checked, not {picked}"
+        return group[picked[0]]
+
+    voltage = int(voltage)
     args = ["--anode", chosen(ANODES), "--crystal", chosen(CRYSTALS), "--axis", chosen(AXES),
-            "--voltage", f"{voltage // 10}.{voltage % 10}", "--current", str(browser.position("ScrollBar2")),
-            "--filter", "on" if browser.checked("CheckBox1") else "off",
+            "--voltage", f"{voltage // 10}.{voltage % 10}", "--current", str(int(current)),
+            "--filter", "on" if checked["CheckBox1"] else "off",
             "--material", chosen(MATERIALS), "--curves", chosen(CURVES)]
-    if browser.checked("CheckBox2"):
+    if checked["CheckBox2"]:
         args.append("--alu2")
     if thickness_mm is not None:
         args += ["--thickness", thickness_mm]
     if chosen(AXES) == "energy":
-        args += ["--scale", browser.element("UpDown1").get_attribute("aria-valuenow")]
+        args += ["--scale", scale]
     return args
 
 
@@ -191,12 +203,14 @@ def native_rgb(args) -> bytes:
     return decode_png_rgb(out)
 
 
-def decode_png_rgb(data: bytes) -> bytes:
-    """A diagram's 8-bit RGB or RGBA PNG as RGB bytes (alpha dropped)."""
+def decode_png_rgb(data: bytes, size=None) -> bytes:
+    """An 8-bit RGB or RGBA PNG of `size` (width, height; a diagram's by
+    default) as RGB bytes (alpha dropped)."""
+    size = size or (DIAGRAM_WIDTH, DIAGRAM_HEIGHT)
     assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
     with Image.open(io.BytesIO(data)) as image:
         assert image.mode in ("RGB", "RGBA"), f"only 8-bit RGB(A), not {image.mode}"
-        assert image.size == (DIAGRAM_WIDTH, DIAGRAM_HEIGHT), f"diagram of {image.size[0]} x {image.size[1]}"
+        assert image.size == size, f"picture of {image.size[0]} x {image.size[1]}, not {size[0]} x {size[1]}"
         return image.convert("RGB").tobytes()
 
 

@@ -13,7 +13,6 @@ one walk runs in both:
 Both give real pointer input: the pointer is moved onto an element or a
 pixel of the page, pressed and released there."""
 
-import base64
 import contextlib
 import json
 import os
@@ -52,8 +51,8 @@ if (!window.velmoraConsole) {
 
 
 class _Attribute:
-    """An element's attributes read through the engine (what
-    browser_support.export_arguments asks of an element)."""
+    """An element's attributes read through the engine (what the tests ask
+    of an element)."""
 
     def __init__(self, engine, name):
         self.engine, self.name = engine, name
@@ -94,7 +93,7 @@ class Engine:
         self.click(f"#{name}")
 
     def canvas_rgb(self) -> bytes:
-        return base64.b64decode(self.js(support.CANVAS_RGB_JS))
+        return support.canvas_rgb(self.js)
 
     def presentations(self):
         return self.js("return velmoraPage.presentations;")

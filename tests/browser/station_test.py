@@ -18,7 +18,6 @@ prints them and its chart against the core's pixels.
 Run one group:  station_test.py StationRunTest
 """
 
-import base64
 import json
 import os
 import pathlib
@@ -135,22 +134,8 @@ class StationTestCase(unittest.TestCase):
                                ".map(e => e.textContent);")
 
     def canvas_rgb(self, name):
-        encoded = self.browser.js("""
-            const c = document.getElementById(arguments[0]);
-            const copy = document.createElement('canvas');
-            copy.width = c.width;
-            copy.height = c.height;
-            const context = copy.getContext('2d', {willReadFrequently: true});
-            context.drawImage(c, 0, 0);
-            const d = context.getImageData(0, 0, c.width, c.height).data;
-            const rgb = new Uint8Array(c.width * c.height * 3);
-            for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
-              rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2];
-            }
-            let s = '';
-            for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
-            return btoa(s);""", name)
-        return base64.b64decode(encoded)
+        """The diagram or one of the station's charts as shown, RGB bytes."""
+        return self.browser.canvas_rgb(name, None if name == "PaintBox1" else (CHART_WIDTH, CHART_HEIGHT))
 
     def seed(self):
         return self.browser.element("SeedEdit").get_attribute("value")
