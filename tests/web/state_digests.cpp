@@ -5,20 +5,20 @@
 // other CSV text or other diagram bytes than the native build is found.
 //
 //   velmora-state-digests [--anode N]   one line per state (of anode N only):
-//       <index> <state> values=<SHA-256 of every number and text of the
+//       <index> <state> values=<digest of every number and text of the
 //       sweep's result; see ValuesDigest>
-//       csv=<SHA-256 of the CSV text, for every kCsvEvery-th state; "-"
+//       csv=<digest of the CSV text, for every kCsvEvery-th state; "-"
 //       for the others>
-//       diagrams=<SHA-256 of the 8 digests of the diagrams, one per drawing
+//       diagrams=<digest of the 8 digests of the diagrams, one per drawing
 //       setting of AllDrawingSettings, in its order; see DiagramDigest>
 //   velmora-state-digests --state I [--rows K]   the full data of state I:
-//       the CSV text, then per drawing setting a line with the SHA-256 of
+//       the CSV text, then per drawing setting a line with the digest of
 //       all the diagram's bytes, and for setting K its rows in hex
 //   velmora-state-digests --scans   one line per counting scan of
 //       tests/support/scan_sample.h:
-//       scan <index> <name> expected=<SHA-256 of the expected rows' doubles>
-//       record=<SHA-256 of the measurement record's bytes>
-//       chart=<SHA-256 of the station's chart of the scan, linear then
+//       scan <index> <name> expected=<digest of the expected rows' doubles>
+//       record=<digest of the measurement record's bytes>
+//       chart=<digest of the station's chart of the scan, linear then
 //       logarithmic, and of its marks over the diagram>
 //   velmora-state-digests --scan I   the measurement record of scan I
 //   velmora-state-digests --evaluations   the lines of every evaluation of
@@ -46,13 +46,15 @@
 #include "tests/robustness/state_space.h"
 #include "tests/support/evaluation_sample.h"
 #include "tests/support/scan_sample.h"
-#include "tests/web/sha256.h"
+#include "tests/web/digest.h"
 
 namespace velmora {
 namespace {
 
-using Digest = std::array<std::uint8_t, 32>;
+using test::Digest;
+using test::DigestOf;
 using test::DrawingSetting;
+using test::Hasher;
 
 // The CSV text is a function of the result's numbers, which every state
 // compares bit for bit; its formatting (printf and strtod of each build's C
@@ -70,12 +72,6 @@ std::string Describe(const ControlState& s) {
   return text;
 }
 
-Digest DigestOf(std::span<const std::uint8_t> bytes) {
-  test::Sha256 sha;
-  sha.Update(bytes);
-  return sha.Finish();
-}
-
 ControlState Shown(const ControlState& state, const DrawingSetting& setting) {
   ControlState shown = state;
   shown.filterOn = setting.filterOn;
@@ -89,37 +85,37 @@ ControlState Shown(const ControlState& state, const DrawingSetting& setting) {
 // states share a drawing (with the filter off the foil does not matter, for
 // one); each distinct drawing is composed and hashed once per run.
 Digest DrawingInputs(const SweepResult& r, const DrawingSetting& d) {
-  test::Sha256 sha;
+  Hasher hash;
   const std::int32_t header[] = {static_cast<std::int32_t>(r.axis), r.energyScale, r.pointCount, d.filterOn ? 1 : 0,
                                  static_cast<std::int32_t>(d.curves)};
-  sha.Update(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header));
+  hash.Update(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header));
   const auto add = [&](const CurvePoints& curve) {
-    sha.Update(std::span(reinterpret_cast<const std::uint8_t*>(&curve[1]),
-                         sizeof(PlotPoint) * static_cast<std::size_t>(r.pointCount - 1)));
+    hash.Update(std::span(reinterpret_cast<const std::uint8_t*>(&curve[1]),
+                          sizeof(PlotPoint) * static_cast<std::size_t>(r.pointCount - 1)));
   };
   add(r.spectrumCurve);
   if (d.filterOn) {
     add(r.filterCurve);
     add(r.filteredCurve);
   }
-  return sha.Finish();
+  return hash.Finish();
 }
 
-void AddNumber(test::Sha256& sha, std::uint32_t value) {
+void AddNumber(Hasher& hash, std::uint32_t value) {
   const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                                  static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-  sha.Update(bytes);
+  hash.Update(bytes);
 }
 
-void AddDouble(test::Sha256& sha, double value) {
+void AddDouble(Hasher& hash, double value) {
   const auto bits = BitCast<std::uint64_t>(value);
-  AddNumber(sha, static_cast<std::uint32_t>(bits));
-  AddNumber(sha, static_cast<std::uint32_t>(bits >> 32));
+  AddNumber(hash, static_cast<std::uint32_t>(bits));
+  AddNumber(hash, static_cast<std::uint32_t>(bits >> 32));
 }
 
-void AddText(test::Sha256& sha, const std::string& text) {
-  AddNumber(sha, static_cast<std::uint32_t>(text.size()));
-  sha.Update(text);
+void AddText(Hasher& hash, const std::string& text) {
+  AddNumber(hash, static_cast<std::uint32_t>(text.size()));
+  hash.Update(text);
 }
 
 // Every number of the result that the CSV text, the boxes and the diagram
@@ -127,20 +123,20 @@ void AddText(test::Sha256& sha, const std::string& text) {
 // texts, and for each stored step its values and the rows and column of its
 // curves' points.
 Digest ValuesDigest(const SweepResult& r) {
-  test::Sha256 sha;
-  AddNumber(sha, static_cast<std::uint32_t>(r.pointCount));
-  for (double v : {r.zoomFactor, r.tubeVoltageV, r.cutoffWavelengthPm}) AddDouble(sha, v);
-  AddText(sha, r.voltageText);
-  AddText(sha, r.thicknessText);
+  Hasher hash;
+  AddNumber(hash, static_cast<std::uint32_t>(r.pointCount));
+  for (double v : {r.zoomFactor, r.tubeVoltageV, r.cutoffWavelengthPm}) AddDouble(hash, v);
+  AddText(hash, r.voltageText);
+  AddText(hash, r.thicknessText);
   for (int k = 1; k < r.pointCount; ++k) {
     const StepValues& s = r.steps[k];
-    for (double v : {s.axisValue, s.wavelengthPm, s.spectrum, s.transmission, s.filtered}) AddDouble(sha, v);
+    for (double v : {s.axisValue, s.wavelengthPm, s.spectrum, s.transmission, s.filtered}) AddDouble(hash, v);
     for (const CurvePoints* curve : {&r.spectrumCurve, &r.filterCurve, &r.filteredCurve}) {
-      AddNumber(sha, static_cast<std::uint32_t>((*curve)[k].x));
-      AddNumber(sha, static_cast<std::uint32_t>((*curve)[k].y));
+      AddNumber(hash, static_cast<std::uint32_t>((*curve)[k].x));
+      AddNumber(hash, static_cast<std::uint32_t>((*curve)[k].y));
     }
   }
-  return sha.Finish();
+  return hash.Finish();
 }
 
 std::uint64_t Word(const std::uint8_t* bytes) {
@@ -152,7 +148,7 @@ std::uint64_t Word(const std::uint8_t* bytes) {
 class DiagramDigests {
  public:
   Digest Of(const ControlState& state, const SweepResult& result) {
-    test::Sha256 all;
+    Hasher all;
     for (const DrawingSetting& setting : settings_) {
       const Digest inputs = DrawingInputs(result, setting);
       auto known = digests_.find(inputs);
@@ -171,7 +167,7 @@ class DiagramDigests {
     Digest digest;
   };
 
-  // The digest of diagram_: SHA-256 over the digest of all bytes of its
+  // The digest of diagram_: digest over the digest of all bytes of its
   // background and the runs of bytes where diagram_ differs from that
   // background (offset, length, bytes). These determine every byte of the
   // diagram, and curves cover little of it, so this costs a fraction of
@@ -180,8 +176,8 @@ class DiagramDigests {
     const Background& background = BackgroundOf(result.axis, result.energyScale);
     const std::span<const std::uint8_t> drawn = diagram_.Bytes();
     const std::span<const std::uint8_t> blank = background.bitmap.Bytes();
-    test::Sha256 sha;
-    sha.Update(background.digest);
+    Hasher hash;
+    hash.Update(background.digest);
     std::size_t i = 0;
     while (i < drawn.size()) {
       // Equal stretches are skipped eight bytes at a time (as two words:
@@ -196,11 +192,11 @@ class DiagramDigests {
       }
       const std::size_t start = i;
       while (i < drawn.size() && drawn[i] != blank[i]) ++i;
-      AddNumber(sha, static_cast<std::uint32_t>(start));
-      AddNumber(sha, static_cast<std::uint32_t>(i - start));
-      sha.Update(drawn.subspan(start, i - start));
+      AddNumber(hash, static_cast<std::uint32_t>(start));
+      AddNumber(hash, static_cast<std::uint32_t>(i - start));
+      hash.Update(drawn.subspan(start, i - start));
     }
-    return sha.Finish();
+    return hash.Finish();
   }
 
   const Background& BackgroundOf(AxisMode axis, int energyScale) {
@@ -222,7 +218,7 @@ class DiagramDigests {
 };
 
 // The CSV text of the state, then per drawing setting a line
-// "diagram <setting> <SHA-256 of all its bytes>", followed by its rows in
+// "diagram <setting> <digest of all its bytes>", followed by its rows in
 // hex when `rowsOf` names that setting (its index in AllDrawingSettings).
 void PrintFullData(const ControlState& state, int rowsOf) {
   const SweepResult result = ComputeSpectrum(state, ',');
@@ -261,13 +257,13 @@ int PrintScans(long only) {
       std::fwrite(record.data(), 1, record.size(), stdout);
       continue;
     }
-    test::Sha256 rows;
+    Hasher rows;
     for (const ExpectedRow& r : expected) {
       for (double d : {r.x, r.intensity, r.photonRatePerS, r.countRatePerS, r.expectedCounts}) {
         rows.Update(std::span(reinterpret_cast<const std::uint8_t*>(&d), sizeof d));
       }
     }
-    test::Sha256 text;
+    Hasher text;
     text.Update(record);
     // The station's chart and marks of the scan alone, as the page draws
     // them.
@@ -276,7 +272,7 @@ int PrintScans(long only) {
     shown.record = ReadMeasurementRecord(record, "sample").Value();
     shown.expected = expected;
     session.Add(std::move(shown), nullptr);
-    test::Sha256 chart;
+    Hasher chart;
     for (const bool logarithmic : {false, true})
       chart.Update(DrawScanChart(form::StationChart(session, logarithmic, true)).Bytes());
     for (const ScanMark& m : form::MainDiagramMarks(session)) {
@@ -347,9 +343,9 @@ int main(int argc, char** argv) {
       const SweepResult result = ComputeSpectrum(state, ',');
       std::string csv = "-";
       if (current % kCsvEvery == 0) {
-        test::Sha256 sha;
-        sha.Update(CsvTable(result));
-        csv = test::Hex(sha.Finish());
+        Hasher hash;
+        hash.Update(CsvTable(result));
+        csv = test::Hex(hash.Finish());
       }
       std::printf("%ld %s values=%s csv=%s diagrams=%s\n", current, Describe(state).c_str(),
                   test::Hex(ValuesDigest(result)).c_str(), csv.c_str(), test::Hex(diagrams.Of(state, result)).c_str());
