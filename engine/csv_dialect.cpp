@@ -2,17 +2,18 @@
 
 #include <locale.h>
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
-#include <cstdlib>
 
 namespace velmora {
 namespace {
 
-// The C library's number conversions read and write the decimal point of
-// the thread's locale; the desktop program runs in the system's. For the
-// time of one conversion the thread uses the C locale.
+// The C library's printf writes the decimal point of the thread's locale;
+// the desktop program runs in the system's. For the time of one conversion
+// the thread uses the C locale.
 class CLocaleScope {
  public:
   CLocaleScope() : previous_(uselocale(CLocale())) {}
@@ -30,6 +31,18 @@ class CLocaleScope {
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The double nearest to a decimal number of the C locale's form (sign?
+// digits (. digits)? (e sign? digits)?), whatever the locale: fast_float
+// rounds exactly as strtod does, in both builds alike, without the
+// WebAssembly C library's slow software long double.
+double ReadDouble(std::string_view text) {
+  double value = 0;
+  const fast_float::from_chars_result read = fast_float::from_chars(text.data(), text.data() + text.size(), value);
+  assert(read.ptr == text.data() + text.size() && "a whole number of the C locale's form");
+  (void)read;
+  return value;
+}
 
 // The number of leading digits of `text`.
 std::size_t DigitRun(std::string_view text) {
@@ -60,16 +73,19 @@ void AppendShortest(std::string& out, double value, char decimalSeparator) {
   // shortest text has k <= 15 digits lies within half a unit of its last
   // place (1.1e-16 relative) of that text, far closer than half a step of
   // fifteen digits (at least 5e-16 relative), so %.15g prints exactly that
-  // shortest text. Only the doubles that need more try 16 and 17.
+  // shortest text. Only the doubles that need more try 16 and 17; seventeen
+  // digits always read back (IEEE 754), so they need no check.
   char buffer[40];
+  int length = 0;
   {
     const CLocaleScope cLocale;
     for (int digits = 15; digits <= 17; ++digits) {
-      std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-      if (std::strtod(buffer, nullptr) == value) break;
+      length = std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+      assert(length > 0 && length < static_cast<int>(sizeof buffer) && "a double in at most 24 characters");
+      if (digits == 17 || ReadDouble(std::string_view(buffer, length)) == value) break;
     }
   }
-  for (const char* c = buffer; *c != '\0'; ++c) out += *c == '.' ? decimalSeparator : *c;
+  for (int i = 0; i < length; ++i) out += buffer[i] == '.' ? decimalSeparator : buffer[i];
 }
 
 std::string FormatShortest(double value, char decimalSeparator) {
@@ -122,8 +138,7 @@ std::optional<double> ParseDecimal(std::string_view text, char decimalSeparator)
   for (char& ch : c) {
     if (ch == decimalSeparator) ch = '.';
   }
-  const CLocaleScope cLocale;
-  return std::strtod(c.c_str(), nullptr);
+  return ReadDouble(c);
 }
 
 std::optional<double> ParseTypedNumber(std::string_view text) {

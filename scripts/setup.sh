@@ -10,6 +10,7 @@ packages=(
   libjpeg62-turbo-dev          # the overlay pictures
   libhyphen-dev hyphen-en-us   # ... and the English info page's hyphenation (libhyphen, hyph_en_US.dic)
   libpng-dev                   # PNG export and the embedded diagram backgrounds
+  libfast-float-dev            # reading numbers exactly, alike in both builds
   libxxhash-dev                # digests of both builds' bytes, compared by the tests
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation2            # the window's face for every caption
