@@ -40,7 +40,7 @@ std::string StateCommandLine(const StateSettings& settings) {
   return "velmora --state '" + PrintStateText(settings) + "'";
 }
 
-std::string ContextMenuJson(Language language) {
+std::string ContextMenuJson(Language language, Contrast contrast) {
   auto text = [language](std::string_view msgid) { return JsonString(Text(language, msgid)); };
   std::string out = "{\"entries\":[";
   for (std::size_t i = 0; i < kContextMenu.size(); ++i) {
@@ -48,7 +48,9 @@ std::string ContextMenuJson(Language language) {
     if (i > 0) out += ',';
     out += "{\"id\":" + JsonString(e.id) + ",\"caption\":" + text(e.caption) +
            ",\"offer\":" + JsonString(e.offer == MenuOffer::Always ? "always" : "pageOverHttp") +
-           ",\"checkable\":" + (e.checkable ? "true" : "false") + "}";
+           ",\"checkable\":" + (IsCheckable(e) ? "true" : "false");
+    if (IsCheckable(e)) out += std::string(",\"checked\":") + (IsChecked(e, contrast) ? "true" : "false");
+    out += '}';
   }
   out += "],\"chartEntries\":[";
   for (std::size_t i = 0; i < kChartMenu.size(); ++i) {

@@ -10,10 +10,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/contrast.h"
 #include "engine/control_state.h"
 #include "engine/state_text.h"
 #include "engine/text_catalogue.h"
@@ -45,17 +47,23 @@ struct MenuEntry {
   std::string_view id;  // the command's name for the page
   std::string_view caption;
   MenuOffer offer;
-  // A setting that is on or off: the entry shows a check mark while it is
-  // on (a menu item checkbox for assistive technology).
-  bool checkable = false;
+  // An entry that switches the window's contrast on and off shows a check
+  // mark (a menu item checkbox for assistive technology) while the window
+  // has this contrast; the other entries show none.
+  std::optional<Contrast> checkedAt = std::nullopt;
 };
+
+constexpr bool IsCheckable(const MenuEntry& entry) { return entry.checkedAt.has_value(); }
+
+// Whether the entry shows its check mark in a window of this contrast.
+constexpr bool IsChecked(const MenuEntry& entry, Contrast contrast) { return entry.checkedAt == contrast; }
 
 inline constexpr std::array kContextMenu = {
     MenuEntry{MenuCommand::CopyDiagram, "copyDiagram", Msg("Diagramm kopieren"), MenuOffer::Always},
     MenuEntry{MenuCommand::SaveDiagram, "saveDiagram", Msg("Diagramm speichern …"), MenuOffer::Always},
     MenuEntry{MenuCommand::SaveNumbers, "saveNumbers", Msg("Messwerte speichern …"), MenuOffer::Always},
     MenuEntry{MenuCommand::CopySetting, "copySetting", Msg("Einstellung kopieren"), MenuOffer::Always},
-    MenuEntry{MenuCommand::HighContrast, "highContrast", Msg("Hoher Kontrast"), MenuOffer::Always, true},
+    MenuEntry{MenuCommand::HighContrast, "highContrast", Msg("Hoher Kontrast"), MenuOffer::Always, Contrast::High},
     MenuEntry{MenuCommand::ShowQrCode, "showQrCode", Msg("QR-Code zeigen"), MenuOffer::PageOverHttp},
     MenuEntry{MenuCommand::OpenStation, "openStation", Msg("Messplatz …"), MenuOffer::Always},
 };
@@ -158,9 +166,11 @@ std::string StateCommandLine(const ControlState& state);
 std::string StateCommandLine(const StateSettings& settings);
 
 // The menu for the page, as JSON: {"entries": [{"id", "caption", "offer":
-// "always" | "pageOverHttp", "checkable"}, ...], "chartEntries": [{"id", "caption"}],
-// "stationKey", "longPressMs", "longPressSlopPx", "addressSettleMs",
-// "keyboardMenuOffsetPx", "texts": {...}}, every text in the language.
-std::string ContextMenuJson(Language language);
+// "always" | "pageOverHttp", "checkable", and for a checkable entry
+// "checked" in a window of the contrast}, ...], "chartEntries": [{"id",
+// "caption"}], "stationKey", "longPressMs", "longPressSlopPx",
+// "addressSettleMs", "keyboardMenuOffsetPx", "texts": {...}}, every text in
+// the language.
+std::string ContextMenuJson(Language language, Contrast contrast);
 
 }  // namespace velmora::form

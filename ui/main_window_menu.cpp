@@ -52,9 +52,9 @@ void TForm1::OpenDiagramMenu(QPoint at) {
   for (const form::MenuEntry& entry : form::OfferedEntries(form::MenuPlace{})) {
     QAction* action = menu->addAction(Caption(entry.caption));
     action->setObjectName(Text(entry.id));
-    if (entry.checkable) {
+    if (form::IsCheckable(entry)) {
       action->setCheckable(true);
-      action->setChecked(entry.command == form::MenuCommand::HighContrast && contrast_ == Contrast::High);
+      action->setChecked(form::IsChecked(entry, contrast_));
     }
     const form::MenuCommand command = entry.command;
     connect(action, &QAction::triggered, this, [this, command] { RunMenuCommand(command); });

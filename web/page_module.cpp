@@ -386,10 +386,11 @@ EMSCRIPTEN_KEEPALIVE void velmora_station_show_state_scan() {
   pendingScan.reset();
 }
 
-// The diagram's context menu (form/context_menu.h) as JSON.
+// The diagram's context menu (form/context_menu.h) as JSON, its check
+// marks as they stand in the page's contrast; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* velmora_context_menu_json() {
   static std::string json;
-  json = velmora::form::ContextMenuJson(pageLanguage);
+  json = velmora::form::ContextMenuJson(pageLanguage, pageContrast);
   return json.c_str();
 }
 

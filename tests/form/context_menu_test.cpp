@@ -53,7 +53,7 @@ TEST(ContextMenu, TheDesktopCopiesTheCommandLineOfTheState) {
 }
 
 TEST(ContextMenu, ThePageGetsTheTableAndTheGesturesAsJson) {
-  const std::string json = ContextMenuJson(Language::German);
+  const std::string json = ContextMenuJson(Language::German, Contrast::Normal);
   EXPECT_NE(json.find(R"({"id":"showQrCode","caption":"QR-Code zeigen","offer":"pageOverHttp","checkable":false})"),
             std::string::npos)
       << json;
@@ -65,12 +65,33 @@ TEST(ContextMenu, ThePageGetsTheTableAndTheGesturesAsJson) {
 }
 
 TEST(ContextMenu, ThePageGetsItsEntriesAndLinesInEnglish) {
-  const std::string json = ContextMenuJson(Language::English);
-  for (const char* part : {R"({"id":"copyDiagram","caption":"Copy diagram","offer":"always","checkable":false})",
-                           R"({"id":"highContrast","caption":"High contrast","offer":"always","checkable":true})",
-                           R"({"id":"openStation","caption":"Measuring station …","offer":"always","checkable":false})",
-                           R"("diagramCopied":"Diagram copied to the clipboard.")", R"("restart":"Start again")"}) {
+  const std::string json = ContextMenuJson(Language::English, Contrast::Normal);
+  for (const char* part :
+       {R"({"id":"copyDiagram","caption":"Copy diagram","offer":"always","checkable":false})",
+        R"({"id":"highContrast","caption":"High contrast","offer":"always","checkable":true,"checked":false})",
+        R"({"id":"openStation","caption":"Measuring station …","offer":"always","checkable":false})",
+        R"("diagramCopied":"Diagram copied to the clipboard.")", R"("restart":"Start again")"}) {
     EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
+  }
+}
+
+// The one check mark of the menu says whether the window is in high
+// contrast; both views show it as the core gives it, the page from the
+// JSON.
+TEST(ContextMenu, TheContrastEntryIsCheckedInHighContrastOnly) {
+  for (const Contrast contrast : {Contrast::Normal, Contrast::High}) {
+    std::vector<std::string_view> checkable, checked;
+    for (const MenuEntry& e : kContextMenu) {
+      if (IsCheckable(e)) checkable.push_back(e.id);
+      if (IsChecked(e, contrast)) checked.push_back(e.id);
+    }
+    EXPECT_EQ(checkable, std::vector<std::string_view>{"highContrast"});
+    EXPECT_EQ(checked, contrast == Contrast::High ? checkable : std::vector<std::string_view>{});
+    const std::string json = ContextMenuJson(Language::German, contrast);
+    const std::string entry = std::string(R"({"id":"highContrast","caption":"Hoher Kontrast","offer":"always",)") +
+                              R"("checkable":true,"checked":)" + (contrast == Contrast::High ? "true}" : "false}");
+    EXPECT_NE(json.find(entry), std::string::npos) << json;
+    EXPECT_EQ(json.find(R"("checked")"), json.rfind(R"("checked")")) << "only the checkable entry says it: " << json;
   }
 }
 

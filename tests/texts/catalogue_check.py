@@ -54,9 +54,9 @@ ALLOWED = [
     ("engine/state_text.cpp", "", "refusals of state texts, German beside English"),
     # What screen readers read beyond the captions: the lines' symbols.
     ("form/accessible_texts.cpp", "K", "the lines' symbols in the diagram's text alternative, alike in every language"),
-    # The info page's physics, typeset whole into its picture in each
-    # language, with the German words' breaks.
-    ("tools/overlay_pictures/info_page.cpp", "", "the info page's prose, German and English, set into its pictures"),
+    # The German words' permitted breaks (| marks each), which the info
+    # page's German text, from the catalogue, is hyphenated by.
+    ("tools/overlay_pictures/info_page.cpp", "|", "a German word's hyphenation points"),
     # The data table's English names of the elements, written whole where
     # the window's captions shorten some; those that German spells alike.
     *[("tools/overlay_pictures/data_table.cpp", name, "an element's English name in the data table")

@@ -5,10 +5,15 @@
 #include "formula.h"
 #include "typesetter.h"
 
+#include "engine/text_catalogue.h"
+
 #include <QPainter>
 
+#include <cassert>
 #include <cmath>
 #include <map>
+#include <string_view>
+#include <utility>
 
 namespace velmora::overlay {
 
@@ -39,35 +44,44 @@ constexpr int kNoteIndent = 14;
 // space, | soft hyphen.
 enum class Kind { Paragraph, Formula, Heading, Note };
 
+// Each text is an entry of the catalogue (engine/text_catalogue.h): the
+// German markup marked with Msg(), its translation in po/<language>.po,
+// looked up when the page is laid out in its language.
 struct Block {
   Kind kind;
   int topic;
-  QString markup;                    // Paragraph, Heading, Note
-  std::vector<FormulaPart> formula;  // Formula
+  std::string_view markup;  // Paragraph, Heading, Note
+  // Formula: a piece with an empty second text is running text, otherwise
+  // a fraction of the two.
+  std::vector<std::pair<std::string_view, std::string_view>> formula;
 };
 
-Block Prose(Kind kind, int topic, const QString& markup) { return {kind, topic, markup, {}}; }
+Block Prose(Kind kind, int topic, std::string_view markup) { return {kind, topic, markup, {}}; }
 
-std::vector<FormulaPart> Parts(std::initializer_list<std::pair<QString, QString>> pieces) {
-  // A piece with an empty second string is running text, otherwise a
-  // fraction of the two.
+QString InLanguage(Language language, std::string_view msgid) {
+  const std::string_view text = velmora::Text(language, msgid);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::vector<FormulaPart> Parts(Language language, const Block& block) {
   std::vector<FormulaPart> parts;
-  for (const auto& [first, second] : pieces) {
-    if (second.isEmpty())
-      parts.push_back({ParseMarkup(first), {}, {}});
+  for (const auto& [first, second] : block.formula) {
+    if (second.empty())
+      parts.push_back({ParseMarkup(InLanguage(language, first)), {}, {}});
     else
-      parts.push_back({{}, ParseMarkup(first), ParseMarkup(second)});
+      parts.push_back({{}, ParseMarkup(InLanguage(language, first)), ParseMarkup(InLanguage(language, second))});
   }
   return parts;
 }
 
-// The page's text as it reads, paragraph by paragraph.
+// The page's text as it reads in German, paragraph by paragraph; the
+// English page (po/en.po) follows the same blocks.
 // clang-format off
-std::vector<Block> GermanPageText() {
+std::vector<Block> PageText() {
   return {
       // 1. What the spectrum depends on, and how a rotating crystal records it.
       Prose(Kind::Paragraph, 1,
-            QStringLiteral(
+            Msg(
                 "Das Spektrum einer Röntgenröhre hängt vom Anodenmaterial, von der "
                 "Beschleunigungsspannung, vom Röhrenstrom und von den Filtermaterialien "
                 "ab. Das Programm berücksichtigt all diese Einflüsse und stellt die "
@@ -85,17 +99,17 @@ std::vector<Block> GermanPageText() {
 
       // 2. Bremsstrahlung after Kramers.
       Prose(Kind::Paragraph, 2,
-            QStringLiteral(
+            Msg(
                 "Die *Bremsspektren* entstehen, wenn die beschleunigten Elektronen in der "
                 "Anode im elektrischen Feld der Atomkerne abgebremst werden und dabei "
                 "Röntgenstrahlung mit kontinuierlichem Spektrum aussenden. Ihre "
                 "Intensität in Abhängigkeit von der Wellenlänge berechnet das Programm "
                 "nach der Formel von Kramers:")),
       {Kind::Formula, 2, {},
-       Parts({{QStringLiteral("Int_{Brems}(λ) = k · I_{A} · Z · "), {}},
-              {QStringLiteral("λ − λ_{min}"), QStringLiteral("λ^{2} · λ_{min}")}})},
+       {{Msg("Int_{Brems}(λ) = k · I_{A} · Z · "), {}},
+        {Msg("λ − λ_{min}"), Msg("λ^{2} · λ_{min}")}}},
       Prose(Kind::Paragraph, 2,
-            QStringLiteral(
+            Msg(
                 "Dabei ist k eine Konstante, I_{A} der Röhrenstrom, Z die Ordnungszahl des "
                 "Anodenmaterials und λ_{min} die kurzwellige Grenze des Spektrums. Da ein "
                 "Elektron höchstens seine gesamte Bewegungsenergie e~·~U_{A} an ein "
@@ -105,7 +119,7 @@ std::vector<Block> GermanPageText() {
 
       // 3. Characteristic lines.
       Prose(Kind::Paragraph, 3,
-       QStringLiteral(
+       Msg(
            "Die *charakteristischen Linien* entstehen, wenn ein schnelles Elektron aus "
            "der innersten Schale (K-Schale) eines Anodenatoms ein Elektron "
            "herausschlägt. Die Lücke wird von einem Elektron einer äußeren Schale "
@@ -114,16 +128,16 @@ std::vector<Block> GermanPageText() {
            "(Gesetz von Moseley), ihre Intensität unter anderem von der "
            "Beschleunigungsspannung:")),
       {Kind::Formula, 3, {},
-       Parts({{QStringLiteral("Int_{Char} = B · I_{A} · (U_{A} − U_{K})^{1,5}"), {}}})},
+       {{Msg("Int_{Char} = B · I_{A} · (U_{A} − U_{K})^{1,5}"), {}}}},
       Prose(Kind::Paragraph, 3,
-       QStringLiteral(
+       Msg(
            "Dabei ist B eine Konstante, I_{A} der Röhrenstrom, U_{A} die "
            "Beschleunigungsspannung und U_{K} die Ionisierungsspannung der K-Schale. "
            "Die K-Linien treten erst auf, wenn U_{A} größer als U_{K} ist.")),
 
       // 4. Tube current.
       Prose(Kind::Paragraph, 4,
-       QStringLiteral(
+       Msg(
            "Der *Röhrenstrom* I_{A} geht in beide Formeln als Faktor ein: Die "
            "Intensitäten des Bremsspektrums und der charakteristischen Linien sind "
            "direkt proportional zum Röhrenstrom, denn er bestimmt die Zahl der "
@@ -134,7 +148,7 @@ std::vector<Block> GermanPageText() {
 
       // 5. Filters: hardening in medicine, edge filters in crystallography.
       Prose(Kind::Paragraph, 5,
-       QStringLiteral(
+       Msg(
            "*Filter* aus verschiedenen Materialien und in verschiedenen Dicken dienen "
            "unterschiedlichen Zwecken. In der medizinischen Diagnostik entfernen "
            "Aluminium- oder Kupferfolien den langwelligen, energiearmen Teil des "
@@ -155,7 +169,7 @@ std::vector<Block> GermanPageText() {
 
       // 6. Where the filter curves come from.
       Prose(Kind::Paragraph, 6,
-       QStringLiteral(
+       Msg(
            "Die Werte der Filterkurven stammen aus den veröffentlichten Tabellen der "
            "Massenschwächungskoeffizienten μ/ρ für Röntgenstrahlung des NIST (National "
            "Institute of Standards and Technology, USA). Der Simulation "
@@ -167,140 +181,20 @@ std::vector<Block> GermanPageText() {
            "Datentabelle (Schaltfläche „Daten“) aufgeführt.")),
 
       // 7. Notes.
-      Prose(Kind::Heading, 7, QStringLiteral("#Anmerkungen:#")),
+      Prose(Kind::Heading, 7, Msg("#Anmerkungen:#")),
       Prose(Kind::Note, 7,
-       QStringLiteral(
+       Msg(
            "Alle Spektren enthalten eine leichte Vorfilterung durch Aluminium. Sie "
            "steht für die Absorption der Röntgenphotonen im Anodenmaterial selbst und "
            "im Austrittsfenster der Röhre.")),
       Prose(Kind::Note, 7,
-       QStringLiteral(
+       Msg(
            "Die dargestellten Filterkurven sind Transmissionskurven: Sie zeigen, "
            "welcher Anteil der Strahlung die Filterfolie durchdringt.")),
       Prose(Kind::Note, 7,
-       QStringLiteral(
+       Msg(
            "Bei der Wolframanode werden zusätzlich die L-Linien (L_{α}, L_{β1}, L_{β2}) "
            "dargestellt.")),
-  };
-}
-// clang-format on
-
-// The same physics in English, as it is taught in English-speaking schools.
-// clang-format off
-std::vector<Block> EnglishPageText() {
-  return {
-      // 1. What the spectrum depends on, and how a rotating crystal records it.
-      Prose(Kind::Paragraph, 1,
-            QStringLiteral(
-                "The spectrum of an X-ray tube depends on the anode material, the "
-                "accelerating voltage, the tube current and the filter materials. The "
-                "program takes all of these into account and shows the calculated spectra "
-                "as they would be recorded by the *rotating-crystal method*: a single "
-                "crystal is turned step by step, and a counter tube, which follows at twice "
-                "the angle, measures the radiation reflected at the glancing angle ϑ. The "
-                "waves reflected by the lattice planes (spacing d) reinforce each other "
-                "only when the Bragg condition n~·~λ~=~2d~·~sin~ϑ is met. At the same angle, "
-                "therefore, λ is reflected in the first order (n~=~1), but so are λ/2 in "
-                "the second and λ/3 in the third order: the first-order spectrum is "
-                "overlaid by the spectra of higher orders of diffraction. The program can "
-                "also convert the spectrum to a wavelength or energy scale; the higher "
-                "orders are then left out.")),
-
-      // 2. Bremsstrahlung after Kramers.
-      Prose(Kind::Paragraph, 2,
-            QStringLiteral(
-                "The *bremsstrahlung* (braking radiation) arises when the accelerated "
-                "electrons are slowed down in the anode by the electric field of the "
-                "nuclei and emit X-rays with a continuous spectrum. The program calculates "
-                "its intensity as a function of wavelength from Kramers’ formula:")),
-      {Kind::Formula, 2, {},
-       Parts({{QStringLiteral("Int_{brems}(λ) = k · I_{A} · Z · "), {}},
-              {QStringLiteral("λ − λ_{min}"), QStringLiteral("λ^{2} · λ_{min}")}})},
-      Prose(Kind::Paragraph, 2,
-            QStringLiteral(
-                "Here k is a constant, I_{A} the tube current, Z the atomic number of the "
-                "anode material and λ_{min} the short-wavelength limit of the spectrum. "
-                "Since an electron can give at most its whole kinetic energy e~·~U_{A} to a "
-                "single photon, λ_{min}~=~h~·~c~/~(e~·~U_{A}) (the Duane–Hunt law): the "
-                "limiting wavelength depends only on the accelerating voltage U_{A}, not "
-                "on the anode material.")),
-
-      // 3. Characteristic lines.
-      Prose(Kind::Paragraph, 3,
-       QStringLiteral(
-           "The *characteristic lines* arise when a fast electron knocks an electron "
-           "out of the innermost shell (the K shell) of an anode atom. The vacancy is "
-           "filled by an electron from an outer shell: a transition from the L shell "
-           "gives the K_{α} line, one from the M shell the K_{β} line. The positions of "
-           "the lines depend on the anode material (Moseley’s law), their intensity "
-           "depends, among other things, on the accelerating voltage:")),
-      {Kind::Formula, 3, {},
-       Parts({{QStringLiteral("Int_{char} = B · I_{A} · (U_{A} − U_{K})^{1.5}"), {}}})},
-      Prose(Kind::Paragraph, 3,
-       QStringLiteral(
-           "Here B is a constant, I_{A} the tube current, U_{A} the accelerating "
-           "voltage and U_{K} the ionisation voltage of the K shell. The K lines appear "
-           "only when U_{A} is greater than U_{K}.")),
-
-      // 4. Tube current.
-      Prose(Kind::Paragraph, 4,
-       QStringLiteral(
-           "The *tube current* I_{A} enters both formulae as a factor: the intensities "
-           "of the bremsstrahlung and of the characteristic lines are directly "
-           "proportional to the tube current, because it sets the number of electrons "
-           "that strike the anode each second. Changing the tube current therefore "
-           "stretches or squashes the whole diagram along the y-axis, the intensity "
-           "axis: twice the current gives twice the intensity at every angle, "
-           "wavelength or energy. The lines keep their positions, and the spectrum "
-           "keeps its shape.")),
-
-      // 5. Filters: hardening in medicine, edge filters in crystallography.
-      Prose(Kind::Paragraph, 5,
-       QStringLiteral(
-           "*Filters* of different materials and thicknesses serve different purposes. "
-           "In medical diagnosis, aluminium or copper foils remove the long-wavelength, "
-           "low-energy part of the bremsstrahlung. This radiation would be absorbed in "
-           "the patient’s body without adding to the image; the filter thus lowers the "
-           "radiation dose. Because the share of high-energy radiation rises, the "
-           "radiation is said to be “hardened”. In solid-state physics, for example in "
-           "the structure analysis of crystals, edge filters are used: foils of an "
-           "element whose atomic number lies just below that of the anode material. At "
-           "its K absorption edge the absorption rises abruptly, because from this "
-           "energy upwards the photons can free electrons from the K shell of the filter "
-           "atoms. The edge lies between the K_{α} and the K_{β} line of the anode: the "
-           "K_{β} line and the bremsstrahlung on the short-wavelength side of the edge "
-           "are strongly attenuated, the K_{α} line only slightly. It stands out "
-           "clearly, and the radiation becomes almost “monochromatic”. Examples: a "
-           "zirconium filter (Z~=~40) for a molybdenum anode (Z~=~42), a nickel filter "
-           "(Z~=~28) for a copper anode (Z~=~29).")),
-
-      // 6. Where the filter curves come from.
-      Prose(Kind::Paragraph, 6,
-       QStringLiteral(
-           "The filter curves are based on the published tables of the mass "
-           "attenuation coefficients μ/ρ for X-rays of NIST (National Institute of "
-           "Standards and Technology, USA). The simulation uses fitted curves: between "
-           "two absorption edges μ/ρ is approximated by a power function of the "
-           "wavelength, for beryllium and aluminium by a polynomial. The transmission "
-           "of a foil of thickness x then follows from the attenuation law "
-           "T~=~e^{−(μ/ρ)~·~ρ~·~x}. The edges of the filter materials are listed in the "
-           "data table (the “Data” button).")),
-
-      // 7. Notes.
-      Prose(Kind::Heading, 7, QStringLiteral("#Notes:#")),
-      Prose(Kind::Note, 7,
-       QStringLiteral(
-           "All spectra include a slight prefiltering by aluminium. It stands for the "
-           "absorption of the X-ray photons in the anode material itself and in the "
-           "exit window of the tube.")),
-      Prose(Kind::Note, 7,
-       QStringLiteral(
-           "The filter curves shown are transmission curves: they show what fraction "
-           "of the radiation passes through the filter foil.")),
-      Prose(Kind::Note, 7,
-       QStringLiteral(
-           "For the tungsten anode the L lines (L_{α}, L_{β1}, L_{β2}) are shown as "
-           "well.")),
   };
 }
 // clang-format on
@@ -318,11 +212,11 @@ const char* const kHyphenation[] = {
     "Kanten|filter", "Schwächungs|gesetz", "Austritts|fenster", "Vor|filterung",
     "Filter|folie", "Filter|kurven", "Bewegungs|energie", "Ordnungs|zahl", "Energie|skala",
     "Wellen|länge", "Intensi|täten", "Intensi|tät", "Röhren|stroms", "Röhren|strom",
-    "Konstante", "unberück|sichtigt", "kontinu|ierlichem", "Elektro|nen", "Spek|trums",
+    "unberück|sichtigt", "kontinu|ierlichem", "Elektro|nen", "Spek|trums",
     "Spek|tren", "Spek|trum", "medizi|nischen", "Diagnos|tik", "Aluminium|folien",
     "Kupfer|folien", "Kupfer|anode", "Nickel|filter", "Daten|tabelle", "Schalt|fläche", "Filter|atome", "proportio|nal", "energie|reichen", "energie|armen", "lang|welligen",
-    "kurz|welligen", "Kristal|len", "geschwächt", "Simula|tion", "Tabel|len",
-    "veröffent|lichten", "Polynom", "Trans|mission", "darge|stellten", "zusätz|lich",
+    "kurz|welligen", "Kristal|len", "Simula|tion", "Tabel|len",
+    "veröffent|lichten", "Trans|mission", "darge|stellten", "zusätz|lich",
     "Einkris|tall", "Netz|ebenen", "reflek|tierte", "reflek|tierten", "mitge|führtes",
     "Bragg-Bedin|gung", "überla|gert", "Einflüs|se", "berück|sichtigt", "berech|neten", "unter|schiedlichen", "ver|schiedenen",
     "Materia|lien", "Tech|nology", "Insti|tute", "Stan|dards", "einzi|ges", "höchs|tens",
@@ -334,7 +228,8 @@ QString HyphenateGerman(QString markup) {
     const QString hyphenated = QString::fromUtf8(entry);
     QString plain = hyphenated;
     plain.remove(u'|');
-    if (plain != hyphenated) markup.replace(plain, hyphenated);
+    assert(plain != hyphenated && "each entry marks at least one break");
+    markup.replace(plain, hyphenated);
   }
   return markup;
 }
@@ -377,8 +272,9 @@ void AppendTextLines(std::vector<FlowLine>& lines, QStringList& report, const Ty
 Result<std::vector<FlowLine>> LayOut(Language language, const Typeface& face, double columnWidth, QStringList& report) {
   std::vector<FlowLine> lines;
   Kind previous = Kind::Heading;
-  for (const Block& block : language == Language::German ? GermanPageText() : EnglishPageText()) {
-    Result<QString> hyphenated = Hyphenate(block.markup, language);
+  for (const Block& block : PageText()) {
+    const QString markup = InLanguage(language, block.markup);
+    Result<QString> hyphenated = Hyphenate(markup, language);
     if (!hyphenated) return Result<std::vector<FlowLine>>::Failure(hyphenated.Error());
     const int space = block.kind == Kind::Formula || previous == Kind::Formula  ? kFormulaSpace
                       : block.kind == Kind::Note && previous != Kind::Paragraph ? 2
@@ -389,14 +285,14 @@ Result<std::vector<FlowLine>> LayOut(Language language, const Typeface& face, do
                         {});
         break;
       case Kind::Heading:
-        AppendTextLines(lines, report, face, ParseMarkup(block.markup), block.topic, space, columnWidth, 0, false, {});
+        AppendTextLines(lines, report, face, ParseMarkup(markup), block.topic, space, columnWidth, 0, false, {});
         break;
       case Kind::Note:
         AppendTextLines(lines, report, face, ParseMarkup(hyphenated.Value()), block.topic, space, columnWidth,
                         kNoteIndent, true, QStringLiteral("–"));
         break;
       case Kind::Formula: {
-        auto formula = std::make_shared<Formula>(face, block.formula);
+        auto formula = std::make_shared<Formula>(face, Parts(language, block));
         FlowLine flow;
         const int above = static_cast<int>(std::ceil(formula->Above()));
         const int below = static_cast<int>(std::ceil(formula->Below()));

@@ -206,11 +206,13 @@
   }
 
   // The windows in the module's contrast (engine/contrast.h): the layouts'
-  // colours as the module gives them for it; the diagram stays as it is.
+  // colours and the menu's check marks as the module gives them for it; the
+  // diagram stays as it is.
   function showContrast() {
     const contrast = api.contrast();
     if (contrast === page.contrast) return;
     page.contrast = contrast;
+    page.menu = JSON.parse(api.contextMenuJson());
     const recolour = (layout, firstId) => layout.controls.forEach((row, index) => {
       const control = page.controls[firstId + index];
       control.row.colour = row.colour;
@@ -884,7 +886,7 @@
       const item = document.createElement('div');
       item.className = 'velmora-menu-item';
       item.setAttribute('role', entry.checkable ? 'menuitemcheckbox' : 'menuitem');
-      if (entry.checkable) item.setAttribute('aria-checked', String(menuSettingOn(entry.id)));
+      if (entry.checkable) item.setAttribute('aria-checked', String(entry.checked));
       item.tabIndex = -1;
       item.dataset.command = entry.id;
       item.textContent = entry.caption;
@@ -919,9 +921,6 @@
     window.addEventListener('blur', closeMenu);
     window.addEventListener('resize', closeMenu);
   }
-
-  // Whether the setting a checkable entry switches is on.
-  function menuSettingOn(command) { return command === 'highContrast' && page.contrast === 1; }
 
   function closeMenuFromOutside(event) {
     if (menuElement && !menuElement.contains(event.target)) closeMenu();
