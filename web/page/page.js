@@ -519,6 +519,12 @@
     return element;
   }
 
+  // Runs `then` once the whole page is parsed.
+  function whenParsed(then) {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', then, { once: true });
+    else then();
+  }
+
   function makePicture(control) {
     const row = control.row;
     if (row.picture in kOverlayPictures) {
@@ -531,7 +537,7 @@
         control.filled = true;
         // The picture in the page's language: German, or English ("-en").
         const suffix = page.language === 'de' ? '' : '-' + page.language;
-        image.src = document.getElementById(kOverlayPictures[row.picture] + suffix).textContent;
+        whenParsed(() => { image.src = document.getElementById(kOverlayPictures[row.picture] + suffix).textContent; });
       };
       return image;
     }
@@ -1651,12 +1657,13 @@
       writeAddress();
     }
     // The pictures that show, and the overlay pictures, ready before anyone
-    // asks for them.
-    setTimeout(() => {
+    // asks for them; the overlay pictures' elements follow the scripts in
+    // the page, so they wait for the document to be parsed.
+    whenParsed(() => setTimeout(() => {
       for (const control of page.controls) {
         if (control.fill && (control.row.picture in kOverlayPictures || api.visible(control.id))) control.fill();
       }
-    }, 0);
+    }, 0));
   }
 
   run().catch((error) => {
