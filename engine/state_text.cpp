@@ -6,11 +6,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/csv_dialect.h"
 #include "engine/language_choice.h"
 #include "engine/text_catalogue.h"
+#include "engine/text_pattern.h"
 
 namespace velmora {
 namespace {
@@ -45,6 +49,98 @@ std::optional<std::int64_t> DecimalUnits(std::string_view text, int decimals) {
   return units;
 }
 
+// --- The refusals' sentences ---
+
+// Every sentence of a refusal, whole, as the catalogue holds it (German the
+// msgid). German names a pair the same way wherever the user gave it;
+// English words a refusal of a command-line option apart from one of a
+// state text ("--voltage accepts ..., not '1'" beside "'voltage=1':
+// voltage accepts ..."), so the sentences about a pair's value come in two
+// contexts of the catalogue, one for each use.
+//
+// The places of every sentence about a pair (AboutPair): {0} the pair as
+// the user gave it, quoted ('voltage=1', '--voltage 1'); {1} the same
+// unquoted; {2} the setting's name as the user wrote it (voltage,
+// --voltage); {3} the value, quoted; from {4} on what the sentence adds.
+struct PairSentence {
+  TextInContext stateText;
+  TextInContext option;
+};
+
+// {4} the setting's German label (the German CSV's), {5} what it accepts.
+constexpr PairSentence kBadValue = {MsgIn("state text", "Einstellung {0} nicht verstanden – {4}: {5}."),
+                                    MsgIn("command-line option", "Einstellung {0} nicht verstanden – {4}: {5}.")};
+// {4} the energy axis as the user would give it (axis=energy, --axis energy).
+constexpr PairSentence kScaleOffEnergyAxis = {
+    MsgIn("state text", "Einstellung {0} nicht verstanden – die Energie-Skalierung gibt es nur mit axis=energy."),
+    MsgIn("command-line option",
+          "Einstellung {0} nicht verstanden – die Energie-Skalierung gibt es nur mit axis=energy.")};
+// {4} the kinds of scan.
+constexpr PairSentence kNeedsScan = {
+    MsgIn("state text", "Einstellung {0} nicht verstanden – das gibt es nur zusammen mit scan={4}."),
+    MsgIn("command-line option", "Einstellung {0} nicht verstanden – das gibt es nur zusammen mit scan={4}.")};
+constexpr PairSentence kAngleInAngleScan = {
+    MsgIn("state text",
+          "Einstellung {0} nicht verstanden – der Kristallwinkel steht nur bei einer Messung über Spannung, Strom "
+          "oder Dicke fest; eine Winkelmessung fährt ihn durch."),
+    MsgIn("command-line option",
+          "Einstellung {0} nicht verstanden – der Kristallwinkel steht nur bei einer Messung über Spannung, Strom "
+          "oder Dicke fest; eine Winkelmessung fährt ihn durch.")};
+// About the scan's kind: {4} the kind, {5} an angle as the user would give
+// it (angle=10.14, --angle 10.14).
+constexpr PairSentence kAngleMissing = {
+    MsgIn("state text",
+          "Einstellung {0} nicht verstanden – bei dieser Messung steht der Kristall fest: dazu gehört sein Winkel, "
+          "etwa angle=10.14."),
+    MsgIn("command-line option",
+          "Einstellung {0} nicht verstanden – bei dieser Messung steht der Kristall fest: dazu gehört sein Winkel, "
+          "etwa angle=10.14.")};
+// The view's settings, worded alike for both uses.
+constexpr std::string_view kNoLanguage = Msg("Einstellung {0} nicht verstanden – die Sprache ist de oder en.");
+constexpr std::string_view kNoContrast = Msg("Einstellung {0} nicht verstanden – der Kontrast ist normal oder high.");
+
+// A state text that does not split into pairs: {0} the pair, quoted, where
+// the sentence names one.
+constexpr std::string_view kTooLong = Msg("Einstellung nicht verstanden – sie ist länger als {0} Zeichen.");
+constexpr std::string_view kEmptyPair =
+    Msg("Einstellung nicht verstanden – sie enthält ein leeres Paar (»&&«, oder »&« am Anfang oder Ende).");
+constexpr std::string_view kPercentEscape =
+    Msg("Einstellung {0} nicht verstanden – Prozent-Kodierungen (%..) gehören nicht hinein.");
+// {1} the character, named (kSpaceName, kCharacterName, kByteName).
+constexpr std::string_view kForeignCharacter = Msg("Einstellung {0} nicht verstanden – {1} gehört nicht hinein.");
+constexpr std::string_view kNoEquals =
+    Msg("Einstellung {0} nicht verstanden – ein Paar schreibt sich Name=Wert, etwa anode=Cu.");
+// {1} the name, quoted; {2} the name.
+constexpr std::string_view kUnknownName = Msg("Einstellung {0} nicht verstanden – {1} ist keine Einstellung.");
+constexpr std::string_view kNameTwice = Msg("Einstellung {0} nicht verstanden – {1} steht zweimal darin.");
+
+// The parts the sentences are made of. The user's text quoted, whole or
+// cut short: {0} the text.
+constexpr std::string_view kQuoted = Msg("»{0}«");
+constexpr std::string_view kQuotedCut = Msg("»{0}…«");
+// A character that no name or value holds: {0} the character, quoted, or
+// the byte in hexadecimal.
+constexpr std::string_view kSpaceName = Msg("ein Leerzeichen");
+constexpr std::string_view kCharacterName = Msg("das Zeichen {0}");
+constexpr std::string_view kByteName = Msg("das Byte {0}");
+// The words a setting takes, one by one onto the list: {0} the list so far,
+// {1} the next word.
+constexpr std::string_view kNextWord = Msg("{0}, {1}");
+constexpr std::string_view kLastWord = Msg("{0} oder {1}");
+// What a setting accepts: {0} and {1} the least and the greatest value,
+// {2} the step, {3} the unit.
+constexpr std::string_view kScanValueAccepted = Msg("eine Zahl in Grad, kV, mA oder mm, je nach Messung");
+constexpr std::string_view kWholeNumberAccepted = Msg("eine ganze Zahl von {0} bis {1}");
+constexpr std::string_view kDecimalAccepted = Msg("von {0} bis {1} in Schritten von {2}");
+// What the thickness accepts for the material: {0} a step of the foil, {1}
+// the slider's end; {2} and {3} the same with x10.
+constexpr std::string_view kThicknessAccepted =
+    Msg("für diese Folie ein Vielfaches von {0} mm bis {1} mm, oder von {2} mm bis {3} mm");
+constexpr std::string_view kThicknessWithX10Accepted =
+    Msg("mit x10 für diese Folie ein Vielfaches von {2} mm bis {3} mm");
+constexpr std::string_view kThicknessWithoutX10Accepted =
+    Msg("ohne x10 für diese Folie ein Vielfaches von {0} mm bis {1} mm");
+
 // --- Quoting the user's text in a message ---
 
 // The text as a message shows it: on one line, in plain ASCII (the state
@@ -57,20 +153,18 @@ std::string Quoted(std::string_view text, Language language) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     shown += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
   }
-  if (text.size() > kShown) shown += language == Language::German ? "…" : "...";
-  return language == Language::German ? "»" + shown + "«" : "'" + shown + "'";
+  return FillPattern(Text(language, text.size() > kShown ? kQuotedCut : kQuoted), {shown});
 }
 
 std::string CharacterName(char c, Language language) {
   const unsigned char byte = static_cast<unsigned char>(c);
-  if (c == ' ') return language == Language::German ? "ein Leerzeichen" : "a space";
+  if (c == ' ') return std::string(Text(language, kSpaceName));
   if (byte > 0x20 && byte < 0x7f) {
-    return (language == Language::German ? "das Zeichen " : "the character ") +
-           Quoted(std::string_view(&c, 1), language);
+    return FillPattern(Text(language, kCharacterName), {Quoted(std::string_view(&c, 1), language)});
   }
   char hex[8];
   std::snprintf(hex, sizeof hex, "0x%02x", byte);
-  return (language == Language::German ? "das Byte " : "the byte ") + std::string(hex);
+  return FillPattern(Text(language, kByteName), {hex});
 }
 
 // The command-line option that gives a setting: --<name>, or the one its
@@ -84,12 +178,23 @@ std::string Given(const StatePair& pair) {
                      : pair.name + "=" + pair.value;
 }
 
-// The German line about a pair: what was not understood, and why.
-std::string GermanAbout(std::string_view given, std::string_view why) {
-  return "Einstellung " + Quoted(given, Language::German) + " nicht verstanden – " + std::string(why) + ".";
+// A sentence about a pair, with the places every such sentence has (above)
+// and the ones it adds.
+std::string AboutPair(std::string_view pattern, const StatePair& pair, Language language,
+                      std::initializer_list<std::string_view> more = {}) {
+  const std::string given = Given(pair);
+  const std::string quotedGiven = Quoted(given, language);
+  const std::string name = pair.option ? OptionOf(pair.name) : pair.name;
+  const std::string quotedValue = Quoted(pair.value, language);
+  std::vector<std::string_view> values = {quotedGiven, given, name, quotedValue};
+  values.insert(values.end(), more.begin(), more.end());
+  return FillPattern(pattern, values);
 }
 
-std::string GermanAboutText(std::string_view why) { return "Einstellung nicht verstanden – " + std::string(why) + "."; }
+std::string AboutPair(const PairSentence& sentence, const StatePair& pair, Language language,
+                      std::initializer_list<std::string_view> more = {}) {
+  return AboutPair(Text(language, pair.option ? sentence.option : sentence.stateText), pair, language, more);
+}
 
 // --- What a setting accepts ---
 
@@ -97,33 +202,25 @@ template <class Description>
 std::string WordList(const Description& d, Language language) {
   std::string out;
   for (std::size_t i = 0; i < d.words.size(); ++i) {
-    if (i > 0) out += language == Language::English ? "|" : i + 1 == d.words.size() ? " oder " : ", ";
-    out += d.words[i].word;
+    const std::string_view word = d.words[i].word;
+    out = i == 0 ? std::string(word)
+                 : FillPattern(Text(language, i + 1 == d.words.size() ? kLastWord : kNextWord), {out, word});
   }
   return out;
 }
 
 template <class Description>
 std::string Accepted(const Description& d, Language language) {
-  const bool german = language == Language::German;
-  if (d.form == ValueForm::ScanValue) {
-    return german ? "eine Zahl in Grad, kV, mA oder mm, je nach Messung"
-                  : "a number in degrees, kV, mA or mm, as the scan's kind has it";
-  }
+  if (d.form == ValueForm::ScanValue) return std::string(Text(language, kScanValueAccepted));
   if (d.form == ValueForm::Seed) {
-    const std::string most = std::to_string(UINT32_MAX);
-    return german ? "eine ganze Zahl von 0 bis " + most : "a whole number from 0 to " + most;
+    return FillPattern(Text(language, kWholeNumberAccepted), {"0", std::to_string(UINT32_MAX)});
   }
   const char separator = DecimalSeparator(language);
   const std::string from = UnitsText(d.minimum, d.decimals, separator);
   const std::string to = UnitsText(d.maximum, d.decimals, separator);
-  if (d.decimals == 0) {
-    return language == Language::German ? "eine ganze Zahl von " + from + " bis " + to
-                                        : "a whole number from " + from + " to " + to;
-  }
+  if (d.decimals == 0) return FillPattern(Text(language, kWholeNumberAccepted), {from, to});
   const std::string step = UnitsText(1, d.decimals, separator);
-  return language == Language::German ? "von " + from + " bis " + to + " in Schritten von " + step
-                                      : std::string(d.unit) + " from " + from + " to " + to + " in steps of " + step;
+  return FillPattern(Text(language, kDecimalAccepted), {from, to, step, d.unit});
 }
 
 // What the thickness takes for the material: whole steps of the material,
@@ -137,25 +234,16 @@ std::string AcceptedThickness(FilterMaterial material, std::optional<bool> x10, 
   const std::string limit = UnitsText(d.maximum, decimals, separator);
   const std::string step10 = UnitsText(10, decimals, separator);
   const std::string limit10 = UnitsText(10L * d.maximum, decimals, separator);
-  if (language == Language::German) {
-    if (x10 == true) return "mit x10 für diese Folie ein Vielfaches von " + step10 + " mm bis " + limit10 + " mm";
-    if (x10 == false) return "ohne x10 für diese Folie ein Vielfaches von " + step + " mm bis " + limit + " mm";
-    return "für diese Folie ein Vielfaches von " + step + " mm bis " + limit + " mm, oder von " + step10 + " mm bis " +
-           limit10 + " mm";
-  }
-  if (x10 == true) return "for this material with x10 a multiple of " + step10 + " mm up to " + limit10 + " mm";
-  if (x10 == false) return "for this material without x10 a multiple of " + step + " mm up to " + limit + " mm";
-  return "for this material a multiple of " + step + " mm up to " + limit + " mm, or a multiple of ten steps up to " +
-         limit10 + " mm";
+  const std::string_view pattern = x10 == true    ? kThicknessWithX10Accepted
+                                   : x10 == false ? kThicknessWithoutX10Accepted
+                                                  : kThicknessAccepted;
+  return FillPattern(Text(language, pattern), {step, limit, step10, limit10});
 }
 
 // The line about a value the setting does not take.
 template <class Description>
-std::string BadValue(const StatePair& pair, const Description& d, const std::string& accepted,
-                     const std::string& acceptedGerman, Language language) {
-  if (language == Language::German) return GermanAbout(Given(pair), std::string(d.germanLabel) + ": " + acceptedGerman);
-  if (pair.option) return OptionOf(pair.name) + " accepts " + accepted + ", not " + Quoted(pair.value, language);
-  return Quoted(Given(pair), language) + ": " + pair.name + " accepts " + accepted;
+std::string BadValue(const StatePair& pair, const Description& d, const std::string& accepted, Language language) {
+  return AboutPair(kBadValue, pair, language, {d.germanLabel, accepted});
 }
 
 // --- The groups of settings ---
@@ -188,13 +276,11 @@ Result<int> ReadValue(const StatePair& pair, const Description& d, Language lang
       for (const SettingWord& w : d.words) {
         if (w.word == pair.value) return Result<int>::Success(w.value);
       }
-      return Result<int>::Failure(
-          BadValue(pair, d, WordList(d, Language::English), WordList(d, Language::German), language));
+      return Result<int>::Failure(BadValue(pair, d, WordList(d, language), language));
     case ValueForm::Decimal: {
       const std::optional<std::int64_t> units = DecimalUnits(pair.value, d.decimals);
       if (units && *units >= d.minimum && *units <= d.maximum) return Result<int>::Success(static_cast<int>(*units));
-      return Result<int>::Failure(
-          BadValue(pair, d, Accepted(d, Language::English), Accepted(d, Language::German), language));
+      return Result<int>::Failure(BadValue(pair, d, Accepted(d, language), language));
     }
     case ValueForm::Thickness:  // read with its material, by the group
     case ValueForm::ScanValue:  // read with the scan's kind, by the group
@@ -274,8 +360,7 @@ Result<void> ReadControls(const GivenPairs& given, Language language, StateSetti
       times10 = true;
     }
     if (!position) {
-      return Result<void>::Failure(BadValue(*pair, d, AcceptedThickness(s.material, x10, Language::English),
-                                            AcceptedThickness(s.material, x10, Language::German), language));
+      return Result<void>::Failure(BadValue(*pair, d, AcceptedThickness(s.material, x10, language), language));
     }
     s.thicknessPosition = *position;
     s.thicknessTimes10 = times10;
@@ -283,12 +368,8 @@ Result<void> ReadControls(const GivenPairs& given, Language language, StateSetti
   // The energy scale can be set on the energy axis only; elsewhere it is 1.
   if (const StatePair* pair = pairOf(Setting::Scale);
       pair != nullptr && s.energyScale != 1 && s.axis != AxisMode::Energy) {
-    if (language == Language::German) {
-      return Result<void>::Failure(GermanAbout(Given(*pair), "die Energie-Skalierung gibt es nur mit axis=energy"));
-    }
-    if (pair->option) return Result<void>::Failure("--scale applies to the energy axis only; add --axis energy");
-    return Result<void>::Failure(Quoted(Given(*pair), language) +
-                                 ": scale applies to the energy axis only; add axis=energy");
+    const std::string energyAxis = Given(StatePair{"axis", "energy", pair->option});
+    return Result<void>::Failure(AboutPair(kScaleOffEnergyAxis, *pair, language, {energyAxis}));
   }
   return Result<void>::Success();
 }
@@ -324,8 +405,7 @@ Result<double> ReadScanValue(const StatePair& pair, const ScanSettingDescription
   constexpr int kDecimals = 6;
   const std::optional<std::int64_t> units = DecimalUnits(pair.value, kDecimals);
   if (!units) {
-    return Result<double>::Failure(
-        BadValue(pair, d, Accepted(d, Language::English), Accepted(d, Language::German), language));
+    return Result<double>::Failure(BadValue(pair, d, Accepted(d, language), language));
   }
   // Both exact, so the quotient is the double nearest to the decimal.
   return Result<double>::Success(static_cast<double>(*units) / 1e6);
@@ -337,36 +417,22 @@ Result<std::uint32_t> ReadSeed(const StatePair& pair, const ScanSettingDescripti
   const bool digits = !text.empty() && text.size() <= 10 &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!digits || std::stoull(text) > UINT32_MAX) {
-    return Result<std::uint32_t>::Failure(
-        BadValue(pair, d, Accepted(d, Language::English), Accepted(d, Language::German), language));
+    return Result<std::uint32_t>::Failure(BadValue(pair, d, Accepted(d, language), language));
   }
   return Result<std::uint32_t>::Success(static_cast<std::uint32_t>(std::stoull(text)));
 }
 
 // The line about a name of the scan given without scan=.
 std::string NeedsScan(const StatePair& pair, Language language) {
-  const std::string kinds = WordList(DescriptionOf(ScanSetting::Kind), language);
-  if (language == Language::German) {
-    return GermanAbout(Given(pair), "das gibt es nur zusammen mit scan=" + kinds);
-  }
-  if (pair.option) return OptionOf(pair.name) + " needs a scan: --scan KIND:FROM:TO:STEP";
-  return Quoted(Given(pair), language) + ": " + pair.name + " needs a scan: scan=" + kinds;
+  return AboutPair(kNeedsScan, pair, language, {WordList(DescriptionOf(ScanSetting::Kind), language)});
 }
 
 // The line about the crystal angle given to an angle scan, or missing from
 // another scan (`pair` is then the scan's kind).
 std::string AngleDoesNotFit(const StatePair& pair, bool given, Language language) {
-  if (language == Language::German) {
-    return GermanAbout(Given(pair), given ? "der Kristallwinkel steht nur bei einer Messung über Spannung, Strom oder "
-                                            "Dicke fest; eine Winkelmessung fährt ihn durch"
-                                          : "bei dieser Messung steht der Kristall fest: dazu gehört sein Winkel, "
-                                            "etwa angle=10.14");
-  }
-  const std::string example = pair.option ? OptionOf("angle") + " 10.14" : "angle=10.14";
-  const std::string what =
-      given ? "the crystal angle is fixed in voltage, current and thickness scans only; an angle scan steps it"
-            : "the crystal stands still in a " + pair.value + " scan; give its Bragg angle, e.g. " + example;
-  return (pair.option ? Given(pair) : Quoted(Given(pair), language)) + ": " + what;
+  if (given) return AboutPair(kAngleInAngleScan, pair, language);
+  const std::string example = Given(StatePair{"angle", "10.14", pair.option});
+  return AboutPair(kAngleMissing, pair, language, {pair.value, example});
 }
 
 Result<void> ReadScan(const GivenPairs& given, Language language, StateSettings& into) {
@@ -475,21 +541,14 @@ constexpr std::array<ViewSetting, 2> kViewSettings = {{{"lang"}, {"contrast"}}};
 constexpr std::size_t kLanguageSetting = 0;
 constexpr std::size_t kContrastSetting = 1;
 
-constexpr std::string_view kNoLanguage = Msg("die Sprache ist de oder en");
-constexpr std::string_view kNoContrast = Msg("der Kontrast ist normal oder high");
-
 Result<Language> ReadLanguage(const StatePair& pair, Language language) {
   if (const std::optional<Language> chosen = LanguageOfWord(pair.value)) return Result<Language>::Success(*chosen);
-  return Result<Language>::Failure(language == Language::German
-                                       ? GermanAbout(Given(pair), Text(language, kNoLanguage))
-                                       : Quoted(Given(pair), language) + ": the language is de or en");
+  return Result<Language>::Failure(AboutPair(Text(language, kNoLanguage), pair, language));
 }
 
 Result<Contrast> ReadContrast(const StatePair& pair, Language language) {
   if (const std::optional<Contrast> chosen = ContrastOfWord(pair.value)) return Result<Contrast>::Success(*chosen);
-  return Result<Contrast>::Failure(language == Language::German
-                                       ? GermanAbout(Given(pair), Text(language, kNoContrast))
-                                       : Quoted(Given(pair), language) + ": the contrast is normal or high");
+  return Result<Contrast>::Failure(AboutPair(Text(language, kNoContrast), pair, language));
 }
 
 Result<void> ReadView(const GivenPairs& given, Language language, StateSettings& into) {
@@ -588,11 +647,8 @@ std::string ControlSettingValue(const ControlState& s, Setting setting, char dec
 
 Result<std::vector<StatePair>> SplitStateText(std::string_view text, Language language) {
   using Split = Result<std::vector<StatePair>>;
-  const bool german = language == Language::German;
   if (text.size() > kStateTextMaxLength) {
-    const std::string limit = std::to_string(kStateTextMaxLength);
-    return Split::Failure(german ? GermanAboutText("sie ist länger als " + limit + " Zeichen")
-                                 : "the state text is longer than " + limit + " characters");
+    return Split::Failure(FillPattern(Text(language, kTooLong), {std::to_string(kStateTextMaxLength)}));
   }
   std::vector<StatePair> pairs;
   if (text.empty()) return Split::Success(pairs);
@@ -602,37 +658,29 @@ Result<std::vector<StatePair>> SplitStateText(std::string_view text, Language la
     const std::size_t end = std::min(text.find('&', start), text.size());
     const std::string_view pair = text.substr(start, end - start);
     start = end + 1;
-    if (pair.empty()) {
-      return Split::Failure(german ? GermanAboutText("sie enthält ein leeres Paar (»&&«, oder »&« am Anfang oder Ende)")
-                                   : "the state text has an empty pair ('&&', or '&' at its start or end)");
-    }
+    if (pair.empty()) return Split::Failure(std::string(Text(language, kEmptyPair)));
     const std::size_t equals = pair.find('=');
     for (std::size_t i = 0; i < pair.size(); ++i) {
       const char c = pair[i];
-      if (c == '%') {
-        return Split::Failure(german ? GermanAbout(pair, "Prozent-Kodierungen (%..) gehören nicht hinein")
-                                     : Quoted(pair, language) + ": percent escapes are not part of a state text");
-      }
+      if (c == '%') return Split::Failure(FillPattern(Text(language, kPercentEscape), {Quoted(pair, language)}));
       if (!IsTextCharacter(c) && i != equals) {
-        return Split::Failure(german ? GermanAbout(pair, CharacterName(c, language) + " gehört nicht hinein")
-                                     : Quoted(pair, language) + ": " + CharacterName(c, language) +
-                                           " is not part of a state text");
+        return Split::Failure(
+            FillPattern(Text(language, kForeignCharacter), {Quoted(pair, language), CharacterName(c, language)}));
       }
     }
     if (equals == std::string_view::npos) {
-      return Split::Failure(german ? GermanAbout(pair, "ein Paar schreibt sich Name=Wert, etwa anode=Cu")
-                                   : Quoted(pair, language) + ": a pair is name=value, e.g. anode=Cu");
+      return Split::Failure(FillPattern(Text(language, kNoEquals), {Quoted(pair, language)}));
     }
     const std::string_view name = pair.substr(0, equals);
     const std::optional<Place> place = PlaceOf(name);
     if (!place) {
-      return Split::Failure(german ? GermanAbout(pair, Quoted(name, language) + " ist keine Einstellung")
-                                   : Quoted(pair, language) + ": unknown name " + Quoted(name, language));
+      return Split::Failure(
+          FillPattern(Text(language, kUnknownName), {Quoted(pair, language), Quoted(name, language)}));
     }
     for (const StatePair& earlier : pairs) {
       if (earlier.name == name) {
-        return Split::Failure(german ? GermanAbout(pair, Quoted(name, language) + " steht zweimal darin")
-                                     : Quoted(pair, language) + ": " + std::string(name) + " is given twice");
+        return Split::Failure(
+            FillPattern(Text(language, kNameTwice), {Quoted(pair, language), Quoted(name, language), name}));
       }
     }
     pairs.push_back(StatePair{std::string(name), std::string(pair.substr(equals + 1))});

@@ -36,7 +36,9 @@
 // with its controls.
 //
 // The refusals are in the language asked for: German for the window and
-// the page, English for the export tool.
+// the page, English for the export tool; each is a whole sentence of the
+// catalogue (po/), a pair's worded for a state text or for a command-line
+// option as the user gave it.
 
 #include <cstddef>
 #include <optional>

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 namespace velmora {
 namespace {
+
+constexpr char kContextSeparator = '\x04';
 
 struct Entry {
   std::string_view msgid;
   std::string_view msgstr;
 };
 
-// po/en.po, sorted by msgid (bytewise), as the build generated it.
+// po/en.po, sorted by msgid (bytewise), as the build generated it; an entry
+// with a context under its context, kContextSeparator and its msgid.
 constexpr Entry kEnglish[] = {
 #include "text_catalogue_en.inc"
 };
@@ -32,6 +36,15 @@ std::string_view Text(Language language, std::string_view msgid) {
   if (language == Language::German) return msgid;
   const Entry* entry = Find(msgid);
   return entry != nullptr ? entry->msgstr : msgid;
+}
+
+std::string_view Text(Language language, TextInContext text) {
+  if (language == Language::German) return text.german;
+  std::string key(text.context);
+  key += kContextSeparator;
+  key += text.german;
+  const Entry* entry = Find(key);
+  return entry != nullptr ? entry->msgstr : text.german;
 }
 
 bool IsTranslated(Language language, std::string_view msgid) {

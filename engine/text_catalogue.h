@@ -20,10 +20,24 @@ namespace velmora {
 // The German text itself, marked as an entry of the catalogue.
 constexpr std::string_view Msg(std::string_view german) { return german; }
 
+// A German text that a translation words differently by where it is used,
+// with the name of that use (gettext's msgctxt): one German refusal of a
+// value reads "--voltage accepts ..." in English for a command-line option
+// and "'voltage=1': voltage accepts ..." for a state text.
+struct TextInContext {
+  std::string_view context;
+  std::string_view german;
+};
+
+// The German text in its context, marked as an entry of the catalogue
+// (xgettext --keyword=MsgIn:1c,2).
+constexpr TextInContext MsgIn(std::string_view context, std::string_view german) { return {context, german}; }
+
 // The text in the language: the msgid itself in German, its translation
 // otherwise (the German text where the catalogue has none, which a test
 // rules out).
 std::string_view Text(Language language, std::string_view msgid);
+std::string_view Text(Language language, TextInContext text);
 
 // Whether the catalogue of the language holds a translation of the msgid.
 bool IsTranslated(Language language, std::string_view msgid);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Gathers the texts marked Msg("...") in the code into the template
+# Gathers the texts marked Msg("...") and MsgIn("context", "...") in the code into the template
 # po/velmora.pot (xgettext) and brings every translation po/<language>.po up
 # to date with it (msgmerge: new texts come untranslated, changed ones
 # fuzzy, so that the catalogue's test names them until they are translated).
@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t sources < <(git ls-files 'engine/*.cpp' 'engine/*.h' 'form/*.cpp' 'form/*.h' 'render/*.cpp' 'render/*.h' \
   'ui/*.cpp' 'ui/*.h' 'web/*.cpp' 'tools/export/*.cpp' 'tools/overlay_pictures/*.cpp' | sort)
-xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=Msg --no-wrap --sort-by-file \
+xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=Msg --keyword=MsgIn:1c,2 --no-wrap --sort-by-file \
   --package-name=Velmora --output=po/velmora.pot "${sources[@]}"
 for po in po/*.po; do
   msgmerge --quiet --update --backup=none --no-wrap "$po" po/velmora.pot

@@ -72,5 +72,17 @@ TEST(TextCatalogue, GermanIsTheMsgidEnglishItsTranslation) {
   EXPECT_EQ(Text(kEn, "kein Eintrag"), "kein Eintrag");
 }
 
+// One German refusal, two English sentences: the context (msgctxt) of the
+// entry chooses, and the German text alone finds neither.
+TEST(TextCatalogue, AContextChoosesAmongTheTranslationsOfOneGermanText) {
+  constexpr std::string_view kGerman = "Einstellung {0} nicht verstanden – {4}: {5}.";
+  EXPECT_EQ(Text(kDe, MsgIn("state text", kGerman)), kGerman);
+  EXPECT_EQ(Text(kDe, MsgIn("command-line option", kGerman)), kGerman);
+  EXPECT_EQ(Text(kEn, MsgIn("state text", kGerman)), "{0}: {2} accepts {5}");
+  EXPECT_EQ(Text(kEn, MsgIn("command-line option", kGerman)), "{2} accepts {5}, not {3}");
+  EXPECT_EQ(Text(kEn, kGerman), kGerman);
+  EXPECT_EQ(Text(kEn, MsgIn("no such use", "Diagramm kopieren")), "Diagramm kopieren");
+}
+
 }  // namespace
 }  // namespace velmora

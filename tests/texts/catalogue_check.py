@@ -4,8 +4,9 @@
 Fails, naming each case,
   - on a translation (po/<language>.po) whose msgids are not the template's
     (po/velmora.pot), with an entry marked fuzzy, or with one untranslated;
-  - on a text marked for the catalogue (Msg("...") in C++) that the
-    template lacks, and on a template entry no code marks any more;
+  - on a text marked for the catalogue (Msg("...") in C++, or
+    MsgIn("context", "...") for one with a context) that the template
+    lacks, and on a template entry no code marks any more;
   - on a German text in the code that is not marked: a string literal with
     an umlaut or sharp s, or with a German word of the list below, outside
     Msg() and outside the short list of places allowed, each with its
@@ -47,11 +48,6 @@ ALLOWED = [
     ("form/scan_session.cpp", "Messung", "the station's stored session index, a file format read back"),
     ("engine/control_settings.h", "", "germanLabel: the German CSV's setting labels, a file format"),
     ("engine/scan_state_settings.h", "", "germanLabel: the German record's setting labels, a file format"),
-    # The refusals of state texts carry German and English side by side in
-    # one expression, chosen by the language asked for, each language with
-    # its own sentence structure; they are the next to move into the
-    # catalogue.
-    ("engine/state_text.cpp", "", "refusals of state texts, German beside English"),
     # What screen readers read beyond the captions: the lines' symbols.
     ("form/accessible_texts.cpp", "K", "the lines' symbols in the diagram's text alternative, alike in every language"),
     # The German words' permitted breaks (| marks each), which the info
@@ -71,6 +67,7 @@ ALLOWED = [
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 JS_LITERAL = re.compile(r"'((?:[^'\\\n]|\\.)*)'|`((?:[^`\\]|\\.)*)`|\"((?:[^\"\\\n]|\\.)*)\"")
 MARK = re.compile(r'\bMsg\(\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+)\)')
+MARK_IN_CONTEXT = re.compile(r'\bMsgIn\(\s*("(?:[^"\\\n]|\\.)*")\s*,\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+)\)')
 
 
 def unescape(text):
@@ -118,13 +115,14 @@ def main():
     root = sys.argv[1]
     problems = []
     template = po_file.read(os.path.join(root, "po", "velmora.pot"))
-    msgids = {e.msgid for e in template}
+    msgids = {e.key for e in template}
+    german_texts = {e.msgid for e in template}
     for name in sorted(os.listdir(os.path.join(root, "po"))):
         if not name.endswith(".po"):
             continue
         path = os.path.join("po", name)
         entries = po_file.read(os.path.join(root, path))
-        ids = {e.msgid for e in entries}
+        ids = {e.key for e in entries}
         problems += [f"{path}: no entry for {m!r}" for m in sorted(msgids - ids)]
         problems += [f"{path}: {m!r} is not in the template" for m in sorted(ids - msgids)]
         for e in entries:
@@ -152,23 +150,27 @@ def main():
                                 for m in JS_LITERAL.finditer(code)]
                     marks = []
                 else:
-                    marks = list(MARK.finditer(code))
+                    marks = [(m, None) for m in MARK.finditer(code)]
+                    marks += [(m, unescape(m.group(1)[1:-1])) for m in MARK_IN_CONTEXT.finditer(code)]
                     literals = [(m.start(), m.group(1)) for m in LITERAL.finditer(code)]
                 inside = set()
-                for m in marks:
-                    text = "".join(unescape(x) for x in LITERAL.findall(m.group(1)))
-                    marked.add(text)
-                    inside.update(range(m.start(1), m.end(1)))
-                    if text not in msgids:
+                for m, context in marks:
+                    texts = m.group(1) if context is None else m.group(2)
+                    text = "".join(unescape(x) for x in LITERAL.findall(texts))
+                    key = text if context is None else context + po_file.CONTEXT_SEPARATOR + text
+                    marked.add(key)
+                    inside.update(range(m.start(1), m.end(m.lastindex)))
+                    if key not in msgids:
                         line = code.count("\n", 0, m.start()) + 1
-                        problems.append(f"{path}:{line}: Msg({text!r}) is not in po/velmora.pot")
+                        mark = f"Msg({text!r})" if context is None else f"MsgIn({context!r}, {text!r})"
+                        problems.append(f"{path}:{line}: {mark} is not in po/velmora.pot")
                 for start, text in literals:
                     if start in inside:
                         continue
                     text = unescape(text)
                     if allowed(path, text):
                         continue
-                    if text in msgids and not file.endswith((".js", ".html")):
+                    if text in german_texts and not file.endswith((".js", ".html")):
                         line = code.count("\n", 0, start) + 1
                         problems.append(f"{path}:{line}: catalogue text without Msg(): {text!r}")
                     elif looks_german(text):

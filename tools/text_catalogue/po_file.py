@@ -1,8 +1,10 @@
 """Reads a gettext PO (or POT) file: its entries with msgid, msgstr, flags.
 
-Only what this project's catalogue uses: single messages (no plural forms,
-no contexts), strings continued over several lines, the escapes \\" \\\\ \\n
-and \\t, flags in "#," comments. The header entry (empty msgid) is skipped.
+Only what this project's catalogue uses: single messages (no plural forms),
+each with or without a context (msgctxt: one German text that a translation
+words differently by where it is used), strings continued over several
+lines, the escapes \\" \\\\ \\n and \\t, flags in "#," comments. The header
+entry (empty msgid) is skipped.
 """
 
 import re
@@ -27,9 +29,19 @@ def _unquote(text, where):
     return "".join(out)
 
 
+# Between a context and its msgid in an entry's key, as gettext's compiled
+# catalogues join them.
+CONTEXT_SEPARATOR = "\x04"
+
+
 class Entry:
-    def __init__(self, msgid, msgstr, flags, line):
-        self.msgid, self.msgstr, self.flags, self.line = msgid, msgstr, flags, line
+    def __init__(self, msgid, msgstr, flags, line, msgctxt=None):
+        self.msgid, self.msgstr, self.flags, self.line, self.msgctxt = msgid, msgstr, flags, line, msgctxt
+
+    @property
+    def key(self):
+        """What the entry is looked up by: the msgid, after its context if it has one."""
+        return self.msgid if self.msgctxt is None else self.msgctxt + CONTEXT_SEPARATOR + self.msgid
 
     @property
     def fuzzy(self):
@@ -43,7 +55,7 @@ def read(path):
     def finish():
         nonlocal flags, field, values
         if "msgid" in values and values["msgid"] != "":
-            entries.append(Entry(values["msgid"], values.get("msgstr", ""), flags, start))
+            entries.append(Entry(values["msgid"], values.get("msgstr", ""), flags, start, values.get("msgctxt")))
         flags, field, values = set(), None, {}
 
     with open(path, encoding="utf-8") as f:
@@ -61,8 +73,8 @@ def read(path):
             elif line.startswith("#"):
                 if "msgstr" in values:
                     finish()
-            elif m := re.match(r"(msgid|msgstr)\s+(\".*\")$", line):
-                if m.group(1) == "msgid":
+            elif m := re.match(r"(msgctxt|msgid|msgstr)\s+(\".*\")$", line):
+                if m.group(1) == "msgctxt" or (m.group(1) == "msgid" and "msgctxt" not in values):
                     if values:
                         finish()
                     start = number

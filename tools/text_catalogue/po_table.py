@@ -2,7 +2,9 @@
 """Turns a translation's PO file into the core's table of texts.
 
 Writes the entries as C++ initialisers {"msgid", "msgstr"}, sorted by the
-msgid's UTF-8 bytes for engine/text_catalogue.cpp's binary search. Entries
+msgid's UTF-8 bytes for engine/text_catalogue.cpp's binary search; an entry
+with a context stands under its context, a byte 4 and its msgid, as in
+gettext's compiled catalogues. Entries
 marked fuzzy or without a translation are left out, as msgfmt leaves them
 out: the program then shows the German text, and the catalogue's test
 names the entry.
@@ -39,10 +41,10 @@ def cxx_literal(text):
 def main():
     source, target = sys.argv[1], sys.argv[2]
     entries = [e for e in po_file.read(source) if e.msgstr and not e.fuzzy]
-    entries.sort(key=lambda e: e.msgid.encode("utf-8"))
+    entries.sort(key=lambda e: e.key.encode("utf-8"))
     lines = [f"// Generated from {os.path.basename(source)} by po_table.py: do not edit.\n"]
     for e in entries:
-        lines.append(f"    {{{cxx_literal(e.msgid)}, {cxx_literal(e.msgstr)}}},\n")
+        lines.append(f"    {{{cxx_literal(e.key)}, {cxx_literal(e.msgstr)}}},\n")
     text = "".join(lines)
     # Rewritten only when changed, so that a build after an unrelated edit
     # of the PO file's comments compiles nothing.
