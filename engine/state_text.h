@@ -63,10 +63,10 @@ inline constexpr std::size_t kStateTextMaxLength = 1000;
 // Everything a state text sets, one member per group of settings.
 struct StateSettings {
   ControlState controls;
-  std::optional<StateScan> scan;  // none: the text names no scan
+  std::optional<StateScan> scan = std::nullopt;  // none: the text names no scan
   // The view's settings: lang=de|en, the language of the texts; none: the
   // language the view chose itself (the system's or the browser's).
-  std::optional<Language> language;
+  std::optional<Language> language = std::nullopt;
   // contrast=normal|high: the colours of the window's surfaces and texts
   // (form/palette.h); the diagram is the same in both.
   Contrast contrast = Contrast::Normal;
