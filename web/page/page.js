@@ -664,24 +664,51 @@
   // still does not fit, draws its letters closer together: every digit
   // stays in sight, as on the desktop.
   let measureContext = null;
-  function fitNumberText(element) {
-    element.style.paddingLeft = element.style.paddingRight = element.style.letterSpacing = '';
-    if (!element.value) return;
-    measureContext = measureContext || document.createElement('canvas').getContext('2d');
-    const style = getComputedStyle(element);
-    measureContext.font = style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
-    const textWidth = measureContext.measureText(element.value).width;
+  // A box's font, usual padding and inner width, measured the first time
+  // it is shown: they never change, and reading them forces the browser to
+  // lay the page out, which cost every step of a dragged thumb a few
+  // milliseconds on a slow machine.
+  const numberBoxes = new WeakMap();
+
+  function numberBoxOf(element) {
+    let box = numberBoxes.get(element);
+    if (box) return box;
+    setNumberStyle(element, '', '');
     const room = element.clientWidth;
     // A box not shown (the station's before it opens) has no room to
     // measure; its number is fitted when it changes while shown.
-    if (room === 0) return;
-    const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
-    if (textWidth + padding <= room) return;
-    element.style.paddingLeft = element.style.paddingRight = '1px';
-    const excess = textWidth + 2 - room;
-    if (excess > 0 && element.value.length > 1) {
-      element.style.letterSpacing = -Math.ceil(excess * 10 / (element.value.length - 1)) / 10 + 'px';
+    if (room === 0) return null;
+    const style = getComputedStyle(element);
+    box = {
+      font: style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily,
+      padding: parseFloat(style.paddingLeft) + parseFloat(style.paddingRight),
+      room,
+    };
+    numberBoxes.set(element, box);
+    return box;
+  }
+
+  // Writes the padding and letter spacing only where they change, so that
+  // a number that fits as before costs the browser no new style.
+  function setNumberStyle(element, padding, spacing) {
+    if (element.style.paddingLeft !== padding) element.style.paddingLeft = element.style.paddingRight = padding;
+    if (element.style.letterSpacing !== spacing) element.style.letterSpacing = spacing;
+  }
+
+  function fitNumberText(element) {
+    const box = numberBoxOf(element);
+    if (!box) return;
+    measureContext = measureContext || document.createElement('canvas').getContext('2d');
+    measureContext.font = box.font;
+    const textWidth = element.value ? measureContext.measureText(element.value).width : 0;
+    if (textWidth + box.padding <= box.room) {
+      setNumberStyle(element, '', '');
+      return;
     }
+    const excess = textWidth + 2 - box.room;
+    const spacing = excess > 0 && element.value.length > 1
+      ? -Math.ceil(excess * 10 / (element.value.length - 1)) / 10 + 'px' : '';
+    setNumberStyle(element, '1px', spacing);
   }
 
   // RGBA bytes of the module's memory onto a canvas of their size: the
