@@ -283,6 +283,14 @@ class EnglishPageTest(PageTestCase):
     def caption(self, name):
         return self.browser.element(name).text
 
+    def clipped_labels(self):
+        """The labels shown whose one line of text is wider than their box,
+        with the widths of text and box."""
+        return self.browser.js(
+            "return [...document.querySelectorAll('.c.label:not(.wrap)')]"
+            ".filter((e) => e.getClientRects().length > 0 && e.scrollWidth > e.clientWidth)"
+            ".map((e) => [e.id, e.textContent, e.scrollWidth, e.clientWidth]);")
+
     def test_the_page_speaks_english_and_lang_de_turns_it_german(self):
         b = self.browser
         self.assertEqual(b.js("return document.documentElement.lang;"), "en")
@@ -296,12 +304,14 @@ class EnglishPageTest(PageTestCase):
         self.assertNotIn("lang=", b.js("return location.hash;"))
         self.assertEqual(b.js("return velmoraPage.menu.entries.map((e) => e.caption);")[:2],
                          ["Copy diagram", "Save diagram \u2026"])
-        # The overlays show the English pictures.
+        self.assertEqual(self.clipped_labels(), [])
+        # The overlays show the English pictures, and their captions whole.
         for opener, picture, closer, source in (("Button3", "Image2", "Button4", "velmora-picture-info-page-en"),
                                                 ("Button5", "Image5", "Button6", "velmora-picture-data-table-en")):
             self.click(opener)
             self.assertEqual(b.js("return document.getElementById(arguments[0]).src === "
                                   "document.getElementById(arguments[1]).textContent;", picture, source), True, picture)
+            self.assertEqual(self.clipped_labels(), [], opener)
             self.click(closer)
 
         b.js("location.hash = 'anode=Cu&lang=de';")
