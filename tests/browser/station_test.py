@@ -302,8 +302,13 @@ class StationEvaluationTest(StationTestCase):
         for k, kilovolts in enumerate([20, 23, 26, 29, 32]):
             scan = DUANE_HUNT.format(kilovolts, k + 1)
             b.js("location.hash = arguments[0];", scan)
+            # Every setting of the link shown before the scan starts.
             b.wait_for(f"document.getElementById('SeedEdit').value === '{k + 1}'"
-                       " && document.getElementById('StepEdit').value === '0,10'")
+                       " && document.getElementById('FromEdit').value === '4,00'"
+                       " && document.getElementById('StepEdit').value === '0,10'"
+                       " && document.getElementById('GateEdit').value === '2,0'"
+                       f" && document.getElementById('ScrollBar1').getAttribute('aria-valuenow') === '{kilovolts * 10}'"
+                       " && document.getElementById('ScrollBar2').getAttribute('aria-valuenow') === '50'")
             self.start("SpeedInstant")
             b.wait_for(f"document.getElementById('StationMessage').textContent === 'Messung {k + 1} fertig: 81 Punkte.'")
             scans.append(scan)
@@ -324,8 +329,9 @@ class StationEvaluationTest(StationTestCase):
                                      check=True, capture_output=True, text=True).stdout
         result = printed.split("\n\n", 1)[1].rstrip("\n")
         self.assertTrue(result.startswith("h = (6,"), result)
-        self.assertEqual(self.text("EvaluationResult"), result)
         table = b.js("return [...document.querySelectorAll('#EvaluationTable .line .text')].map(e => e.textContent);")
+        # The page's table of the five scans tells which differs, should one.
+        self.assertEqual(self.text("EvaluationResult"), result, "\n".join(["the page's table:", *table]))
         self.assertEqual(len(table), 5)
         self.assertTrue(table[0].startswith("Messung 1 · U = 20 kV · "), table[0])
         self.assertEqual(support.differing_pixels(self.canvas_rgb("EvaluationChart"), evaluation_reference(scans)), 0,
