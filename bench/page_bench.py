@@ -10,8 +10,8 @@ laptop:
 - the page opened from disk in a fresh browser to its first diagram
   (performance.now() from the navigation's start to the first
   presentDiagram), with the moments in between: the page's script starts,
-  the module is ready, the controls are built and show their state, the
-  window is activated;
+  the module is ready, the controls are built and show their state (then
+  the window is activated, which draws the first diagram);
 - the voltage thumb (ScrollBar1) dragged by a 60 Hz pointer: one move every
   16.7 ms, each sent once the page has taken the one before; per move the
   time from the input event to the canvas written, and the diagrams shown
@@ -35,10 +35,9 @@ ROOT = support.ROOT
 
 PHASES_JS = """
 const p = velmoraPage;
-return {script: p.startedAt, module: p.moduleReadyAt, built: p.builtAt, activated: p.activatedAt,
-        first: p.firstDiagramAt};
+return {script: p.startedAt, module: p.moduleReadyAt, built: p.builtAt, first: p.firstDiagramAt};
 """
-PHASES = ("script", "module", "built", "activated", "first")
+PHASES = ("script", "module", "built", "first")
 
 
 def first_diagram(throttle, runs=5):
@@ -154,8 +153,7 @@ def main():
         phases, firsts = first_diagram(throttle)
         print(f"CPU slowed {throttle}x, opened from disk in a fresh browser: first diagram after "
               f"{phases['first']:.0f} ms (median; runs " + ", ".join(f"{t:.0f}" for t in firsts) + "); script starts "
-              f"{phases['script']:.0f}, module ready {phases['module']:.0f}, controls built {phases['built']:.0f}, "
-              f"window activated {phases['activated']:.0f} ms")
+              f"{phases['script']:.0f}, module ready {phases['module']:.0f}, controls built {phases['built']:.0f} ms")
     wasm, present = wasm_recompute()
     native = native_recompute()
     print(f"recompute of the start state, wasm: {wasm:.2f} ms (median of 40; presenting the "

@@ -13,4 +13,4 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 emcmake cmake -S . -B build/wasm -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/wasm -j"$(nproc)"
 mkdir -p "$out"
-python3 web/page/bundle.py --module build/wasm/velmora-web.js --out "$out/velmora.html"
+python3 web/page/bundle.py --module build/wasm/velmora-web.js --wasm build/wasm/velmora-web.wasm --out "$out/velmora.html"

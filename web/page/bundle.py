@@ -7,8 +7,11 @@ page.html names what goes in with markers, each replaced here:
                      fontTools' subsetter (python3-fonttools) to the Latin-1
                      letters and the usual punctuation, which every caption
                      and message of the page keeps to
-  {{module}}         the WebAssembly module's JavaScript (built with the
-                     module embedded)
+  {{module}}         the WebAssembly module's JavaScript
+  {{wasm}}           the WebAssembly module itself in base64, the text of an
+                     inert element: the browser's JavaScript parser would
+                     read through it in a script, and decoding a data URL
+                     costs more than page.js's own decoding
   {{script}}         page.js
   {{jpeg:FILE}}      a data URL of the overlay picture FILE (under
                      assets/overlays), the text of an inert element that
@@ -88,7 +91,8 @@ def inline_script(text: str) -> str:
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--module", required=True, type=pathlib.Path, help="velmora-web.js built with -sSINGLE_FILE")
+    parser.add_argument("--module", required=True, type=pathlib.Path, help="velmora-web.js, the module's JavaScript")
+    parser.add_argument("--wasm", required=True, type=pathlib.Path, help="velmora-web.wasm, the module")
     parser.add_argument("--out", required=True, type=pathlib.Path)
     parser.add_argument("--fonts", type=pathlib.Path, default=pathlib.Path("/usr/share/fonts/truetype/liberation2"))
     args = parser.parse_args()
@@ -102,8 +106,8 @@ def main() -> int:
     css = re.sub(r"\{\{font:([\w.-]+)\}\}", lambda m: font_url(args.fonts / m.group(1)), css)
     script = (PAGE / "page.js").read_text(encoding="utf-8")
     module = args.module.read_text(encoding="utf-8")
-    if "data:application/octet-stream;base64," not in module:
-        print(f"{args.module} loads its .wasm from a file: build it with -sSINGLE_FILE", file=sys.stderr)
+    if re.search(r"data:application/octet-stream;base64,[A-Za-z0-9+/]{64}", module):
+        print(f"{args.module} holds its WebAssembly: build it without -sSINGLE_FILE", file=sys.stderr)
         return 1
     licence = (ROOT / "COPYING.fonts").read_text(encoding="utf-8")
     qr_encoder = ROOT / "node_modules" / "qrcode-generator" / "dist" / "qrcode.js"
@@ -118,6 +122,7 @@ def main() -> int:
         "style": css,
         "icon": data_url(ROOT / "assets" / "icons" / "velmora-32.png", "image/png"),
         "module": inline_script(module),
+        "wasm": base64.b64encode(args.wasm.read_bytes()).decode("ascii"),
         "script": inline_script(script),
         "qrEncoder": inline_script(qr_encoder.read_text(encoding="utf-8")),
         # Shown nowhere; kept in the file with the fonts it covers.

@@ -51,6 +51,12 @@
   };
   window.velmoraPage = page;
 
+  // The page's faces (page.css) start loading now, beside the module's
+  // compiling, where a browser would load a face only once a text asks for
+  // it: the number boxes measure their numbers in them. A face that fails
+  // leaves the browser's own.
+  const facesLoaded = Promise.all([...(document.fonts || [])].map((face) => face.load().catch(() => null)));
+
   let api = null;
   let scale = 1;
   let diagramContext = null;
@@ -639,7 +645,7 @@
         const text = api.text(id);
         if (element.value !== text) {
           element.value = text;
-          fitNumberText(element);
+          fitNumberLater(element);
         }
         // A box's text changes the value of the bar that sets it.
         for (const bar of control.bars || []) showValueText(bar);
@@ -695,9 +701,7 @@
     if (element.style.letterSpacing !== spacing) element.style.letterSpacing = spacing;
   }
 
-  function fitNumberText(element) {
-    const box = numberBoxOf(element);
-    if (!box) return;
+  function fitNumberText(element, box) {
     measureContext = measureContext || document.createElement('canvas').getContext('2d');
     measureContext.font = box.font;
     const textWidth = element.value ? measureContext.measureText(element.value).width : 0;
@@ -709,6 +713,21 @@
     const spacing = excess > 0 && element.value.length > 1
       ? -Math.ceil(excess * 10 / (element.value.length - 1)) / 10 + 'px' : '';
     setNumberStyle(element, '1px', spacing);
+  }
+
+  // The boxes whose numbers changed are fitted together once the change
+  // has been shown everywhere (a microtask later): measuring a box not
+  // measured before lays out the page, so all boxes are measured first,
+  // in one layout, and only then restyled.
+  const unfittedBoxes = new Set();
+  function fitNumberLater(element) {
+    if (unfittedBoxes.size === 0) queueMicrotask(fitChangedNumbers);
+    unfittedBoxes.add(element);
+  }
+  function fitChangedNumbers() {
+    const measured = [...unfittedBoxes].map((element) => [element, numberBoxOf(element)]);
+    unfittedBoxes.clear();
+    for (const [element, box] of measured) if (box) fitNumberText(element, box);
   }
 
   // RGBA bytes of the module's memory onto a canvas of their size: the
@@ -1647,13 +1666,28 @@
     return list.join(',');
   }
 
-  function afterPaint() {
-    return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  // The module's WebAssembly, which the page carries as base64 in an inert
+  // element: decoded here and compiled by the browser off the main thread
+  // while the page goes on parsing.
+  function instantiateWasm(imports, receive) {
+    const text = document.getElementById('velmora-wasm').textContent;
+    const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+      : Uint8Array.from(atob(text), (letter) => letter.charCodeAt(0));
+    WebAssembly.instantiate(bytes, imports)
+      .then((result) => receive(result.instance, result.module))
+      .catch(failedToStart);
+    return {};
   }
 
   async function run() {
-    page.module = await createVelmora({ velmoraView: view });
-    page.moduleReadyAt = performance.now();
+    const moduleReady = createVelmora({ velmoraView: view, instantiateWasm }).then((module) => {
+      page.moduleReadyAt = performance.now();
+      return module;
+    });
+    // With the faces at hand, building the page and showing the first
+    // diagram go on without a pause, in which the browser would lay out
+    // and paint a half-built page.
+    [page.module] = await Promise.all([moduleReady, facesLoaded]);
     api = bindModule(page.module);
     page.language = api.chooseLanguage(browserLanguages(), location.hash.replace(/^#/, ''));
     document.documentElement.lang = page.language;
@@ -1665,15 +1699,13 @@
     // already the state's.
     applyAddress();
     for (const control of page.controls) showControl(control);
-    // Measured once the elements show their state: the page is laid out
-    // once, not again after every change.
-    fitToViewport();
     page.builtAt = performance.now();
-    // The window becomes active once it shows: then the first diagram.
-    if (document.fonts && document.fonts.ready) await document.fonts.ready;
-    await afterPaint();
-    page.activatedAt = performance.now();
+    // The window becomes active as it first shows, and the first diagram is
+    // in that first picture of the page: no frame of an empty diagram.
     api.windowActivated();
+    // Measured once the elements show their state and the first diagram's
+    // readouts: the page is laid out once, not again after every change.
+    fitToViewport();
     window.addEventListener('hashchange', applyAddress);
     attachStationKeys();
     page.ready = true;
@@ -1693,12 +1725,14 @@
     }, 0));
   }
 
-  run().catch((error) => {
+  function failedToStart(error) {
     const notice = document.createElement('p');
     notice.className = 'velmora-noscript';
     // Without the module there is no catalogue: the notice in both languages.
     notice.textContent = 'Velmora konnte nicht starten / Velmora could not start: ' + error.message;
     document.body.appendChild(notice);
     throw error;
-  });
+  }
+
+  run().catch(failedToStart);
 })();
