@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -37,6 +38,13 @@ class DiagramBitmap {
 
   // A white bitmap.
   DiagramBitmap();
+
+  // The bitmap of `bytes`, kBytesPerRow * kHeight of them row after row, taken
+  // over without a copy (a decoder's buffer becomes the picture).
+  static DiagramBitmap FromBytes(std::vector<std::uint8_t> bytes) {
+    assert(bytes.size() == kBytesPerRow * kHeight && "a whole bitmap of bytes");
+    return DiagramBitmap(std::move(bytes));
+  }
 
   int Width() const { return kWidth; }
   int Height() const { return kHeight; }
@@ -79,6 +87,8 @@ class DiagramBitmap {
   friend bool operator==(const DiagramBitmap&, const DiagramBitmap&) = default;
 
  private:
+  explicit DiagramBitmap(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
   static std::size_t Offset(int x, int y) {
     return static_cast<std::size_t>(y) * kBytesPerRow + static_cast<std::size_t>(x) * kBytesPerPixel;
   }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "render/inflate.h"
@@ -49,15 +51,21 @@ std::uint8_t Paeth(int left, int up, int upLeft) {
 
 Result<void> Refuse(std::string why) { return Result<void>::Failure(std::move(why)); }
 
-// Undoes the row filters (PNG filter method 0) of `filtered`, one filter
-// byte before each row, into the bitmap.
-Result<void> Unfilter(std::span<const std::uint8_t> filtered, DiagramBitmap& bitmap) {
+// Undoes the row filters (PNG filter method 0) in place. `data` holds each
+// row after its filter byte; the rows end up one after another from its
+// start, then the buffer is cut to them. Row y is written y + 1 bytes before
+// where its filtered bytes lie, so every byte is read before anything is
+// written over it, and the row above stays whole. Working in place spares
+// the opening page a second picture's worth of fresh memory.
+Result<void> UnfilterInPlace(std::vector<std::uint8_t>& data) {
+  assert(data.size() == (kRowBytes + 1) * DiagramBitmap::kHeight && "a filter byte and a row per line");
   static const std::array<std::uint8_t, kRowBytes> kZeroRow{};
+  std::uint8_t* const bytes = data.data();
   const std::uint8_t* previous = kZeroRow.data();
   for (int y = 0; y < DiagramBitmap::kHeight; ++y) {
-    const std::uint8_t* in = &filtered[static_cast<std::size_t>(y) * (kRowBytes + 1)];
+    const std::uint8_t* in = bytes + static_cast<std::size_t>(y) * (kRowBytes + 1);
     const std::uint8_t filter = *in++;
-    std::uint8_t* row = bitmap.Row(y);
+    std::uint8_t* row = bytes + static_cast<std::size_t>(y) * kRowBytes;
     for (std::size_t i = 0; i < kRowBytes; ++i) {
       const int left = i >= kBytesPerPixel ? row[i - kBytesPerPixel] : 0;
       const int up = previous[i];
@@ -75,6 +83,7 @@ Result<void> Unfilter(std::span<const std::uint8_t> filtered, DiagramBitmap& bit
     }
     previous = row;
   }
+  data.resize(kRowBytes * DiagramBitmap::kHeight);
   return Result<void>::Success();
 }
 
@@ -144,17 +153,15 @@ Result<DiagramBitmap> DecodeRgbPng(std::span<const std::uint8_t> data) {
   if (compressed.empty()) return Failure("the picture has no IDAT chunk");
 
   const std::size_t filteredSize = (kRowBytes + 1) * DiagramBitmap::kHeight;
-  const Result<std::vector<std::uint8_t>> inflated = InflateZlib(compressed, filteredSize);
+  Result<std::vector<std::uint8_t>> inflated = InflateZlib(compressed, filteredSize);
   if (!inflated) return Failure("the image data is broken: " + inflated.Error());
-  if (inflated.Value().size() != filteredSize) {
-    return Failure("the image data holds " + std::to_string(inflated.Value().size()) + " bytes, not " +
+  std::vector<std::uint8_t> pixels = std::move(inflated).Value();
+  if (pixels.size() != filteredSize) {
+    return Failure("the image data holds " + std::to_string(pixels.size()) + " bytes, not " +
                    std::to_string(filteredSize));
   }
-  DiagramBitmap bitmap;
-  if (const Result<void> unfiltered = Unfilter(inflated.Value(), bitmap); !unfiltered) {
-    return Failure(unfiltered.Error());
-  }
-  return Result<DiagramBitmap>::Success(std::move(bitmap));
+  if (const Result<void> unfiltered = UnfilterInPlace(pixels); !unfiltered) return Failure(unfiltered.Error());
+  return Result<DiagramBitmap>::Success(DiagramBitmap::FromBytes(std::move(pixels)));
 }
 
 }  // namespace velmora
