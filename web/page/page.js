@@ -1044,6 +1044,11 @@
   // window allows, so that it can be scanned from the back of a classroom
   // off a projector; a click or Escape closes it.
   function showQrCode() {
+    // The encoder's script is among the last of the page.
+    if (typeof qrcode === 'undefined' && document.readyState === 'loading') {
+      whenParsed(showQrCode);
+      return;
+    }
     const link = stateLink();
     qrcode.stringToBytes = qrcode.stringToBytesFuncs['UTF-8'];
     const code = qrcode(0, 'M');
