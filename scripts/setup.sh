@@ -33,7 +33,7 @@ packages=(
 )
 
 # The npm packages of package.json, pinned by package-lock.json: what the page
-# bundles (the QR encoder) and what its tests drive browsers and check with.
+# bundles (the QR encoder, the unpacker) and what its tests drive browsers and check with.
 install_npm_packages() {
   # A copy of the lock file beside what it installed says it is current.
   if ! cmp -s package-lock.json node_modules/.velmora-installed-lock 2>/dev/null; then

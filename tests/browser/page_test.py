@@ -93,6 +93,21 @@ class StartTest(PageTestCase):
         self.assertEqual(self.text("Edit1"), "35")
         self.assert_diagram_is_native()
 
+    def test_starts_in_a_browser_that_cannot_unpack_gzip_itself(self):
+        # Browsers before 2023 (Safari before 16.4) have no DecompressionStream
+        # for the page's compressed module: the library at the page's end
+        # unpacks it there.
+        driver = self.browser.driver
+        script = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": "delete window.DecompressionStream;"})
+        try:
+            self.browser.open()
+            self.assertEqual(self.browser.js("return typeof DecompressionStream;"), "undefined")
+            self.assertEqual(self.browser.presentations(), 1)
+            self.assert_diagram_is_native()
+        finally:
+            driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+
     def test_every_control_is_an_element_in_its_parent_stacked_as_on_the_desktop(self):
         layout = self.browser.js("return velmoraPage.layout;")
         for row in layout["controls"]:

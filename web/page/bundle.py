@@ -8,10 +8,10 @@ page.html names what goes in with markers, each replaced here:
                      letters and the usual punctuation, which every caption
                      and message of the page keeps to
   {{module}}         the WebAssembly module's JavaScript
-  {{wasm}}           the WebAssembly module itself in base64, the text of an
-                     inert element: the browser's JavaScript parser would
-                     read through it in a script, and decoding a data URL
-                     costs more than page.js's own decoding
+  {{wasm}}           the WebAssembly module itself, gzip-compressed (to a
+                     third: the browser reads every byte of the page as text
+                     before it can start it) and in base64, the text of an
+                     inert element that page.js unpacks and compiles
   {{script}}         page.js
   {{jpeg:FILE}}      a data URL of the overlay picture FILE (under
                      assets/overlays), the text of an inert element that
@@ -19,6 +19,9 @@ page.html names what goes in with markers, each replaced here:
   {{qrEncoder}}      the QR code encoder qrcode-generator (npm, MIT licence,
                      its notice kept at its head), which scripts/setup.sh
                      installs into node_modules/ from package-lock.json
+  {{gunzip}}         the compression library fflate (npm, MIT licence, its
+                     notice put at its head), which unpacks the module in a
+                     browser without DecompressionStream (before 2023)
   {{icon}}           the program's 32-pixel icon
   {{fontLicence}}    COPYING.fonts, the fonts' licence
 Nothing of the result is fetched from anywhere: the page works opened from
@@ -27,7 +30,9 @@ disk as from any web server.
 
 import argparse
 import base64
+import gzip
 import html
+import json
 import pathlib
 import re
 import subprocess
@@ -89,6 +94,15 @@ def inline_script(text: str) -> str:
     return re.sub(r"[^\x00-\x7f]", lambda m: js_escape(m.group(0)), text)
 
 
+def library_with_notice(package: pathlib.Path) -> str:
+    """An npm package's browser build with its name, version and licence text
+    put at its head, as the licence asks of every copy."""
+    meta = json.loads((package / "package.json").read_text(encoding="utf-8"))
+    licence = (package / "LICENSE").read_text(encoding="utf-8").strip().replace("*/", "* /")
+    notice = f"/* {meta['name']} {meta['version']} ({meta['license']})\n{licence}\n*/\n"
+    return notice + (package / "umd" / "index.js").read_text(encoding="utf-8")
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--module", required=True, type=pathlib.Path, help="velmora-web.js, the module's JavaScript")
@@ -111,9 +125,11 @@ def main() -> int:
         return 1
     licence = (ROOT / "COPYING.fonts").read_text(encoding="utf-8")
     qr_encoder = ROOT / "node_modules" / "qrcode-generator" / "dist" / "qrcode.js"
-    if not qr_encoder.is_file():
-        print(f"missing {qr_encoder}: run scripts/setup.sh (npm ci)", file=sys.stderr)
-        return 1
+    fflate = ROOT / "node_modules" / "fflate"
+    for needed in (qr_encoder, fflate / "umd" / "index.js"):
+        if not needed.is_file():
+            print(f"missing {needed}: run scripts/setup.sh (npm ci)", file=sys.stderr)
+            return 1
 
     page = (PAGE / "page.html").read_text(encoding="utf-8")
     page = re.sub(r"\{\{jpeg:([\w.-]+)\}\}",
@@ -122,7 +138,9 @@ def main() -> int:
         "style": css,
         "icon": data_url(ROOT / "assets" / "icons" / "velmora-32.png", "image/png"),
         "module": inline_script(module),
-        "wasm": base64.b64encode(args.wasm.read_bytes()).decode("ascii"),
+        # mtime 0: the same module gives the same page.
+        "wasm": base64.b64encode(gzip.compress(args.wasm.read_bytes(), compresslevel=9, mtime=0)).decode("ascii"),
+        "gunzip": inline_script(library_with_notice(fflate)),
         "script": inline_script(script),
         "qrEncoder": inline_script(qr_encoder.read_text(encoding="utf-8")),
         # Shown nowhere; kept in the file with the fonts it covers.

@@ -1671,17 +1671,49 @@
     return list.join(',');
   }
 
-  // The module's WebAssembly, which the page carries as base64 in an inert
-  // element: decoded here and compiled by the browser off the main thread
-  // while the page goes on parsing.
+  // The module's WebAssembly, which the page carries gzip-compressed in
+  // base64 in an inert element: unpacked here and compiled by the browser
+  // off the main thread while the page goes on parsing.
   function instantiateWasm(imports, receive) {
     const text = document.getElementById('velmora-wasm').textContent;
-    const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+    const packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
       : Uint8Array.from(atob(text), (letter) => letter.charCodeAt(0));
-    WebAssembly.instantiate(bytes, imports)
+    gunzip(packed)
+      .then((bytes) => WebAssembly.instantiate(bytes, imports))
       .then((result) => receive(result.instance, result.module))
       .catch(failedToStart);
     return {};
+  }
+
+  // The browser's own DecompressionStream, fed the whole and read out in
+  // its pieces; a browser without it (before 2023) takes the fflate library
+  // from the end of the page.
+  async function gunzip(packed) {
+    if (typeof DecompressionStream === 'undefined') {
+      await new Promise((resolve) => whenParsed(resolve));
+      return fflate.gunzipSync(packed);
+    }
+    const stream = new DecompressionStream('gzip');
+    const writer = stream.writable.getWriter();
+    // A broken stream fails the reads below, which say so.
+    writer.write(packed).catch(() => {});
+    writer.close().catch(() => {});
+    const reader = stream.readable.getReader();
+    const pieces = [];
+    let size = 0;
+    for (;;) {
+      const { value, done } = await reader.read();
+      if (done) break;
+      pieces.push(value);
+      size += value.length;
+    }
+    const bytes = new Uint8Array(size);
+    let at = 0;
+    for (const piece of pieces) {
+      bytes.set(piece, at);
+      at += piece.length;
+    }
+    return bytes;
   }
 
   async function run() {
