@@ -8,10 +8,10 @@ page.html names what goes in with markers, each replaced here:
                      letters and the usual punctuation, which every caption
                      and message of the page keeps to
   {{module}}         the WebAssembly module's JavaScript
-  {{wasm}}           the WebAssembly module itself, gzip-compressed (to a
-                     third: the browser reads every byte of the page as text
-                     before it can start it) and in base64, the text of an
-                     inert element that page.js unpacks and compiles
+  {{wasm}}           the WebAssembly module itself, gzip-compressed (to 38 %:
+                     the browser reads every byte of the page as text before
+                     it can start it) and in base64, the text of an inert
+                     element that page.js unpacks and compiles
   {{script}}         page.js
   {{jpeg:FILE}}      a data URL of the overlay picture FILE (under
                      assets/overlays), the text of an inert element that
