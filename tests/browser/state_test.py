@@ -191,25 +191,37 @@ class AddressTest(StatePageTestCase):
     def test_a_dragged_thumb_writes_the_address_once_it_rests_and_on_release(self):
         b = self.browser
         self.open(self.page_url())
-        # Each address written, and when the thumb was let go.
-        b.js("""window.written = []; window.releasedAt = null;
+        # Each address written, each move of the pointer, and when the thumb
+        # was let go.
+        b.js("""window.written = []; window.moved = []; window.releasedAt = null;
             const replace = history.replaceState.bind(history);
             history.replaceState = (state, title, url) => {
               written.push([String(url).split('#')[1] || '', performance.now()]);
               return replace(state, title, url);
             };
+            for (const type of ['pointermove', 'pointerrawupdate']) {
+              window.addEventListener(type, () => { moved.push(performance.now()); }, true);
+            }
             window.addEventListener('pointerup', () => { releasedAt = performance.now(); }, true);""")
+        settle_ms = b.js("return velmoraPage.menu.addressSettleMs;")
         thumb = b.driver.find_element(By.CSS_SELECTOR, "#ScrollBar1 .thumb")
         ActionChains(b.driver).click_and_hold(thumb).move_by_offset(10, 0).move_by_offset(10, 0).pause(0.8) \
             .move_by_offset(10, 0).move_by_offset(10, 0).release().perform()
         released = self.state_text()
         b.wait_for(f"location.hash === '#{released}'", timeout=3)
-        written, released_at = b.js("return [written, releasedAt];")
-        self.assertEqual(len(written), 2, written)
-        self.assertLess(written[0][1], released_at, "one address while the thumb rested, still held")
-        self.assertNotEqual(written[0][0], released)
-        self.assertEqual(written[1][0], released)
-        self.assertLess(written[1][1] - released_at, 250, "the last one at the release")
+        written, moved, released_at = b.js("return [written, moved, releasedAt];")
+        held = [w for w in written if w[1] < released_at]
+        # The pause rests the thumb long enough for one address; a busy
+        # machine may deliver the moves after it with a rest between them
+        # too, and each such rest may write one more. None comes sooner.
+        self.assertGreaterEqual(len(held), 1, "an address while the thumb rested, still held")
+        for text, at in held:
+            last_move = max(t for t in moved if t <= at)
+            self.assertGreaterEqual(at - last_move, settle_ms - 5, f"{text} written before the thumb rested")
+        self.assertNotEqual(held[0][0], released)
+        self.assertEqual(written[-1][0], released)
+        self.assertEqual(len(written), len(held) + 1, "one address at the release")
+        self.assertLess(written[-1][1] - released_at, 250, "the last one at the release")
         # Back to the start state: the address loses its fragment.
         b.js("location.hash = '';")
         b.wait_for("velmoraPage.module.ccall('velmora_state_text', 'string', [], []) === ''")
