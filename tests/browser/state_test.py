@@ -191,16 +191,23 @@ class AddressTest(StatePageTestCase):
     def test_a_dragged_thumb_writes_the_address_once_it_rests_and_on_release(self):
         b = self.browser
         self.open(self.page_url())
-        # Each address written, each move of the pointer, and when the thumb
-        # was let go.
+        # Each address written, each move of the pointer that changed the
+        # diagram (seen as it bubbles up, after the thumb's own handler; the
+        # same move may come again as pointermove a frame later), and when
+        # the thumb was let go.
         b.js("""window.written = []; window.moved = []; window.releasedAt = null;
             const replace = history.replaceState.bind(history);
             history.replaceState = (state, title, url) => {
               written.push([String(url).split('#')[1] || '', performance.now()]);
               return replace(state, title, url);
             };
+            let shown = velmoraPage.presentations;
             for (const type of ['pointermove', 'pointerrawupdate']) {
-              window.addEventListener(type, () => { moved.push(performance.now()); }, true);
+              window.addEventListener(type, () => {
+                if (velmoraPage.presentations === shown) return;
+                shown = velmoraPage.presentations;
+                moved.push(performance.now());
+              });
             }
             window.addEventListener('pointerup', () => { releasedAt = performance.now(); }, true);""")
         settle_ms = b.js("return velmoraPage.menu.addressSettleMs;")
@@ -215,6 +222,7 @@ class AddressTest(StatePageTestCase):
         # machine may deliver the moves after it with a rest between them
         # too, and each such rest may write one more. None comes sooner.
         self.assertGreaterEqual(len(held), 1, "an address while the thumb rested, still held")
+        self.assertGreaterEqual(len(moved), 2, "the moves changed the diagram")
         for text, at in held:
             last_move = max(t for t in moved if t <= at)
             self.assertGreaterEqual(at - last_move, settle_ms - 5, f"{text} written before the thumb rested")
