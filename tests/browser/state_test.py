@@ -192,9 +192,9 @@ class AddressTest(StatePageTestCase):
         b = self.browser
         self.open(self.page_url())
         # Each address written, each move of the pointer that changed the
-        # diagram (seen as it bubbles up, after the thumb's own handler; the
-        # same move may come again as pointermove a frame later), and when
-        # the thumb was let go.
+        # diagram (seen as it bubbles up, after the thumb's own handler and
+        # its sweep; the same move may come again as pointermove a frame
+        # later), and when the thumb was let go.
         b.js("""window.written = []; window.moved = []; window.releasedAt = null;
             const replace = history.replaceState.bind(history);
             history.replaceState = (state, title, url) => {
@@ -223,9 +223,11 @@ class AddressTest(StatePageTestCase):
         # too, and each such rest may write one more. None comes sooner.
         self.assertGreaterEqual(len(held), 1, "an address while the thumb rested, still held")
         self.assertGreaterEqual(len(moved), 2, "the moves changed the diagram")
+        # The settling starts as the value changes, before the sweep that
+        # the move is seen after (tens of milliseconds on a busy machine).
         for text, at in held:
             last_move = max(t for t in moved if t <= at)
-            self.assertGreaterEqual(at - last_move, settle_ms - 5, f"{text} written before the thumb rested")
+            self.assertGreaterEqual(at - last_move, settle_ms - 50, f"{text} written before the thumb rested")
         self.assertNotEqual(held[0][0], released)
         self.assertEqual(written[-1][0], released)
         self.assertEqual(len(written), len(held) + 1, "one address at the release")
