@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/extended_math.h"
+#include "base/extended_math.h"
+#include "base/numerics.h"
 #include "engine/material_data.h"
 #include "engine/number_text.h"
-#include "engine/numerics.h"
 
 namespace velmora {
 namespace {

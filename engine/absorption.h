@@ -9,8 +9,8 @@
 
 #include <string>
 
+#include "base/numerics.h"
 #include "engine/control_state.h"
-#include "engine/numerics.h"
 
 namespace velmora {
 

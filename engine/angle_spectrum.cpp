@@ -1,6 +1,6 @@
 #include "engine/angle_spectrum.h"
 
-#include "engine/extended_math.h"
+#include "base/extended_math.h"
 #include "engine/material_data.h"
 #include "engine/sweep_steps.h"
 

@@ -15,10 +15,10 @@
 
 #include <array>
 
+#include "base/numerics.h"
 #include "engine/absorption.h"
 #include "engine/anode_table.h"
 #include "engine/control_state.h"
-#include "engine/numerics.h"
 
 namespace velmora {
 

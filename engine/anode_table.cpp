@@ -1,7 +1,7 @@
 #include "engine/anode_table.h"
 
-#include "engine/extended_math.h"
-#include "engine/numerics.h"
+#include "base/extended_math.h"
+#include "base/numerics.h"
 
 namespace velmora {
 namespace {

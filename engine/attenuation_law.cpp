@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/extended_math.h"
+#include "base/extended_math.h"
 #include "engine/poisson_fit.h"
 
 namespace velmora {

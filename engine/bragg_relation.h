@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "base/numerics.h"
 #include "engine/measured_rows.h"
-#include "engine/numerics.h"
 
 namespace velmora {
 

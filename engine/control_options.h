@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/state_text.h"
-#include "render/result.h"
 
 namespace velmora {
 

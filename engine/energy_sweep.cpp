@@ -3,7 +3,7 @@
 #include <array>
 #include <cassert>
 
-#include "engine/extended_math.h"
+#include "base/extended_math.h"
 #include "engine/spectrum.h"
 #include "engine/sweep_steps.h"
 

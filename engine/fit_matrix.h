@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/numerics.h"
+#include "base/numerics.h"
 
 namespace velmora {
 

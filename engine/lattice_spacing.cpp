@@ -3,8 +3,8 @@
 #include <cassert>
 #include <vector>
 
+#include "base/extended_math.h"
 #include "engine/bragg_relation.h"
-#include "engine/extended_math.h"
 #include "engine/line_fit.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/extended_math.h"
+#include "base/extended_math.h"
 #include "engine/material_data.h"
 #include "engine/scan_texts.h"
 

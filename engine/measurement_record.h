@@ -41,10 +41,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/counting_model.h"
 #include "engine/csv_dialect.h"
 #include "engine/scan_settings.h"
-#include "render/result.h"
 
 namespace velmora {
 

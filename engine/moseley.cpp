@@ -3,7 +3,7 @@
 #include <cassert>
 #include <vector>
 
-#include "engine/extended_math.h"
+#include "base/extended_math.h"
 #include "engine/physical_constants.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/numerics.h"
+#include "base/numerics.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/extended_math.h"
+#include "base/extended_math.h"
 #include "engine/poisson_fit.h"
 
 namespace velmora {

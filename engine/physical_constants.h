@@ -7,7 +7,7 @@
 // use the exact value. The two differ by 1.6e-6 relative, far below what a
 // measured scan resolves.
 
-#include "engine/numerics.h"
+#include "base/numerics.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <optional>
 
-#include "engine/extended_math.h"
+#include "base/extended_math.h"
 
 namespace velmora {
 namespace {

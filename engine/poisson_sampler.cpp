@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "engine/extended_math.h"
+#include "base/extended_math.h"
 
 namespace velmora {
 namespace {

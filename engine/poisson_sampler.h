@@ -3,7 +3,7 @@
 // draws use the raw 64-bit output of std::mt19937_64 (which every standard
 // library produces alike; their distributions differ) and only + - x / and
 // the engine's own square root, exponential and logarithm in the extended
-// format (engine/extended_math.h), so the desktop program, the export tool
+// format (base/extended_math.h), so the desktop program, the export tool
 // and the page draw the same counts from the same seed.
 //
 // Two exact methods, chosen by the mean:
@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <random>
 
-#include "engine/numerics.h"
+#include "base/numerics.h"
 
 namespace velmora {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "base/numerics.h"
 #include "engine/absorption.h"
 #include "engine/bragg_relation.h"
 #include "engine/evaluation_text.h"
 #include "engine/material_data.h"
-#include "engine/numerics.h"
 #include "engine/physical_constants.h"
 #include "engine/scan_extraction.h"
 

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/attenuation_law.h"
 #include "engine/evaluation_kind.h"
 #include "engine/language.h"
@@ -42,7 +43,6 @@
 #include "engine/moseley.h"
 #include "engine/planck_constant.h"
 #include "engine/scan_rows.h"
-#include "render/result.h"
 
 namespace velmora {
 

@@ -2,11 +2,11 @@
 
 #include <cassert>
 
+#include "base/numerics.h"
 #include "engine/anode_table.h"
 #include "engine/bragg_relation.h"
 #include "engine/counting_model.h"
 #include "engine/material_data.h"
-#include "engine/numerics.h"
 
 namespace velmora {
 namespace {

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/control_options.h"
-#include "render/result.h"
 
 namespace velmora {
 

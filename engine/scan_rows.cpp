@@ -2,8 +2,8 @@
 
 #include <cassert>
 
+#include "base/numerics.h"
 #include "engine/counting_model.h"
-#include "engine/numerics.h"
 
 namespace velmora {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "engine/control_state.h"
 #include "engine/language.h"
-#include "render/result.h"
 
 namespace velmora {
 

@@ -47,12 +47,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/contrast.h"
 #include "engine/control_settings.h"
 #include "engine/control_state.h"
 #include "engine/language.h"
 #include "engine/scan_state_settings.h"
-#include "render/result.h"
 
 namespace velmora {
 

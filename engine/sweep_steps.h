@@ -5,11 +5,11 @@
 #include <array>
 #include <cassert>
 
+#include "base/extended_math.h"
+#include "base/numerics.h"
 #include "engine/absorption.h"
 #include "engine/anode_table.h"
-#include "engine/extended_math.h"
 #include "engine/number_text.h"
-#include "engine/numerics.h"
 #include "engine/sweep_result.h"
 
 namespace velmora::detail {

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "base/diagram_geometry.h"
 #include "engine/anode_table.h"
 #include "engine/bragg_relation.h"
-#include "engine/diagram_geometry.h"
 #include "engine/material_data.h"
 #include "engine/number_text.h"
 #include "form/bindings.h"

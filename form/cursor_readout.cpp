@@ -1,8 +1,8 @@
 #include "form/cursor_readout.h"
 
-#include "engine/diagram_geometry.h"
+#include "base/diagram_geometry.h"
+#include "base/numerics.h"
 #include "engine/number_text.h"
-#include "engine/numerics.h"
 
 namespace velmora {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/extended_math.h"
+#include "base/numerics.h"
 #include "engine/bragg_relation.h"
-#include "engine/extended_math.h"
-#include "engine/numerics.h"
 #include "engine/physical_constants.h"
 #include "engine/scan_extraction.h"
 #include "form/evaluation_texts.h"

@@ -24,9 +24,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/record_evaluation.h"
 #include "form/scan_session.h"
-#include "render/result.h"
 #include "render/scan_chart.h"
 
 namespace velmora::form {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/diagram_geometry.h"
+#include "base/diagram_geometry.h"
 #include "engine/spectrum.h"
 #include "engine/state_text.h"
 #include "form/bindings.h"

@@ -60,7 +60,7 @@ class ApparatusWatcher {
 class Form {
  public:
   // Where the diagram's keyboard cursor starts: the origin of the axes
-  // (engine/diagram_geometry.h).
+  // (base/diagram_geometry.h).
   static constexpr int kCursorStartX = 10;
   static constexpr int kCursorStartY = 490;
 

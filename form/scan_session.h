@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/counting_model.h"
 #include "engine/language.h"
 #include "engine/measured_rows.h"
 #include "engine/measurement_record.h"
-#include "render/result.h"
 #include "render/scan_marks.h"
 
 namespace velmora::form {

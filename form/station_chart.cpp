@@ -2,9 +2,9 @@
 
 #include <cassert>
 
+#include "base/diagram_geometry.h"
 #include "engine/counting_model.h"
 #include "engine/csv_dialect.h"
-#include "engine/diagram_geometry.h"
 #include "engine/state_text.h"
 #include "form/station_texts.h"
 

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/numerics.h"
+#include "base/numerics.h"
 #include "render/repeated_addition.h"
 
 namespace velmora {
 namespace {
 
 // All intermediate arithmetic is done in extended precision (Extended,
-// engine/numerics.h) and every value that the algorithm keeps is stored as a
+// base/numerics.h) and every value that the algorithm keeps is stored as a
 // double, so the pixels come out the same to the last rounding as on an x87
 // FPU in extended mode, in the desktop program and the web page alike: the
 // golden images and the web build's check compare them byte for byte (see
-// engine/numerics.h).
+// base/numerics.h).
 
 // floor for the coordinates of a drawing (well inside the 64-bit range),
 // without a library call.

@@ -1,8 +1,8 @@
 #pragma once
 // Laying the background of an axis mode into the diagram.
 
+#include "base/diagram_geometry.h"
 #include "engine/control_state.h"
-#include "engine/diagram_geometry.h"
 #include "engine/language.h"
 #include "render/diagram_bitmap.h"
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "render/result.h"
+#include "base/result.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "render/result.h"
+#include "base/result.h"
 
 namespace velmora {
 

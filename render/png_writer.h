@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/result.h"
 #include "render/diagram_bitmap.h"
-#include "render/result.h"
 #include "render/rgb_image.h"
 
 namespace velmora {

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/bit_cast.h"
-#include "engine/numerics.h"
+#include "base/bit_cast.h"
+#include "base/numerics.h"
 
 namespace velmora {
 

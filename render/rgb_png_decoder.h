@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "base/result.h"
 #include "render/diagram_bitmap.h"
-#include "render/result.h"
 
 namespace velmora {
 

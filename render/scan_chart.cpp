@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/extended_math.h"
 #include "engine/csv_dialect.h"
-#include "engine/extended_math.h"
 #include "render/antialiased_line.h"
 #include "render/chart_text.h"
 #include "render/scan_marks.h"

@@ -13,7 +13,7 @@
 #include "engine/state_text.h"
 
 namespace velmora {
-namespace {
+namespace scan_state_text_test {
 
 StateSettings Parsed(const std::string& text) {
   const Result<StateSettings> parsed = ParseStateText(text, Language::English);
@@ -233,5 +233,5 @@ TEST(ScanStateText, StateOptionsCarryTheScan) {
   EXPECT_FALSE(gate.Value());
 }
 
-}  // namespace
+}  // namespace scan_state_text_test
 }  // namespace velmora

@@ -20,16 +20,16 @@
 #include <string_view>
 #include <vector>
 
+#include "base/extended_math.h"
+#include "base/numerics.h"
 #include "engine/attenuation_law.h"
 #include "engine/bragg_relation.h"
 #include "engine/counting_model.h"
 #include "engine/evaluation_text.h"
-#include "engine/extended_math.h"
 #include "engine/lattice_spacing.h"
 #include "engine/measurement_record.h"
 #include "engine/moseley.h"
 #include "engine/number_text.h"
-#include "engine/numerics.h"
 #include "engine/onset_fit.h"
 #include "engine/peak_fit.h"
 #include "engine/planck_constant.h"

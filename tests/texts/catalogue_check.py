@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import po_file  # noqa: E402
 
 # The folders whose code shows texts to the user.
-SOURCE_FOLDERS = ["engine", "form", "render", "ui", "web", "tools/export", "tools/overlay_pictures"]
+SOURCE_FOLDERS = ["base", "engine", "form", "render", "ui", "web", "tools/export", "tools/overlay_pictures"]
 SOURCE_ENDINGS = (".cpp", ".h", ".js", ".html")
 
 # Words of German sentences that English texts do not use.

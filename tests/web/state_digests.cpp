@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/bit_cast.h"
+#include "base/bit_cast.h"
 #include "engine/counting_model.h"
 #include "engine/csv_table.h"
 #include "engine/measurement_record.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/diagram_geometry.h"
+#include "base/diagram_geometry.h"
 #include "engine/text_catalogue.h"
 #include "render/axis_titles.h"
 #include "tools/background_pictures/fonts.h"

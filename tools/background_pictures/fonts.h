@@ -3,7 +3,7 @@
 // the Liberation fonts (metric-compatible with the usual Windows faces),
 // loaded from their files so that no other installed font can stand in.
 
-#include "render/result.h"
+#include "base/result.h"
 #include "tools/background_pictures/text_fitting.h"
 
 namespace velmora::pictures {

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/evaluation_kind.h"
 #include "engine/language.h"
-#include "render/result.h"
 
 namespace velmora {
 

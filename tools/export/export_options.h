@@ -10,10 +10,10 @@
 #include <variant>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/control_state.h"
 #include "engine/language.h"
 #include "engine/scan_state_settings.h"
-#include "render/result.h"
 
 namespace velmora {
 

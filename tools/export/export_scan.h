@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/control_options.h"
-#include "render/result.h"
 #include "tools/export/export_options.h"
 
 namespace velmora {

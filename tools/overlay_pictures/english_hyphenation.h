@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "render/result.h"
+#include "base/result.h"
 
 namespace velmora::overlay {
 

@@ -12,10 +12,10 @@
 // where the build embeds them into the program. The output depends only on
 // this code and on the Liberation Sans font files: the fonts are read from
 // their files, sizes are in pixels, and Qt runs on its offscreen platform.
+#include "base/result.h"
 #include "data_table.h"
 #include "info_page.h"
 #include "jpeg_writer.h"
-#include "render/result.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "render/result.h"
+#include "base/result.h"
 
 namespace velmora {
 

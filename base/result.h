@@ -1,5 +1,5 @@
 #pragma once
-// How render/, ui/, tools/ and the page report a failure: a Result holds
+// How every room reports a failure: a Result holds
 // either the value of an operation or a message for the user that says what
 // went wrong. Result<void> is the same for an operation without a value.
 //

@@ -1,11 +1,11 @@
-#include "engine/soft_extended.h"
+#include "base/soft_extended.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
-#include "engine/bit_cast.h"
+#include "base/bit_cast.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/extended_math.h"
+#include "base/extended_math.h"
 
 #include <gtest/gtest.h>
 

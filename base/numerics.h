@@ -1,4 +1,10 @@
 #pragma once
+// The base room (base/): the arithmetic that every other room computes
+// with, alike to the bit in the desktop and the WebAssembly build
+// (numerics.h, soft_extended, extended_math, double_double), the diagram's
+// geometry (diagram_geometry.h) and the one way of reporting a failure
+// (result.h). It includes nothing of Velmora's other rooms.
+//
 // Rounding and the plot mapping shared by both sweeps.
 //
 // Intermediate arithmetic runs in x87 extended precision (64-bit
@@ -22,8 +28,8 @@
 
 #include <cstdint>
 
-#include "engine/diagram_geometry.h"
-#include "engine/soft_extended.h"
+#include "base/diagram_geometry.h"
+#include "base/soft_extended.h"
 
 // VELMORA_SOFT_EXTENDED selects the software format on x86 too, so that a
 // native test can compare the two builds.

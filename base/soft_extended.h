@@ -35,7 +35,7 @@
 // infinities, NaNs, non-canonical encodings, a result below the normal
 // range, far apart exponents in + and -) goes to the complete operation in
 // soft_extended.cpp, which handles every case and is what the fast paths
-// must agree with bit for bit (tests/engine/soft_extended_test.cpp checks
+// must agree with bit for bit (tests/base/soft_extended_test.cpp checks
 // both against the x87 unit).
 
 #include <bit>
@@ -44,7 +44,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/bit_cast.h"
+#include "base/bit_cast.h"
 
 namespace velmora {
 

@@ -1,12 +1,12 @@
-#include "engine/extended_math.h"
+#include "base/extended_math.h"
 
 #include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 
-#include "engine/bit_cast.h"
-#include "engine/double_double.h"
+#include "base/bit_cast.h"
+#include "base/double_double.h"
 
 namespace velmora {
 namespace {

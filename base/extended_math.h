@@ -16,7 +16,7 @@
 // nearest integer i of t and f = t - i (frndint, f2xm1, fscale), each
 // rounding in the same place.
 
-#include "engine/numerics.h"
+#include "base/numerics.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 // The software extended format against the x87 unit: every operation on many
 // random operands (fixed seed) and on the edge cases of rounding must give
 // the same bits as the hardware's long double.
-#include "engine/soft_extended.h"
+#include "base/soft_extended.h"
 
 #include <gtest/gtest.h>
 
