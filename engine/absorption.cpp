@@ -6,7 +6,7 @@
 #include "base/extended_math.h"
 #include "base/numerics.h"
 #include "engine/material_data.h"
-#include "engine/number_text.h"
+#include "text/number_text.h"
 
 namespace velmora {
 namespace {

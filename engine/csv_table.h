@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/csv_dialect.h"
 #include "engine/sweep_result.h"
+#include "text/csv_dialect.h"
 
 namespace velmora {
 

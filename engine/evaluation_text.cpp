@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/measurement_text.h"
-#include "engine/number_text.h"
 #include "engine/physical_constants.h"
-#include "engine/text_catalogue.h"
-#include "engine/text_pattern.h"
+#include "text/number_text.h"
+#include "text/text_catalogue.h"
+#include "text/text_pattern.h"
 
 namespace velmora {
 namespace {

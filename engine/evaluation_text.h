@@ -15,11 +15,11 @@
 #include "engine/attenuation_law.h"
 #include "engine/evaluation_kind.h"
 #include "engine/fit_outcome.h"
-#include "engine/language.h"
 #include "engine/lattice_spacing.h"
 #include "engine/moseley.h"
 #include "engine/planck_constant.h"
 #include "engine/scan_settings.h"
+#include "text/language.h"
 
 namespace velmora {
 

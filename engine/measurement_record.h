@@ -43,8 +43,8 @@
 
 #include "base/result.h"
 #include "engine/counting_model.h"
-#include "engine/csv_dialect.h"
 #include "engine/scan_settings.h"
+#include "text/csv_dialect.h"
 
 namespace velmora {
 

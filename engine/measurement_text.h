@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/language.h"
+#include "text/language.h"
 
 namespace velmora {
 

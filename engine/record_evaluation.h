@@ -37,12 +37,12 @@
 #include "base/result.h"
 #include "engine/attenuation_law.h"
 #include "engine/evaluation_kind.h"
-#include "engine/language.h"
 #include "engine/lattice_spacing.h"
 #include "engine/measured_rows.h"
 #include "engine/moseley.h"
 #include "engine/planck_constant.h"
 #include "engine/scan_rows.h"
+#include "text/language.h"
 
 namespace velmora {
 

@@ -5,8 +5,8 @@
 
 #include "engine/scan_state_settings.h"
 #include "engine/state_text.h"
-#include "engine/text_catalogue.h"
-#include "engine/text_pattern.h"
+#include "text/text_catalogue.h"
+#include "text/text_pattern.h"
 
 namespace velmora {
 namespace {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/csv_dialect.h"
 #include "engine/scan_texts.h"
 #include "engine/spectrum.h"
+#include "text/csv_dialect.h"
 
 namespace velmora {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "engine/text_catalogue.h"
-#include "engine/text_pattern.h"
+#include "text/text_catalogue.h"
+#include "text/text_pattern.h"
 
 namespace velmora::texts {
 namespace {

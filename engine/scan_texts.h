@@ -5,13 +5,13 @@
 // (German so far: the reader has no language yet; the catalogue holds the
 // English). The patterns in scan_texts.cpp are the catalogue's German
 // msgids with numbered places ({0}, {1}, ...) for the values
-// (engine/text_catalogue.h). The values come formatted (numbers with the
+// (text/text_catalogue.h). The values come formatted (numbers with the
 // language's decimal separator and their unit).
 
 #include <string>
 #include <string_view>
 
-#include "engine/language.h"
+#include "text/language.h"
 
 namespace velmora::texts {
 

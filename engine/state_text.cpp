@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/csv_dialect.h"
-#include "engine/language_choice.h"
-#include "engine/text_catalogue.h"
-#include "engine/text_pattern.h"
+#include "text/csv_dialect.h"
+#include "text/language_choice.h"
+#include "text/text_catalogue.h"
+#include "text/text_pattern.h"
 
 namespace velmora {
 namespace {
@@ -532,7 +532,7 @@ void PrintScan(const StateSettings& settings, std::string& text) {
 // --- The view's settings ---
 
 // How the view shows the state, not the state itself: the language of its
-// texts (engine/language_choice.h), printed where it was given, and the
+// texts (text/language_choice.h), printed where it was given, and the
 // contrast of its colours (engine/contrast.h), printed where it is high.
 struct ViewSetting {
   std::string_view name;

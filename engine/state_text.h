@@ -51,8 +51,8 @@
 #include "engine/contrast.h"
 #include "engine/control_settings.h"
 #include "engine/control_state.h"
-#include "engine/language.h"
 #include "engine/scan_state_settings.h"
+#include "text/language.h"
 
 namespace velmora {
 

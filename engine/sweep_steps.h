@@ -9,8 +9,8 @@
 #include "base/numerics.h"
 #include "engine/absorption.h"
 #include "engine/anode_table.h"
-#include "engine/number_text.h"
 #include "engine/sweep_result.h"
+#include "text/number_text.h"
 
 namespace velmora::detail {
 

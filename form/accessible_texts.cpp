@@ -7,11 +7,11 @@
 #include "engine/anode_table.h"
 #include "engine/bragg_relation.h"
 #include "engine/material_data.h"
-#include "engine/number_text.h"
 #include "form/bindings.h"
 #include "form/form.h"
 #include "form/layout.h"
 #include "render/diagram_bitmap.h"
+#include "text/number_text.h"
 
 namespace velmora::form {
 namespace {

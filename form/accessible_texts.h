@@ -5,15 +5,15 @@
 // and the line a screen reader announces when the readout changes under the
 // keyboard cursor. The desktop window gives them to Qt's accessibility, the
 // page to ARIA (through the layout JSON and the module); the texts stand
-// here once, German as the catalogue's msgids (engine/text_catalogue.h),
+// here once, German as the catalogue's msgids (text/text_catalogue.h),
 // and come in the language asked for.
 
 #include <string>
 #include <string_view>
 
-#include "engine/language.h"
-#include "engine/text_catalogue.h"
 #include "form/controls.h"
+#include "text/language.h"
+#include "text/text_catalogue.h"
 
 namespace velmora::form {
 

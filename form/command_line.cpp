@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "engine/control_options.h"
-#include "engine/language_choice.h"
-#include "engine/text_catalogue.h"
-#include "engine/text_pattern.h"
+#include "text/language_choice.h"
+#include "text/text_catalogue.h"
+#include "text/text_pattern.h"
 
 namespace velmora::form {
 namespace {

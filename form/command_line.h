@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "engine/contrast.h"
-#include "engine/language.h"
 #include "engine/state_text.h"
+#include "text/language.h"
 
 namespace velmora::form {
 
@@ -31,7 +31,7 @@ struct DesktopStart {
   StateSettings settings;  // the start state where `problem` is set
   std::string problem;     // one line; empty where all was understood
   // The language --lang chose (the last one given), none where the
-  // environment chooses (engine/language_choice.h).
+  // environment chooses (text/language_choice.h).
   std::optional<Language> language;
   // The contrast --contrast chose (the last one given), none where the
   // state's contrast= holds (StateSettings::contrast).

@@ -18,7 +18,7 @@
 #include "engine/contrast.h"
 #include "engine/control_state.h"
 #include "engine/state_text.h"
-#include "engine/text_catalogue.h"
+#include "text/text_catalogue.h"
 
 namespace velmora::form {
 

@@ -2,7 +2,7 @@
 
 #include "base/diagram_geometry.h"
 #include "base/numerics.h"
-#include "engine/number_text.h"
+#include "text/number_text.h"
 
 namespace velmora {
 namespace {

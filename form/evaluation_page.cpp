@@ -4,11 +4,11 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/csv_dialect.h"
 #include "engine/scan_rows.h"
 #include "form/evaluation_texts.h"
 #include "form/station_chart.h"
 #include "form/station_texts.h"
+#include "text/csv_dialect.h"
 
 namespace velmora::form {
 namespace {

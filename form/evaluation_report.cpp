@@ -2,9 +2,9 @@
 
 #include <cassert>
 
-#include "engine/csv_dialect.h"
 #include "engine/measurement_record.h"
 #include "form/evaluation_texts.h"
+#include "text/csv_dialect.h"
 
 namespace velmora::form {
 namespace {

@@ -3,7 +3,7 @@
 // (the table's lines, a blank line and the result lines, as
 // `velmora-export --evaluate` prints them) and as a CSV file with the
 // conventions of the measurement record in the evaluation's language
-// (engine/csv_dialect.h; German: semicolons, decimal commas, the byte-order
+// (text/csv_dialect.h; German: semicolons, decimal commas, the byte-order
 // mark; a field holding the separator quoted): the evaluation's name,
 // the table with the ranges, values and sigmas as numbers that read back
 // exactly, the result lines, and the settings of each scan it used as its

@@ -4,14 +4,14 @@
 // (engine/evaluation_text.h): the evaluations' names, the charts' titles,
 // the table's headings, the messages and the report file's fields, in the
 // language asked for. The German texts are the catalogue's msgids
-// (engine/text_catalogue.h); the patterns carry numbered places ({0}, {1},
+// (text/text_catalogue.h); the patterns carry numbered places ({0}, {1},
 // ...) for values that arrive formatted.
 
 #include <string>
 #include <string_view>
 
 #include "engine/evaluation_kind.h"
-#include "engine/language.h"
+#include "text/language.h"
 
 namespace velmora::form::texts {
 

@@ -3,8 +3,8 @@
 // window or the web page. A view draws the controls as the behaviour's state
 // says and forwards the user's input to it; it holds no rule of its own.
 
-#include "engine/language.h"
 #include "form/controls.h"
+#include "text/language.h"
 
 namespace velmora::form {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "engine/control_state.h"
-#include "engine/text_catalogue.h"
 #include "form/controls.h"
+#include "text/text_catalogue.h"
 
 namespace velmora::form {
 

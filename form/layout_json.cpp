@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text_catalogue.h"
 #include "form/accessible_texts.h"
 #include "form/bindings.h"
 #include "form/focus_order.h"
@@ -12,6 +11,7 @@
 #include "form/layout.h"
 #include "form/palette.h"
 #include "render/scan_marks.h"
+#include "text/text_catalogue.h"
 
 namespace velmora::form {
 namespace {

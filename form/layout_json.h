@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/contrast.h"
-#include "engine/language.h"
 #include "form/layout.h"
+#include "text/language.h"
 
 namespace velmora::form {
 

@@ -4,10 +4,10 @@
 #include <cassert>
 #include <string_view>
 
-#include "engine/csv_dialect.h"
 #include "engine/csv_table.h"
 #include "engine/state_text.h"
 #include "form/bindings.h"
+#include "text/csv_dialect.h"
 
 namespace velmora {
 namespace {

@@ -3,7 +3,7 @@
 // what the diagram's "Messwerte speichern …" writes (German), and
 // velmora-export with --csv-format (its plain table, without --csv-format,
 // is engine/csv_table.h's). Laid out in the language's dialect
-// (engine/csv_dialect.h): UTF-8 with a byte-order mark (so that spreadsheet
+// (text/csv_dialect.h): UTF-8 with a byte-order mark (so that spreadsheet
 // programs read "Molybdän" right), German with semicolons and decimal
 // commas, English with commas and points. Like every record Velmora writes for a spreadsheet, such a file
 // starts with a line that names its kind and version, then one line per
@@ -22,8 +22,8 @@
 #include <string>
 
 #include "engine/control_state.h"
-#include "engine/language.h"
 #include "engine/sweep_result.h"
+#include "text/language.h"
 
 namespace velmora {
 

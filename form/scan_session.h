@@ -19,10 +19,10 @@
 
 #include "base/result.h"
 #include "engine/counting_model.h"
-#include "engine/language.h"
 #include "engine/measured_rows.h"
 #include "engine/measurement_record.h"
 #include "render/scan_marks.h"
+#include "text/language.h"
 
 namespace velmora::form {
 

@@ -5,12 +5,12 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/csv_dialect.h"
 #include "engine/poisson_sampler.h"
 #include "engine/state_text.h"
 #include "form/bindings.h"
 #include "form/station_chart.h"
 #include "form/station_texts.h"
+#include "text/csv_dialect.h"
 
 namespace velmora::form {
 namespace {

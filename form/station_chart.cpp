@@ -4,9 +4,9 @@
 
 #include "base/diagram_geometry.h"
 #include "engine/counting_model.h"
-#include "engine/csv_dialect.h"
 #include "engine/state_text.h"
 #include "form/station_texts.h"
+#include "text/csv_dialect.h"
 
 namespace velmora::form {
 namespace {

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/csv_dialect.h"
 #include "form/evaluation_chart.h"
 #include "form/evaluation_report.h"
 #include "form/evaluation_texts.h"
 #include "form/station.h"
 #include "form/station_chart.h"
 #include "form/station_texts.h"
+#include "text/csv_dialect.h"
 
 namespace velmora::form {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "engine/csv_dialect.h"
-#include "engine/text_catalogue.h"
-#include "engine/text_pattern.h"
+#include "text/csv_dialect.h"
+#include "text/text_catalogue.h"
+#include "text/text_pattern.h"
 
 namespace velmora::form::texts {
 namespace {

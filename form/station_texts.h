@@ -3,15 +3,15 @@
 // table: units, the summary, the run's status, the messages, the list's
 // lines and details, the chart's titles, file names. The patterns in
 // station_texts.cpp are the catalogue's German msgids with numbered places
-// ({0}, {1}, ...) for the values (engine/text_catalogue.h); each text comes
+// ({0}, {1}, ...) for the values (text/text_catalogue.h); each text comes
 // in the language asked for. Values arrive formatted, with the decimal
 // separator of that language.
 
 #include <string>
 #include <string_view>
 
-#include "engine/language.h"
 #include "engine/scan_settings.h"
+#include "text/language.h"
 
 namespace velmora::form::texts {
 

@@ -3,8 +3,8 @@
 
 #include "base/diagram_geometry.h"
 #include "engine/control_state.h"
-#include "engine/language.h"
 #include "render/diagram_bitmap.h"
+#include "text/language.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/text_catalogue.h"
+#include "text/text_catalogue.h"
 
 namespace velmora {
 

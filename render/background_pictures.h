@@ -7,8 +7,8 @@
 // first use.
 
 #include "engine/control_state.h"
-#include "engine/language.h"
 #include "render/diagram_bitmap.h"
+#include "text/language.h"
 
 namespace velmora {
 

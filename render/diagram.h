@@ -2,9 +2,9 @@
 // Composing the diagram after a sweep.
 
 #include "engine/control_state.h"
-#include "engine/language.h"
 #include "engine/sweep_result.h"
 #include "render/diagram_bitmap.h"
+#include "text/language.h"
 
 namespace velmora {
 

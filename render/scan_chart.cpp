@@ -7,10 +7,10 @@
 #include <limits>
 
 #include "base/extended_math.h"
-#include "engine/csv_dialect.h"
 #include "render/antialiased_line.h"
 #include "render/chart_text.h"
 #include "render/scan_marks.h"
+#include "text/csv_dialect.h"
 
 namespace velmora {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/control_factory.h"
 
-#include "engine/text_catalogue.h"
+#include "text/text_catalogue.h"
 #include "ui/program_language.h"
 
 #include <cassert>

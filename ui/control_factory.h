@@ -24,7 +24,7 @@ void ShowColours(QWidget* control, const form::LayoutRow& row, Contrast contrast
 
 // The layout's values as Qt's.
 QString TextOf(std::string_view text);
-// A text of the catalogue (engine/text_catalogue.h) in the program's
+// A text of the catalogue (text/text_catalogue.h) in the program's
 // language (ui/program_language.h).
 QString Caption(std::string_view msgid);
 QRect BoundsOf(const form::Rect& r);

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   // Qt has set the C library's locale to the user's; its numbers stay in
-  // the C locale, so that the number texts (engine/number_text.h) and the
+  // the C locale, so that the number texts (text/number_text.h) and the
   // CSV files are written alike everywhere; the boxes get the decimal
   // separator of the program's language from the window.
   std::setlocale(LC_NUMERIC, "C");

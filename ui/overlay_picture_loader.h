@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "engine/language.h"
+#include "text/language.h"
 #include "ui/controls/picture.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/language_choice.h"
+#include "text/language_choice.h"
 
 namespace velmora {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // The language of the desktop program's texts and of its decimal
-// separator: the environment's (engine/language_choice.h) unless --lang
+// separator: the environment's (text/language_choice.h) unless --lang
 // chose another before the window was built.
 
-#include "engine/language.h"
+#include "text/language.h"
 
 namespace velmora {
 

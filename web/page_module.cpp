@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/language_choice.h"
 #include "engine/spectrum.h"
 #include "engine/state_text.h"
 #include "form/accessible_texts.h"
@@ -36,6 +35,7 @@
 #include "render/axis_background.h"
 #include "render/scan_chart.h"
 #include "render/scan_marks.h"
+#include "text/language_choice.h"
 #include "web/page_input.h"
 
 namespace {

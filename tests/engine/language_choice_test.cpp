@@ -2,12 +2,12 @@
 // it, from the browser's list of languages, from --lang and lang=; and the
 // catalogue's texts in that language.
 
-#include "engine/language_choice.h"
+#include "text/language_choice.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/state_text.h"
-#include "engine/text_catalogue.h"
+#include "text/text_catalogue.h"
 
 namespace velmora {
 namespace {

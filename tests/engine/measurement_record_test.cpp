@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "engine/csv_dialect.h"
 #include "tests/support/checked_scan.h"
+#include "text/csv_dialect.h"
 
 namespace velmora {
 namespace {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/counting_model.h"
-#include "engine/csv_dialect.h"
 #include "engine/measurement_record.h"
 #include "engine/record_evaluation.h"
 #include "form/evaluation_chart.h"
@@ -22,6 +21,7 @@
 #include "form/station.h"
 #include "tests/form/recording_station_view.h"
 #include "tests/form/recording_view.h"
+#include "text/csv_dialect.h"
 
 namespace velmora::form {
 namespace {

@@ -29,7 +29,6 @@
 #include "engine/lattice_spacing.h"
 #include "engine/measurement_record.h"
 #include "engine/moseley.h"
-#include "engine/number_text.h"
 #include "engine/onset_fit.h"
 #include "engine/peak_fit.h"
 #include "engine/planck_constant.h"
@@ -40,6 +39,7 @@
 #include "tests/robustness/state_space.h"
 #include "tests/support/evaluation_sample.h"
 #include "tests/support/scan_sample.h"
+#include "text/number_text.h"
 
 namespace velmora {
 namespace {

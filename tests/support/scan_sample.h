@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/control_state.h"
-#include "engine/csv_dialect.h"
 #include "engine/scan_settings.h"
+#include "text/csv_dialect.h"
 
 namespace velmora::test {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/diagram_geometry.h"
-#include "engine/text_catalogue.h"
 #include "render/axis_titles.h"
+#include "text/text_catalogue.h"
 #include "tools/background_pictures/fonts.h"
 #include "tools/background_pictures/text_fitting.h"
 

@@ -4,8 +4,8 @@
 // titles.
 
 #include "engine/control_state.h"
-#include "engine/language.h"
 #include "render/diagram_bitmap.h"
+#include "text/language.h"
 
 namespace velmora::pictures {
 

@@ -17,7 +17,7 @@
 
 #include "base/result.h"
 #include "engine/evaluation_kind.h"
-#include "engine/language.h"
+#include "text/language.h"
 
 namespace velmora {
 

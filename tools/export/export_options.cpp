@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/control_options.h"
-#include "engine/language_choice.h"
 #include "engine/spectrum.h"
+#include "text/language_choice.h"
 #include "tools/export/evaluate_command.h"
 #include "tools/export/export_scan.h"
 

@@ -12,8 +12,8 @@
 
 #include "base/result.h"
 #include "engine/control_state.h"
-#include "engine/language.h"
 #include "engine/scan_state_settings.h"
+#include "text/language.h"
 
 namespace velmora {
 

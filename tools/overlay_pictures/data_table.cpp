@@ -3,7 +3,7 @@
 #include "typesetter.h"
 
 #include "engine/material_data.h"
-#include "engine/text_catalogue.h"
+#include "text/text_catalogue.h"
 
 #include <QPainter>
 

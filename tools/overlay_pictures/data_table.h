@@ -1,8 +1,8 @@
 // The data table shown by the data overlay: 661 x 687 pixels.
 #pragma once
 
-#include "engine/language.h"
 #include "page_result.h"
+#include "text/language.h"
 
 namespace velmora::overlay {
 

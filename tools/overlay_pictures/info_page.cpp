@@ -5,7 +5,7 @@
 #include "formula.h"
 #include "typesetter.h"
 
-#include "engine/text_catalogue.h"
+#include "text/text_catalogue.h"
 
 #include <QPainter>
 
@@ -44,7 +44,7 @@ constexpr int kNoteIndent = 14;
 // space, | soft hyphen.
 enum class Kind { Paragraph, Formula, Heading, Note };
 
-// Each text is an entry of the catalogue (engine/text_catalogue.h): the
+// Each text is an entry of the catalogue (text/text_catalogue.h): the
 // German markup marked with Msg(), its translation in po/<language>.po,
 // looked up when the page is laid out in its language.
 struct Block {

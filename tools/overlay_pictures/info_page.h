@@ -1,8 +1,8 @@
 // The explanatory page shown by the info overlay: 965 x 700 pixels.
 #pragma once
 
-#include "engine/language.h"
 #include "page_result.h"
+#include "text/language.h"
 
 namespace velmora::overlay {
 

@@ -2,7 +2,7 @@
 """Turns a translation's PO file into the core's table of texts.
 
 Writes the entries as C++ initialisers {"msgid", "msgstr"}, sorted by the
-msgid's UTF-8 bytes for engine/text_catalogue.cpp's binary search; an entry
+msgid's UTF-8 bytes for text/text_catalogue.cpp's binary search; an entry
 with a context stands under its context, a byte 4 and its msgid, as in
 gettext's compiled catalogues. Entries
 marked fuzzy or without a translation are left out, as msgfmt leaves them

@@ -1665,7 +1665,7 @@
   }
 
   // The browser's languages, most wanted first, for the module to choose
-  // the page's language from (engine/language_choice.h).
+  // the page's language from (text/language_choice.h).
   function browserLanguages() {
     const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
     return list.join(',');

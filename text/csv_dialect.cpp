@@ -1,4 +1,4 @@
-#include "engine/csv_dialect.h"
+#include "text/csv_dialect.h"
 
 #include <locale.h>
 

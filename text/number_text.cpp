@@ -1,4 +1,4 @@
-#include "engine/number_text.h"
+#include "text/number_text.h"
 
 #include <cassert>
 #include <cstdio>

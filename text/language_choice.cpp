@@ -1,4 +1,4 @@
-#include "engine/language_choice.h"
+#include "text/language_choice.h"
 
 namespace velmora {
 namespace {

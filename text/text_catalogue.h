@@ -1,4 +1,10 @@
 #pragma once
+// The text room (text/): the catalogue of every text the user reads
+// (text_catalogue), the language shown and how it is chosen (language,
+// language_choice), the patterns that texts are filled in by
+// (text_pattern), numbers as each language writes them (number_text) and
+// the CSV files' dialect (csv_dialect). It uses base/ alone.
+//
 // Every text the user reads, looked up in one catalogue. The German wording
 // is the text's name (the msgid of the gettext files po/velmora.pot and
 // po/<language>.po), so the German program shows exactly what the code
@@ -13,7 +19,7 @@
 
 #include <string_view>
 
-#include "engine/language.h"
+#include "text/language.h"
 
 namespace velmora {
 

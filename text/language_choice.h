@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/language.h"
+#include "text/language.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 // for every kind of text: the evaluations' result lines, the line that says
 // why a state text or a scan was refused (German for the window and the
 // page, English for the export tool), and the files for a spreadsheet
-// (engine/csv_dialect.h).
+// (text/csv_dialect.h).
 
 namespace velmora {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/language.h"
+#include "text/language.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "engine/text_pattern.h"
+#include "text/text_pattern.h"
 
 #include <cassert>
 

@@ -1,4 +1,4 @@
-#include "engine/text_catalogue.h"
+#include "text/text_catalogue.h"
 
 #include <algorithm>
 #include <iterator>
