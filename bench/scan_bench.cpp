@@ -2,8 +2,8 @@
 // steps), as the station measures it, and its measurement record.
 #include <benchmark/benchmark.h>
 
-#include "engine/counting_model.h"
-#include "engine/measurement_record.h"
+#include "lab/counting_model.h"
+#include "lab/measurement_record.h"
 
 namespace velmora {
 namespace {

@@ -51,7 +51,7 @@ enum class ValueForm : std::uint8_t {
               // material (FoilStepDecimals): the slider's positions, or with
               // x10 ten times them
   ScanValue,  // a value of the quantity a counting scan steps (degrees, kV,
-              // mA or mm), on that quantity's grid (engine/scan_settings.h)
+              // mA or mm), on that quantity's grid (lab/scan_settings.h)
   Seed,       // a whole number from 0 to 2^32 - 1
 };
 

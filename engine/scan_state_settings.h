@@ -28,7 +28,7 @@
 #include <cstdint>
 
 #include "engine/control_settings.h"
-#include "engine/scan_settings.h"
+#include "lab/scan_settings.h"
 
 namespace velmora {
 

@@ -5,11 +5,11 @@
 
 #include "base/diagram_geometry.h"
 #include "engine/anode_table.h"
-#include "engine/bragg_relation.h"
 #include "engine/material_data.h"
 #include "form/bindings.h"
 #include "form/form.h"
 #include "form/layout.h"
+#include "lab/bragg_relation.h"
 #include "render/diagram_bitmap.h"
 #include "text/number_text.h"
 

@@ -5,11 +5,11 @@
 
 #include "base/extended_math.h"
 #include "base/numerics.h"
-#include "engine/bragg_relation.h"
-#include "engine/physical_constants.h"
-#include "engine/scan_extraction.h"
 #include "form/evaluation_texts.h"
 #include "form/station_texts.h"
+#include "lab/bragg_relation.h"
+#include "lab/physical_constants.h"
+#include "lab/scan_extraction.h"
 
 namespace velmora::form {
 namespace {

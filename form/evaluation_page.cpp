@@ -4,10 +4,10 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/scan_rows.h"
 #include "form/evaluation_texts.h"
 #include "form/station_chart.h"
 #include "form/station_texts.h"
+#include "lab/scan_rows.h"
 #include "text/csv_dialect.h"
 
 namespace velmora::form {

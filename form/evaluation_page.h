@@ -1,8 +1,8 @@
 #pragma once
 // The station's evaluation ("Auswertung"), without any window toolkit: the
-// evaluation chosen (engine/evaluation_kind.h), the session's scans it
+// evaluation chosen (lab/evaluation_kind.h), the session's scans it
 // takes, its table of points with their sigmas, its result lines and its
-// charts. The evaluation itself is the core's (engine/record_evaluation.h);
+// charts. The evaluation itself is the core's (lab/record_evaluation.h);
 // here is what the student does with it:
 //
 //  - choose the evaluation; the scans it takes are at first every suitable
@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "base/result.h"
-#include "engine/record_evaluation.h"
 #include "form/scan_session.h"
+#include "lab/record_evaluation.h"
 #include "render/scan_chart.h"
 
 namespace velmora::form {

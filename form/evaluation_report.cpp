@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "engine/measurement_record.h"
 #include "form/evaluation_texts.h"
+#include "lab/measurement_record.h"
 #include "text/csv_dialect.h"
 
 namespace velmora::form {

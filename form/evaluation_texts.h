@@ -1,7 +1,7 @@
 #pragma once
 // Every text of the station's evaluation ("Auswertung") that is not a
 // caption of the layout table or a line of the evaluation itself
-// (engine/evaluation_text.h): the evaluations' names, the charts' titles,
+// (lab/evaluation_text.h): the evaluations' names, the charts' titles,
 // the table's headings, the messages and the report file's fields, in the
 // language asked for. The German texts are the catalogue's msgids
 // (text/text_catalogue.h); the patterns carry numbered places ({0}, {1},
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/evaluation_kind.h"
+#include "lab/evaluation_kind.h"
 #include "text/language.h"
 
 namespace velmora::form::texts {

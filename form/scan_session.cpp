@@ -5,8 +5,8 @@
 #include <charconv>
 #include <optional>
 
-#include "engine/transmission_scan.h"
 #include "form/station_texts.h"
+#include "lab/transmission_scan.h"
 
 namespace velmora::form {
 namespace {

@@ -7,7 +7,7 @@
 // evaluation of measured scans (a window to come) reads it.
 //
 // The session keeps itself over a restart in its stored form: an index and
-// one measurement record (engine/measurement_record.h) per counting scan,
+// one measurement record (lab/measurement_record.h) per counting scan,
 // files a view keeps where it can (the desktop in the user's data folder,
 // the page in the browser's local storage). Transmissions are stored by the
 // numbers of their two scans and derived again; deleting a scan deletes the
@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "base/result.h"
-#include "engine/counting_model.h"
-#include "engine/measured_rows.h"
-#include "engine/measurement_record.h"
+#include "lab/counting_model.h"
+#include "lab/measured_rows.h"
+#include "lab/measurement_record.h"
 #include "render/scan_marks.h"
 #include "text/language.h"
 
@@ -38,7 +38,7 @@ struct SessionScan {
   // The record file it was opened from; empty for a scan measured here.
   std::string fileName;
   // A transmission T = R_filter / R_open of two counting scans of the same
-  // steps (engine/transmission_scan.h), with the model's T.
+  // steps (lab/transmission_scan.h), with the model's T.
   bool derived = false;
   int filteredNumber = 0;
   int openNumber = 0;

@@ -27,7 +27,7 @@ ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expec
 // The point of a counting scan's row on the main diagram's angle axis: the
 // column of its Bragg angle as the angle sweep maps it (kOriginColumn +
 // round(20 x angle)) and the row 490 - round(R / C) of its rate R = N / dt
-// with the counter's calibration C (engine/counting_model.h), rounded half
+// with the counter's calibration C (lab/counting_model.h), rounded half
 // to even in whole numbers, so that the marks scatter about the curve that
 // the same tube current draws.
 ScanMark MarkOf(const Scan& scan, int row, std::int64_t counts, int slot);

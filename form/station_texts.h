@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scan_settings.h"
+#include "lab/scan_settings.h"
 #include "text/language.h"
 
 namespace velmora::form::texts {

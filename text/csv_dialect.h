@@ -1,7 +1,7 @@
 #pragma once
 // Numbers and fields of every CSV file Velmora writes or reads: the
 // diagram's numbers (engine/csv_table.h, form/numbers_csv.h) and the
-// measurement record (engine/measurement_record.h). A file for a spreadsheet
+// measurement record (lab/measurement_record.h). A file for a spreadsheet
 // is laid out in the user's language: German spreadsheets split at
 // semicolons and read decimal commas, English ones split at commas and read
 // decimal points; such a file starts with the UTF-8 byte-order mark. The

@@ -29,14 +29,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/counting_model.h"
-#include "engine/evaluation_kind.h"
 #include "engine/spectrum.h"
 #include "engine/state_text.h"
 #include "form/evaluation_chart.h"
 #include "form/evaluation_page.h"
 #include "form/scan_session.h"
 #include "form/station_chart.h"
+#include "lab/counting_model.h"
+#include "lab/evaluation_kind.h"
 #include "render/diagram.h"
 #include "render/png_writer.h"
 

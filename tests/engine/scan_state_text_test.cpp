@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/control_options.h"
-#include "engine/scan_settings.h"
 #include "engine/state_text.h"
+#include "lab/scan_settings.h"
 
 namespace velmora {
 namespace scan_state_text_test {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/counting_model.h"
-#include "engine/measurement_record.h"
+#include "lab/counting_model.h"
+#include "lab/measurement_record.h"
 #include "tools/export/export_run.h"
 
 namespace fs = std::filesystem;

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/counting_model.h"
-#include "engine/measurement_record.h"
-#include "engine/scan_settings.h"
 #include "engine/spectrum.h"
 #include "engine/state_text.h"
 #include "form/numbers_csv.h"
+#include "lab/counting_model.h"
+#include "lab/measurement_record.h"
+#include "lab/scan_settings.h"
 #include "render/diagram.h"
 #include "render/png_reader.h"
 #include "tests/support/named_states.h"

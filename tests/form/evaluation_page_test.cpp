@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/counting_model.h"
-#include "engine/measurement_record.h"
-#include "engine/record_evaluation.h"
 #include "form/evaluation_chart.h"
 #include "form/evaluation_report.h"
 #include "form/scan_session.h"
 #include "form/station.h"
+#include "lab/counting_model.h"
+#include "lab/measurement_record.h"
+#include "lab/record_evaluation.h"
 #include "tests/form/recording_station_view.h"
 #include "tests/form/recording_view.h"
 #include "text/csv_dialect.h"

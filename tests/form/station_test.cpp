@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/counting_model.h"
-#include "engine/measurement_record.h"
 #include "engine/spectrum.h"
 #include "engine/state_text.h"
 #include "form/station.h"
 #include "form/station_chart.h"
+#include "lab/counting_model.h"
+#include "lab/measurement_record.h"
 #include "render/diagram.h"
 #include "tests/form/recording_station_view.h"
 #include "tests/form/recording_view.h"

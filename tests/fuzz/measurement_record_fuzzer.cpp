@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/measurement_record.h"
-#include "engine/record_evaluation.h"
+#include "lab/measurement_record.h"
+#include "lab/record_evaluation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using velmora::ReadMeasurementRecord;

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scan_settings.h"
 #include "engine/spectrum.h"
 #include "engine/state_text.h"
+#include "lab/scan_settings.h"
 
 namespace {
 

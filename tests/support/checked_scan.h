@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scan_settings.h"
+#include "lab/scan_settings.h"
 
 namespace velmora::test {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/counting_model.h"
-#include "engine/measurement_record.h"
-#include "engine/record_evaluation.h"
+#include "lab/counting_model.h"
+#include "lab/measurement_record.h"
+#include "lab/record_evaluation.h"
 #include "tests/support/scan_sample.h"
 
 namespace velmora::test {

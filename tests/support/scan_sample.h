@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/control_state.h"
-#include "engine/scan_settings.h"
+#include "lab/scan_settings.h"
 #include "text/csv_dialect.h"
 
 namespace velmora::test {

@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import po_file  # noqa: E402
 
 # The folders whose code shows texts to the user.
-SOURCE_FOLDERS = ["base", "text", "engine", "form", "render", "ui", "web", "tools/export", "tools/overlay_pictures"]
+SOURCE_FOLDERS = ["base", "text", "engine", "lab", "form", "render", "ui", "web", "tools/export", "tools/overlay_pictures"]
 SOURCE_ENDINGS = (".cpp", ".h", ".js", ".html")
 
 # Words of German sentences that English texts do not use.
@@ -43,7 +43,7 @@ ALLOWED = [
     # File formats: the German dialect of the CSV files and measurement
     # records is read back by its headings, which must not change with the
     # program's language (text/csv_dialect.h chooses the dialect).
-    ("engine/measurement_record.cpp", "", "the German measurement record's headings, a file format read back"),
+    ("lab/measurement_record.cpp", "", "the German measurement record's headings, a file format read back"),
     ("form/numbers_csv.cpp", "", "the German CSV's headings, a file format for spreadsheets"),
     ("form/scan_session.cpp", "Messung", "the station's stored session index, a file format read back"),
     ("engine/control_settings.h", "", "germanLabel: the German CSV's setting labels, a file format"),

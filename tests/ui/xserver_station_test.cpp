@@ -20,11 +20,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/counting_model.h"
-#include "engine/measurement_record.h"
 #include "engine/spectrum.h"
 #include "form/station_chart.h"
 #include "form_recorder.h"
+#include "lab/counting_model.h"
+#include "lab/measurement_record.h"
 #include "render/diagram.h"
 #include "ui/bitmap_image.h"
 #include "ui/controls/colour.h"

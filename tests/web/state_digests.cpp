@@ -35,12 +35,12 @@
 #include <vector>
 
 #include "base/bit_cast.h"
-#include "engine/counting_model.h"
 #include "engine/csv_table.h"
-#include "engine/measurement_record.h"
 #include "engine/spectrum.h"
 #include "form/scan_session.h"
 #include "form/station_chart.h"
+#include "lab/counting_model.h"
+#include "lab/measurement_record.h"
 #include "render/axis_background.h"
 #include "render/diagram.h"
 #include "tests/robustness/state_space.h"

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/evaluation_text.h"
-#include "engine/measurement_record.h"
-#include "engine/record_evaluation.h"
+#include "lab/evaluation_text.h"
+#include "lab/measurement_record.h"
+#include "lab/record_evaluation.h"
 #include "tools/export/export_options.h"
 #include "tools/export/export_run.h"
 

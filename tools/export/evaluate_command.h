@@ -1,6 +1,6 @@
 #pragma once
 // velmora-export --evaluate: the evaluations of measurement records from
-// the command line (engine/record_evaluation.h),
+// the command line (lab/record_evaluation.h),
 //   velmora-export --evaluate duane-hunt|isochromat|moseley-lines|
 //                  moseley-edges|lattice|absorption [--csv-format de|en]
 //                  RECORD.csv ...
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "base/result.h"
-#include "engine/evaluation_kind.h"
+#include "lab/evaluation_kind.h"
 #include "text/language.h"
 
 namespace velmora {

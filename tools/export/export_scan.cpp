@@ -4,10 +4,10 @@
 #include <ctime>
 #include <random>
 
-#include "engine/counting_model.h"
-#include "engine/measurement_record.h"
 #include "engine/scan_options.h"
-#include "engine/scan_settings.h"
+#include "lab/counting_model.h"
+#include "lab/measurement_record.h"
+#include "lab/scan_settings.h"
 
 namespace velmora {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // velmora-export measures: a counting scan given by --scan and its options
 // (engine/scan_options.h) or by a scan in --state, measured as the core's
-// counter model counts (engine/counting_model.h) and written as the
-// measurement record (engine/measurement_record.h) to --csv:
+// counter model counts (lab/counting_model.h) and written as the
+// measurement record (lab/measurement_record.h) to --csv:
 //   velmora-export --scan angle:3:22:0.2 --gate 5 --seed 1 --csv-format de --csv messung.csv
 // The record is German or English as --csv-format says, English without
 // it. Its date is --date's text, so that files can be made again byte for
