@@ -1,4 +1,12 @@
 #pragma once
+// The engine room (engine/): the spectrum physics and its data. Each
+// anode's, foil's and crystal's data once (material_data.h); the controls'
+// values, ranges and start values (control_values.h, control_settings.h,
+// control_state.h); the absorption models, the spectrum at one Bragg angle
+// (angle_spectrum), the angle and energy sweeps (this file) and their
+// result (sweep_result.h, sweep_steps.h); the diagram's table of numbers
+// (csv_table). It uses base/ and text/.
+//
 // The two sweeps of the spectrum engine. Each takes a snapshot of the
 // controls and returns the three curves of the diagram as pixel points, with
 // the values behind them and the texts of the voltage and thickness boxes.

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/control_options.h"
+#include "settings/control_options.h"
 #include "text/language_choice.h"
 #include "text/text_catalogue.h"
 #include "text/text_pattern.h"

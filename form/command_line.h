@@ -2,7 +2,7 @@
 // The desktop program's command line:
 //   velmora [--state TEXT] [--anode Cu] [--voltage 30] ... [LINK]
 // with the options of velmora-export that set controls (shared with it,
-// engine/control_options.h), and a link or a file name whose fragment, the
+// settings/control_options.h), and a link or a file name whose fragment, the
 // text after "#", is a state text, as the page keeps it in its address:
 //   velmora 'https://schule.example/velmora.html#anode=Cu&voltage=30'
 // so that a teacher can paste the class page's link into a terminal or a
@@ -21,8 +21,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/contrast.h"
-#include "engine/state_text.h"
+#include "settings/contrast.h"
+#include "settings/state_text.h"
 #include "text/language.h"
 
 namespace velmora::form {

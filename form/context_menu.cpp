@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/state_text.h"
+#include "settings/state_text.h"
 
 namespace velmora::form {
 namespace {

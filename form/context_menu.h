@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/contrast.h"
 #include "engine/control_state.h"
-#include "engine/state_text.h"
+#include "settings/contrast.h"
+#include "settings/state_text.h"
 #include "text/text_catalogue.h"
 
 namespace velmora::form {
@@ -30,7 +30,7 @@ enum class MenuCommand : std::uint8_t {
   ShowQrCode,   // the page's address as a QR code, large, for a projector
   OpenStation,  // the measuring station's window (form/station.h)
   // Switches the window between its normal look and the high-contrast one
-  // (engine/contrast.h, form/palette.h); shown with a check mark while on.
+  // (settings/contrast.h, form/palette.h); shown with a check mark while on.
   HighContrast,
 };
 

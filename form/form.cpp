@@ -5,12 +5,12 @@
 
 #include "base/diagram_geometry.h"
 #include "engine/spectrum.h"
-#include "engine/state_text.h"
 #include "form/bindings.h"
 #include "form/cursor_readout.h"
 #include "form/key_map.h"
 #include "render/axis_background.h"
 #include "render/diagram.h"
+#include "settings/state_text.h"
 
 namespace velmora::form {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/contrast.h"
 #include "form/layout.h"
+#include "settings/contrast.h"
 #include "text/language.h"
 
 namespace velmora::form {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/csv_table.h"
-#include "engine/state_text.h"
 #include "form/bindings.h"
+#include "settings/state_text.h"
 #include "text/csv_dialect.h"
 
 namespace velmora {

@@ -1,5 +1,5 @@
 #pragma once
-// The colours of the window in each contrast (engine/contrast.h): in the
+// The colours of the window in each contrast (settings/contrast.h): in the
 // normal look the layout's own, in the high-contrast look each surface and
 // text of the layout moved to black, white or a deep blue, so that every
 // text stands at least 4.5:1 against its ground (WCAG 2's contrast ratio)
@@ -9,8 +9,8 @@
 
 #include <array>
 
-#include "engine/contrast.h"
 #include "form/layout.h"
+#include "settings/contrast.h"
 
 namespace velmora::form {
 

@@ -5,11 +5,11 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/state_text.h"
 #include "form/bindings.h"
 #include "form/station_chart.h"
 #include "form/station_texts.h"
 #include "lab/poisson_sampler.h"
+#include "settings/state_text.h"
 #include "text/csv_dialect.h"
 
 namespace velmora::form {

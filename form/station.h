@@ -31,13 +31,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/scan_state_settings.h"
 #include "form/control_value.h"
 #include "form/evaluation_page.h"
 #include "form/form.h"
 #include "form/layout.h"
 #include "form/scan_session.h"
 #include "render/rgb_image.h"
+#include "settings/scan_state_settings.h"
 
 namespace velmora::form {
 

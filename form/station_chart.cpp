@@ -3,9 +3,9 @@
 #include <cassert>
 
 #include "base/diagram_geometry.h"
-#include "engine/state_text.h"
 #include "form/station_texts.h"
 #include "lab/counting_model.h"
+#include "settings/state_text.h"
 #include "text/csv_dialect.h"
 
 namespace velmora::form {

@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <string_view>
 
-#include "engine/contrast.h"
 #include "form/layout.h"
+#include "settings/contrast.h"
 #include "ui/controls/font_spec.h"
 
 namespace velmora {

@@ -12,11 +12,11 @@
 #include <array>
 #include <memory>
 
-#include "engine/contrast.h"
 #include "engine/control_state.h"
 #include "form/context_menu.h"
 #include "form/form.h"
 #include "render/diagram_bitmap.h"
+#include "settings/contrast.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/label.h"
@@ -85,7 +85,7 @@ class TForm1 : public QWidget, private form::FormView {
   // Carries out a command of the menu.
   void RunMenuCommand(form::MenuCommand command);
 
-  // The look of the window's surfaces and texts (engine/contrast.h,
+  // The look of the window's surfaces and texts (settings/contrast.h,
   // form/palette.h); the diagram is drawn the same in both. The window
   // starts in the normal look.
   void SetContrast(Contrast contrast);

@@ -15,9 +15,9 @@
 #include <QWidget>
 #include <vector>
 
-#include "engine/contrast.h"
 #include "form/context_menu.h"
 #include "form/station.h"
+#include "settings/contrast.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/label.h"

@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "engine/spectrum.h"
-#include "engine/state_text.h"
 #include "form/accessible_texts.h"
 #include "form/context_menu.h"
 #include "form/form.h"
@@ -35,6 +34,7 @@
 #include "render/axis_background.h"
 #include "render/scan_chart.h"
 #include "render/scan_marks.h"
+#include "settings/state_text.h"
 #include "text/language_choice.h"
 #include "web/page_input.h"
 
@@ -116,7 +116,7 @@ class PageStationView : public velmora::form::StationView {
 velmora::Language pageLanguage = velmora::Language::German;
 velmora::Language browserLanguage = velmora::Language::German;
 bool languageChanged = false;
-// The look of the page's window (engine/contrast.h): the last state text's
+// The look of the page's window (settings/contrast.h): the last state text's
 // contrast=, or the menu's choice.
 velmora::Contrast pageContrast = velmora::Contrast::Normal;
 std::unique_ptr<PageView> view;

@@ -30,7 +30,6 @@
 #include <vector>
 
 #include "engine/spectrum.h"
-#include "engine/state_text.h"
 #include "form/evaluation_chart.h"
 #include "form/evaluation_page.h"
 #include "form/scan_session.h"
@@ -39,6 +38,7 @@
 #include "lab/evaluation_kind.h"
 #include "render/diagram.h"
 #include "render/png_writer.h"
+#include "settings/state_text.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "engine/spectrum.h"
-#include "engine/state_text.h"
 #include "form/numbers_csv.h"
 #include "lab/counting_model.h"
 #include "lab/measurement_record.h"
 #include "lab/scan_settings.h"
 #include "render/diagram.h"
 #include "render/png_reader.h"
+#include "settings/state_text.h"
 #include "tests/support/named_states.h"
 
 namespace fs = std::filesystem;

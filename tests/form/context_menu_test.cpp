@@ -12,8 +12,8 @@
 
 #include "engine/csv_table.h"
 #include "engine/spectrum.h"
-#include "engine/state_text.h"
 #include "form/numbers_csv.h"
+#include "settings/state_text.h"
 
 namespace velmora::form {
 namespace {

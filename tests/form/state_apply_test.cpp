@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/state_text.h"
 #include "form/bindings.h"
 #include "form/form.h"
 #include "render/axis_background.h"
+#include "settings/state_text.h"
 #include "tests/form/recording_view.h"
 
 namespace velmora::form {

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/spectrum.h"
-#include "engine/state_text.h"
 #include "form/station.h"
 #include "form/station_chart.h"
 #include "lab/counting_model.h"
 #include "lab/measurement_record.h"
 #include "render/diagram.h"
+#include "settings/state_text.h"
 #include "tests/form/recording_station_view.h"
 #include "tests/form/recording_view.h"
 

@@ -3,7 +3,7 @@
 # with "// clang-format off" and "// clang-format on").
 #
 #   cmake -DCLANG_FORMAT=<clang-format-14> -DROOT=<source tree> -P format_check.cmake
-set(folders base text engine lab render form ui web tools tests bench)
+set(folders base text engine lab settings render form ui web tools tests bench)
 set(sources "")
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE found "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/spectrum.h"
-#include "engine/state_text.h"
 #include "lab/scan_settings.h"
+#include "settings/state_text.h"
 
 namespace {
 

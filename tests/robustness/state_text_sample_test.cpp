@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/spectrum.h"
-#include "engine/state_text.h"
 #include "form/form.h"
+#include "settings/state_text.h"
 #include "tests/form/recording_view.h"
 #include "tests/robustness/state_space.h"
 

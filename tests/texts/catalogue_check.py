@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import po_file  # noqa: E402
 
 # The folders whose code shows texts to the user.
-SOURCE_FOLDERS = ["base", "text", "engine", "lab", "form", "render", "ui", "web", "tools/export", "tools/overlay_pictures"]
+SOURCE_FOLDERS = ["base", "text", "engine", "lab", "settings", "form", "render", "ui", "web", "tools/export", "tools/overlay_pictures"]
 SOURCE_ENDINGS = (".cpp", ".h", ".js", ".html")
 
 # Words of German sentences that English texts do not use.
@@ -47,7 +47,7 @@ ALLOWED = [
     ("form/numbers_csv.cpp", "", "the German CSV's headings, a file format for spreadsheets"),
     ("form/scan_session.cpp", "Messung", "the station's stored session index, a file format read back"),
     ("engine/control_settings.h", "", "germanLabel: the German CSV's setting labels, a file format"),
-    ("engine/scan_state_settings.h", "", "germanLabel: the German record's setting labels, a file format"),
+    ("settings/scan_state_settings.h", "", "germanLabel: the German record's setting labels, a file format"),
     # What screen readers read beyond the captions: the lines' symbols.
     ("form/accessible_texts.cpp", "K", "the lines' symbols in the diagram's text alternative, alike in every language"),
     # The German words' permitted breaks (| marks each), which the info

@@ -12,10 +12,10 @@
 #include <variant>
 #include <vector>
 
-#include "engine/state_text.h"
 #include "form/bindings.h"
 #include "form/command_line.h"
 #include "form_recorder.h"
+#include "settings/state_text.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 #include "ui_test_support.h"

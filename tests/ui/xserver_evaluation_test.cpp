@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/state_text.h"
 #include "form/evaluation_chart.h"
 #include "form/evaluation_page.h"
 #include "form_recorder.h"
 #include "lab/counting_model.h"
 #include "lab/evaluation_kind.h"
 #include "lab/measurement_record.h"
+#include "settings/state_text.h"
 #include "ui/main_window.h"
 #include "ui/station_window.h"
 #include "ui_test_support.h"

@@ -19,10 +19,10 @@
 #include <string>
 
 #include "engine/spectrum.h"
-#include "engine/state_text.h"
 #include "form/numbers_csv.h"
 #include "form_recorder.h"
 #include "render/diagram.h"
+#include "settings/state_text.h"
 #include "ui/bitmap_image.h"
 #include "ui/main_window.h"
 #include "ui/program_language.h"

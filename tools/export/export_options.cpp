@@ -3,8 +3,8 @@
 #include <set>
 #include <string_view>
 
-#include "engine/control_options.h"
 #include "engine/spectrum.h"
+#include "settings/control_options.h"
 #include "text/language_choice.h"
 #include "tools/export/evaluate_command.h"
 #include "tools/export/export_scan.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Command line of velmora-export: the options that set controls (shared
-// with velmora, engine/control_options.h), whose defaults are the window's
+// with velmora, settings/control_options.h), whose defaults are the window's
 // start state, and where the numbers and the picture go; or a counting scan
-// (engine/scan_options.h, tools/export/export_scan.h) to measure, and where
+// (settings/scan_options.h, tools/export/export_scan.h) to measure, and where
 // its measurement record goes.
 
 #include <optional>
@@ -12,7 +12,7 @@
 
 #include "base/result.h"
 #include "engine/control_state.h"
-#include "engine/scan_state_settings.h"
+#include "settings/scan_state_settings.h"
 #include "text/language.h"
 
 namespace velmora {

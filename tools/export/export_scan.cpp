@@ -4,10 +4,10 @@
 #include <ctime>
 #include <random>
 
-#include "engine/scan_options.h"
 #include "lab/counting_model.h"
 #include "lab/measurement_record.h"
 #include "lab/scan_settings.h"
+#include "settings/scan_options.h"
 
 namespace velmora {
 namespace {

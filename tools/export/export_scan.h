@@ -1,6 +1,6 @@
 #pragma once
 // velmora-export measures: a counting scan given by --scan and its options
-// (engine/scan_options.h) or by a scan in --state, measured as the core's
+// (settings/scan_options.h) or by a scan in --state, measured as the core's
 // counter model counts (lab/counting_model.h) and written as the
 // measurement record (lab/measurement_record.h) to --csv:
 //   velmora-export --scan angle:3:22:0.2 --gate 5 --seed 1 --csv-format de --csv messung.csv
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "base/result.h"
-#include "engine/control_options.h"
+#include "settings/control_options.h"
 #include "tools/export/export_options.h"
 
 namespace velmora {

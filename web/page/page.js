@@ -211,7 +211,7 @@
     }
   }
 
-  // The windows in the module's contrast (engine/contrast.h): the layouts'
+  // The windows in the module's contrast (settings/contrast.h): the layouts'
   // colours and the menu's check marks as the module gives them for it; the
   // diagram stays as it is.
   function showContrast() {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/control_options.h"
-#include "engine/state_text.h"
 #include "lab/scan_settings.h"
+#include "settings/control_options.h"
+#include "settings/state_text.h"
 
 namespace velmora {
 namespace scan_state_text_test {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "base/result.h"
-#include "engine/state_text.h"
+#include "settings/state_text.h"
 
 namespace velmora {
 

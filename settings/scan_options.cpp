@@ -1,10 +1,10 @@
-#include "engine/scan_options.h"
+#include "settings/scan_options.h"
 
 #include <optional>
 #include <string_view>
 
-#include "engine/scan_state_settings.h"
-#include "engine/state_text.h"
+#include "settings/scan_state_settings.h"
+#include "settings/state_text.h"
 #include "text/text_catalogue.h"
 #include "text/text_pattern.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/state_text.h"
+#include "settings/state_text.h"
 #include "text/text_catalogue.h"
 
 namespace velmora {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/control_settings.h"
-#include "engine/scan_state_settings.h"
-#include "engine/state_text.h"
+#include "settings/scan_state_settings.h"
+#include "settings/state_text.h"
 
 namespace velmora {
 namespace {

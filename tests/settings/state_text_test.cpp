@@ -1,7 +1,7 @@
 // The state text: what it reads, what it refuses (with one line that names
 // the pair, in German for the window and in English for the export tool),
 // and how it prints; and the command-line options built on it.
-#include "engine/state_text.h"
+#include "settings/state_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/absorption.h"
-#include "engine/control_options.h"
 #include "engine/spectrum.h"
+#include "settings/control_options.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,9 @@
 #pragma once
+// The settings room (settings/): the state text (this file), the counting
+// scan's settings in it (scan_state_settings.h), the contrast (contrast.h)
+// and the command-line options built on them (control_options,
+// scan_options). It uses base/, text/, engine/ and lab/.
+//
 // The state text: every state of the window as one short text that a link
 // (as its fragment), both programs' command lines (--state) and the export
 // tool's options all understand, e.g.
@@ -48,10 +53,10 @@
 #include <vector>
 
 #include "base/result.h"
-#include "engine/contrast.h"
 #include "engine/control_settings.h"
 #include "engine/control_state.h"
-#include "engine/scan_state_settings.h"
+#include "settings/contrast.h"
+#include "settings/scan_state_settings.h"
 #include "text/language.h"
 
 namespace velmora {

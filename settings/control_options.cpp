@@ -1,4 +1,4 @@
-#include "engine/control_options.h"
+#include "settings/control_options.h"
 
 #include <algorithm>
 #include <cassert>

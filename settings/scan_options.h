@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "base/result.h"
-#include "engine/control_options.h"
+#include "settings/control_options.h"
 
 namespace velmora {
 

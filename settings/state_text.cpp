@@ -1,4 +1,4 @@
-#include "engine/state_text.h"
+#include "settings/state_text.h"
 
 #include <algorithm>
 #include <array>
@@ -533,7 +533,7 @@ void PrintScan(const StateSettings& settings, std::string& text) {
 
 // How the view shows the state, not the state itself: the language of its
 // texts (text/language_choice.h), printed where it was given, and the
-// contrast of its colours (engine/contrast.h), printed where it is high.
+// contrast of its colours (settings/contrast.h), printed where it is high.
 struct ViewSetting {
   std::string_view name;
 };
