@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the picture of the measuring station that README.md shows
-# (docs/station.png): the Duane–Hunt series of the section "Messen", five
+# (docs/station.png): the Duane–Hunt series of the section "Measuring", five
 # angle scans at 20, 23, 26, 29 and 32 kV, each started by a link as a
 # worksheet gives it (velmora --state '…'), measured at "sofort" by real
 # clicks and kept by the station over the program's restarts; then the

@@ -1,5 +1,5 @@
-// The README's tables of the state text's names (section "Einstellungen
-// weitergeben") say what the descriptions of the settings say: each name,
+// The README's tables of the state text's names (section "Sharing
+// settings") say what the descriptions of the settings say: each name,
 // its words or its range, and its start value; the controls' and the
 // counting scan's.
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ std::map<std::string, std::string> ReadmeRows() {
   std::string line;
   bool inSection = false;
   while (std::getline(in, line)) {
-    if (line.rfind("## ", 0) == 0) inSection = line == "## Einstellungen weitergeben";
+    if (line.rfind("## ", 0) == 0) inSection = line == "## Sharing settings";
     if (!inSection || line.rfind("| `", 0) != 0) continue;
     const std::size_t end = line.find('`', 3);
     rows[line.substr(3, end - 3)] = line;
