@@ -5,8 +5,12 @@
 # fuzzy, so that the catalogue's test names them until they are translated).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t sources < <(git ls-files 'base/*.cpp' 'base/*.h' 'text/*.cpp' 'text/*.h' 'engine/*.cpp' 'engine/*.h' 'lab/*.cpp' 'lab/*.h' 'settings/*.cpp' 'settings/*.h' 'form/*.cpp' 'form/*.h' 'render/*.cpp' 'render/*.h' \
-  'ui/*.cpp' 'ui/*.h' 'web/*.cpp' 'tools/export/*.cpp' 'tools/overlay_pictures/*.cpp' | sort)
+# The rooms of rooms.txt whose code shows texts: the core's, the views' and
+# the tools'.
+mapfile -t rooms < <(awk '/^[a-z]/ && $2 != "check" { print $1 }' rooms.txt)
+patterns=()
+for room in "${rooms[@]}"; do patterns+=("$room/*.cpp" "$room/*.h"); done
+mapfile -t sources < <(git ls-files "${patterns[@]}" | sort)
 xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=Msg --keyword=MsgIn:1c,2 --no-wrap --sort-by-file \
   --package-name=Velmora --output=po/velmora.pot "${sources[@]}"
 for po in po/*.po; do

@@ -3,7 +3,13 @@
 # with "// clang-format off" and "// clang-format on").
 #
 #   cmake -DCLANG_FORMAT=<clang-format-14> -DROOT=<source tree> -P format_check.cmake
-set(folders base text engine lab settings render form ui web tools tests bench)
+# Every room of rooms.txt.
+file(STRINGS "${ROOT}/rooms.txt" rooms REGEX "^[a-z]")
+set(folders "")
+foreach(line IN LISTS rooms)
+  string(REGEX MATCH "^[a-z_]+" room "${line}")
+  list(APPEND folders ${room})
+endforeach()
 set(sources "")
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE found "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")

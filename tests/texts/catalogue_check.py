@@ -22,8 +22,13 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "text_catalogue"))
 import po_file  # noqa: E402
 
-# The folders whose code shows texts to the user.
-SOURCE_FOLDERS = ["base", "text", "engine", "lab", "settings", "form", "render", "ui", "web", "tools/export", "tools/overlay_pictures"]
+def source_folders(root):
+    """The rooms of rooms.txt whose code may show texts to the user: all but the tests and benchmarks."""
+    with open(os.path.join(root, "rooms.txt"), encoding="utf-8") as f:
+        rows = [line.split() for line in f if re.match(r"[a-z]", line)]
+    return [row[0] for row in rows if row[1] != "check"]
+
+
 SOURCE_ENDINGS = (".cpp", ".h", ".js", ".html")
 
 # Words of German sentences that English texts do not use.
@@ -132,7 +137,7 @@ def main():
                 problems.append(f"{path}:{e.line}: untranslated: {e.msgid!r}")
 
     marked = set()
-    for folder in SOURCE_FOLDERS:
+    for folder in source_folders(root):
         for directory, _, files in os.walk(os.path.join(root, folder)):
             for file in sorted(files):
                 if not file.endswith(SOURCE_ENDINGS):
