@@ -149,6 +149,7 @@ void ControlObject(Json& j, const LayoutRow& s, Language language, Contrast cont
   Flag(j, "fitText", s.sizing == LabelSizing::FitText);
   Field(j, "picture", PictureName(s.picture));
   Field(j, "tab", s.tab);
+  Flag(j, "readOnly", s.readOnly);
   Field(j, "hint", Text(language, s.hint));
   Flag(j, "hintShown", s.hintShown);
   Flag(j, "visible", s.visible);
