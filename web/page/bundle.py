@@ -118,7 +118,7 @@ def main() -> int:
 
     css = (PAGE / "page.css").read_text(encoding="utf-8")
     css = re.sub(r"\{\{font:([\w.-]+)\}\}", lambda m: font_url(args.fonts / m.group(1)), css)
-    script = (PAGE / "page.js").read_text(encoding="utf-8")
+    script = (PAGE / "controls.js").read_text(encoding="utf-8")
     module = args.module.read_text(encoding="utf-8")
     if re.search(r"data:application/octet-stream;base64,[A-Za-z0-9+/]{64}", module):
         print(f"{args.module} holds its WebAssembly: build it without -sSINGLE_FILE", file=sys.stderr)
