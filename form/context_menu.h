@@ -133,11 +133,12 @@ struct MenuTexts {
   std::string_view chartLabel;
   std::string_view pageEnded;  // the page's notice once "Schließen" ended it
   std::string_view restart;
-  // The page's message line where a link or a QR code would not open on a
-  // student's tablet (ReachOfAddress), naming the README's section that
-  // says how to serve the page.
-  std::string_view linkCopiedFromFile;
-  std::string_view linkCopiedFromThisComputer;
+  // The page's message line where a link (copied, or left in the address
+  // bar) or a QR code would not open on a student's tablet
+  // (ReachOfAddress), naming the README's section that says how to serve
+  // the page.
+  std::string_view linkOpensHereOnlyFromFile;  // after linkCopied or linkNotCopied
+  std::string_view linkOpensHereOnlyFromThisComputer;
   std::string_view qrCodeOfThisComputer;
   // The page's question before "Ende" ends it while the station's scans
   // could not be kept in the browser's storage, and its two answers.
@@ -164,12 +165,12 @@ inline constexpr MenuTexts kMenuTexts = {
     .chartLabel = Msg("Grafik der Messungen"),
     .pageEnded = Msg("Velmora wurde beendet."),
     .restart = Msg("Neu starten"),
-    .linkCopiedFromFile = Msg("Link kopiert – er öffnet sich aber nur auf diesem Rechner, denn die Seite ist als Datei "
-                              "geöffnet. Für die Tablets der Klasse die Seite von einem Webserver anbieten (README, "
-                              "Abschnitt „In the browser“)."),
-    .linkCopiedFromThisComputer = Msg("Link kopiert – er öffnet sich aber nur auf diesem Rechner, denn die Seite kommt "
-                                      "von localhost. Für die Tablets der Klasse die Seite unter der Netzadresse des "
-                                      "Rechners öffnen (README, Abschnitt „In the browser“)."),
+    .linkOpensHereOnlyFromFile = Msg("Er öffnet sich aber nur auf diesem Rechner, denn die Seite ist als Datei "
+                                     "geöffnet: für die Tablets der Klasse die Seite von einem Webserver anbieten "
+                                     "(README, Abschnitt „In the browser“)."),
+    .linkOpensHereOnlyFromThisComputer = Msg("Er öffnet sich aber nur auf diesem Rechner, denn die Seite kommt von "
+                                             "localhost: für die Tablets der Klasse die Seite unter der Netzadresse "
+                                             "des Rechners öffnen (README, Abschnitt „In the browser“)."),
     .qrCodeOfThisComputer = Msg("Dieser QR-Code führt zu localhost, also zu dem Gerät, das ihn liest: auf einem Tablet "
                                 "öffnet er die Seite nicht. Die Seite unter der Netzadresse des Rechners öffnen "
                                 "(README, Abschnitt „In the browser“)."),

@@ -153,17 +153,20 @@
     } catch (error) {
       written = Promise.reject(error);
     }
-    written.then(() => {
-      // A link to a file, or to localhost, opens on this computer alone:
-      // the line says so, and where the README says how to serve the page.
+    // A link to a file, or to localhost, opens on this computer alone: the
+    // line says so, and where the README says how to serve the page.
+    const say = (line) => {
       const texts = page.menu.texts;
       const reach = api.addressReach(link);
-      if (reach === kAddressReach.network) showMessage(texts.linkCopied);
-      else showMessage(reach === kAddressReach.file ? texts.linkCopiedFromFile : texts.linkCopiedFromThisComputer,
-        kLongMessageMs);
+      if (reach === kAddressReach.network) showMessage(line);
+      else showMessage(line + ' ' + (reach === kAddressReach.file ? texts.linkOpensHereOnlyFromFile
+        : texts.linkOpensHereOnlyFromThisComputer), kLongMessageMs);
+    };
+    written.then(() => {
+      say(page.menu.texts.linkCopied);
       done('link');
     }, () => {
-      showMessage(page.menu.texts.linkNotCopied);
+      say(page.menu.texts.linkNotCopied);
       done('refused');
     });
   }
