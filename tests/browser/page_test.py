@@ -238,9 +238,12 @@ class EventChainTest(PageTestCase):
             self.assertEqual(b.position("ScrollBar1"), position, key)
         b.element("RadioButton1").send_keys(Keys.SPACE)
         self.assertTrue(b.checked("RadioButton1"))
+        # "X10" lies under the filter's cover until the filter is on.
+        b.element("CheckBox1").send_keys(Keys.SPACE)
+        self.assertTrue(b.checked("CheckBox1"))
         b.element("CheckBox3").send_keys(Keys.SPACE)
         self.assertTrue(b.checked("CheckBox3"))
-        self.assert_diagram_is_native()
+        self.assert_diagram_is_native(thickness_mm="0.5")  # 5 steps of 0.01 mm, times 10
 
 
 class ThumbDragTest(PageTestCase):
