@@ -7,8 +7,8 @@
 // Escape presses the close button of the innermost panel of the window
 // that has the focus (velmora_escape_closer). Which panels close, and by
 // which button, is the layout's (closingPanels).
-// Uses: page, api (module_calls.js), windowElement (window.js), station,
-// fitWrappedLabelsLater (station.js).
+// Uses: page, api (module_calls.js), windowElement, frame (window.js),
+// station, fitWrappedLabelsLater (station.js).
 
   // The closing panels whose visibility changed since the covers were last
   // brought up to date, with the element that had the focus as each
@@ -94,6 +94,7 @@
   function attachEscape() {
     document.addEventListener('keydown', (event) => {
       if (event.key !== 'Escape' || event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey) return;
+      if (frame.inert) return;  // a question or the QR code over the page answers it
       const inStation = station.element && station.element.contains(document.activeElement);
       const closer = api.escapeCloser(inStation ? 1 : 0);
       if (closer < 0) return;

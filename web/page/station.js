@@ -305,7 +305,8 @@
       if (!event.ctrlKey || event.altKey || event.shiftKey || event.metaKey) return;
       if (event.key.toLowerCase() !== page.menu.stationKey) return;
       event.preventDefault();
-      openStation();
+      // Not while a question or the QR code lies over the whole page.
+      if (!frame.inert) openStation();
     });
     window.addEventListener('pagehide', () => { if (station.element) api.stationLeave(); });
   }
