@@ -140,7 +140,7 @@ void Form::SetText(Control c, std::string text) {
 }
 
 Result<void> Form::TypeValue(Control box, std::string_view text) {
-  assert((box == Control::Edit1 || box == Control::Edit3) && "the voltage or the thickness box");
+  assert(TakesTypedValue(box) && "the voltage or the thickness box");
   const Language language = view_.ViewLanguage();
   Result<void> taken = Result<void>::Success();
   if (box == Control::Edit1) {

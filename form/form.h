@@ -48,6 +48,10 @@ enum class Arrow : std::uint8_t { Left, Right };
 enum class Meaning : std::uint8_t;
 enum class KeyAction : std::uint8_t;
 
+// The boxes that take a typed number (Form::TypeValue): the voltage's and
+// the foil thickness's.
+constexpr bool TakesTypedValue(Control box) { return box == Control::Edit1 || box == Control::Edit3; }
+
 // Hears of the changes to the apparatus made in the main window: the
 // measuring station ends a running scan when the anode, the crystal, the
 // voltage, the current or the filter change under it.

@@ -61,6 +61,7 @@ SCRIPTS = [
     "station.js",        # the measuring station, its lists
     "charts.js",         # the station's charts and the evaluation's
     "files.js",          # saving and opening files, the session's storage
+    "reach.js",          # what the keyboard reaches: covers, the focus into panels and back, Escape
     "start.js",          # starting the page
 ]
 

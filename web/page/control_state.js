@@ -2,7 +2,8 @@
 // each number fitted to its box, the values a screen reader reads; and the
 // windows' colours in the module's contrast.
 // Uses: page, api (module_calls.js), applyColours (controls.js),
-// windowElement (window.js), station (station.js).
+// windowElement (window.js), station (station.js), visibilityChanged
+// (reach.js).
 
   function showControl(control) {
     if (!control || !control.element) return;
@@ -10,6 +11,7 @@
     const element = control.element;
     const visible = api.visible(id) !== 0;
     element.classList.toggle('hidden', !visible);
+    if (control.shown !== visible) visibilityChanged(control, visible);
     if (visible && control.fill && page.ready) control.fill();
     switch (control.row.kind) {
       case 'RadioButton':
@@ -17,6 +19,8 @@
         const checked = api.checked(id) !== 0;
         element.classList.toggle('checked', checked);
         element.setAttribute('aria-checked', checked ? 'true' : 'false');
+        // A radio group is one stop of the Tab key, at its checked member.
+        if (control.tabbed) element.tabIndex = api.tabStop(id) ? 0 : -1;
         break;
       }
       case 'ScrollBar': {
@@ -52,6 +56,8 @@
     const text = api.accessibleValue(control.id);
     if (text) control.element.setAttribute('aria-valuetext', text);
     else control.element.removeAttribute('aria-valuetext');
+    // The tube current's slider shows its current in mA as its hint.
+    if (control.row.valueHint) control.element.title = text;
   }
 
   // A number wider than its box (the readout's "15,15" in 8 points) keeps

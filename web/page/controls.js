@@ -1,11 +1,11 @@
 // Building the controls: one element per row of the module's layout, by
 // its kind, with its font, colours, place and what assistive technology
 // reads of it; and their input (clicks, the keys of the layout's key map,
-// a scroll bar's arrows, trough and thumb, an up-down's arrows), passed to
-// the module.
+// a scroll bar's arrows, trough and thumb, an up-down's arrows, the arrows
+// in a radio group, a typed number), passed to the module.
 // Uses: page, api (module_calls.js), makeStationElement (station.js) for
 // the station's own kinds, makePaintBox, putRgba (diagram.js), whenParsed
-// (start.js).
+// (start.js), showControl (control_state.js), showMessage (window.js).
 
   // The overlay pictures: the bundler puts each as a data URL into an inert
   // element of the page (page.html), where opening the page neither
@@ -122,7 +122,14 @@
         element.spellcheck = false;
         element.autocomplete = 'off';
         applyFont(element, row.font);
-        element.addEventListener('input', () => api.setText(control.id, element.value));
+        // A box that only shows a value takes the focus and is read, but
+        // takes no typing.
+        element.readOnly = row.readOnly;
+        element.addEventListener('input', () => {
+          control.typed = true;
+          api.setText(control.id, element.value);
+        });
+        if (row.typedValue) takeTypedValues(element, control);
         break;
       case 'UpDown':
         element = makeUpDown(control);
@@ -155,6 +162,46 @@
     place(element, row);
     if (row.hintShown && row.hint) element.title = row.hint;
     return element;
+  }
+
+  // A number typed into the voltage or the thickness box is taken on Enter
+  // or as the box loses the focus, once something was typed: the slider
+  // moves to it, or the message line says why not; either way the box
+  // shows the slider's value again. After Enter the value stands selected,
+  // ready to be typed over, as in a desktop's spin box. A touch brings up
+  // the numeric keyboard.
+  function takeTypedValues(element, control) {
+    element.inputMode = 'decimal';
+    element.enterKeyHint = 'done';
+    const take = () => {
+      if (!control.typed) return;
+      control.typed = false;
+      const refusal = api.typeValue(control.id, element.value);
+      showControl(control);
+      if (refusal) showMessage(refusal);
+    };
+    element.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      take();
+      element.select();
+    });
+    element.addEventListener('blur', take);
+  }
+
+  // The arrow keys on a radio button move the choice, and the focus with
+  // it, to the next or the one before in the group, round at the ends; the
+  // group and its order are the module's (RadioNeighbour).
+  function moveInRadioGroup(element, control) {
+    element.addEventListener('keydown', (event) => {
+      const action = keyAction(control.row.kind, event);
+      if (action !== 'radioNext' && action !== 'radioPrevious') return;
+      event.preventDefault();
+      const neighbour = page.controls[api.radioNeighbour(control.id, action === 'radioNext' ? 1 : -1)];
+      if (!neighbour || !neighbour.element) return;
+      api.click(neighbour.id);
+      neighbour.element.focus();
+    });
   }
 
   // Shows the pressed look while a pointer holds the element down.
@@ -195,6 +242,7 @@
     pressable(element, element);
     element.addEventListener('click', () => api.click(control.id));
     pressOnKeys(element, control);
+    if (radio) moveInRadioGroup(element, control);
     return element;
   }
 

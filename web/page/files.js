@@ -29,8 +29,11 @@
         if (key.startsWith(kStorePrefix) && !keep.has(key)) localStorage.removeItem(key);
       }
       page.storedFiles = files.length;
+      page.scansUnkept = false;
     } catch (error) {
       page.storeRefused = (page.storeRefused || 0) + 1;
+      // "Ende" asks before it loses them.
+      page.scansUnkept = files.length > 0;
     }
   }
 

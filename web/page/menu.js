@@ -5,9 +5,12 @@
 // (controls.js), showContrast (control_state.js), copyDiagram, diagramPng
 // (diagram.js), download (files.js), addressChanged, stateLink
 // (address.js), qrElement, showQrCode (qr_code.js), openStation
-// (station.js), showMessage (window.js).
+// (station.js), showMessage, kLongMessageMs (window.js).
 
   let menuElement = null;
+
+  // velmora_address_reach's answers: where a link to an address opens.
+  const kAddressReach = { network: 0, file: 1, thisComputer: 2 };
 
   function servedOverHttp() { return location.protocol === 'http:' || location.protocol === 'https:'; }
 
@@ -150,11 +153,20 @@
     } catch (error) {
       written = Promise.reject(error);
     }
+    // A link to a file, or to localhost, opens on this computer alone: the
+    // line says so, and where the README says how to serve the page.
+    const say = (line) => {
+      const texts = page.menu.texts;
+      const reach = api.addressReach(link);
+      if (reach === kAddressReach.network) showMessage(line);
+      else showMessage(line + ' ' + (reach === kAddressReach.file ? texts.linkOpensHereOnlyFromFile
+        : texts.linkOpensHereOnlyFromThisComputer), kLongMessageMs);
+    };
     written.then(() => {
-      showMessage(page.menu.texts.linkCopied);
+      say(page.menu.texts.linkCopied);
       done('link');
     }, () => {
-      showMessage(page.menu.texts.linkNotCopied);
+      say(page.menu.texts.linkNotCopied);
       done('refused');
     });
   }

@@ -1,8 +1,9 @@
 // The link to what shows as a QR code over the whole page, a command of
 // the diagram's menu, drawn with the encoder qrcode-generator from the end
 // of the page; menu.js opens no menu over it (qrElement).
-// Uses: page (module_calls.js), stateLink (address.js), whenParsed
-// (start.js).
+// Uses: page, api (module_calls.js), stateLink (address.js), whenParsed
+// (start.js), frame, showMessage, kLongMessageMs (window.js),
+// kAddressReach (menu.js).
 
   let qrElement = null;
 
@@ -52,6 +53,7 @@
     const close = () => {
       overlay.remove();
       qrElement = null;
+      frame.inert = false;
       document.removeEventListener('keydown', onKey, true);
       document.getElementById('PaintBox1').focus({ preventScroll: true });
     };
@@ -64,7 +66,13 @@
     document.addEventListener('keydown', onKey, true);
     document.body.appendChild(overlay);
     qrElement = overlay;
+    // The window beneath is out of reach while the code covers it.
+    frame.inert = true;
     overlay.focus({ preventScroll: true });
+    // A code of localhost leads the tablet that reads it to itself.
+    if (api.addressReach(link) === kAddressReach.thisComputer) {
+      showMessage(page.menu.texts.qrCodeOfThisComputer, kLongMessageMs);
+    }
     page.qrModules = count;
     page.qrCellPx = cell;
   }

@@ -7,7 +7,7 @@
 // Uses: page, view, api, bindModule (module_calls.js), build,
 // fitToViewport (window.js), kOverlayPictures (controls.js), showControl
 // (control_state.js), applyAddress, writeAddress, addressDirty
-// (address.js), attachStationKeys (station.js).
+// (address.js), attachStationKeys (station.js), attachEscape (reach.js).
 
   // The page's faces (page.css) start loading now, beside the module's
   // compiling, where a browser would load a face only once a text asks for
@@ -102,6 +102,7 @@
     fitToViewport();
     window.addEventListener('hashchange', applyAddress);
     attachStationKeys();
+    attachEscape();
     page.ready = true;
     // A state from the address in the form the page writes; a text not
     // understood stays there to be corrected.

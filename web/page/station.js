@@ -9,7 +9,8 @@
 // appendChildren, takeFocusInOrder (window.js), makeElement, applyFont
 // (controls.js), showControl (control_state.js), makeChartBox,
 // presentChart, presentEvaluationChart (charts.js), restoreSession
-// (files.js), addressChanged (address.js).
+// (files.js), addressChanged (address.js), focusInto, returnFocus
+// (reach.js).
 
   const station = {
     layout: null,
@@ -21,6 +22,7 @@
     wakeTimer: null,
     swatches: [],
     filePicker: null,
+    opener: null,          // the element that had the focus as the station opened
   };
   page.station = station;
 
@@ -82,11 +84,17 @@
     presentEvaluationChart();
   }
 
+  // Opens the station, or, open already, brings the focus into it; the
+  // control the focus came from gets it back when the station closes.
   function openStation() {
     if (!page.menu) return;
     buildStation();
     if (api.stationIsOpen()) {
       station.element.scrollIntoView({ block: 'nearest' });
+      if (!station.element.contains(document.activeElement)) {
+        station.opener = document.activeElement;
+        focusInto(station.element);
+      }
       return;
     }
     api.stationOpen();
@@ -97,9 +105,13 @@
     station.element.hidden = !shown;
     fitToViewport();
     if (shown) {
+      station.opener = document.activeElement;
       station.element.scrollIntoView({ block: 'nearest' });
-      const first = document.getElementById(station.layout.focusOrder[0]);
-      if (first) first.focus({ preventScroll: true });
+      focusInto(station.element);
+      fitWrappedLabelsLater();
+    } else {
+      returnFocus(station.element, station.opener);
+      station.opener = null;
     }
     page.stationShown = shown;
     addressChanged();
@@ -228,7 +240,10 @@
     switch (control.row.kind) {
       case 'Label': {
         const text = api.text(id);
-        if (control.element.textContent !== text) control.element.textContent = text;
+        if (control.element.textContent !== text) {
+          control.element.textContent = text;
+          if (control.row.wrap) fitWrappedLabelsLater();
+        }
         break;
       }
       case 'ProgressBar': {
@@ -240,6 +255,28 @@
       }
       case 'ListBox': showList(control); break;
       default: break;
+    }
+  }
+
+  // A wrapped text longer than its box scrolls (page.css); while it does,
+  // it takes the focus, so that the keys scroll it too. Measured once the
+  // change has been shown, and again whenever the station or a panel of it
+  // shows.
+  let wrappedPending = false;
+  function fitWrappedLabelsLater() {
+    if (wrappedPending) return;
+    wrappedPending = true;
+    queueMicrotask(fitWrappedLabels);
+  }
+  function fitWrappedLabels() {
+    wrappedPending = false;
+    if (!station.element || station.element.hidden) return;
+    for (const row of station.layout.controls) {
+      if (row.kind !== 'Label' || !row.wrap) continue;
+      const element = page.byName.get(row.name).element;
+      const longer = element.getClientRects().length > 0 && element.scrollHeight > element.clientHeight;
+      if (longer) element.tabIndex = 0;
+      else element.removeAttribute('tabindex');
     }
   }
 
@@ -268,7 +305,8 @@
       if (!event.ctrlKey || event.altKey || event.shiftKey || event.metaKey) return;
       if (event.key.toLowerCase() !== page.menu.stationKey) return;
       event.preventDefault();
-      openStation();
+      // Not while a question or the QR code lies over the whole page.
+      if (!frame.inert) openStation();
     });
     window.addEventListener('pagehide', () => { if (station.element) api.stationLeave(); });
   }

@@ -1,7 +1,8 @@
 // The whole window: its elements, scaled to the browser's width (with the
 // station beside or below it), the main window built from the module's
 // layout, the stacking and focus order of a parent's controls, the message
-// line, and the notice that takes the window's place once it is closed.
+// line, the question before "Ende" where scans would be lost, and the notice
+// that takes the window's place once it is closed.
 // Uses: page, api (module_calls.js), makeElement (controls.js), fitStation
 // (station.js).
 
@@ -24,18 +25,28 @@
   // A parent's controls: stacked as on the desktop (within a parent every
   // picture-type control beneath every window-type one, otherwise a later
   // one above an earlier), by z-index; in the document in the keyboard's
-  // order, so that the Tab key visits them as the desktop's focus does.
+  // order, so that the Tab key visits them as the desktop's focus does. A
+  // wrapped text, which takes the focus while it is longer than its box
+  // (station.js), comes after its parent's controls.
   function appendChildren(host, list) {
     const stacked = [...list.filter((c) => c.row.pictureType), ...list.filter((c) => !c.row.pictureType)];
     stacked.forEach((control, index) => { control.element.style.zIndex = index + 1; });
-    const untabbed = stacked.filter((c) => c.row.tab < 0);
+    const scrolls = (c) => c.row.kind === 'Label' && c.row.wrap;
+    const untabbed = stacked.filter((c) => c.row.tab < 0 && !scrolls(c));
     const tabbed = stacked.filter((c) => c.row.tab >= 0).sort((a, b) => a.row.tab - b.row.tab);
-    for (const control of [...untabbed, ...tabbed]) host.appendChild(control.element);
+    const last = stacked.filter((c) => c.row.tab < 0 && scrolls(c));
+    for (const control of [...untabbed, ...tabbed, ...last]) host.appendChild(control.element);
   }
 
-  // The controls of the focus order take the focus in document order.
+  // The controls of the focus order take the focus in document order; of
+  // a radio group only the checked member is a stop of the Tab key, which
+  // showControl keeps up to date.
   function takeFocusInOrder(focusOrder) {
-    for (const name of focusOrder) page.byName.get(name).element.tabIndex = 0;
+    for (const name of focusOrder) {
+      const control = page.byName.get(name);
+      control.tabbed = true;
+      control.element.tabIndex = control.row.kind === 'RadioButton' ? -1 : 0;
+    }
   }
 
   function build() {
@@ -89,6 +100,8 @@
   }
 
   const kMessageMs = 5000;
+  // A line of two sentences, with a way out: long enough to read it.
+  const kLongMessageMs = 15000;
   let messageTimer = null;
   function showMessage(text, ms = kMessageMs) {
     const line = document.getElementById('velmora-message');
@@ -98,7 +111,60 @@
     messageTimer = setTimeout(() => { line.hidden = true; }, ms);
   }
 
+  // "Ende": the page ends at once, unless the station's scans could not be
+  // kept in the browser's storage (files.js) and would be lost with it; then
+  // it asks first.
   function closeWindow() {
+    if (page.scansUnkept) askBeforeEnding();
+    else endPage();
+  }
+
+  // A question over the whole page, the rest of it out of reach while it
+  // stands: the focus on its first answer ("Abbrechen"), Escape as that
+  // answer, the focus back on the control that asked once it is answered.
+  function askBeforeEnding() {
+    if (document.getElementById('velmora-question')) return;
+    const opener = document.activeElement;
+    const texts = page.menu.texts;
+    const question = document.createElement('div');
+    question.id = 'velmora-question';
+    question.setAttribute('role', 'alertdialog');
+    question.setAttribute('aria-modal', 'true');
+    question.setAttribute('aria-labelledby', 'velmora-question-text');
+    const line = document.createElement('p');
+    line.id = 'velmora-question-text';
+    line.textContent = texts.endQuestion;
+    const answers = document.createElement('div');
+    answers.className = 'answers';
+    const answer = (id, caption, then) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.id = id;
+      button.textContent = caption;
+      button.addEventListener('click', () => {
+        question.remove();
+        frame.inert = false;
+        then();
+      });
+      answers.appendChild(button);
+      return button;
+    };
+    const cancel = answer('velmora-question-cancel', texts.endCancel, () => {
+      if (opener && opener.isConnected) opener.focus({ preventScroll: true });
+    });
+    answer('velmora-question-end', texts.endAnyway, endPage);
+    question.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape') return;
+      event.preventDefault();
+      cancel.click();
+    });
+    question.append(line, answers);
+    frame.inert = true;
+    document.body.appendChild(question);
+    cancel.focus();
+  }
+
+  function endPage() {
     // A page may not close a tab it did not open: the window gives way to a
     // notice instead.
     frame.hidden = true;
