@@ -29,6 +29,12 @@ double Fpart(double v) { return static_cast<double>(static_cast<Extended>(v) - s
 // Round to nearest with ties to even (the default rounding mode).
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 
+// How far `to` lies beyond `from` along the major axis, and 0 where it
+// does not: to - from in extended precision, exactly 0 for equal values.
+Extended AlongFrom(double from, double to) {
+  return to > from ? static_cast<Extended>(to) - from : static_cast<Extended>(0.0);
+}
+
 // Each channel becomes round((1 - weight) x old + weight x line), the mix
 // formed in extended precision. The same mix in double precision is within
 // 1e-12 of the exact value, and so is the extended one; unless the mix lies
@@ -143,7 +149,7 @@ void BlendPixel(const DrawingSurface& target, int column, int row, Rgb line, dou
 
 namespace {
 
-template <class Surface>
+template <bool endsOnSegment, class Surface>
 void DrawSegment(const Surface& target, std::uint32_t colour, double x0, double y0, double x1, double y1) {
   // Every pixel a segment touches lies less than two pixels from its end
   // points' bounding box (end pixels are rounded along the major axis, which
@@ -178,9 +184,15 @@ void DrawSegment(const Surface& target, std::uint32_t colour, double x0, double 
 
   SegmentCanvas<Surface> canvas(target, colour, steep);
 
-  // First end point: coverage by how far the segment reaches into its pixel.
+  // First end point: coverage by how far the segment reaches into its pixel,
+  // its row from the line at the pixel's centre; on the segment itself, with
+  // `endsOnSegment`, where that centre lies before the end point (see
+  // DrawAntialiasedSegment). For an integral end point both are the end
+  // point.
   double xend = RoundHalfEven(x0);
-  double yend = static_cast<double>(y0 + static_cast<Extended>(gradient) * (static_cast<Extended>(xend) - x0));
+  double yend = endsOnSegment
+                    ? static_cast<double>(y0 + static_cast<Extended>(gradient) * AlongFrom(x0, xend))
+                    : static_cast<double>(y0 + static_cast<Extended>(gradient) * (static_cast<Extended>(xend) - x0));
   double xgap = OneMinusFrac(static_cast<double>(static_cast<Extended>(x0) + 0.5L));
   const std::int64_t xpxl1 = static_cast<std::int64_t>(xend);
   std::int64_t ypxl = Floor(yend);
@@ -188,9 +200,10 @@ void DrawSegment(const Surface& target, std::uint32_t colour, double x0, double 
   canvas.Blend(xpxl1, ypxl + 1, static_cast<double>(static_cast<Extended>(Fpart(yend)) * xgap));
   double m = static_cast<double>(static_cast<Extended>(yend) + gradient);
 
-  // Second end point.
+  // Second end point, likewise.
   xend = RoundHalfEven(x1);
-  yend = static_cast<double>(y1 + static_cast<Extended>(gradient) * (static_cast<Extended>(xend) - x1));
+  yend = endsOnSegment ? static_cast<double>(y1 - static_cast<Extended>(gradient) * AlongFrom(xend, x1))
+                       : static_cast<double>(y1 + static_cast<Extended>(gradient) * (static_cast<Extended>(xend) - x1));
   xgap = Fpart(static_cast<double>(static_cast<Extended>(x1) + 0.5L));
   const std::int64_t xpxl2 = static_cast<std::int64_t>(xend);
   ypxl = Floor(yend);
@@ -220,12 +233,17 @@ void DrawSegment(const Surface& target, std::uint32_t colour, double x0, double 
 }  // namespace
 
 void DrawAntialiasedLine(DiagramBitmap& target, std::uint32_t colour, double x0, double y0, double x1, double y1) {
-  DrawSegment(BitmapSurface{target.Row(0)}, colour, x0, y0, x1, y1);
+  DrawSegment<false>(BitmapSurface{target.Row(0)}, colour, x0, y0, x1, y1);
 }
 
 void DrawAntialiasedLine(const DrawingSurface& target, std::uint32_t colour, double x0, double y0, double x1,
                          double y1) {
-  DrawSegment(target, colour, x0, y0, x1, y1);
+  DrawSegment<false>(target, colour, x0, y0, x1, y1);
+}
+
+void DrawAntialiasedSegment(const DrawingSurface& target, std::uint32_t colour, double x0, double y0, double x1,
+                            double y1) {
+  DrawSegment<true>(target, colour, x0, y0, x1, y1);
 }
 
 }  // namespace velmora

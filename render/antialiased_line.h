@@ -40,4 +40,17 @@ void DrawAntialiasedLine(DiagramBitmap& target, std::uint32_t colour, double x0,
 void DrawAntialiasedLine(const DrawingSurface& target, std::uint32_t colour, double x0, double y0, double x1,
                          double y1);
 
+// The same line for real end points that stand for vertices of a polyline
+// (the curves and the charts' lines drawn for a device pixel ratio, whose
+// mapped points seldom fall on pixel centres). Each end pixel keeps its
+// coverage by how far the segment reaches into its column (or row), but
+// where its centre lies beyond the end point it takes its row (or column)
+// from the end point itself rather than from the line's extension past it,
+// so that every pixel inked lies within a pixel of the segment and the
+// polyline's corners are inked where they are. For end points on pixel
+// centres it draws exactly what DrawAntialiasedLine draws; the charts and
+// the diagram at ratio 1 keep that one, bit for bit.
+void DrawAntialiasedSegment(const DrawingSurface& target, std::uint32_t colour, double x0, double y0, double x1,
+                            double y1);
+
 }  // namespace velmora
