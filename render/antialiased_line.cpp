@@ -29,12 +29,6 @@ double Fpart(double v) { return static_cast<double>(static_cast<Extended>(v) - s
 // Round to nearest with ties to even (the default rounding mode).
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 
-// How far `to` lies beyond `from` along the major axis, and 0 where it
-// does not: to - from in extended precision, exactly 0 for equal values.
-Extended AlongFrom(double from, double to) {
-  return to > from ? static_cast<Extended>(to) - from : static_cast<Extended>(0.0);
-}
-
 // Each channel becomes round((1 - weight) x old + weight x line), the mix
 // formed in extended precision. The same mix in double precision is within
 // 1e-12 of the exact value, and so is the extended one; unless the mix lies
@@ -149,6 +143,25 @@ void BlendPixel(const DrawingSurface& target, int column, int row, Rgb line, dou
 
 namespace {
 
+// The column of an end point: its coverage `xgap` shared by the two pixels
+// that straddle the line at the column's centre (the line's minor
+// coordinate there is `atCentre`), as Wu's algorithm does. Where the
+// column's centre lies outside the segment (`beyond`: only for a segment
+// of a polyline, DrawAntialiasedSegment) the segment covers less than half
+// the column, and the line at the centre is its extension past the end:
+// the coverage goes to the one pixel nearest the end point (its minor
+// coordinate `atEnd`), whose column the next segment from there shares.
+template <class Canvas>
+void EndPixel(Canvas& canvas, bool beyond, std::int64_t major, double atCentre, double atEnd, double xgap) {
+  if (beyond) {
+    canvas.Blend(major, Floor(static_cast<double>(static_cast<Extended>(atEnd) + 0.5L)), xgap);
+    return;
+  }
+  const std::int64_t minor = Floor(atCentre);
+  canvas.Blend(major, minor, static_cast<double>(static_cast<Extended>(OneMinusFrac(atCentre)) * xgap));
+  canvas.Blend(major, minor + 1, static_cast<double>(static_cast<Extended>(Fpart(atCentre)) * xgap));
+}
+
 template <bool endsOnSegment, class Surface>
 void DrawSegment(const Surface& target, std::uint32_t colour, double x0, double y0, double x1, double y1) {
   // Every pixel a segment touches lies less than two pixels from its end
@@ -185,30 +198,28 @@ void DrawSegment(const Surface& target, std::uint32_t colour, double x0, double 
   SegmentCanvas<Surface> canvas(target, colour, steep);
 
   // First end point: coverage by how far the segment reaches into its pixel,
-  // its row from the line at the pixel's centre; on the segment itself, with
-  // `endsOnSegment`, where that centre lies before the end point (see
-  // DrawAntialiasedSegment). For an integral end point both are the end
-  // point.
+  // shared by the two pixels that straddle the line at the pixel's centre.
   double xend = RoundHalfEven(x0);
-  double yend = endsOnSegment
-                    ? static_cast<double>(y0 + static_cast<Extended>(gradient) * AlongFrom(x0, xend))
-                    : static_cast<double>(y0 + static_cast<Extended>(gradient) * (static_cast<Extended>(xend) - x0));
-  double xgap = OneMinusFrac(static_cast<double>(static_cast<Extended>(x0) + 0.5L));
+  double yend = static_cast<double>(y0 + static_cast<Extended>(gradient) * (static_cast<Extended>(xend) - x0));
+  // For a segment of a polyline the coverage is formed as what it is, the
+  // part of the pixel's span [xend - 1/2, xend + 1/2] from the end point on:
+  // 1 - fpart(x0 + 1/2) is that too, but for an end point halfway between
+  // two pixel centres, which rounds to the even one and takes the wrong
+  // share (0 rather than 1 at the second end). On a pixel centre both are
+  // 1/2 exactly.
+  double xgap = endsOnSegment ? static_cast<double>(static_cast<Extended>(xend) + 0.5L - x0)
+                              : OneMinusFrac(static_cast<double>(static_cast<Extended>(x0) + 0.5L));
   const std::int64_t xpxl1 = static_cast<std::int64_t>(xend);
-  std::int64_t ypxl = Floor(yend);
-  canvas.Blend(xpxl1, ypxl, static_cast<double>(static_cast<Extended>(OneMinusFrac(yend)) * xgap));
-  canvas.Blend(xpxl1, ypxl + 1, static_cast<double>(static_cast<Extended>(Fpart(yend)) * xgap));
+  EndPixel(canvas, endsOnSegment && (xend < x0 || xend > x1), xpxl1, yend, y0, xgap);
   double m = static_cast<double>(static_cast<Extended>(yend) + gradient);
 
   // Second end point, likewise.
   xend = RoundHalfEven(x1);
-  yend = endsOnSegment ? static_cast<double>(y1 - static_cast<Extended>(gradient) * AlongFrom(xend, x1))
-                       : static_cast<double>(y1 + static_cast<Extended>(gradient) * (static_cast<Extended>(xend) - x1));
-  xgap = Fpart(static_cast<double>(static_cast<Extended>(x1) + 0.5L));
+  yend = static_cast<double>(y1 + static_cast<Extended>(gradient) * (static_cast<Extended>(xend) - x1));
+  xgap = endsOnSegment ? static_cast<double>(static_cast<Extended>(x1) + 0.5L - xend)
+                       : Fpart(static_cast<double>(static_cast<Extended>(x1) + 0.5L));
   const std::int64_t xpxl2 = static_cast<std::int64_t>(xend);
-  ypxl = Floor(yend);
-  canvas.Blend(xpxl2, ypxl, static_cast<double>(static_cast<Extended>(OneMinusFrac(yend)) * xgap));
-  canvas.Blend(xpxl2, ypxl + 1, static_cast<double>(static_cast<Extended>(Fpart(yend)) * xgap));
+  EndPixel(canvas, endsOnSegment && (xend > x1 || xend < x0), xpxl2, yend, y1, xgap);
 
   // The pixels in between, from the lower major coordinate up. A step whose
   // major coordinate lies outside the clip rectangle touches nothing, so
