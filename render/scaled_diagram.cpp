@@ -68,13 +68,10 @@ FontFace FontFaceOf(layout::Face face) {
 }
 
 // A text laid out along its line at its natural spacing, in device pixels:
-// the glyphs with ink, their pens from the start of the line.
-struct LaidGlyph {
-  PlacedGlyph placed;  // `along` the pen from the line's start, `across` the baseline shift
-  GlyphInk ink;        // along and across the line, from the pen
-};
+// the glyphs with ink, each `along` its pen from the line's start and
+// `across` its run's baseline shift.
 struct LaidText {
-  std::vector<LaidGlyph> glyphs;
+  std::vector<PlacedGlyph> glyphs;
   double inkStart = 0;  // the first ink along the line, from its start
   double inkEnd = 0;    // the last
   double InkLength() const { return inkEnd - inkStart; }
@@ -95,7 +92,7 @@ LaidText LayOut(const std::vector<layout::Run>& runs, double scaleAlong, double 
       const int glyph = font.GlyphOf(NextUtf8Character(run.text, i));
       const GlyphInk ink = font.Ink(glyph, emAlong);
       if (!ink.empty) {
-        text.glyphs.push_back({{face, glyph, emAlong, emAcross, pen, run.baselineShift * scaleAcross}, ink});
+        text.glyphs.push_back({face, glyph, emAlong, emAcross, pen, run.baselineShift * scaleAcross});
         text.inkStart = first ? pen + ink.left : std::min(text.inkStart, pen + ink.left);
         text.inkEnd = first ? pen + ink.right : std::max(text.inkEnd, pen + ink.right);
         first = false;
@@ -116,20 +113,21 @@ void Spread(LaidText& text, double extra) {
     text.inkEnd += extra / 2;
     return;
   }
-  for (std::size_t i = 0; i < text.glyphs.size(); ++i) text.glyphs[i].placed.along += extra * i / gaps;
+  for (std::size_t i = 0; i < text.glyphs.size(); ++i) text.glyphs[i].along += extra * i / gaps;
   text.inkEnd += extra;
 }
 
-// Draws a laid-out text with its ink from `inkStart` along the line
-// (device edge coordinates: x rightwards, y upwards) and its baseline at
-// `baseline` across it.
+// Draws a laid-out text with its ink starting at the device edge
+// `inkStart` along the line (an x for a line to the right, a y for one
+// reading upwards, which runs towards smaller y) and its baseline at the
+// device edge `baseline` across it.
 void Draw(const DrawingSurface& target, const LaidText& text, TextDirection direction, double inkStart,
           double baseline) {
-  for (const LaidGlyph& g : text.glyphs) {
-    PlacedGlyph placed = g.placed;
-    const double fromInk = g.placed.along - text.inkStart;
+  for (const PlacedGlyph& g : text.glyphs) {
+    PlacedGlyph placed = g;
+    const double fromInk = g.along - text.inkStart;
     placed.along = direction == TextDirection::Upwards ? inkStart - fromInk : inkStart + fromInk;
-    placed.across = baseline + g.placed.across;
+    placed.across = baseline + g.across;
     DrawGlyph(target, placed, direction, kBlackRgb);
   }
 }
