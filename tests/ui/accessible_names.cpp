@@ -2,7 +2,8 @@
 // from the core (form/accessible_texts.h), for the test that reads the
 // running program through the accessibility bus (atspi_tree_test.py):
 //   name <TAB> <control> <TAB> <accessible name>
-// for every control of the keyboard order that shows at start, and
+// for every control of the keyboard order that shows at start and lies under
+// no cover (the filter's controls do, while the filter is off), and
 //   value <TAB> <control> <TAB> <value with unit>
 // for the sliders.
 
@@ -36,7 +37,7 @@ int main() {
   form.FormCreate();
   form.WindowActivated();  // the first diagram, and the boxes filled
   for (const Control c : FocusOrder(FormWindow::Main)) {
-    if (!ShownAtStart(form, c)) continue;
+    if (!ShownAtStart(form, c) || form.Covered(c)) continue;
     std::printf("name\t%s\t%s\n", std::string(RowOf(c).name).c_str(), AccessibleName(c, kLanguage).c_str());
     if (RowOf(c).kind == Kind::ScrollBar) {
       std::printf("value\t%s\t%s\n", std::string(RowOf(c).name).c_str(), AccessibleValue(form, c, kLanguage).c_str());

@@ -107,6 +107,7 @@ TEST_F(StationWindowTest, TheKeyboardVisitsTheSettingsTheRunTheScansTheViewAndLa
                                              "EvaluateAbsorption",
                                              "EvaluationScanList",
                                              "EvaluationTable",
+                                             "EvaluationResult",
                                              "RangeFromEdit",
                                              "RangeToEdit",
                                              "ProposalButton",
@@ -119,17 +120,36 @@ TEST_F(StationWindowTest, TheKeyboardVisitsTheSettingsTheRunTheScansTheViewAndLa
                                              "EvaluationChart"};
   EXPECT_EQ(names, expected);
   // Tab skips what takes no keyboard focus (labels, panels, the progress
-  // bar), which the focus chain holds too.
-  const auto nextStop = [](QWidget* from) {
+  // bar), which the focus chain holds too, what is hidden, and of each
+  // radio group all but its checked member; with the evaluation shown, the
+  // station beneath it.
+  const auto nextStop = [this](QWidget* from) {
     QWidget* next = from->nextInFocusChain();
-    while (next != from && (next->focusPolicy() & Qt::TabFocus) == 0) next = next->nextInFocusChain();
+    while (next != from && ((next->focusPolicy() & Qt::TabFocus) == 0 || !next->isVisibleTo(&Window()))) {
+      next = next->nextInFocusChain();
+    }
     return next;
   };
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget* next = nextStop(Window().Widget(order[i - 1]));
-    EXPECT_EQ(next, Window().Widget(order[i]))
-        << names[i - 1] << " is followed by " << next->objectName().toStdString();
-  }
+  const auto stopsAfter = [&](Control from, std::size_t count) {
+    std::vector<std::string> stops;
+    QWidget* at = Window().Widget(from);
+    for (std::size_t i = 0; i < count; ++i) {
+      at = nextStop(at);
+      stops.push_back(at->objectName().toStdString());
+    }
+    return stops;
+  };
+  EXPECT_EQ(stopsAfter(Control::ScanKindAngle, 9),
+            (std::vector<std::string>{"FromEdit", "ToEdit", "StepEdit", "GateEdit", "SeedEdit", "DeadTimeBox",
+                                      "Speed10", "StartButton", "StopButton"}));
+  EXPECT_EQ(stopsAfter(Control::CloseStationButton, 2), (std::vector<std::string>{"ChartBox", "ScanKindAngle"}));
+  Station().Click(Control::EvaluationButton);
+  EXPECT_EQ(
+      stopsAfter(Control::EvaluateDuaneHunt, 12),
+      (std::vector<std::string>{"EvaluationScanList", "EvaluationTable", "EvaluationResult", "RangeFromEdit",
+                                "RangeToEdit", "ProposalButton", "AllProposalsButton", "ShowResultChart",
+                                "CopyReportButton", "SaveReportButton", "CloseEvaluationButton", "EvaluationChart"}));
+  EXPECT_EQ(nextStop(Window().EvaluationChart), Window().EvaluateDuaneHunt) << "round within the evaluation";
 }
 
 TEST_F(StationWindowTest, TheListIsChosenByKeysAndClicksAndItsMarksShowTheChart) {
