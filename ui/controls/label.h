@@ -32,6 +32,7 @@ class Label : public QWidget {
   void SetCaption(const QString& caption);
   bool Wraps() const { return wraps_; }
   bool Transparent() const { return !background_.isValid(); }
+  QColor Background() const { return background_; }
   LabelSizing Sizing() const { return sizing_; }
   QColor TextColour() const { return textColour_; }
   // The colours of another look (form/palette.h): the fill behind the
