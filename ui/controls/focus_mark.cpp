@@ -8,9 +8,8 @@
 namespace velmora {
 namespace {
 
-// The two tones: black next to the control, white around it.
-const QColor kDark(0, 0, 0);
-const QColor kLight(255, 255, 255);
+// The two tones: dark next to the control, light around it.
+QColor Tone(form::Colour colour) { return QColor(form::RedOf(colour), form::GreenOf(colour), form::BlueOf(colour)); }
 
 }  // namespace
 
@@ -85,8 +84,10 @@ void FocusMark::paintEvent(QPaintEvent*) {
   const QRect local(QPoint(0, 0), size());
   // Outside the control the light band lies outermost; inside it (over the
   // diagram) the dark band does, next to the diagram's white.
-  const QColor first = inside_ ? kDark : kLight;
-  const QColor second = inside_ ? kLight : kDark;
+  const QColor dark = Tone(form::kFocusDark);
+  const QColor light = Tone(form::kFocusLight);
+  const QColor first = inside_ ? dark : light;
+  const QColor second = inside_ ? light : dark;
   painter.fillRect(local, first);
   painter.fillRect(local.adjusted(kBand, kBand, -kBand, -kBand), second);
 }

@@ -20,6 +20,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "form/palette.h"
+
 namespace velmora {
 
 class FocusMark : public QFocusFrame {
@@ -39,8 +41,8 @@ class FocusMark : public QFocusFrame {
   QRect Outer() const { return outer_; }
   QRect Inner() const { return outer_.adjusted(kWidth, kWidth, -kWidth, -kWidth); }
 
-  // Each tone's width in pixels.
-  static constexpr int kBand = 2;
+  // Each tone's width in pixels, and the ring's (form/palette.h).
+  static constexpr int kBand = form::kFocusBandPx;
   static constexpr int kWidth = 2 * kBand;
 
   // Follows the focus anew (the marked control moved or changed its size).
