@@ -80,8 +80,13 @@ TForm1::TForm1(FormObserver* observer, OverlayJpegs overlayPictures)
 }
 
 TForm1::~TForm1() {
+  // Nothing typed is taken while the controls go (the box losing the focus).
+  Edit1->SetOnCommit(nullptr);
+  Edit3->SetOnCommit(nullptr);
   // The station goes first: it takes its marks off this window's diagram.
   station_.reset();
+  // The mark follows the focus no more while the controls go.
+  delete focusMark_;
 }
 
 void TForm1::OpenStation() {

@@ -155,6 +155,7 @@ void TForm1::ShowRefusal(const QString& text) {
   // Once the input that was refused is over (the box may be losing the
   // focus this very moment); the box keeps the focus it has then.
   QTimer::singleShot(0, this, [this, text] {
+    if (!isVisible()) return;  // left by "Ende": nothing to say any more
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("TypedValueRefusal"));
     box->setAttribute(Qt::WA_DeleteOnClose);

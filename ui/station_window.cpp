@@ -92,6 +92,7 @@ TForm2::TForm2(form::Form& form, const QString& storeFolder)
 
 TForm2::~TForm2() {
   onClosed_ = nullptr;  // the main window may be going too
+  delete focusMark_;
   wake_.stop();
   // A scan still running ends and is kept.
   station_.Close();

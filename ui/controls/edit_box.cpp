@@ -41,11 +41,10 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
 
 void EditBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  // Another window or a menu taking the focus leaves the typing as it is.
-  if (typed_ && onCommit_ && event->reason() != Qt::ActiveWindowFocusReason &&
-      event->reason() != Qt::PopupFocusReason) {
-    Commit();
-  }
+  // Leaving the box, also for another window, takes what was typed: no
+  // number stays in a box that the program does not compute with. A menu
+  // over the box (its own, to paste) leaves the typing as it is.
+  if (typed_ && onCommit_ && event->reason() != Qt::PopupFocusReason) Commit();
 }
 
 void EditBox::SetColours(QColor background, QColor text) {

@@ -1,8 +1,8 @@
 #pragma once
 // A single-line edit box with a flat 1-pixel border. The program writes
 // numbers into it; where the window takes a typed value, the text typed is
-// handed over on Enter or when the box loses the focus (not when the
-// window does, or to a popup). A box that only shows a value is read-only:
+// handed over on Enter or when the box loses the focus (also to another
+// window, not to a menu). A box that only shows a value is read-only:
 // it still takes the focus, and screen readers read it.
 
 #include <QColor>
