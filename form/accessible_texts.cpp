@@ -6,6 +6,7 @@
 #include "base/diagram_geometry.h"
 #include "engine/anode_table.h"
 #include "engine/material_data.h"
+#include "engine/tube_current.h"
 #include "form/bindings.h"
 #include "form/form.h"
 #include "form/layout.h"
@@ -67,11 +68,6 @@ std::string WithUnit(std::string_view number, std::string_view unit) {
 
 std::string CaptionOf(Meaning meaning, int value, Language language) {
   return std::string(Trimmed(Text(language, RowOf(RadioFor(meaning, value)).caption)));
-}
-
-// The tube current of a slider position: 0.02 mA a step.
-std::string CurrentText(int position, char separator) {
-  return FormatGeneral(static_cast<Extended>(position) * 2 / 100, separator);
 }
 
 // Where the x axis of the diagram ends, in the axis' unit.
@@ -137,6 +133,7 @@ std::string AccessibleName(Control c, Language language) {
     case Control::UpDown1: return text(kAccessibleTexts.energyScale);
     case Control::ChartBox: return text(kAccessibleTexts.chart);
     case Control::EvaluationChart: return text(kAccessibleTexts.evaluationChart);
+    case Control::EvaluationResult: return text(kAccessibleTexts.evaluationResult);
     case Control::EvaluationTable: return text(RowOf(Control::EvaluationHeading).caption);
     case Control::RunProgress: return text(kAccessibleTexts.progress);
     case Control::ScanList: return text(RowOf(Control::ScansHeading).caption);
@@ -152,7 +149,18 @@ std::string_view AccessibleDescription(Control c, Language language) {
   return Text(language, RowOf(c).hint);
 }
 
+std::string ShownHint(const Form& form, Control c, Language language) {
+  // The current slider's own hint, the zoom along the y axis, is not shown;
+  // its place takes the current in mA, which the slider's position alone
+  // does not tell.
+  if (HintShowsValue(c)) return AccessibleValue(form, c, language);
+  const LayoutRow& row = RowOf(c);
+  return row.hintShown ? std::string(Text(language, row.hint)) : std::string();
+}
+
 std::string_view AriaRole(Control c) {
+  // A text in the keyboard order scrolls: a region of the page, named.
+  if (RowOf(c).kind == Kind::Label && RowOf(c).tab >= 0) return "region";
   switch (RowOf(c).kind) {
     case Kind::RadioButton: return "radio";
     case Kind::CheckBox: return "checkbox";
@@ -173,7 +181,7 @@ std::string AccessibleValue(const Form& form, Control c, Language language) {
     case Control::ScrollBar1:
     case Control::Edit1: return WithUnit(form.Text(Control::Edit1), kAccessibleTexts.voltageUnit);
     case Control::ScrollBar2:
-      return WithUnit(CurrentText(form.Position(Control::ScrollBar2), form.DecimalSeparator()),
+      return WithUnit(TubeCurrentText(form.Position(Control::ScrollBar2), form.DecimalSeparator()),
                       kAccessibleTexts.currentUnit);
     case Control::ScrollBar4:
     case Control::Edit3: return WithUnit(form.Text(Control::Edit3), kAccessibleTexts.thicknessUnit);

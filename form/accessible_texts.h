@@ -28,6 +28,7 @@ struct AccessibleTexts {
   std::string_view energyScale;        // UpDown1
   std::string_view chart;              // the station's ChartBox
   std::string_view evaluationChart;    // the evaluation's chart
+  std::string_view evaluationResult;   // the evaluation's result lines, a text that scrolls
   std::string_view progress;           // the station's RunProgress
   std::string_view diagramKeys;        // how the keyboard moves the cursor along the diagram
   std::string_view heightWord;         // the readout's announcement: "x …, Höhe …"
@@ -59,6 +60,7 @@ inline constexpr AccessibleTexts kAccessibleTexts = {
     .energyScale = Msg("Skalierung der Energieachse"),
     .chart = Msg("Grafik der Messungen"),
     .evaluationChart = Msg("Grafik der Auswertung"),
+    .evaluationResult = Msg("Ergebnis der Auswertung"),
     .progress = Msg("Fortschritt der Messung"),
     .diagramKeys = Msg("Pfeiltasten bewegen den Ablesepunkt über das Diagramm, mit Umschalt in Zehnerschritten; "
                        "Pos1 und Ende springen an die Enden der x-Achse; die Menütaste öffnet das Menü."),
@@ -90,6 +92,12 @@ std::string AccessibleName(Control c, Language language);
 
 // A longer help where the control has one: its hint, the diagram's keys.
 std::string_view AccessibleDescription(Control c, Language language);
+
+// The hint shown while the pointer rests on the control (a tooltip, the
+// page's title): the row's hint where the layout shows it, for the current
+// slider the current in mA ("0,62 mA"), which follows its position; empty
+// where none is shown.
+std::string ShownHint(const Form& form, Control c, Language language);
 
 // The control's ARIA role for the page; the desktop's widgets have theirs
 // from Qt. Empty for controls that are no more than what they show.

@@ -123,6 +123,7 @@ struct MenuTexts {
   std::string_view qrCodeLabel;  // the QR code's accessible name
   std::string_view qrCodeClose;  // below the QR code
   std::string_view recordFiles;  // the file dialogs' filter for measurement records
+  std::string_view reportFiles;  // the save dialog's filter for an evaluation's report
   std::string_view chartCopied;  // the page's message line
   std::string_view chartDownloaded;
   std::string_view diagramCopied;  // the page's message line after "Diagramm Clipboard"
@@ -155,6 +156,7 @@ inline constexpr MenuTexts kMenuTexts = {
     .qrCodeLabel = Msg("QR-Code mit dem Link zu dieser Einstellung"),
     .qrCodeClose = Msg("Klicken oder Esc schließt den QR-Code."),
     .recordFiles = Msg("Velmora-Messprotokoll (*.csv)"),
+    .reportFiles = Msg("Velmora-Auswertung (*.csv)"),
     .chartCopied = Msg("Grafik in die Zwischenablage kopiert."),
     .chartDownloaded = Msg("Zwischenablage nicht erlaubt – die Grafik wurde heruntergeladen."),
     .diagramCopied = Msg("Diagramm in die Zwischenablage kopiert."),

@@ -20,7 +20,7 @@ std::vector<Control> TabbedChildren(Control parent) {
 
 void Collect(Control parent, std::vector<Control>& out) {
   for (Control child : TabbedChildren(parent)) {
-    if (TakesFocus(RowOf(child).kind)) out.push_back(child);
+    if (TakesFocus(child)) out.push_back(child);
     Collect(child, out);
   }
 }

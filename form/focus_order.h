@@ -9,6 +9,7 @@
 // group do. Whether a control can take the focus at a given moment (hidden
 // or covered controls cannot: form/covers.h) is the view's to ask.
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,15 @@ constexpr bool TakesFocus(Kind kind) {
          kind == Kind::UpDown || kind == Kind::PushButton || kind == Kind::PaintBox || kind == Kind::ListBox;
 }
 
+// Whether the control takes the keyboard focus: one of a kind that does,
+// and a label with a place in the keyboard order, a text that scrolls where
+// it is longer than its box (the evaluation's result), so that the keys
+// can scroll it.
+constexpr bool TakesFocus(Control c) {
+  const LayoutRow& row = RowOf(c);
+  return TakesFocus(row.kind) || (row.kind == Kind::Label && row.tab >= 0);
+}
+
 // The radio group of a radio button: the radio buttons of its parent, in
 // their keyboard order.
 std::vector<Control> RadioGroupOf(Control radio);
@@ -42,8 +52,23 @@ Control RadioNeighbour(Control radio, int step);
 // whether a radio button is checked now.
 template <class Checked>
 bool IsTabStop(Control c, Checked checked) {
-  const Kind kind = RowOf(c).kind;
-  return TakesFocus(kind) && (kind != Kind::RadioButton || checked(c));
+  return TakesFocus(c) && (RowOf(c).kind != Kind::RadioButton || checked(c));
+}
+
+// Where the focus goes when a panel or a window opens over what had it:
+// its first control that `stops` says the Tab key stops at now (a view
+// asks IsTabStop, and whether the control shows and is not covered), in
+// the keyboard order: the info page's and the data table's close buttons,
+// the evaluation's checked kind, the station's checked kind of scan.
+// Nothing where no control of it stops.
+template <class Stops>
+std::optional<Control> FirstStopIn(Control panel, Stops stops) {
+  for (Control c : FocusOrder(WindowOf(panel))) {
+    bool inside = false;
+    for (Control at = c; at != kWindow && !inside; at = RowOf(at).parent) inside = at == panel;
+    if (inside && stops(c)) return c;
+  }
+  return std::nullopt;
 }
 
 }  // namespace velmora::form

@@ -65,6 +65,14 @@ inline constexpr std::array kKeyMap = {
     KeyBinding{Kind::ScrollBar, "PageDown", false, KeyAction::ScrollTroughRight, "scrollTroughRight"},
     KeyBinding{Kind::ScrollBar, "Home", false, KeyAction::ScrollHome, "scrollHome"},
     KeyBinding{Kind::ScrollBar, "End", false, KeyAction::ScrollEnd, "scrollEnd"},
+    // A text that scrolls (a label in the keyboard order): up towards its
+    // start a line, a box at a time, to its ends.
+    KeyBinding{Kind::Label, "ArrowUp", false, KeyAction::ScrollArrowLeft, "scrollArrowLeft"},
+    KeyBinding{Kind::Label, "ArrowDown", false, KeyAction::ScrollArrowRight, "scrollArrowRight"},
+    KeyBinding{Kind::Label, "PageUp", false, KeyAction::ScrollTroughLeft, "scrollTroughLeft"},
+    KeyBinding{Kind::Label, "PageDown", false, KeyAction::ScrollTroughRight, "scrollTroughRight"},
+    KeyBinding{Kind::Label, "Home", false, KeyAction::ScrollHome, "scrollHome"},
+    KeyBinding{Kind::Label, "End", false, KeyAction::ScrollEnd, "scrollEnd"},
     KeyBinding{Kind::UpDown, "ArrowLeft", false, KeyAction::ArrowLeft, "arrowLeft"},
     KeyBinding{Kind::UpDown, "ArrowDown", false, KeyAction::ArrowLeft, "arrowLeft"},
     KeyBinding{Kind::UpDown, "ArrowRight", false, KeyAction::ArrowRight, "arrowRight"},

@@ -364,11 +364,12 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     // chart (the result, or the selected row's scan with its range) with
     // the table of points and the result beneath it; down the right the
     // evaluation, its scans, the selected row's range, the chart's choice
-    // and the report.
+    // and the report. The result is a text that scrolls where it is longer
+    // than its box, and so takes the focus, after the table.
     {.id = Control::EvaluationPanel, .name = "EvaluationPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 6, 832, 705}, .bevel = Bevel::Raised, .tab = 5, .visible = false},
-    {.id = Control::EvaluationChart, .name = "EvaluationChart", .kind = Kind::PaintBox, .parent = Control::EvaluationPanel, .bounds = {4, 4, 560, 400}, .tab = 16},
+    {.id = Control::EvaluationChart, .name = "EvaluationChart", .kind = Kind::PaintBox, .parent = Control::EvaluationPanel, .bounds = {4, 4, 560, 400}, .tab = 17},
     {.id = Control::EvaluationTable, .name = "EvaluationTable", .kind = Kind::ListBox, .parent = Control::EvaluationPanel, .bounds = {4, 410, 560, 148}, .font = kBlack8, .colour = kWindowBackground, .tab = 7, .hint = Msg("Häkchen: Wert gefunden. Eine Zeile wählen: ihr Bereich in der Grafik"), .hintShown = true},
-    {.id = Control::EvaluationResult, .name = "EvaluationResult", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {8, 564, 552, 136}, .font = kWhite10, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed},
+    {.id = Control::EvaluationResult, .name = "EvaluationResult", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {8, 564, 552, 136}, .font = kWhite10, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed, .tab = 8},
     {.id = Control::EvaluationShape, .name = "EvaluationShape", .kind = Kind::Shape, .parent = Control::EvaluationPanel, .bounds = {572, 0, 100, 20}, .colour = kWhite},
     {.id = Control::EvaluationHeading, .name = "EvaluationHeading", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {573, 1, 98, 18}, .caption = Msg(" Auswertung "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
     {.id = Control::EvaluateDuaneHunt, .name = "EvaluateDuaneHunt", .kind = Kind::RadioButton, .parent = Control::EvaluationPanel, .bounds = {580, 28, 244, 17}, .caption = Msg("Duane–Hunt: h aus λmin"), .font = kWhite10Bold, .tab = 0, .checked = true},
@@ -380,20 +381,20 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::EvaluationScansTitle, .name = "EvaluationScansTitle", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {580, 152}, .caption = Msg("Messungen (Häkchen: verwenden)"), .font = kWhite8},
     {.id = Control::EvaluationScanList, .name = "EvaluationScanList", .kind = Kind::ListBox, .parent = Control::EvaluationPanel, .bounds = {580, 170, 244, 130}, .font = kBlack8, .colour = kWindowBackground, .tab = 6},
     {.id = Control::RangeTitle, .name = "RangeTitle", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {580, 308}, .caption = Msg("Bereich der gewählten Zeile"), .font = kWhite10Bold},
-    {.id = Control::RangeFromEdit, .name = "RangeFromEdit", .kind = Kind::EditBox, .parent = Control::EvaluationPanel, .bounds = {580, 330, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 8},
+    {.id = Control::RangeFromEdit, .name = "RangeFromEdit", .kind = Kind::EditBox, .parent = Control::EvaluationPanel, .bounds = {580, 330, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 9},
     {.id = Control::RangeToLabel, .name = "RangeToLabel", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {658, 334}, .caption = Msg("bis"), .font = kWhite10Bold},
-    {.id = Control::RangeToEdit, .name = "RangeToEdit", .kind = Kind::EditBox, .parent = Control::EvaluationPanel, .bounds = {686, 330, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 9},
+    {.id = Control::RangeToEdit, .name = "RangeToEdit", .kind = Kind::EditBox, .parent = Control::EvaluationPanel, .bounds = {686, 330, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 10},
     {.id = Control::RangeUnit, .name = "RangeUnit", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {764, 334}, .caption = "°", .font = kWhite10Bold},
-    {.id = Control::ProposalButton, .name = "ProposalButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 360, 117, 25}, .caption = Msg("Vorschlag"), .font = kBlack8, .colour = kButtonFace, .tab = 10, .hint = Msg("Den vorgeschlagenen Bereich der Zeile wiederherstellen"), .hintShown = true},
-    {.id = Control::AllProposalsButton, .name = "AllProposalsButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {707, 360, 117, 25}, .caption = Msg("Alle Vorschläge"), .font = kBlack8, .colour = kButtonFace, .tab = 11},
+    {.id = Control::ProposalButton, .name = "ProposalButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 360, 117, 25}, .caption = Msg("Vorschlag"), .font = kBlack8, .colour = kButtonFace, .tab = 11, .hint = Msg("Den vorgeschlagenen Bereich der Zeile wiederherstellen"), .hintShown = true},
+    {.id = Control::AllProposalsButton, .name = "AllProposalsButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {707, 360, 117, 25}, .caption = Msg("Alle Vorschläge"), .font = kBlack8, .colour = kButtonFace, .tab = 12},
     {.id = Control::EvaluationMessage, .name = "EvaluationMessage", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {580, 392, 244, 64}, .font = kWhite8, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed},
-    {.id = Control::EvaluationChartChoice, .name = "EvaluationChartChoice", .kind = Kind::Panel, .parent = Control::EvaluationPanel, .bounds = {572, 464, 252, 76}, .tab = 12},
+    {.id = Control::EvaluationChartChoice, .name = "EvaluationChartChoice", .kind = Kind::Panel, .parent = Control::EvaluationPanel, .bounds = {572, 464, 252, 76}, .tab = 13},
     {.id = Control::ChartChoiceTitle, .name = "ChartChoiceTitle", .kind = Kind::Label, .parent = Control::EvaluationChartChoice, .bounds = {8, 4}, .caption = Msg("Grafik"), .font = kWhite10BoldUnderlined},
     {.id = Control::ShowResultChart, .name = "ShowResultChart", .kind = Kind::RadioButton, .parent = Control::EvaluationChartChoice, .bounds = {8, 28, 236, 17}, .caption = Msg("Ergebnis mit Ausgleichsgerade"), .font = kWhite10Bold, .tab = 0, .checked = true},
     {.id = Control::ShowRangeChart, .name = "ShowRangeChart", .kind = Kind::RadioButton, .parent = Control::EvaluationChartChoice, .bounds = {8, 50, 236, 17}, .caption = Msg("Messung der Zeile mit Bereich"), .font = kWhite10Bold, .tab = 1},
-    {.id = Control::CopyReportButton, .name = "CopyReportButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 584, 244, 25}, .caption = Msg("Ergebnis kopieren"), .font = kBlack8, .colour = kButtonFace, .tab = 13, .hint = Msg("Tabelle und Ergebnis als Text für das Protokoll"), .hintShown = true},
-    {.id = Control::SaveReportButton, .name = "SaveReportButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 613, 244, 25}, .caption = Msg("Auswertung speichern …"), .font = kBlack8, .colour = kButtonFace, .tab = 14},
-    {.id = Control::CloseEvaluationButton, .name = "CloseEvaluationButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 672, 244, 25}, .caption = Msg("Zurück zum Messplatz"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 15},
+    {.id = Control::CopyReportButton, .name = "CopyReportButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 584, 244, 25}, .caption = Msg("Ergebnis kopieren"), .font = kBlack8, .colour = kButtonFace, .tab = 14, .hint = Msg("Tabelle und Ergebnis als Text für das Protokoll"), .hintShown = true},
+    {.id = Control::SaveReportButton, .name = "SaveReportButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 613, 244, 25}, .caption = Msg("Auswertung speichern …"), .font = kBlack8, .colour = kButtonFace, .tab = 15},
+    {.id = Control::CloseEvaluationButton, .name = "CloseEvaluationButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 672, 244, 25}, .caption = Msg("Zurück zum Messplatz"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 16},
 }};
 // clang-format on
 

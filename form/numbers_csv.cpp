@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <string_view>
 
 #include "engine/csv_table.h"
+#include "engine/tube_current.h"
 #include "form/bindings.h"
 #include "settings/state_text.h"
 #include "text/csv_dialect.h"
@@ -26,11 +28,11 @@ struct Texts {
 
 // clang-format off
 constexpr Texts kGerman = {
-    "Velmora-Messwerte", "Version 1", "Einstellung", "an", "aus",
+    "Velmora-Messwerte", "Version 2", "Einstellung", "an", "aus",
     {"Schritt", "Wellenlänge (pm)", "Spektrum", "Transmission der Folie", "Spektrum hinter der Folie",
      "x (Pixel)", "y Spektrum (Pixel)", "y Filterkurve (Pixel)", "y hinter der Folie (Pixel)"}};
 constexpr Texts kEnglish = {
-    "Velmora numbers", "version 1", "state", "on", "off", {}};
+    "Velmora numbers", "version 2", "state", "on", "off", {}};
 // clang-format on
 
 // A caption as a value: without the blanks the window pads some with.
@@ -59,6 +61,46 @@ std::string GermanValue(const ControlState& state, const SettingDescription& d) 
   return ControlSettingValue(state, d.setting, DecimalSeparator(Language::German));
 }
 
+// The current's line gives the current in mA, not the slider's position
+// that a state text's current= holds (that stays in the state's line).
+constexpr std::string_view kGermanCurrentLabel = "Röhrenstrom (mA)";
+constexpr std::string_view kEnglishCurrentLabel = "current (mA)";
+
+// The digits a reader needs: the axis value with the decimals its sweep
+// steps in (0.05 degrees, hundredths of a picometre, 0.2 keV), the
+// wavelength with two, the spectrum, the foil's transmission and the
+// spectrum behind it with six significant digits.
+int AxisDecimals(AxisMode axis) { return axis == AxisMode::Energy ? 1 : 2; }
+constexpr int kWavelengthDecimals = 2;
+constexpr int kSignificantDigits = 6;
+
+void AppendFixed(std::string& out, double value, int decimals, char separator) {
+  const double scale = std::pow(10.0, decimals);
+  out += FormatFixedUnits(std::llround(value * scale), decimals, separator);
+}
+
+std::string Rows(const SweepResult& r, const CsvDialect& dialect) {
+  std::string out;
+  out.reserve(80 * r.StepCount());
+  const char column = dialect.fieldSeparator;
+  const char point = dialect.decimalSeparator;
+  for (int k = 1; k < r.pointCount; ++k) {
+    const StepValues& s = r.steps[k];
+    out += std::to_string(k);
+    out += column;
+    AppendFixed(out, s.axisValue, AxisDecimals(r.axis), point);
+    out += column;
+    AppendFixed(out, s.wavelengthPm, kWavelengthDecimals, point);
+    for (double v : {s.spectrum, s.transmission, s.filtered}) {
+      out += column;
+      out += FormatSignificant(v, kSignificantDigits, point);
+    }
+    out += column + std::to_string(r.spectrumCurve[k].x) + column + std::to_string(r.spectrumCurve[k].y) + column +
+           std::to_string(r.filterCurve[k].y) + column + std::to_string(r.filteredCurve[k].y) + '\n';
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string NumbersCsv(const ControlState& state, const SweepResult& result, Language language) {
@@ -73,9 +115,15 @@ std::string NumbersCsv(const ControlState& state, const SweepResult& result, Lan
   out += texts.version;
   out += '\n';
   for (const SettingDescription& d : kControlSettings) {
-    out += german ? d.germanLabel : d.name;
-    out += column;
-    out += german ? GermanValue(state, d) : ControlSettingValue(state, d.setting);
+    if (d.setting == Setting::Current) {
+      out += german ? kGermanCurrentLabel : kEnglishCurrentLabel;
+      out += column;
+      out += TubeCurrentText(state.currentPosition, dialect.decimalSeparator);
+    } else {
+      out += german ? d.germanLabel : d.name;
+      out += column;
+      out += german ? GermanValue(state, d) : ControlSettingValue(state, d.setting);
+    }
     out += '\n';
   }
   out += texts.stateLabel;
@@ -96,7 +144,7 @@ std::string NumbersCsv(const ControlState& state, const SweepResult& result, Lan
     out += kCsvHeader;
   }
   out += '\n';
-  out += CsvRows(result, dialect);
+  out += Rows(result, dialect);
   return out;
 }
 

@@ -7,17 +7,25 @@
 // programs read "Molybdän" right), German with semicolons and decimal
 // commas, English with commas and points. Like every record Velmora writes for a spreadsheet, such a file
 // starts with a line that names its kind and version, then one line per
-// setting (its name, its value; the last one the state text, which reopens
-// the state), an empty line, the header of the columns and one row per
-// step of the sweep; each line ends in "\n".
+// setting (its name, its value; the tube current in mA; the last one the
+// state text, which reopens the state), an empty line, the header of the
+// columns and one row per step of the sweep; each line ends in "\n".
 //
-//   Velmora-Messwerte;Version 1
+// The numbers are those a reader reads, not the doubles of the sweep (the
+// export tool's plain table keeps those): the axis value with the decimals
+// of the sweep's step (two for degrees and picometres, one for keV), the
+// wavelength with two, the spectrum, the transmission and the spectrum
+// behind the foil with six significant digits.
+//
+//   Velmora-Messwerte;Version 2
 //   Anode;Kupfer (Z=29)
+//   ...
+//   Röhrenstrom (mA);0,62
 //   ...
 //   Einstellung;anode=Cu&voltage=30
 //
 //   Schritt;Bragg-Winkel (Grad);Wellenlänge (pm);...
-//   1;36,95;...
+//   1;36,95;242,13;8,22992;...
 
 #include <string>
 

@@ -44,4 +44,13 @@ constexpr Colour ColourIn(Contrast contrast, Colour colour) {
   return colour;
 }
 
+// The mark of the keyboard's focus, in both looks and both views: a ring of
+// two tones around the focused control, the dark next to it and the light
+// outside, each this many pixels wide, so that one of them stands out at
+// least 3:1 against any ground of the window (white and black 21:1, white
+// on the window's grey some 10:1, black on the white diagram panel 21:1).
+inline constexpr Colour kFocusDark = kBlack;
+inline constexpr Colour kFocusLight = kWhite;
+inline constexpr int kFocusBandPx = 2;
+
 }  // namespace velmora::form

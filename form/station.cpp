@@ -604,7 +604,7 @@ void Station::SaveAll() {
     text += one;
   }
   if (text.empty()) return Say(std::string(texts::NothingToSave(language_)));
-  view_.SaveRecord({std::string(texts::AllRecordsFileName(language_)), text});
+  view_.SaveRecord({std::string(texts::AllRecordsFileName(language_)), text, Control::SaveAllButton});
 }
 
 void Station::OpenRecordText(std::string_view text, std::string_view fileName) {

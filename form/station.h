@@ -50,10 +50,13 @@ inline constexpr int kSpeedFactors[] = {1, 10, 100, 0};
 // step a millisecond).
 inline constexpr double kShortestWakeMs = 40;
 
-// A record the view is to save: its file name and text.
+// A file the view is to save: its name and text, and the button that asked
+// for it, whose caption names what is saved (a record, all records, the
+// evaluation's report), as a save dialog's title does.
 struct RecordFile {
   std::string name;
   std::string text;
+  Control savedBy = Control::SaveRecordButton;
 };
 
 class StationView {

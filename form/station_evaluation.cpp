@@ -85,7 +85,7 @@ bool Station::EvaluationEvent(Control c) {
       if (csv.empty()) {
         SetTextOf(Control::EvaluationMessage, evaluation_.Report().Error());
       } else {
-        view_.SaveRecord({texts::ReportFileName(language_, evaluation_.Kind()), csv});
+        view_.SaveRecord({texts::ReportFileName(language_, evaluation_.Kind()), csv, Control::SaveReportButton});
       }
       return true;
     }

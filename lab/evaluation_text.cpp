@@ -1,5 +1,6 @@
 #include "lab/evaluation_text.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -275,8 +276,15 @@ std::string MoseleyPointLine(const MoseleyPoint& point, Language language) {
        FormatMeasurement(point.energyEv.value / 1000, point.energyEv.sigma / 1000, kKiloelectronvolt, language)});
 }
 
+// A significance as a refusal gives it: cut to one decimal rather than
+// rounded, so that a value short of what is needed never reads as that
+// value (2.96σ reads 2,9σ beside the 3σ needed, not 3,0σ).
+std::string SignificanceText(double sigmas, Language language) {
+  return FormatDecimals(std::floor(sigmas * 10) / 10, 1, language);
+}
+
 std::string FitProblemText(FitFailure failure, Language language) {
-  const std::string significance = FormatDecimals(failure.significance, 1, language);
+  const std::string significance = SignificanceText(failure.significance, language);
   switch (failure.problem) {
     case FitProblem::TooFewPoints: return Fill(kTooFewPoints, language, {});
     case FitProblem::NoSpread: return Fill(kNoSpread, language, {});

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake g++
   qt6-base-dev                 # the window
+  qt6-translations-l10n        # ... and Qt's own dialogs in German (qtbase_de.qm)
   libjpeg62-turbo-dev          # the overlay pictures
   libhyphen-dev hyphen-en-us   # ... and the English info page's hyphenation (libhyphen, hyph_en_US.dic)
   libpng-dev                   # PNG export and the embedded diagram backgrounds

@@ -88,6 +88,20 @@ void AppendShortest(std::string& out, double value, char decimalSeparator) {
   for (int i = 0; i < length; ++i) out += buffer[i] == '.' ? decimalSeparator : buffer[i];
 }
 
+std::string FormatSignificant(double value, int digits, char decimalSeparator) {
+  assert(digits >= 1 && digits <= 17 && "a count of significant digits");
+  char buffer[40];
+  int length = 0;
+  {
+    const CLocaleScope cLocale;
+    length = std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+  }
+  assert(length > 0 && length < static_cast<int>(sizeof buffer) && "a double in at most 24 characters");
+  std::string text(buffer, static_cast<std::size_t>(length));
+  for (char& c : text) c = c == '.' ? decimalSeparator : c;
+  return text;
+}
+
 std::string FormatShortest(double value, char decimalSeparator) {
   std::string text;
   AppendShortest(text, value, decimalSeparator);

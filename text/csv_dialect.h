@@ -47,6 +47,12 @@ std::string FormatShortest(double value, char decimalSeparator);
 // The same text appended to `out`.
 void AppendShortest(std::string& out, double value, char decimalSeparator);
 
+// A number rounded to `digits` significant digits, as printf's %g writes it
+// ("8,22992", "0,0741099", "1,01471e-288", "35"): for numbers a reader
+// reads, where the last digits of a double would say nothing. It does not
+// read back to the same double.
+std::string FormatSignificant(double value, int digits, char decimalSeparator);
+
 // The inverse of FormatFixedUnits: digits, optionally the separator and at
 // most `decimals` digits, as a count of units (e.g. "22", "22,0" and
 // "22,00" all give 2200 with 2 decimals). Nothing else: no sign, no spaces,

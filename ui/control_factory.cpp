@@ -6,6 +6,7 @@
 #include <cassert>
 
 #include "form/accessible_texts.h"
+#include "form/focus_order.h"
 #include "form/palette.h"
 
 #include "ui/controls/check_box.h"
@@ -50,10 +51,14 @@ QWidget* MakeControl(const form::LayoutRow& row, QWidget* parent) {
   const FontSpec font = FontOf(row.font);
   switch (row.kind) {
     case form::Kind::Panel: return new Panel(parent, name, bounds, ColourOf(row.colour), BevelOf(row.bevel));
-    case form::Kind::Label:
-      return new Label(parent, name, bounds, caption, font, ColourOf(row.colour),
-                       row.sizing == form::LabelSizing::Fixed ? LabelSizing::Fixed : LabelSizing::FitText,
-                       row.wrap == form::CaptionWrap::WordWrap);
+    case form::Kind::Label: {
+      auto* label = new Label(parent, name, bounds, caption, font, ColourOf(row.colour),
+                              row.sizing == form::LabelSizing::Fixed ? LabelSizing::Fixed : LabelSizing::FitText,
+                              row.wrap == form::CaptionWrap::WordWrap);
+      // A text in the keyboard order scrolls (form/focus_order.h).
+      if (form::TakesFocus(row.id)) label->SetScrolls();
+      return label;
+    }
     case form::Kind::Shape: return new Shape(parent, name, bounds, ColourOf(row.colour));
     case form::Kind::RadioButton: {
       auto* button =
@@ -69,7 +74,11 @@ QWidget* MakeControl(const form::LayoutRow& row, QWidget* parent) {
       return box;
     }
     case form::Kind::ScrollBar: return new ScrollBar(parent, name, bounds, row.minimum, row.maximum, row.position);
-    case form::Kind::EditBox: return new EditBox(parent, name, bounds, font, ColourOf(row.colour));
+    case form::Kind::EditBox: {
+      auto* edit = new EditBox(parent, name, bounds, font, ColourOf(row.colour));
+      edit->setReadOnly(row.readOnly);
+      return edit;
+    }
     case form::Kind::UpDown: return new UpDown(parent, name, bounds, row.minimum, row.maximum, row.position);
     case form::Kind::PushButton: return new PushButton(parent, name, bounds, caption, font);
     case form::Kind::Picture: return new Picture(parent, name, bounds);

@@ -11,6 +11,7 @@
 #include "form/command_line.h"
 #include "ui/main_window.h"
 #include "ui/program_language.h"
+#include "ui/qt_translations.h"
 #include "ui/start_up.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   // The window's texts in the language of --lang, else of the state text's
   // lang=, else the environment's.
   velmora::ChooseProgramLanguage(start.language.value_or(start.settings.language.value_or(language)));
+  // Qt's own dialogs speak it too.
+  velmora::InstallQtTranslations(velmora::ProgramLanguage());
   velmora::TForm1 form;
   velmora::ApplyStart(form, start, stderr);
   form.showMaximized();

@@ -4,12 +4,14 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "form/closing.h"
 #include "form/focus_order.h"
 #include "ui/controls/colour.h"
 #include "ui/controls/font_spec.h"
@@ -43,6 +45,9 @@ TForm1::TForm1(FormObserver* observer, OverlayJpegs overlayPictures)
   scroller_ = new QScrollArea(this);
   scroller_->setObjectName(QStringLiteral("Form1Scroller"));
   scroller_->setFrameShape(QFrame::NoFrame);
+  // The scrolling takes no stop of the Tab key: the focus goes from control
+  // to control, and the area scrolls to show the one that has it.
+  scroller_->setFocusPolicy(Qt::NoFocus);
   scroller_->setWidgetResizable(true);
   scroller_->setWidget(surface_);
   auto* layout = new QVBoxLayout(this);
@@ -54,6 +59,8 @@ TForm1::TForm1(FormObserver* observer, OverlayJpegs overlayPictures)
   const std::vector<form::Control> focusOrder = form::FocusOrder();
   for (std::size_t i = 1; i < focusOrder.size(); ++i)
     QWidget::setTabOrder(Widget(focusOrder[i - 1]), Widget(focusOrder[i]));
+  focusMark_ = new FocusMark(this, surface_);
+  focusMark_->SetProtected(PaintBox1);
 
   // Restored bounds, until the window frame is known: the frame's top-left
   // corner at the restored place, the client area at the restored outer size.
@@ -70,18 +77,36 @@ TForm1::TForm1(FormObserver* observer, OverlayJpegs overlayPictures)
   connect(stationKey, &QShortcut::activated, this, [this] { OpenStation(); });
   form_.FormCreate();
   ShowBarValues();
+  ShowReach();
 }
 
 TForm1::~TForm1() {
+  // Nothing typed is taken while the controls go (the box losing the focus).
+  Edit1->SetOnCommit(nullptr);
+  Edit3->SetOnCommit(nullptr);
   // The station goes first: it takes its marks off this window's diagram.
   station_.reset();
+  // The mark follows the focus no more while the controls go.
+  delete focusMark_;
 }
 
 void TForm1::OpenStation() {
+  if (station_ == nullptr || !station_->Behaviour().IsOpen()) {
+    // The control to come back to, where the focus was in this window.
+    QWidget* focus = focusWidget();
+    stationOpener_ = focus != nullptr && focus != this ? focus : nullptr;
+  }
   if (station_ == nullptr) {
     station_ =
         std::make_unique<TForm2>(form_, stationFolder_.isEmpty() ? TForm2::DefaultStoreFolder() : stationFolder_);
     station_->SetContrast(contrast_);
+    station_->SetOnClosed([this] {
+      // Back to this window, at the control that opened the station.
+      activateWindow();
+      if (stationOpener_ != nullptr && stationOpener_->isVisible() && stationOpener_->focusPolicy() != Qt::NoFocus) {
+        stationOpener_->setFocus(Qt::OtherFocusReason);
+      }
+    });
     // Ctrl+M in the station's window too: it comes to the front.
     auto* key = new QShortcut(StationKey(), station_.get());
     connect(key, &QShortcut::activated, this, [this] { OpenStation(); });
@@ -97,6 +122,7 @@ void TForm1::OpenStation() {
   if (station_->Behaviour().IsOpen()) {
     station_->raise();
     station_->activateWindow();
+    station_->TakeFocus();
   } else {
     station_->Behaviour().Open();
   }
@@ -113,7 +139,10 @@ StateSettings TForm1::StateShown() const {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // Ending the program ends the station too, keeping what it measured.
-  if (station_ != nullptr) station_->close();
+  if (station_ != nullptr) {
+    station_->SetOnClosed(nullptr);
+    station_->close();
+  }
   QWidget::closeEvent(event);
 }
 
@@ -126,6 +155,21 @@ bool TForm1::event(QEvent* event) {
     return handled;
   }
   return QWidget::event(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the innermost overlay, as its close button does; the
+  // window itself stays.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    const std::optional<form::Control> close =
+        form::EscapeCloser(form::FormWindow::Main, [this](form::Control c) { return form_.Visible(c); });
+    if (close) {
+      event->accept();
+      static_cast<PushButton*>(Widget(*close))->click();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <memory>
 
 #include "engine/control_state.h"
@@ -19,6 +20,7 @@
 #include "settings/contrast.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/edit_box.h"
+#include "ui/controls/focus_mark.h"
 #include "ui/controls/label.h"
 #include "ui/controls/paint_box.h"
 #include "ui/controls/panel.h"
@@ -96,10 +98,16 @@ class TForm1 : public QWidget, private form::FormView {
 
   // The measuring station's window (ui/station_window.h), made when first
   // opened (by the diagram's menu or Ctrl+M); its session is kept in the
-  // folder given here beforehand, by default the user's data folder.
+  // folder given here beforehand, by default the user's data folder. The
+  // focus goes into it (its first control, or where it was in a station
+  // already open), and comes back to the control that had it here when the
+  // station closes.
   void OpenStation();
   TForm2* Station() const { return station_.get(); }
   void SetStationFolder(const QString& folder) { stationFolder_ = folder; }
+
+  // The mark of the keyboard's focus (ui/controls/focus_mark.h).
+  const FocusMark* FocusMarkShown() const { return focusMark_; }
 
   // One member per control, named as in the layout.
 #define VELMORA_FORM_MEMBER(name, kind) kind* name = nullptr;
@@ -108,6 +116,7 @@ class TForm1 : public QWidget, private form::FormView {
 
  protected:
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -129,8 +138,19 @@ class TForm1 : public QWidget, private form::FormView {
   void ShowPendingMessage();
   // The bars' values with their units for assistive technology: the
   // current's from its position, the voltage's and the foil's from the
-  // boxes beside them.
+  // boxes beside them; the current also in its slider's hint.
   void ShowBarValues();
+  // What the keyboard and assistive technology reach now: nothing under a
+  // shown cover, of a radio group only its checked member by the Tab key
+  // (ui/controls/reach.h). The focus leaves a control that becomes covered.
+  void ShowReach();
+  bool IsStop(form::Control control) const;
+  // An overlay opened or closed: the focus into it, or back to the control
+  // that had it before.
+  void FollowOverlay(form::Control panel);
+  // A number typed into the voltage or the thickness box, taken or refused.
+  void TakeTyped(form::Control box, const QString& text);
+  void ShowRefusal(const QString& text);
 
   form::Form form_;
   QScrollArea* scroller_ = nullptr;
@@ -141,6 +161,12 @@ class TForm1 : public QWidget, private form::FormView {
   bool restoredBoundsApplied_ = false;
   QString pendingMessage_;
   QPointer<QMenu> menu_;
+  // Where the focus was when the menu, an overlay or the station opened,
+  // to come back to.
+  QPointer<QWidget> menuOpener_;
+  std::map<form::Control, QPointer<QWidget>> overlayOpeners_;
+  QPointer<QWidget> stationOpener_;
+  FocusMark* focusMark_ = nullptr;
   QString stationFolder_;
   std::unique_ptr<TForm2> station_;
   Contrast contrast_ = Contrast::Normal;

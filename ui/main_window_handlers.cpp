@@ -4,11 +4,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <iterator>
 
 #include "form/accessible_texts.h"
+#include "form/closing.h"
+#include "form/focus_order.h"
 #include "ui/bitmap_image.h"
 #include "ui/control_factory.h"
+#include "ui/controls/hint.h"
+#include "ui/controls/reach.h"
 #include "ui/main_window.h"
 #include "ui/program_language.h"
 
@@ -28,6 +36,13 @@ void TForm1::ForwardInput() {
         static_cast<RadioButton*>(widget)->SetOnCheckRequest([this, id](bool checked) {
           form_.SetChecked(id, checked);
           ControlChanged(id);  // the behaviour may have refused
+        });
+        // An arrow key: the focus to the group's next member, and a click
+        // on it, which raises its event as a click does.
+        static_cast<RadioButton*>(widget)->SetOnArrow([this, id](int step) {
+          auto* next = static_cast<RadioButton*>(Widget(form::RadioNeighbour(id, step)));
+          next->setFocus(Qt::TabFocusReason);
+          next->click();
         });
         break;
       case form::Kind::CheckBox:
@@ -55,6 +70,9 @@ void TForm1::ForwardInput() {
       case form::Kind::EditBox:
         QObject::connect(static_cast<EditBox*>(widget), &QLineEdit::textEdited, widget,
                          [this, id](const QString& text) { form_.SetText(id, text.toStdString()); });
+        if (id == form::Control::Edit1 || id == form::Control::Edit3) {
+          static_cast<EditBox*>(widget)->SetOnCommit([this, id](const QString& text) { TakeTyped(id, text); });
+        }
         break;
       default: break;
     }
@@ -83,14 +101,88 @@ void TForm1::ShowBarValues() {
     static_cast<ScrollBar*>(Widget(bar))
         ->SetValueText(QString::fromStdString(form::AccessibleValue(form_, bar, ProgramLanguage())));
   }
+  SetHint(ScrollBar2, QString::fromStdString(form::ShownHint(form_, form::Control::ScrollBar2, ProgramLanguage())),
+          true);
+}
+
+bool TForm1::IsStop(form::Control c) const {
+  return form::IsTabStop(c, [this](form::Control r) { return form_.Checked(r); }) && Widget(c)->isVisibleTo(surface_) &&
+         !form_.Covered(c);
+}
+
+void TForm1::ShowReach() {
+  for (const form::LayoutRow& row : form::RowsOf(form::FormWindow::Main)) {
+    Reach reach = Reach::TabStop;
+    if (form_.Covered(row.id)) {
+      reach = Reach::None;
+    } else if (row.kind == form::Kind::RadioButton && !form_.Checked(row.id)) {
+      reach = Reach::ClickOnly;
+    }
+    SetReach(Widget(row.id), reach);
+  }
+  // A control that the cover took the focus from gives it to the next
+  // control it can go to.
+  QWidget* focus = focusWidget();
+  if (focus != nullptr && surface_->isAncestorOf(focus) && ReachOf(focus) == Reach::None) {
+    for (form::Control c : form::FocusOrder()) {
+      if (IsStop(c)) {
+        Widget(c)->setFocus(Qt::OtherFocusReason);
+        break;
+      }
+    }
+  }
+}
+
+void TForm1::FollowOverlay(form::Control panel) {
+  if (form_.Visible(panel)) {
+    const std::optional<form::Control> first = form::FirstStopIn(panel, [this](form::Control c) { return IsStop(c); });
+    if (first) Widget(*first)->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  const QPointer<QWidget> opener = overlayOpeners_[panel];
+  overlayOpeners_.erase(panel);
+  if (opener != nullptr && opener->isVisibleTo(surface_) && ReachOf(opener) != Reach::None) {
+    opener->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void TForm1::TakeTyped(form::Control box, const QString& text) {
+  const Result<void> taken = form_.TypeValue(box, text.toStdString());
+  ControlChanged(box);  // the box shows the slider's value, taken or not
+  if (!taken) ShowRefusal(QString::fromStdString(taken.Error()));
+}
+
+void TForm1::ShowRefusal(const QString& text) {
+  // Once the input that was refused is over (the box may be losing the
+  // focus this very moment); the box keeps the focus it has then.
+  QTimer::singleShot(0, this, [this, text] {
+    if (!isVisible()) return;  // left by "Ende": nothing to say any more
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("TypedValueRefusal"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  });
 }
 
 void TForm1::ControlChanged(form::Control id) {
   QWidget* widget = Widget(id);
   const form::LayoutRow& row = form::RowOf(id);
-  if (widget->isHidden() == form_.Visible(id)) widget->setVisible(form_.Visible(id));
+  if (widget->isHidden() == form_.Visible(id)) {
+    const bool overlay = std::any_of(form::kClosingPanels.begin(), form::kClosingPanels.end(),
+                                     [id](const form::ClosingPanel& c) { return c.panel == id; });
+    // The control that opens an overlay, to come back to.
+    QWidget* focus = focusWidget();
+    if (overlay && form_.Visible(id) && focus != nullptr && !widget->isAncestorOf(focus)) overlayOpeners_[id] = focus;
+    widget->setVisible(form_.Visible(id));
+    if (row.kind == form::Kind::Panel) ShowReach();  // a cover or an overlay came or went
+    if (overlay) FollowOverlay(id);
+  }
   switch (row.kind) {
-    case form::Kind::RadioButton: static_cast<RadioButton*>(widget)->ShowChecked(form_.Checked(id)); break;
+    case form::Kind::RadioButton:
+      static_cast<RadioButton*>(widget)->ShowChecked(form_.Checked(id));
+      // The group's Tab stop moves with its check.
+      if (!form_.Covered(id)) SetReach(widget, form_.Checked(id) ? Reach::TabStop : Reach::ClickOnly);
+      break;
     case form::Kind::CheckBox: static_cast<CheckBox*>(widget)->ShowChecked(form_.Checked(id)); break;
     case form::Kind::ScrollBar: {
       auto* bar = static_cast<ScrollBar*>(widget);

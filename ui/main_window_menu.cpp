@@ -19,6 +19,7 @@
 #include "render/output_file.h"
 #include "render/png_writer.h"
 #include "ui/control_factory.h"
+#include "ui/controls/reach.h"
 #include "ui/main_window.h"
 #include "ui/program_language.h"
 
@@ -46,6 +47,8 @@ QString StartFolder(QStandardPaths::StandardLocation location) {
 
 void TForm1::OpenDiagramMenu(QPoint at) {
   if (menu_ != nullptr) return;  // one menu at a time
+  // A dialog that one of its commands opens gives the focus back here.
+  menuOpener_ = focusWidget() != nullptr ? focusWidget() : PaintBox1;
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("DiagramMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -97,6 +100,7 @@ void TForm1::SaveFile(form::MenuCommand command) {
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(picture ? QStringLiteral("png") : QStringLiteral("csv"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  ReturnFocusAfter(dialog, menuOpener_ != nullptr ? menuOpener_.data() : focusWidget());
   connect(dialog, &QFileDialog::fileSelected, this, [this, picture, diagram, csv](const QString& path) {
     const std::string file = QFile::encodeName(path).toStdString();
     const Result<void> written = picture ? WritePng(*diagram, file) : WriteFileAtomically(file, [&](std::FILE* f) {

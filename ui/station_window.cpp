@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <memory>
 
+#include "form/closing.h"
 #include "form/focus_order.h"
 #include "form/palette.h"
 #include "render/output_file.h"
@@ -26,6 +28,7 @@
 #include "ui/controls/colour.h"
 #include "ui/controls/font_spec.h"
 #include "ui/controls/hint.h"
+#include "ui/controls/reach.h"
 #include "ui/controls/tab_order.h"
 #include "ui/program_language.h"
 #include "ui/station_files.h"
@@ -68,6 +71,9 @@ TForm2::TForm2(form::Form& form, const QString& storeFolder)
   scroller_ = new QScrollArea(this);
   scroller_->setObjectName(QStringLiteral("Form2Scroller"));
   scroller_->setFrameShape(QFrame::NoFrame);
+  // The scrolling takes no stop of the Tab key: the focus goes from control
+  // to control, and the area scrolls to show the one that has it.
+  scroller_->setFocusPolicy(Qt::NoFocus);
   scroller_->setWidgetResizable(true);
   scroller_->setWidget(surface_);
   auto* layout = new QVBoxLayout(this);
@@ -78,12 +84,16 @@ TForm2::TForm2(form::Form& form, const QString& storeFolder)
   BuildControls();
   const std::vector<form::Control> order = form::FocusOrder(form::FormWindow::Station);
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(Widget(order[i - 1]), Widget(order[i]));
+  focusMark_ = new FocusMark(this, surface_);
   ShowAll();
   ForwardInput();
   Restore();
+  ShowReach();
 }
 
 TForm2::~TForm2() {
+  onClosed_ = nullptr;  // the main window may be going too
+  delete focusMark_;
   wake_.stop();
   // A scan still running ends and is kept.
   station_.Close();
@@ -117,6 +127,51 @@ void TForm2::BuildControls() {
 #undef VELMORA_STATION_ASSIGN
 }
 
+bool TForm2::IsStop(form::Control c) const {
+  return form::IsTabStop(c, [this](form::Control r) { return station_.Checked(r); }) &&
+         Widget(c)->isVisibleTo(surface_) && !station_.Covered(c);
+}
+
+void TForm2::ShowReach() {
+  for (const form::LayoutRow& row : form::RowsOf(form::FormWindow::Station)) {
+    if (row.kind == form::Kind::Window) continue;
+    Reach reach = Reach::TabStop;
+    if (station_.Covered(row.id)) {
+      reach = Reach::None;
+    } else if (row.kind == form::Kind::RadioButton && !station_.Checked(row.id)) {
+      reach = Reach::ClickOnly;
+    }
+    SetReach(Widget(row.id), reach);
+  }
+}
+
+void TForm2::TakeFocus() {
+  QWidget* focus = focusWidget();
+  if (focus != nullptr && focus->isVisibleTo(surface_) && ReachOf(focus) != Reach::None) {
+    focus->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  const form::Control open =
+      station_.Visible(form::Control::EvaluationPanel) ? form::Control::EvaluationPanel : form::Control::Form2;
+  const std::optional<form::Control> first = form::FirstStopIn(open, [this](form::Control c) { return IsStop(c); });
+  if (first) Widget(*first)->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the innermost: the evaluation back to the station, else
+  // the station, as their buttons do.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    const std::optional<form::Control> close =
+        form::EscapeCloser(form::FormWindow::Station, [this](form::Control c) { return station_.Visible(c); });
+    if (close) {
+      event->accept();
+      static_cast<PushButton*>(Widget(*close))->click();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void TForm2::ShowAll() {
   for (const form::LayoutRow& row : form::RowsOf(form::FormWindow::Station)) {
     if (row.kind != form::Kind::Window) StationControlChanged(row.id);
@@ -132,6 +187,11 @@ void TForm2::ForwardInput() {
         static_cast<RadioButton*>(widget)->SetOnCheckRequest([this, id](bool checked) {
           station_.SetChecked(id, checked);
           StationControlChanged(id);
+        });
+        static_cast<RadioButton*>(widget)->SetOnArrow([this, id](int step) {
+          auto* next = static_cast<RadioButton*>(Widget(form::RadioNeighbour(id, step)));
+          next->setFocus(Qt::TabFocusReason);
+          next->click();
         });
         break;
       case form::Kind::CheckBox:
@@ -186,9 +246,27 @@ void TForm2::StationControlChanged(form::Control id) {
   if (widget == nullptr) return;           // while the behaviour is made
   if (id == form::Control::Form2) return;  // ShowStation shows the window
   const form::ControlValue& value = station_.ValueOf(id);
-  if (widget->isHidden() == value.visible) widget->setVisible(value.visible);
+  if (widget->isHidden() == value.visible) {
+    if (id == form::Control::EvaluationPanel && value.visible) {
+      // The control that opened the evaluation, to come back to.
+      evaluationOpener_ = focusWidget();
+    }
+    widget->setVisible(value.visible);
+    if (form::RowOf(id).kind == form::Kind::Panel) ShowReach();
+    if (id == form::Control::EvaluationPanel) {
+      if (value.visible) {
+        const std::optional<form::Control> first = form::FirstStopIn(id, [this](form::Control c) { return IsStop(c); });
+        if (first) Widget(*first)->setFocus(Qt::OtherFocusReason);
+      } else if (evaluationOpener_ != nullptr && ReachOf(evaluationOpener_) != Reach::None) {
+        evaluationOpener_->setFocus(Qt::OtherFocusReason);
+      }
+    }
+  }
   switch (form::RowOf(id).kind) {
-    case form::Kind::RadioButton: static_cast<RadioButton*>(widget)->ShowChecked(value.checked); break;
+    case form::Kind::RadioButton:
+      static_cast<RadioButton*>(widget)->ShowChecked(value.checked);
+      if (!station_.Covered(id)) SetReach(widget, value.checked ? Reach::TabStop : Reach::ClickOnly);
+      break;
     case form::Kind::CheckBox: static_cast<CheckBox*>(widget)->ShowChecked(value.checked); break;
     case form::Kind::EditBox: {
       auto* edit = static_cast<EditBox*>(widget);
@@ -218,9 +296,16 @@ void TForm2::CopyText(const std::string& text) {
 void TForm2::ShowStation(bool shown) {
   if (!shown) {
     if (isVisible()) hide();
+    if (onClosed_) onClosed_();
     return;
   }
   show();
+  raise();
+  activateWindow();
+  // Opened, the station has the focus at its first control.
+  const std::optional<form::Control> first =
+      form::FirstStopIn(form::Control::Form2, [this](form::Control c) { return IsStop(c); });
+  if (first) Widget(*first)->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
@@ -250,16 +335,28 @@ void TForm2::Restore() {
   if (!files.empty()) station_.RestoreSession(files);
 }
 
+QFileDialog* TForm2::FileDialog(const QString& name, form::Control button, const QString& path,
+                                std::string_view filter) {
+  auto* dialog =
+      new QFileDialog(this, Caption(form::RowOf(button).caption).remove(QStringLiteral(" …")), path, Caption(filter));
+  dialog->setObjectName(name);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QWidget* opener = focusWidget();
+  ReturnFocusAfter(dialog, opener != nullptr ? opener : Widget(button));
+  return dialog;
+}
+
 void TForm2::SaveRecord(const form::RecordFile& file) {
   auto text = std::make_shared<std::string>(file.text);
+  // Titled as the button that asked ("Auswertung speichern"), with the
+  // file type of what it saves.
+  const bool report = file.savedBy == form::Control::SaveReportButton;
   auto* dialog =
-      new QFileDialog(this, Caption(form::RowOf(form::Control::SaveRecordButton).caption).remove(QStringLiteral(" …")),
-                      QDir(DocumentsFolder(QStandardPaths::DocumentsLocation)).filePath(TextOf(file.name)),
-                      Caption(form::kMenuTexts.recordFiles));
-  dialog->setObjectName(QStringLiteral("RecordSaveDialog"));
+      FileDialog(report ? QStringLiteral("ReportSaveDialog") : QStringLiteral("RecordSaveDialog"), file.savedBy,
+                 QDir(DocumentsFolder(QStandardPaths::DocumentsLocation)).filePath(TextOf(file.name)),
+                 report ? form::kMenuTexts.reportFiles : form::kMenuTexts.recordFiles);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("csv"));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QFileDialog::fileSelected, this, [this, text](const QString& path) {
     const Result<void> written = WriteFileAtomically(QFile::encodeName(path).toStdString(), [&](std::FILE* f) {
       return std::fwrite(text->data(), 1, text->size(), f) == text->size();
@@ -270,13 +367,10 @@ void TForm2::SaveRecord(const form::RecordFile& file) {
 }
 
 void TForm2::AskForRecords() {
-  auto* dialog =
-      new QFileDialog(this, Caption(form::RowOf(form::Control::OpenRecordButton).caption).remove(QStringLiteral(" …")),
-                      DocumentsFolder(QStandardPaths::DocumentsLocation), Caption(form::kMenuTexts.recordFiles));
-  dialog->setObjectName(QStringLiteral("RecordOpenDialog"));
+  auto* dialog = FileDialog(QStringLiteral("RecordOpenDialog"), form::Control::OpenRecordButton,
+                            DocumentsFolder(QStandardPaths::DocumentsLocation), form::kMenuTexts.recordFiles);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFiles);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QFileDialog::filesSelected, this, [this](const QStringList& paths) {
     for (const QString& path : paths) {
       QFile file(path);
@@ -296,6 +390,7 @@ void TForm2::AskForRecords() {
 void TForm2::OpenChartMenu(QPoint at, form::Control chart) {
   if (menu_ != nullptr) return;
   menuChart_ = chart;
+  menuOpener_ = focusWidget();
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("ChartMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -327,6 +422,7 @@ void TForm2::RunChartCommand(form::ChartCommand command) {
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("png"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  ReturnFocusAfter(dialog, menuOpener_ != nullptr ? menuOpener_.data() : Widget(menuChart_));
   connect(dialog, &QFileDialog::fileSelected, this, [this, chart](const QString& path) {
     const Result<void> written = WritePng(*chart, QFile::encodeName(path).toStdString());
     station_.RecordSaved(QDir::toNativeSeparators(path).toStdString(), written.Ok());

@@ -8,11 +8,14 @@
 // folder), read back when the window is first made.
 
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "form/context_menu.h"
@@ -20,6 +23,7 @@
 #include "settings/contrast.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/edit_box.h"
+#include "ui/controls/focus_mark.h"
 #include "ui/controls/label.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/paint_box.h"
@@ -60,6 +64,14 @@ class TForm2 : public QWidget, private form::StationView {
   // The user's data folder's place for the station.
   static QString DefaultStoreFolder();
 
+  // Runs when the station's window closes, to give the focus back.
+  void SetOnClosed(std::function<void()> handler) { onClosed_ = std::move(handler); }
+  // The focus into the window: where it was, else at the first control of
+  // what shows (the evaluation, or the station's own panels).
+  void TakeFocus();
+  // The mark of the keyboard's focus (ui/controls/focus_mark.h).
+  const FocusMark* FocusMarkShown() const { return focusMark_; }
+
   // One member per control of the station, named as in the layout; the
   // window's own row is the window itself.
   using Window = QWidget;
@@ -69,6 +81,7 @@ class TForm2 : public QWidget, private form::StationView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // form::StationView
@@ -89,6 +102,12 @@ class TForm2 : public QWidget, private form::StationView {
   void ForwardInput();
   void Restore();
   void ShowAll();
+  // As the main window's (TForm1::ShowReach): nothing under the evaluation
+  // while it shows, of a radio group its checked member by the Tab key.
+  void ShowReach();
+  bool IsStop(form::Control control) const;
+  // A save or open dialog, titled by the button that opened it.
+  QFileDialog* FileDialog(const QString& name, form::Control button, const QString& path, std::string_view filter);
 
   // Declared before the behaviour, which reports its first state while it
   // is made (before the widgets exist).
@@ -97,7 +116,12 @@ class TForm2 : public QWidget, private form::StationView {
   Panel* surface_ = nullptr;
   QPointer<QMenu> menu_;
   form::Control menuChart_ = form::Control::ChartBox;  // the chart the menu is for
+  QPointer<QWidget> menuOpener_;
   QString storeFolder_;
+  std::function<void()> onClosed_;
+  FocusMark* focusMark_ = nullptr;
+  // The control that opened the evaluation, to come back to.
+  QPointer<QWidget> evaluationOpener_;
   QElapsedTimer clock_;
   QTimer wake_;
   form::Station station_;

@@ -655,7 +655,7 @@ class LongResultTest(KeyboardTestCase):
                    result)
         self.assertGreater(box[0], box[1], "longer than its box")
         self.assertLessEqual(box[2], box[3], "wrapped: nothing cut off at the right")
-        # The Tab key reaches it after the evaluation's controls, and the keys
+        # The Tab key reaches it after the table above it, and the keys
         # scroll its last line into sight.
         last_letter = """const e = document.getElementById('EvaluationResult');
             const range = document.createRange();
@@ -665,7 +665,7 @@ class LongResultTest(KeyboardTestCase):
             const middle = (last.top + last.bottom) / 2;
             return box.top <= middle && middle <= box.bottom;"""
         self.assertFalse(b.js(last_letter), "at first, the end lies below the box's edge")
-        self.focus_by_script("EvaluationChart")
+        self.focus_by_script("EvaluationTable")
         self.press(Keys.TAB)
         self.assertEqual(self.focused(), "EvaluationResult")
         self.press(Keys.END)

@@ -70,6 +70,17 @@ TEST_F(AccessibleTextsTest, ValuesCarryTheirUnits) {
   EXPECT_EQ(AccessibleValue(form, Control::ScrollBar2, Language::German), "1.02 mA");
 }
 
+// The current slider's hint says the current in mA, as its value does;
+// the other hints are the layout's, where it shows them.
+TEST_F(AccessibleTextsTest, TheCurrentSlidersHintIsTheCurrentInMilliamperes) {
+  EXPECT_EQ(ShownHint(form, Control::ScrollBar2, Language::German), "0,62 mA");
+  form.SetPosition(Control::ScrollBar2, 50);
+  EXPECT_EQ(ShownHint(form, Control::ScrollBar2, Language::English), "1 mA");
+  EXPECT_EQ(ShownHint(form, Control::RadioButton9, Language::German), "Aufhärtung der Strahlung");
+  EXPECT_EQ(ShownHint(form, Control::UpDown1, Language::German), "") << "a hint the layout does not show";
+  EXPECT_EQ(ShownHint(form, Control::Button1, Language::German), "");
+}
+
 // The lines, worked out by hand: E = hc/λ with hc = 1239.84 keV pm, and on
 // the angle axis 2 d sin θ = λ with LiF's d = 201.4 pm. Molybdenum Kα
 // 17.48 keV = 70.93 pm at 10.14°, Kβ 19.61 keV = 63.23 pm at 9.03°.

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "engine/spectrum.h"
 #include "form/numbers_csv.h"
 #include "settings/state_text.h"
+#include "text/csv_dialect.h"
 
 namespace velmora::form {
 namespace {
@@ -152,10 +156,11 @@ TEST(NumbersCsv, GermanHasTheSettingsAboveTheTableWithSemicolonsAndDecimalCommas
   ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u) << "UTF-8 with a byte-order mark";
   const auto rows = Cells(csv.substr(3), ';');
   ASSERT_GT(rows.size(), 16u);
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"Velmora-Messwerte", "Version 1"}));
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"Velmora-Messwerte", "Version 2"}));
   EXPECT_EQ(rows[1], (std::vector<std::string>{"Anode", "Kupfer (Z=29)"}));
   EXPECT_EQ(rows[2], (std::vector<std::string>{"Drehkristall", "LiF"}));
   EXPECT_EQ(rows[4], (std::vector<std::string>{"Anodenspannung (kV)", "30"}));
+  EXPECT_EQ(rows[5], (std::vector<std::string>{"Röhrenstrom (mA)", "0,62"})) << "the current, not the slider";
   EXPECT_EQ(rows[7], (std::vector<std::string>{"Folie", "Nickel"}));
   EXPECT_EQ(rows[8], (std::vector<std::string>{"Dicke der Folie (mm)", "0,02"}));
   EXPECT_EQ(rows[11], (std::vector<std::string>{"Kurven-Auswahl", "Filterkurve und Spektrum"}));
@@ -163,29 +168,65 @@ TEST(NumbersCsv, GermanHasTheSettingsAboveTheTableWithSemicolonsAndDecimalCommas
   EXPECT_EQ(rows[14], std::vector<std::string>{""});
   EXPECT_EQ(rows[15].size(), 10u);
   EXPECT_EQ(rows[15][1], "Bragg-Winkel (Grad)");
-  // The rows: the plain table's numbers, with decimal commas.
-  const auto plain = Cells(CsvTable(result), ',');
-  ASSERT_EQ(rows.size() - 16, plain.size() - 1);
-  for (std::size_t k = 1; k < plain.size(); ++k) {
-    ASSERT_EQ(rows[15 + k].size(), 10u);
-    for (std::size_t c = 0; c < 10; ++c) {
-      std::string expected = plain[k][c];
-      for (char& ch : expected) ch = ch == '.' ? ',' : ch;
-      ASSERT_EQ(rows[15 + k][c], expected) << "row " << k << " column " << c;
+  ASSERT_EQ(rows.size() - 16, static_cast<std::size_t>(result.StepCount()));
+  // The first step, worked out from the sweep's doubles by hand: 36.95
+  // degrees and its wavelength to hundredths.
+  EXPECT_EQ(rows[16][0], "1");
+  EXPECT_EQ(rows[16][1], "36,95");
+  EXPECT_EQ(rows[16][2], "242,13") << "2 d sin 36.95 degrees with LiF's d of 201.4 pm";
+  EXPECT_EQ(rows[17][1], "36,90") << "not 36,900000000000006";
+}
+
+// Every number of the rows reads back to the sweep's value within what its
+// digits say: the axis and the wavelength to half their last decimal, the
+// intensities to half a unit of their sixth significant digit; the pixels
+// exactly. In English and German alike.
+TEST(NumbersCsv, EveryNumberIsTheSweepsToTheDigitsItShows) {
+  for (const char* text :
+       {"anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both",
+        "anode=W&voltage=80&axis=energy&filter=on&material=Cu&thickness=0.1", "axis=wavelength&voltage=20"}) {
+    const Result<StateSettings> settings = ParseStateText(text, Language::English);
+    ASSERT_TRUE(settings) << text;
+    const ControlState state = settings.Value().controls;
+    const SweepResult result = ComputeSpectrum(state);
+    for (const Language language : {Language::German, Language::English}) {
+      const CsvDialect dialect = DialectOf(language);
+      const auto rows = Cells(NumbersCsv(state, result, language).substr(3), dialect.fieldSeparator);
+      const double axisStep = state.axis == AxisMode::Energy ? 0.05 : 0.005;
+      for (int k = 1; k < result.pointCount; ++k) {
+        const std::vector<std::string>& row = rows[15 + static_cast<std::size_t>(k)];
+        ASSERT_EQ(row.size(), 10u);
+        const StepValues& s = result.steps[k];
+        const auto read = [&](std::size_t c) {
+          const std::optional<double> v = ParseDecimal(row[c], dialect.decimalSeparator);
+          EXPECT_TRUE(v) << row[c];
+          return v.value_or(-1);
+        };
+        EXPECT_NEAR(read(1), s.axisValue, axisStep + 1e-9) << text << " step " << k;
+        EXPECT_NEAR(read(2), s.wavelengthPm, 0.005 + 1e-9) << text << " step " << k;
+        const double values[] = {s.spectrum, s.transmission, s.filtered};
+        for (std::size_t c = 3; c < 6; ++c) {
+          EXPECT_NEAR(read(c), values[c - 3], std::fabs(values[c - 3]) * 5e-6) << text << " step " << k;
+        }
+        EXPECT_EQ(row[6], std::to_string(result.spectrumCurve[k].x));
+        EXPECT_EQ(row[9], std::to_string(result.filteredCurve[k].y));
+      }
     }
   }
 }
 
-TEST(NumbersCsv, EnglishHasTheStateTextsWordsAndThePlainTable) {
+TEST(NumbersCsv, EnglishHasTheStateTextsWordsAndTheCurrentInMilliamperes) {
   const ControlState state = CopperLesson();
   const SweepResult result = ComputeSpectrum(state);
   const std::string csv = NumbersCsv(state, result, Language::English);
   const std::string head =
-      "\xEF\xBB\xBFVelmora numbers,version 1\nanode,Cu\ncrystal,LiF\naxis,angle\nvoltage,30\ncurrent,31\n"
+      "\xEF\xBB\xBFVelmora numbers,version 2\nanode,Cu\ncrystal,LiF\naxis,angle\nvoltage,30\ncurrent (mA),0.62\n"
       "filter,on\nmaterial,Ni\nthickness,0.02\nx10,off\nalu2,off\ncurves,both\nscale,1\n"
       "state,anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both\n\n";
   ASSERT_EQ(csv.substr(0, head.size()), head);
-  EXPECT_EQ(csv.substr(head.size()), CsvTable(result));
+  const std::string table = csv.substr(head.size());
+  EXPECT_EQ(table.substr(0, table.find('\n')), kCsvHeader) << "the plain table's header";
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), result.StepCount() + 1);
 }
 
 }  // namespace

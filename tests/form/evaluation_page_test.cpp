@@ -414,6 +414,7 @@ TEST_F(StationEvaluation, FiveScansGiveTheDuaneHuntPageAndARangeDraggedAndRestor
   station.Click(Control::SaveReportButton);
   ASSERT_FALSE(view.saved.empty());
   EXPECT_EQ(view.saved.back().name, "velmora-auswertung-duane-hunt.csv");
+  EXPECT_EQ(view.saved.back().savedBy, Control::SaveReportButton) << "the evaluation's report, not a record";
   EXPECT_EQ(view.saved.back().text, EvaluationReportCsv(station.Evaluation()));
   EXPECT_EQ(station.EvaluationChartFileName(), "velmora-auswertung-duane-hunt.png");
 

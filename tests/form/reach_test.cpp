@@ -4,14 +4,18 @@
 // and the numbers typed into the voltage and thickness boxes taken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "form/closing.h"
 #include "form/covers.h"
 #include "form/focus_order.h"
 #include "form/form.h"
 #include "form/key_map.h"
 #include "form/layout.h"
+#include "form/station.h"
+#include "tests/form/recording_station_view.h"
 #include "tests/form/recording_view.h"
 
 namespace velmora::form {
@@ -134,6 +138,58 @@ TEST(StationReach, TheEvaluationCoversTheStationsPanels) {
     EXPECT_EQ(std::find(covers.begin(), covers.end(), Control::EvaluationPanel) != covers.end(), !inEvaluation)
         << RowOf(c).name;
   }
+}
+
+// Opening a panel or a window moves the focus to its first stop of the Tab
+// key; Escape closes the innermost that shows, by its close button.
+TEST_F(Reach, TheFocusOpensAtTheFirstStopAndEscapeClosesTheInnermost) {
+  const auto stops = [&](Control c) {
+    return IsTabStop(c, [&](Control r) { return form.Checked(r); }) && !form.Covered(c);
+  };
+  EXPECT_EQ(FirstStopIn(Control::Panel11, stops), Control::Button4) << "the info page's close button";
+  EXPECT_EQ(FirstStopIn(Control::Panel14, stops), Control::Button6);
+  EXPECT_EQ(FirstStopIn(Control::Panel2, stops), Control::PaintBox1);
+  // The filter's panel, covered but for its switch.
+  EXPECT_EQ(FirstStopIn(Control::Panel5, [&](Control c) { return stops(c) && c != Control::CheckBox1; }), std::nullopt);
+  const auto visible = [&](Control c) { return form.Visible(c); };
+  EXPECT_EQ(EscapeCloser(FormWindow::Main, visible), std::nullopt) << "Escape never closes the main window";
+  form.Click(Control::Button5);
+  EXPECT_EQ(EscapeCloser(FormWindow::Main, visible), Control::Button6);
+  form.Click(Control::Button3);  // the info page from code, over the data
+  EXPECT_EQ(EscapeCloser(FormWindow::Main, visible), Control::Button4) << "the info page lies above";
+}
+
+TEST(StationReach, TheStationOpensAtItsCheckedKindAndEscapeLeavesTheEvaluationFirst) {
+  test::RecordingView view;
+  Form form(view, &view);
+  form.FormCreate();
+  test::RecordingStationView stationView;
+  Station station(stationView, form, Language::German);
+  station.Open();
+  const auto stops = [&](Control c) {
+    return IsTabStop(c, [&](Control r) { return station.Checked(r); }) && station.Visible(c) && !station.Covered(c);
+  };
+  EXPECT_EQ(FirstStopIn(Control::Form2, stops), Control::ScanKindAngle);
+  station.Click(Control::ScanKindVoltage);
+  EXPECT_EQ(FirstStopIn(Control::Form2, stops), Control::ScanKindVoltage) << "the group's checked member";
+  const auto visible = [&](Control c) { return station.Visible(c); };
+  EXPECT_EQ(EscapeCloser(FormWindow::Station, visible), Control::CloseStationButton);
+  station.Click(Control::EvaluationButton);
+  EXPECT_EQ(FirstStopIn(Control::EvaluationPanel, stops), Control::EvaluateDuaneHunt);
+  EXPECT_EQ(EscapeCloser(FormWindow::Station, visible), Control::CloseEvaluationButton);
+  EXPECT_EQ(EscapeCloser(FormWindow::Main, [&](Control c) { return form.Visible(c); }), std::nullopt);
+}
+
+// The evaluation's result scrolls where it is long: it takes the focus,
+// after the table above it, and the keys of a scroll bar scroll it.
+TEST(StationReach, TheEvaluationsResultIsReachedAfterItsTable) {
+  const std::vector<Control> order = FocusOrder(FormWindow::Station);
+  const auto table = std::find(order.begin(), order.end(), Control::EvaluationTable);
+  ASSERT_NE(table, order.end());
+  EXPECT_EQ(*(table + 1), Control::EvaluationResult);
+  EXPECT_TRUE(TakesFocus(Control::EvaluationResult));
+  EXPECT_FALSE(TakesFocus(Control::StationMessage)) << "a label outside the keyboard order";
+  EXPECT_EQ(ActionOfKey(Kind::Label, "PageDown", false), KeyAction::ScrollTroughRight);
 }
 
 TEST_F(Reach, ATypedVoltageMovesTheSliderAndTheDiagramFollows) {

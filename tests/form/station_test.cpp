@@ -411,6 +411,9 @@ TEST_F(StationTest, RecordsAreSavedOneOrAllAndOpenAgain) {
   station.Click(Control::SaveAllButton);
   ASSERT_EQ(view.saved.size(), 2u);
   EXPECT_EQ(view.saved[1].name, "velmora-messungen.csv");
+  // Each asked for by its button, whose caption a save dialog takes.
+  EXPECT_EQ(view.saved[0].savedBy, Control::SaveRecordButton);
+  EXPECT_EQ(view.saved[1].savedBy, Control::SaveAllButton);
   const std::string all = view.saved[1].text;
   EXPECT_EQ(all.find("\xEF\xBB\xBF"), 0u);
   EXPECT_EQ(all.find("\xEF\xBB\xBF", 1), std::string::npos) << "one byte-order mark, at the start";

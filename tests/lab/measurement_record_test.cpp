@@ -310,6 +310,21 @@ TEST(CsvDialect, NumbersReadBackToTheSameDoubles) {
   }
 }
 
+// For a reader: so many significant digits, rounded, in the dialect's
+// separator, the exponent where printf's %g gives one.
+TEST(CsvDialect, SignificantDigitsForAReader) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  for (const Case& c : {Case{8.229916245432316, "8,22992"}, Case{0.07410989382336855, "0,0741099"},
+                        Case{1.014706422527485e-288, "1,01471e-288"}, Case{35, "35"}, Case{0, "0"},
+                        Case{123456.7, "123457"}, Case{1234567, "1,23457e+06"}}) {
+    EXPECT_EQ(FormatSignificant(c.value, 6, ','), c.text);
+  }
+  EXPECT_EQ(FormatSignificant(0.07410989382336855, 6, '.'), "0.0741099");
+}
+
 // The desktop program's toolkit sets the C library's locale from the
 // system, which in Germany has a decimal comma: the texts stay the same.
 TEST(CsvDialect, TextsDoNotDependOnTheLocale) {

@@ -176,5 +176,29 @@ TEST(EvaluationText, WhyNothingWasFound) {
   EXPECT_EQ(FitProblemText({FitProblem::TooFewPoints}, Language::English), "too few points");
 }
 
+// Short of what is needed never reads as enough: the significance is cut to
+// one decimal, not rounded up to the 3σ or 5σ it lacks.
+TEST(EvaluationText, ASignificanceShortOfTheNeedNeverReadsAsIt) {
+  struct Case {
+    FitFailure failure;
+    Language language;
+    const char* text;
+  };
+  for (const Case& c : {
+           Case{{FitProblem::PeakTooWeak, 2.96},
+                Language::German,
+                "kein Peak: nur 2,9σ über dem Untergrund (nötig: 3σ)"},
+           Case{{FitProblem::PeakTooWeak, 2.9999},
+                Language::English,
+                "no peak: only 2.9σ above the background (3σ needed)"},
+           Case{
+               {FitProblem::PeakTooWeak, 2.3}, Language::German, "kein Peak: nur 2,3σ über dem Untergrund (nötig: 3σ)"},
+           Case{
+               {FitProblem::NoEdge, 4.97}, Language::German, "keine Kante: der größte Sprung ist nur 4,9σ (nötig: 5σ)"},
+       }) {
+    EXPECT_EQ(FitProblemText(c.failure, c.language), c.text) << c.failure.significance;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

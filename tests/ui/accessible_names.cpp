@@ -1,10 +1,15 @@
-// Prints what assistive technology is to read of the main window at start,
-// from the core (form/accessible_texts.h), for the test that reads the
-// running program through the accessibility bus (atspi_tree_test.py):
+// Prints what assistive technology is to read of the main window, from the
+// core (form/accessible_texts.h), for the test that reads the running
+// program through the accessibility bus (atspi_tree_test.py). At start:
 //   name <TAB> <control> <TAB> <accessible name>
-// for every control of the keyboard order that shows at start, and
+// for every control of the keyboard order that shows at start and lies under
+// no cover (the filter's controls do, while the filter is off), and
 //   value <TAB> <control> <TAB> <value with unit>
-// for the sliders.
+// for the sliders. Then, for the window at start ("start") and with the data
+// table open ("data"), every named control that shows, and every one that
+// a cover hides:
+//   shown <TAB> <state> <TAB> <control> <TAB> <accessible name>
+//   covered <TAB> <state> <TAB> <control> <TAB> <accessible name>
 
 #include <cstdio>
 #include <string>
@@ -20,11 +25,21 @@ namespace {
 // The test starts the program under the C locale, which is German.
 constexpr velmora::Language kLanguage = velmora::Language::German;
 
-bool ShownAtStart(const velmora::form::Form& form, velmora::form::Control c) {
+bool Shown(const velmora::form::Form& form, velmora::form::Control c) {
   for (; c != velmora::form::kWindow; c = velmora::form::RowOf(c).parent) {
     if (!form.Visible(c)) return false;
   }
   return true;
+}
+
+void PrintReach(const velmora::form::Form& form, const char* state) {
+  using namespace velmora::form;
+  for (const LayoutRow& row : RowsOf(FormWindow::Main)) {
+    const std::string name = AccessibleName(row.id, kLanguage);
+    if (name.empty() || !Shown(form, row.id)) continue;
+    std::printf("%s\t%s\t%s\t%s\n", form.Covered(row.id) ? "covered" : "shown", state, std::string(row.name).c_str(),
+                name.c_str());
+  }
 }
 
 }  // namespace
@@ -36,11 +51,14 @@ int main() {
   form.FormCreate();
   form.WindowActivated();  // the first diagram, and the boxes filled
   for (const Control c : FocusOrder(FormWindow::Main)) {
-    if (!ShownAtStart(form, c)) continue;
+    if (!Shown(form, c) || form.Covered(c)) continue;
     std::printf("name\t%s\t%s\n", std::string(RowOf(c).name).c_str(), AccessibleName(c, kLanguage).c_str());
     if (RowOf(c).kind == Kind::ScrollBar) {
       std::printf("value\t%s\t%s\n", std::string(RowOf(c).name).c_str(), AccessibleValue(form, c, kLanguage).c_str());
     }
   }
+  PrintReach(form, "start");
+  form.Click(Control::Button5);  // "Daten"
+  PrintReach(form, "data");
   return 0;
 }

@@ -4,7 +4,9 @@ X server of its own, in a D-Bus session of its own with the accessibility bus
 (at-spi2-core) and Qt's bridge to it switched on, its tree walked through
 AT-SPI (python3-pyatspi). Every control of the keyboard order that shows at
 start has the name the core gives it (velmora-accessible-names prints them),
-and the sliders their values with the unit.
+and the sliders their values with the unit. What a cover hides (the filter's
+controls while the filter is off, the whole window under the data table) is
+not in the tree, and comes back when the cover goes.
 
 The script starts Xvfb and then runs itself again inside dbus-run-session;
 VELMORA_PROGRAM and VELMORA_ACCESSIBLE_NAMES name the two programs.
@@ -79,9 +81,28 @@ def expected_texts():
                          timeout=30).stdout
     names, values = {}, {}
     for line in out.splitlines():
-        kind, control, text = line.split("\t")
-        (names if kind == "name" else values)[control] = text
+        kind, *fields = line.split("\t")
+        if kind in ("name", "value"):
+            control, text = fields
+            (names if kind == "name" else values)[control] = text
     return names, values
+
+
+def reach_texts(state):
+    """What shows and what a cover hides, as the core says, in a state of the
+    window ("start", "data"): a Counter of the names of the controls that
+    show, and the set of the names of those covered."""
+    out = subprocess.run([os.environ["VELMORA_ACCESSIBLE_NAMES"]], capture_output=True, text=True, check=True,
+                         timeout=30).stdout
+    shown, covered = collections.Counter(), set()
+    for line in out.splitlines():
+        kind, *fields = line.split("\t")
+        if kind in ("shown", "covered") and fields[0] == state:
+            if kind == "shown":
+                shown[fields[2]] += 1
+            else:
+                covered.add(fields[2])
+    return shown, covered
 
 
 class AtspiTreeTest(unittest.TestCase):
@@ -146,6 +167,63 @@ class AtspiTreeTest(unittest.TestCase):
         # window fills in when it first becomes active).
         sliders = [node for role, _, node in nodes if role == "slider"]
         return nodes if sliders and all(node.description for node in sliders) else None
+
+    def walk(self):
+        """Every node below the window now, as (role, name, node)."""
+        nodes = []
+        stack = [self.window]
+        while stack:
+            node = stack.pop()
+            for child in node:
+                if child is not None:
+                    nodes.append((child.getRoleName(), child.name, child))
+                    stack.append(child)
+        return nodes
+
+    def press(self, role, name):
+        """Carries out the first action of the node (a button's press, a
+        check box's toggle), as a screen reader's user does."""
+        nodes = [node for r, n, node in self.walk() if r == role and n == name]
+        self.assertEqual(len(nodes), 1, f"{role} {name!r}")
+        nodes[0].queryAction().doAction(0)
+
+    def assert_reach(self, state, nodes):
+        """The tree holds what shows in `state` and nothing that a cover
+        hides; what it holds that takes the focus shows."""
+        shown, covered = reach_texts(state)
+        self.assertTrue(covered, f"{state}: the core names what lies under a cover")
+        found = collections.Counter(name for _, name, _ in nodes)
+        for name in covered:
+            self.assertLessEqual(found[name], shown[name], f"{state}: {name!r} lies under a cover, yet is in the tree")
+        for name, count in shown.items():
+            self.assertGreaterEqual(found[name], count, f"{state}: {name!r} shows, and is in the tree")
+        for role, name, node in nodes:
+            if node.getState().contains(self.pyatspi.STATE_FOCUSABLE):
+                self.assertIn(name, shown, f"{state}: the {role} {name!r} takes the focus, so it shows")
+
+    def test_nothing_under_a_cover_is_in_the_tree_and_it_comes_back(self):
+        self.assert_reach("start", self.walk())
+        # The data table over the whole window: its close button alone.
+        self.press("push button", "Daten")
+        nodes = wait_until(lambda: (lambda n: n if any(name == "Tabelle schließen" for _, name, _ in n) else None)(
+            self.walk()), APPEAR_S, "the data table")
+        self.assert_reach("data", nodes)
+        self.assertNotIn("Daten", [name for _, name, _ in nodes])
+        self.press("push button", "Tabelle schließen")
+        nodes = wait_until(lambda: (lambda n: n if any(name == "Daten" for _, name, _ in n) else None)(self.walk()),
+                           APPEAR_S, "the window again")
+        self.assert_reach("start", nodes)
+        # The filter on: its foils come back, the one chosen still checked.
+        self.press("check box", "Filter anwenden")
+        nodes = wait_until(lambda: (lambda n: n if any(name == "Zirkonium" for _, name, _ in n) else None)(
+            self.walk()), APPEAR_S, "the filter's controls")
+        foils = {name: node for role, name, node in nodes if role == "radio button"}
+        for name in ("Beryllium", "Aluminium", "Zirkonium", "Gadolinium"):
+            self.assertIn(name, foils)
+            self.assertTrue(foils[name].getState().contains(self.pyatspi.STATE_FOCUSABLE), name)
+        self.assertTrue(foils["Aluminium"].getState().contains(self.pyatspi.STATE_CHECKED), "as it was")
+        self.press("check box", "Filter anwenden")
+        wait_until(lambda: not any(name == "Zirkonium" for _, name, _ in self.walk()), APPEAR_S, "the cover again")
 
     def test_every_control_has_its_name(self):
         names, _ = expected_texts()

@@ -46,6 +46,22 @@ TEST(ContrastRatio, AgreesWithFiguresWorkedOutByHand) {
   EXPECT_NEAR(ContrastRatio(form::kWhite, form::kHeadingBlue), 16.0, 0.05);
 }
 
+// The focus mark's two tones: against every ground of either window, in
+// either look, one of them stands out at least 3:1.
+TEST(HighContrastPalette, TheFocusMarkStandsOutOnEveryGroundIn3To1) {
+  for (const Contrast contrast : {Contrast::Normal, Contrast::High}) {
+    for (const form::LayoutRow& row : form::kLayout) {
+      if (row.kind != form::Kind::Panel && row.kind != form::Kind::Window) continue;
+      const form::Colour ground = form::ColourIn(contrast, row.colour);
+      EXPECT_GE(std::max(ContrastRatio(form::kFocusDark, ground), ContrastRatio(form::kFocusLight, ground)), 3.0)
+          << row.name;
+    }
+    const form::Colour window = form::ColourIn(contrast, form::kWindowGrey);
+    EXPECT_GE(ContrastRatio(form::kFocusLight, window), 3.0) << "the light tone outermost on the window's grey";
+  }
+  EXPECT_GE(ContrastRatio(form::kFocusDark, form::kWhite), 3.0) << "the dark tone on the white diagram panel";
+}
+
 // The ground a control's text stands on: its own fill, or, for the marks'
 // captions, its parent's.
 form::Colour GroundOf(const form::LayoutRow& row, Contrast contrast) {

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "engine/spectrum.h"
@@ -21,7 +22,9 @@
 #include "ui/overlay_picture/overlay_pictures.h"
 #include "ui/overlay_picture_loader.h"
 #include "ui/program_language.h"
+#include "ui/qt_translations.h"
 #include "ui/start_up.h"
+#include "ui/station_window.h"
 
 namespace velmora {
 namespace {
@@ -109,6 +112,25 @@ TEST_F(EnglishWindowTest, LangInTheStateTextOrOnTheCommandLineChoosesTheLanguage
     // The language is part of the state where it is not the system's.
     EXPECT_EQ(form.StateShown().language, german ? std::optional(Language::German) : std::nullopt);
   }
+}
+
+// The English Moseley result, longer than its box as the German: it
+// scrolls to its last line, and the English program loads no Qt texts.
+TEST_F(EnglishWindowTest, TheEvaluationsLongResultScrollsToItsLastLine) {
+  QTemporaryDir folder;
+  TForm1 form;
+  form.SetStationFolder(folder.filePath(QStringLiteral("station")));
+  form.OpenStation();
+  test::MeasureMoseleyLines(form);
+  form::Station& station = form.Station()->Behaviour();
+  station.Click(form::Control::EvaluationButton);
+  station.Click(form::Control::EvaluateMoseleyLines);
+  Label* result = form.Station()->EvaluationResult;
+  ASSERT_TRUE(result->Caption().contains(QStringLiteral("approximate"))) << result->Caption().toStdString();
+  ASSERT_GT(result->TextHeight(), result->height());
+  ASSERT_NE(result->VerticalBar(), nullptr);
+  EXPECT_EQ(result->VerticalBar()->maximum() + result->height(), result->TextHeight());
+  EXPECT_FALSE(InstallQtTranslations(Language::English)) << "Qt's own texts are English";
 }
 
 }  // namespace

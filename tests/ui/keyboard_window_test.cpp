@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "form/focus_order.h"
 #include "form/layout.h"
@@ -95,6 +100,147 @@ TEST_F(KeyboardWindowTest, TheReadoutIsAnnouncedWhenItChangesUnderTheKeyboardsCu
   QTest::mouseMove(form->PaintBox1, QPoint(300, 200));
   EXPECT_NE(Number(form->Edit4), QStringLiteral("0.5")) << "the pointer drives the readout";
   EXPECT_EQ(said(), plain(QStringLiteral("x 0,5 Grad, Höhe 2,1"))) << "and is not announced";
+}
+
+// A number typed into the voltage or the thickness box is taken on Enter
+// or when the box loses the focus: the slider moves, the diagram follows,
+// the box shows the slider's value. Outside the range or no number, it is
+// refused in one line, and the box shows the slider's value again.
+TEST_F(KeyboardWindowTest, ATypedValueIsTakenOnEnterOrLeavingTheBoxOrRefusedInOneLine) {
+  struct Case {
+    QLineEdit* box;
+    const char* typed;
+    Qt::Key leaving;  // Enter, or Tab away
+    int position;     // of the box's slider afterwards
+    const char* shown;
+    const char* refusal;  // "" where taken
+  };
+  form->CheckBox1->setChecked(true);  // the filter on: the thickness box shows
+  for (const Case& c : {Case{form->Edit1, "20", Qt::Key_Return, 200, "20", ""},
+                        Case{form->Edit1, "25,55", Qt::Key_Tab, 256, "25,6", ""},
+                        Case{form->Edit1, "130", Qt::Key_Return, 256, "25,6",
+                             "Eingabe »130« nicht übernommen – die Anodenspannung geht von 10 bis 120 kV."},
+                        Case{form->Edit1, "zwanzig", Qt::Key_Tab, 256, "25,6",
+                             "Eingabe »zwanzig« nicht übernommen – sie ist keine Zahl."},
+                        Case{form->Edit3, "0.2", Qt::Key_Enter, 20, "0,2", ""}}) {
+    SCOPED_TRACE(c.typed);
+    QScrollBar* bar = c.box == form->Edit1 ? static_cast<QScrollBar*>(form->ScrollBar1) : form->ScrollBar4;
+    c.box->setFocus(Qt::TabFocusReason);
+    c.box->selectAll();  // as the Tab key leaves it
+    recorder.Clear();
+    QTest::keyClicks(c.box, QString::fromUtf8(c.typed));
+    EXPECT_TRUE(recorder.sweeps.empty()) << "nothing taken while typing";
+    QTest::keyClick(c.box, c.leaving);
+    EXPECT_EQ(bar->value(), c.position);
+    EXPECT_EQ(c.box->text().replace('.', ','), QString::fromUtf8(c.shown));
+    if (*c.refusal == '\0') {
+      EXPECT_EQ(recorder.sweeps.size(), 1u) << "the diagram follows";
+      continue;
+    }
+    EXPECT_TRUE(recorder.sweeps.empty());
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(test::WaitUntil([&] {
+      box = form->findChild<QMessageBox*>(QStringLiteral("TypedValueRefusal"));
+      return box != nullptr && box->isVisible();
+    }));
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.refusal));
+    box->close();
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return form->findChild<QMessageBox*>(QStringLiteral("TypedValueRefusal")) == nullptr; }));
+    // The offscreen platform leaves no window active when the box goes,
+    // as a desktop does not.
+    form->activateWindow();
+    ASSERT_TRUE(test::WaitUntil([&] { return form->isActiveWindow(); }));
+  }
+}
+
+TEST_F(KeyboardWindowTest, TheReadoutBoxesAreReadOnlyButReachedAndRead) {
+  for (EditBox* box : {form->Edit4, form->Edit5}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_TRUE(box->focusPolicy() & Qt::TabFocus);
+    form->PaintBox1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->PaintBox1, Qt::Key_Right, Qt::ShiftModifier);
+    const QString shown = box->text();
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box, "12");
+    EXPECT_EQ(box->text(), shown);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+    EXPECT_TRUE(read->state().readOnly);
+    EXPECT_EQ(read->text(QAccessible::Value), shown);
+  }
+  EXPECT_FALSE(form->Edit1->isReadOnly() || form->Edit3->isReadOnly());
+}
+
+// A radio group is one stop of the Tab key at its checked member; an arrow
+// moves the choice within the group, raising its event as a click does, and
+// the focus and the Tab stop with it.
+TEST_F(KeyboardWindowTest, TheArrowsMoveTheChoiceWithinARadioGroupAndTheTabStopFollows) {
+  const auto tabStops = [&](std::initializer_list<RadioButton*> group) {
+    std::vector<std::string> stops;
+    for (RadioButton* r : group) {
+      if (r->focusPolicy() & Qt::TabFocus) stops.push_back(r->objectName().toStdString());
+    }
+    return stops;
+  };
+  const auto anodes = {form->RadioButton1, form->RadioButton2, form->RadioButton3,
+                       form->RadioButton4, form->RadioButton5, form->RadioButton20};
+  EXPECT_EQ(tabStops(anodes), std::vector<std::string>{"RadioButton3"});
+  form->RadioButton3->setFocus(Qt::TabFocusReason);
+  recorder.Clear();
+  QTest::keyClick(form->RadioButton3, Qt::Key_Down);
+  EXPECT_TRUE(form->RadioButton4->isChecked());
+  EXPECT_FALSE(form->RadioButton3->isChecked());
+  EXPECT_EQ(form->ReadControlState().anode, Anode::Rhodium);
+  EXPECT_EQ(recorder.handlers, std::vector<std::string>{"RadioButton4Click"});
+  EXPECT_EQ(QApplication::focusWidget(), form->RadioButton4);
+  EXPECT_EQ(tabStops(anodes), std::vector<std::string>{"RadioButton4"});
+  // Round at the ends: up from iron to tungsten.
+  form->RadioButton1->click();
+  form->RadioButton1->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form->RadioButton1, Qt::Key_Up);
+  EXPECT_TRUE(form->RadioButton20->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), form->RadioButton20);
+  // Screen readers hear radio buttons, checked or not.
+  QAccessibleInterface* tungsten = QAccessible::queryAccessibleInterface(form->RadioButton20);
+  EXPECT_EQ(tungsten->role(), QAccessible::RadioButton);
+  EXPECT_TRUE(tungsten->state().checked);
+}
+
+// What a cover hides is out of reach while it covers: no focus, and no
+// child of its panel for assistive technology; back with its value after.
+TEST_F(KeyboardWindowTest, ACoveredControlTakesNoFocusAndLeavesTheTreeUntilTheCoverGoes) {
+  const auto listed = [](QWidget* panel, QWidget* child) {
+    QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(panel);
+    for (int i = 0; i < parent->childCount(); ++i) {
+      if (parent->child(i)->object() == child) return true;
+    }
+    return false;
+  };
+  form->CheckBox1->setChecked(true);
+  form->RadioButton10->click();  // Zirkonium
+  form->CheckBox1->setChecked(false);
+  EXPECT_EQ(form->RadioButton10->focusPolicy(), Qt::NoFocus);
+  EXPECT_FALSE(listed(form->Panel5, form->RadioButton10));
+  EXPECT_FALSE(listed(form->Panel5, form->Label15)) << "its atomic number too";
+  EXPECT_TRUE(listed(form->Panel5, form->CheckBox1)) << "the switch above the cover";
+  form->CheckBox1->setChecked(true);
+  EXPECT_TRUE(form->RadioButton10->focusPolicy() & Qt::TabFocus);
+  EXPECT_TRUE(listed(form->Panel5, form->RadioButton10));
+  EXPECT_TRUE(form->RadioButton10->isChecked()) << "as it was";
+  // An overlay covers the whole window but its own controls.
+  form->Button5->setFocus(Qt::TabFocusReason);
+  form->Button5->click();
+  for (QWidget* covered : {static_cast<QWidget*>(form->Button3), static_cast<QWidget*>(form->PaintBox1),
+                           static_cast<QWidget*>(form->ScrollBar1)}) {
+    EXPECT_EQ(covered->focusPolicy(), Qt::NoFocus) << covered->objectName().toStdString();
+  }
+  EXPECT_FALSE(listed(form->ClientSurface(), form->Panel7));
+  EXPECT_TRUE(listed(form->ClientSurface(), form->Panel14));
+  EXPECT_EQ(QApplication::focusWidget(), form->Button6) << "the focus went into the data table";
+  form->Button6->click();
+  EXPECT_TRUE(listed(form->ClientSurface(), form->Panel7));
+  EXPECT_EQ(QApplication::focusWidget(), form->Button5) << "and came back to the button that opened it";
 }
 
 TEST_F(KeyboardWindowTest, EveryControlOfTheKeyboardOrderHasAnAccessibleName) {

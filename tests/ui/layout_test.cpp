@@ -393,10 +393,16 @@ TEST_F(LayoutTest, HintsShownOrNot) {
     const char* text;
     bool shown;
   };
+  // The current slider's hint is the current in mA, shown (its own, the
+  // zoom along the y axis, never was; screen readers keep it as its
+  // description).
   const HintRow rows[] = {
-      {"ScrollBar2", "Zoom längs der y-Achse", false},       {"RadioButton9", "Aufhärtung der Strahlung", true},
-      {"RadioButton11", "Filter für Kupferanode", true},     {"RadioButton10", "Filter für Molybdän-Anode", true},
-      {"RadioButton13", "Filter für Molybdän-Anode", true},  {"RadioButton12", "Filter für Silberanode", true},
+      {"ScrollBar2", "0,62 mA", true},
+      {"RadioButton9", "Aufhärtung der Strahlung", true},
+      {"RadioButton11", "Filter für Kupferanode", true},
+      {"RadioButton10", "Filter für Molybdän-Anode", true},
+      {"RadioButton13", "Filter für Molybdän-Anode", true},
+      {"RadioButton12", "Filter für Silberanode", true},
       {"UpDown1", "Skalierung verändern (2 Stufen)", false},
   };
   for (const HintRow& row : rows) {
@@ -406,7 +412,10 @@ TEST_F(LayoutTest, HintsShownOrNot) {
   }
   int shown = 0;
   for (QWidget* widget : form->findChildren<QWidget*>()) shown += widget->toolTip().isEmpty() ? 0 : 1;
-  EXPECT_EQ(shown, 5);
+  EXPECT_EQ(shown, 6);
+  EXPECT_EQ(form->ScrollBar2->accessibleDescription(), "Zoom längs der y-Achse");
+  form->ScrollBar2->setValue(50);
+  EXPECT_EQ(form->ScrollBar2->toolTip(), "1 mA") << "the hint follows the slider";
 }
 
 TEST_F(LayoutTest, KeyboardFocusVisitsPanelsAndControlsInTabOrder) {

@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "form/focus_order.h"
 #include "ui/controls/tab_order.h"
 #include "ui/main_window.h"
+#include "ui/qt_translations.h"
 #include "ui/station_window.h"
 #include "ui_test_support.h"
 
@@ -107,6 +114,7 @@ TEST_F(StationWindowTest, TheKeyboardVisitsTheSettingsTheRunTheScansTheViewAndLa
                                              "EvaluateAbsorption",
                                              "EvaluationScanList",
                                              "EvaluationTable",
+                                             "EvaluationResult",
                                              "RangeFromEdit",
                                              "RangeToEdit",
                                              "ProposalButton",
@@ -119,17 +127,36 @@ TEST_F(StationWindowTest, TheKeyboardVisitsTheSettingsTheRunTheScansTheViewAndLa
                                              "EvaluationChart"};
   EXPECT_EQ(names, expected);
   // Tab skips what takes no keyboard focus (labels, panels, the progress
-  // bar), which the focus chain holds too.
-  const auto nextStop = [](QWidget* from) {
+  // bar), which the focus chain holds too, what is hidden, and of each
+  // radio group all but its checked member; with the evaluation shown, the
+  // station beneath it.
+  const auto nextStop = [this](QWidget* from) {
     QWidget* next = from->nextInFocusChain();
-    while (next != from && (next->focusPolicy() & Qt::TabFocus) == 0) next = next->nextInFocusChain();
+    while (next != from && ((next->focusPolicy() & Qt::TabFocus) == 0 || !next->isVisibleTo(&Window()))) {
+      next = next->nextInFocusChain();
+    }
     return next;
   };
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget* next = nextStop(Window().Widget(order[i - 1]));
-    EXPECT_EQ(next, Window().Widget(order[i]))
-        << names[i - 1] << " is followed by " << next->objectName().toStdString();
-  }
+  const auto stopsAfter = [&](Control from, std::size_t count) {
+    std::vector<std::string> stops;
+    QWidget* at = Window().Widget(from);
+    for (std::size_t i = 0; i < count; ++i) {
+      at = nextStop(at);
+      stops.push_back(at->objectName().toStdString());
+    }
+    return stops;
+  };
+  EXPECT_EQ(stopsAfter(Control::ScanKindAngle, 9),
+            (std::vector<std::string>{"FromEdit", "ToEdit", "StepEdit", "GateEdit", "SeedEdit", "DeadTimeBox",
+                                      "Speed10", "StartButton", "StopButton"}));
+  EXPECT_EQ(stopsAfter(Control::CloseStationButton, 2), (std::vector<std::string>{"ChartBox", "ScanKindAngle"}));
+  Station().Click(Control::EvaluationButton);
+  EXPECT_EQ(
+      stopsAfter(Control::EvaluateDuaneHunt, 12),
+      (std::vector<std::string>{"EvaluationScanList", "EvaluationTable", "EvaluationResult", "RangeFromEdit",
+                                "RangeToEdit", "ProposalButton", "AllProposalsButton", "ShowResultChart",
+                                "CopyReportButton", "SaveReportButton", "CloseEvaluationButton", "EvaluationChart"}));
+  EXPECT_EQ(nextStop(Window().EvaluationChart), Window().EvaluateDuaneHunt) << "round within the evaluation";
 }
 
 TEST_F(StationWindowTest, TheListIsChosenByKeysAndClicksAndItsMarksShowTheChart) {
@@ -155,6 +182,90 @@ TEST_F(StationWindowTest, TheListIsChosenByKeysAndClicksAndItsMarksShowTheChart)
   const QImage drawn(chart.Bytes().data(), chart.Width(), chart.Height(), static_cast<qsizetype>(chart.BytesPerRow()),
                      QImage::Format_RGB888);
   EXPECT_EQ(test::DifferingPixels(shown, drawn), 0);
+}
+
+// Moseley's result, the longest, is longer than its box: the box scrolls
+// by its bar, the wheel and the keys to its last line, and a screen reader
+// reads all of it.
+TEST_F(StationWindowTest, TheEvaluationsLongResultScrollsToItsLastLine) {
+  test::MeasureMoseleyLines(*form);
+  Station().Click(Control::EvaluationButton);
+  Station().Click(Control::EvaluateMoseleyLines);
+  Label* result = Window().EvaluationResult;
+  ASSERT_TRUE(result->Caption().contains(QStringLiteral("näherungsweise"))) << result->Caption().toStdString();
+  ASSERT_GT(result->TextHeight(), result->height()) << "longer than its box";
+  QScrollBar* bar = result->VerticalBar();
+  ASSERT_NE(bar, nullptr) << "a bar while the text is longer";
+  EXPECT_EQ(bar->maximum() + result->height(), result->TextHeight()) << "down to the last line, no further";
+  EXPECT_EQ(bar->value(), 0);
+  result->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(result, Qt::Key_End);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  // At the end, the last line's ink stands at the foot of the box.
+  const QImage end = result->grab().toImage();
+  const QColor ground = result->Background();
+  bool inkAtFoot = false;
+  for (int y = result->height() - QFontMetrics(result->font()).lineSpacing(); y < result->height(); ++y) {
+    for (int x = 0; x < result->width() - bar->width(); ++x) inkAtFoot = inkAtFoot || end.pixelColor(x, y) != ground;
+  }
+  EXPECT_TRUE(inkAtFoot);
+  QTest::keyClick(result, Qt::Key_Home);
+  EXPECT_EQ(bar->value(), 0);
+  QTest::keyClick(result, Qt::Key_PageDown);
+  EXPECT_EQ(bar->value(), std::min(bar->maximum(), bar->pageStep()));
+  QTest::keyClick(result, Qt::Key_Up);
+  EXPECT_EQ(bar->value(), std::min(bar->maximum(), bar->pageStep()) - bar->singleStep());
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(result);
+  EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Ergebnis der Auswertung"));
+  EXPECT_EQ(read->text(QAccessible::Description), result->Caption()) << "all of it";
+  // A short result fits: no bar.
+  Station().Click(Control::EvaluateDuaneHunt);
+  EXPECT_EQ(result->VerticalBar(), nullptr) << result->Caption().toStdString();
+}
+
+// The evaluation's report is saved under its own title and file type, the
+// records under theirs.
+TEST_F(StationWindowTest, EachSaveDialogSaysWhatItSavesWithItsFileType) {
+  test::MeasureMoseleyLines(*form);
+  struct Case {
+    Control button;
+    const char* dialog;
+    const char* title;
+    const char* filter;
+  };
+  for (const Case& c :
+       {Case{Control::SaveReportButton, "ReportSaveDialog", "Auswertung speichern", "Velmora-Auswertung (*.csv)"},
+        Case{Control::SaveRecordButton, "RecordSaveDialog", "Messprotokoll speichern", "Velmora-Messprotokoll (*.csv)"},
+        Case{Control::SaveAllButton, "RecordSaveDialog", "Alle Messprotokolle speichern",
+             "Velmora-Messprotokoll (*.csv)"}}) {
+    SCOPED_TRACE(c.title);
+    if (c.button == Control::SaveReportButton) {
+      Station().Click(Control::EvaluationButton);
+      Station().Click(Control::EvaluateMoseleyLines);
+    }
+    Station().Click(c.button);
+    QFileDialog* dialog = Window().findChild<QFileDialog*>(QString::fromLatin1(c.dialog));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(c.title));
+    EXPECT_EQ(dialog->nameFilters(), QStringList{QString::fromUtf8(c.filter)});
+    dialog->reject();
+    ASSERT_TRUE(WaitUntil([&] { return Window().findChild<QFileDialog*>(QString::fromLatin1(c.dialog)) == nullptr; }));
+    if (c.button == Control::SaveReportButton) Station().Click(Control::CloseEvaluationButton);
+  }
+}
+
+// Qt's own texts in the file dialogs speak German in the German program.
+TEST_F(StationWindowTest, TheFileDialogsSpeakTheProgramsGerman) {
+  ASSERT_TRUE(InstallQtTranslations(Language::German)) << "Qt's translations (qt6-translations-l10n)";
+  Station().Click(Control::OpenRecordButton);
+  QFileDialog* dialog = Window().findChild<QFileDialog*>(QStringLiteral("RecordOpenDialog"));
+  ASSERT_NE(dialog, nullptr);
+  QStringList texts;
+  for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) texts << button->text();
+  for (const QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Abbrechen"))) << texts.join(" | ").toStdString();
+  EXPECT_FALSE(texts.contains(QStringLiteral("Cancel")));
+  dialog->reject();
 }
 
 TEST_F(StationWindowTest, EndingTheProgramEndsARunningScanAndKeepsWhatItMeasured) {

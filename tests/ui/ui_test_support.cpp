@@ -7,7 +7,10 @@
 #include <QStyleOptionSlider>
 #include <QThread>
 
+#include "settings/state_text.h"
+#include "ui/main_window.h"
 #include "ui/overlay_picture/jpeg_picture.h"
+#include "ui/station_window.h"
 
 namespace velmora::test {
 
@@ -90,6 +93,29 @@ QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part) {
   option.pageStep = bar->pageStep();
   option.upsideDown = bar->invertedAppearance();
   return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+void MeasureInStation(TForm1& form, const std::string& stateText) {
+  const Result<StateSettings> settings = ParseStateText(stateText, Language::English);
+  ASSERT_TRUE(settings && settings.Value().scan) << stateText;
+  form.Behaviour().ApplyControlState(settings.Value().controls);
+  form::Station& station = form.Station()->Behaviour();
+  station.ShowSettings(*settings.Value().scan);
+  station.Click(form::Control::SpeedInstant);
+  const std::size_t before = station.Session().Scans().size();
+  station.Click(form::Control::StartButton);
+  ASSERT_TRUE(WaitUntil([&] { return station.Session().Scans().size() == before + 1 && !station.Running(); }))
+      << station.Text(form::Control::StationMessage);
+}
+
+void MeasureMoseleyLines(TForm1& form) {
+  // Fe's Kβ and Kα near 25.9° and 28.7°, Cu's near 20.2° and 22.5°, Mo's
+  // near 9.0° and 10.1° with LiF.
+  for (const char* scan : {"anode=Fe&voltage=35&scan=angle&from=25&to=30&step=0.1&gate=1&seed=1",
+                           "anode=Cu&voltage=35&scan=angle&from=19&to=24&step=0.1&gate=1&seed=2",
+                           "anode=Mo&voltage=35&scan=angle&from=8&to=11&step=0.1&gate=1&seed=3"}) {
+    MeasureInStation(form, scan);
+  }
 }
 
 }  // namespace velmora::test

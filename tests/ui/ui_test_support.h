@@ -9,6 +9,10 @@
 #include <span>
 #include <string>
 
+namespace velmora {
+class TForm1;
+}
+
 namespace velmora::test {
 
 // Processes events until the condition holds or the time is up; returns
@@ -39,5 +43,14 @@ QImage DecodedJpeg(std::span<const unsigned char> jpeg);
 // side of the thumb, thumb) in the bar's coordinates, as its style lays it
 // out for the bar's present position.
 QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part);
+
+// Measures a scan in the open station of the window at "sofort": the
+// apparatus and the scan as the state text gives them (with its seed).
+void MeasureInStation(TForm1& form, const std::string& stateText);
+
+// The scans of three anodes over their K lines (Fe, Cu, Mo at 35 kV), whose
+// evaluation by Moseley's law gives the longest result: the lines, the
+// caveat that the law is approximate, the fit.
+void MeasureMoseleyLines(TForm1& form);
 
 }  // namespace velmora::test

@@ -1,5 +1,7 @@
 #include "ui/controls/edit_box.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "ui/controls/colour.h"
@@ -20,6 +22,29 @@ EditBox::EditBox(QWidget* parent, const QString& name, const QRect& bounds, cons
   setPalette(colours);
   setFocusPolicy(Qt::StrongFocus);
   PlaceControl(this, name, bounds, ControlKind::Window);
+  QObject::connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+}
+
+void EditBox::Commit() {
+  typed_ = false;
+  if (onCommit_) onCommit_(text());
+}
+
+void EditBox::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onCommit_ && !isReadOnly()) {
+    event->accept();
+    Commit();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void EditBox::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // Leaving the box, also for another window, takes what was typed: no
+  // number stays in a box that the program does not compute with. A menu
+  // over the box (its own, to paste) leaves the typing as it is.
+  if (typed_ && onCommit_ && event->reason() != Qt::PopupFocusReason) Commit();
 }
 
 void EditBox::SetColours(QColor background, QColor text) {

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMouseEvent>
-#include <QPen>
 #include <QTouchEvent>
 #include <cmath>
 
@@ -68,13 +67,9 @@ void PaintBox::Announce(const QString& text) {
 void PaintBox::paintEvent(QPaintEvent*) {
   if (!onPaint_) return;
   QPainter painter(this);
+  // Every pixel is the handler's: the focus is marked around the box
+  // (ui/controls/focus_mark.h), never over its picture.
   onPaint_(painter);
-  if (keyboardFocus_ && hasFocus()) {
-    // Over the picture, only while the focus is here by the keyboard.
-    QPen pen(Qt::black, 1, Qt::DotLine);
-    painter.setPen(pen);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
 }
 
 void PaintBox::ReportMove(QPointF at, Qt::MouseButtons buttons) {
@@ -120,18 +115,6 @@ void PaintBox::keyPressEvent(QKeyEvent* event) {
   } else {
     QWidget::keyPressEvent(event);
   }
-}
-
-void PaintBox::focusInEvent(QFocusEvent* event) {
-  keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-  QWidget::focusInEvent(event);
-  update();
-}
-
-void PaintBox::focusOutEvent(QFocusEvent* event) {
-  keyboardFocus_ = false;
-  QWidget::focusOutEvent(event);
-  update();
 }
 
 bool PaintBox::event(QEvent* event) {

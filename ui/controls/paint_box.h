@@ -58,8 +58,6 @@ class PaintBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void AskForMenu(QPoint at);
@@ -77,8 +75,6 @@ class PaintBox : public QWidget {
   QPointF pressedAt_;
   int slopPx_ = 8;
   QPoint keyboardMenuAt_;
-  // The focus came from the keyboard: a dotted frame shows it.
-  bool keyboardFocus_ = false;
 };
 
 }  // namespace velmora

@@ -261,7 +261,8 @@
   // A wrapped text longer than its box scrolls (page.css); while it does,
   // it takes the focus, so that the keys scroll it too. Measured once the
   // change has been shown, and again whenever the station or a panel of it
-  // shows.
+  // shows. A text with a place of its own in the keyboard order (the
+  // evaluation's result) takes the focus there anyway.
   let wrappedPending = false;
   function fitWrappedLabelsLater() {
     if (wrappedPending) return;
@@ -272,7 +273,7 @@
     wrappedPending = false;
     if (!station.element || station.element.hidden) return;
     for (const row of station.layout.controls) {
-      if (row.kind !== 'Label' || !row.wrap) continue;
+      if (row.kind !== 'Label' || !row.wrap || page.byName.get(row.name).tabbed) continue;
       const element = page.byName.get(row.name).element;
       const longer = element.getClientRects().length > 0 && element.scrollHeight > element.clientHeight;
       if (longer) element.tabIndex = 0;
