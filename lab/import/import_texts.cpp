@@ -112,4 +112,99 @@ std::string ValueNotThePages(std::string_view valuesWhere, std::string_view page
               {valuesWhere, pageWhere});
 }
 
+std::string RecordBadFileName(std::string_view where, Language language) {
+  return Fill(Msg("{0}: Der Dateiname darf weder Trennzeichen (; oder ,) noch Anführungszeichen oder Steuerzeichen "
+                  "enthalten."),
+              language, {where});
+}
+
+std::string SeriesOutOfRange(std::string_view fileName, int series, int count, Language language) {
+  return Fill(Msg("{0}: Reihe {1} gibt es nicht (Reihen in der Datei: {2})."), language,
+              {fileName, Number(series), Number(count)});
+}
+
+std::string SeriesWithoutValues(std::string_view fileName, int series, Language language) {
+  return Fill(Msg("{0}: Reihe {1} enthält keine Werte."), language, {fileName, Number(series)});
+}
+
+std::string SeriesSettingsDiffer(std::string_view fileName, int first, int second, Language language) {
+  return Fill(Msg("{0}: Die Reihen {1} und {2} haben verschiedene Einstellungen; verbinden lassen sich nur zwei "
+                  "Hälften einer Messung."),
+              language, {fileName, Number(first), Number(second)});
+}
+
+std::string SeriesOverlap(std::string_view fileName, int first, int second, Language language) {
+  return Fill(Msg("{0}: Die Reihen {1} und {2} überlappen sich; verbinden lassen sich nur zwei Hälften einer "
+                  "Messung."),
+              language, {fileName, Number(first), Number(second)});
+}
+
+std::string NoGateTime(std::string_view fileName, Language language) {
+  return Fill(Msg("{0}: Die Datei nennt keine Torzeit. Ohne sie gibt es keine ehrlichen Unsicherheiten (σ = √N/Δt): "
+                  "bitte die Torzeit angeben."),
+              language, {fileName});
+}
+
+std::string XOutOfRange(std::string_view where, std::string_view value, std::string_view least, std::string_view most,
+                        Language language) {
+  return Fill(Msg("{0}: x = {1} liegt außerhalb von {2} bis {3}."), language, {where, value, least, most});
+}
+
+std::string AbsorberWithoutEdge(std::string_view fileName, std::string_view symbol, bool l3, Language language) {
+  return Fill(
+      l3 ? Msg("{0}: Die Tabelle nennt keine L3-Kante von {1}.") : Msg("{0}: Die Tabelle nennt keine K-Kante von {1}."),
+      language, {fileName, symbol});
+}
+
+std::string_view SettingName(ImportSettingName name, Language language) {
+  switch (name) {
+    case ImportSettingName::Anode: return Text(language, MsgIn("imported scan", "Anode"));
+    case ImportSettingName::Crystal: return Text(language, MsgIn("imported scan", "Kristall"));
+    case ImportSettingName::Voltage: return Text(language, MsgIn("imported scan", "Anodenspannung"));
+    case ImportSettingName::Current: return Text(language, MsgIn("imported scan", "Röhrenstrom"));
+    case ImportSettingName::Gate: return Text(language, MsgIn("imported scan", "Torzeit"));
+    case ImportSettingName::Angle: return Text(language, MsgIn("imported scan", "Kristallwinkel"));
+  }
+  return "";
+}
+
+std::string SettingOutOfRange(std::string_view fileName, ImportSettingName name, std::string_view value,
+                              std::string_view least, std::string_view most, Language language) {
+  return Fill(Msg("{0}: {1} {2} liegt außerhalb von {3} bis {4}."), language,
+              {fileName, SettingName(name, language), value, least, most});
+}
+
+std::string SettingOffGrid(std::string_view fileName, ImportSettingName name, std::string_view value,
+                           std::string_view grid, Language language) {
+  return Fill(Msg("{0}: {1} {2} ist kein Vielfaches von {3}."), language,
+              {fileName, SettingName(name, language), value, grid});
+}
+
+std::string SettingWithSource(ImportSettingName name, std::string_view value, SettingSource source,
+                              std::string_view fileValue, Language language) {
+  const std::string_view setting = SettingName(name, language);
+  switch (source) {
+    case SettingSource::Unknown: return Fill(Msg("{0} unbekannt"), language, {setting});
+    case SettingSource::File: return Fill(Msg("{0} {1} (aus der Datei)"), language, {setting, value});
+    case SettingSource::User: break;
+  }
+  if (!fileValue.empty()) {
+    return Fill(Msg("{0} {1} (angegeben statt {2} aus der Datei)"), language, {setting, value, fileValue});
+  }
+  return Fill(Msg("{0} {1} (angegeben)"), language, {setting, value});
+}
+
+std::string AbsorberText(std::string_view symbol, bool l3, Language language) {
+  return Fill(l3 ? Msg("Absorber {0} (L3-Kante)") : Msg("Absorber {0} (K-Kante)"), language, {symbol});
+}
+
+std::string SettingUnknown(std::string_view scanName, ImportSettingName name, Language language) {
+  return Fill(Msg("{0}: {1} unbekannt; ohne diese Angabe lässt sich die Messung nicht auswerten."), language,
+              {scanName, SettingName(name, language)});
+}
+
+std::string MeasuredFrom(std::string_view fileName, Language language) {
+  return Fill(Msg("gemessen, aus {0}:"), language, {fileName});
+}
+
 }  // namespace velmora::texts

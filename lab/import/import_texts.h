@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "lab/import/imported_scan.h"
 #include "lab/scan_texts.h"
 #include "text/language.h"
 
@@ -35,5 +36,34 @@ std::string TwoFilesOnlyAsPage(std::string_view first, std::string_view second, 
 std::string ValuesNotThePages(std::string_view valuesFile, std::string_view pageFile, int pageRows, int rows,
                               Language language);
 std::string ValueNotThePages(std::string_view valuesWhere, std::string_view pageWhere, Language language);
+
+// Reading a record of a measured scan.
+std::string RecordBadFileName(std::string_view where, Language language);
+
+// Making a scan of a series.
+std::string SeriesOutOfRange(std::string_view fileName, int series, int count, Language language);
+std::string SeriesWithoutValues(std::string_view fileName, int series, Language language);
+std::string SeriesSettingsDiffer(std::string_view fileName, int first, int second, Language language);
+std::string SeriesOverlap(std::string_view fileName, int first, int second, Language language);
+std::string NoGateTime(std::string_view fileName, Language language);
+std::string XOutOfRange(std::string_view where, std::string_view value, std::string_view least, std::string_view most,
+                        Language language);
+std::string AbsorberWithoutEdge(std::string_view fileName, std::string_view symbol, bool l3, Language language);
+
+// The settings of an imported scan, as its refusals and its description
+// name them.
+enum class ImportSettingName { Anode, Crystal, Voltage, Current, Gate, Angle };
+std::string_view SettingName(ImportSettingName name, Language language);
+std::string SettingOutOfRange(std::string_view fileName, ImportSettingName name, std::string_view value,
+                              std::string_view least, std::string_view most, Language language);
+std::string SettingOffGrid(std::string_view fileName, ImportSettingName name, std::string_view value,
+                           std::string_view grid, Language language);
+// "Torzeit 10 s (angegeben statt 5 s aus der Datei)", "Röhrenstrom unbekannt".
+std::string SettingWithSource(ImportSettingName name, std::string_view value, SettingSource source,
+                              std::string_view fileValue, Language language);
+std::string AbsorberText(std::string_view symbol, bool l3, Language language);
+std::string MeasuredFrom(std::string_view fileName, Language language);
+// Why a measured scan cannot be evaluated: a setting every evaluation needs.
+std::string SettingUnknown(std::string_view scanName, ImportSettingName name, Language language);
 
 }  // namespace velmora::texts

@@ -53,6 +53,7 @@ ALLOWED = [
     # Other programs' measurement files name their columns and settings in
     # German: the words the readers know them by, file formats read.
     ("lab/import/file_words.h", "", "the words of other programs' measurement files, file formats read"),
+    ("lab/import/imported_record.cpp", "", "the German record of a measured scan's headings, a file format read back"),
     *[("lab/import/report_page_reader.cpp", letter, "HTML's named umlauts, decoded as the page is read")
       for letter in ("ä", "ö", "ü")],
     ("form/scan_session.cpp", "Messung", "the station's stored session index, a file format read back"),
