@@ -83,6 +83,7 @@ Read PageWithValues(const ImportedFile& page, const ImportedFile& values, Langua
   }
   ImportedFile both = page;
   both.fileName = values.fileName;
+  both.pageFile = page.fileName;
   both.series[0].points = points;
   return Read::Success(std::move(both));
 }

@@ -67,6 +67,7 @@ struct ImportedSeries {
 struct ImportedFile {
   ImportLayout layout = ImportLayout::PlainTable;
   std::string fileName;  // the file the values were read from
+  std::string pageFile;  // a report page whose settings came with its .txt's values; else empty
   ImportedX x = ImportedX::CrystalAngle;
   std::string xUnit;      // as written ("°", "kV"), or the unit assumed
   bool xAssumed = false;  // the file does not say what x is

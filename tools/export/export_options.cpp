@@ -8,6 +8,7 @@
 #include "text/language_choice.h"
 #include "tools/export/evaluate_command.h"
 #include "tools/export/export_scan.h"
+#include "tools/export/import_command.h"
 
 namespace velmora {
 namespace {
@@ -43,7 +44,7 @@ std::string ExportUsage() {
          "                                     lang= in --state)\n"
          "  --png FILE|-                       write the 720 x 520 diagram as PNG\n"
          "  --help                             show this text\n" +
-         EvaluateUsage();
+         EvaluateUsage() + ImportUsage();
 }
 
 ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
