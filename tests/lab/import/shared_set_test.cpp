@@ -26,6 +26,7 @@
 #include "lab/import/file_recognition.h"
 #include "lab/import/imported_scan.h"
 #include "lab/import/imported_scan_rows.h"
+#include "lab/model_comparison.h"
 #include "lab/record_evaluation.h"
 #include "lab/scan_extraction.h"
 #include "tests/lab/import/fixture_files.h"
@@ -171,6 +172,24 @@ TEST(SharedSet, LatticeSpacingFromTheFullScanAtFifthsOfADegree) {
   EXPECT_GT(d.spacingPm.value, 201.4);
   EXPECT_LT(d.spacingPm.value, 204);
   EXPECT_GT(d.errorScale, 1);
+}
+
+// The model beside the full scan: the fitted offset is the goniometer's
+// zero error the peaks show, about -0.1 degrees, and the model's lines,
+// narrower than the collimator's, leave chi^2/ndf far above 1.
+TEST(SharedSet, TheModelBesideTheFullScanShowsTheGoniometersZero) {
+  const NamedScan full = Imported("LiF");
+  const Fitted<ModelComparison> fit = CompareWithModel(full.scan, 1.0);
+  ASSERT_TRUE(fit.Ok()) << static_cast<int>(fit.Problem().problem);
+  const ModelComparison& c = fit.Value();
+  std::printf(
+      "model beside the full scan: factor %.3f +- %.3f, background %.0f +- %.0f /s, offset %.3f +- %.3f "
+      "degrees, chi^2/ndf = %.0f/%d\n",
+      c.factor.value, c.factor.sigma, c.backgroundPerS.value, c.backgroundPerS.sigma, c.offsetDegrees.value,
+      c.offsetDegrees.sigma, c.chiSquare, c.degreesOfFreedom);
+  EXPECT_GT(c.offsetDegrees.value, -0.2);
+  EXPECT_LT(c.offsetDegrees.value, -0.05);
+  EXPECT_GT(c.errorScale, 1);
 }
 
 // Planck's constant from the isochromat tab1.txt, the rate at beta = 7.5
