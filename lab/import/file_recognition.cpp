@@ -19,6 +19,10 @@ namespace {
 
 using Read = Result<ImportedFile>;
 
+// More than any counter counts, as a rate or in a gate: a Geiger-Mueller
+// tube counts some 10^4 per second, a gate lasts at most 10^4 s.
+constexpr double kMostImportValue = 1e10;
+
 Read ReadByLayout(const FileText& text, std::string_view name, Language language) {
   if (LooksLikeXry(text)) return ReadXry(text, name, language);
   if (LooksLikeReportPage(text)) return ReadReportPage(text, name, language);
@@ -44,6 +48,10 @@ Result<void> CheckSeries(const ImportedFile& file, Language language) {
       if (p.y < 0) {
         return Result<void>::Failure(
             texts::NegativeValue(where(p), FormatShortest(p.y, DecimalSeparator(language)), language));
+      }
+      if (p.y > kMostImportValue) {
+        return Result<void>::Failure(
+            texts::ValueTooLarge(where(p), FormatShortest(p.y, DecimalSeparator(language)), language));
       }
     }
     const bool rising = points.size() < 2 || points[1].x > points[0].x;

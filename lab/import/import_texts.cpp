@@ -40,6 +40,10 @@ std::string NegativeValue(std::string_view where, std::string_view value, Langua
               {where, value});
 }
 
+std::string ValueTooLarge(std::string_view where, std::string_view value, Language language) {
+  return Fill(Msg("{0}: Der Messwert {1} ist größer als 10¹⁰; so viel zählt kein Zählrohr."), language, {where, value});
+}
+
 std::string XBackAndForth(std::string_view where, std::string_view before, std::string_view here, Language language) {
   return Fill(Msg("{0}: x läuft hier zurück (von {1} nach {2}); eine Messung läuft in einer Richtung."), language,
               {where, before, here});

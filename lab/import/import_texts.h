@@ -19,6 +19,7 @@ std::string UnknownLayout(std::string_view fileName, Language language);
 std::string NotANumber(std::string_view where, std::string_view cell, Language language);
 std::string ValueCount(std::string_view where, int found, int expected, Language language);
 std::string NegativeValue(std::string_view where, std::string_view value, Language language);
+std::string ValueTooLarge(std::string_view where, std::string_view value, Language language);
 std::string XBackAndForth(std::string_view where, std::string_view before, std::string_view here, Language language);
 std::string TooManyRows(std::string_view fileName, int series, Language language);
 std::string NoValues(std::string_view fileName, Language language);

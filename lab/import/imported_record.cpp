@@ -261,8 +261,10 @@ class ImportedRecordReader {
       Refuse(texts::RecordBadValue(Where(), key, fields[0], std::string(words_.sources[0]) + " ⇔ –", language_));
       return setting;
     }
-    if (!unknown) setting.value = parse(key, fields[0]);
-    if (fields.size() == 3) setting.fileValue = parse(key, fields[2]);
+    if (!unknown) setting.value = parse(key, fields[0], false);
+    // What the file said, where the user changed it: as the file said it,
+    // in range or not.
+    if (fields.size() == 3) setting.fileValue = parse(key, fields[2], true);
     return setting;
   }
 
@@ -288,14 +290,14 @@ void ImportedRecordReader::Settings() {
   }
   scan.sourceFile = std::string(Plain(w.sourceFile));
   if (!Refused() && !IsRecordFileName(scan.sourceFile)) Refuse(texts::RecordBadFileName(Where(), language_));
-  scan.anode = Sourced<Anode>(w.anode, [&](std::string_view key, std::string_view text) {
+  scan.anode = Sourced<Anode>(w.anode, [&](std::string_view key, std::string_view text, bool) {
     for (const AnodeData& a : kAnodeData) {
       if (a.symbol == text) return a.anode;
     }
     Refuse(texts::RecordBadValue(Where(), key, text, "Fe, Cu, Mo, Rh, Ag, W", language_));
     return Anode::Molybdenum;
   });
-  scan.crystal = Sourced<Crystal>(w.crystal, [&](std::string_view key, std::string_view text) {
+  scan.crystal = Sourced<Crystal>(w.crystal, [&](std::string_view key, std::string_view text, bool) {
     for (const CrystalData& c : kCrystalData) {
       if (c.name == text) return c.crystal;
     }
@@ -303,7 +305,8 @@ void ImportedRecordReader::Settings() {
     return Crystal::LiF;
   });
   const auto numberIn = [&](double least, bool included, double most, int grid) {
-    return [=, this](std::string_view key, std::string_view text) {
+    return [=, this](std::string_view key, std::string_view text, bool asTheFileSaid) {
+      if (asTheFileSaid) return Number(key, text, -1e300, true, 1e300).value_or(0);
       const double v = Number(key, text, least, included, most).value_or(least);
       if (!Refused() && grid > 0 && std::fabs(v * grid - std::nearbyint(v * grid)) > 1e-6) {
         Refuse(texts::RecordBadValue(Where(), key, text, FormatShortest(1.0 / grid, dialect_.decimalSeparator) + " …",

@@ -310,6 +310,8 @@ TEST(FileRecognition, RefusalsNameTheFileTheLineAndTheReason) {
       {"text among the rates", "3.0\t12\n3.1\tviel\n3.2\t14\n", "f.txt, line 2: “viel” is not a number."},
       {"a negative rate", "3,0;12\n3,1;-2\n",
        "f.txt, line 2: The value -2 is negative; rates and counts are never below 0."},
+      {"more than a counter counts", "3.0\t12\n3.1\t2e28\n",
+       "f.txt, line 2: The value 2e+28 is larger than 10¹⁰; no counter counts that much."},
       {"back and forth", "3.0\t12\n3.2\t14\n3.1\t13\n",
        "f.txt, line 3: x runs back here (from 3.2 to 3.1); a scan runs one way."},
       {"x standing still", "3.0\t12\n3.0\t14\n", "f.txt, line 2: x runs back here (from 3 to 3); a scan runs one way."},

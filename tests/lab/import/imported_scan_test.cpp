@@ -266,6 +266,22 @@ TEST(ImportedRecord, TextsThatAreNoRecordAreRefusedWithTheirLine) {
   }
 }
 
+// A file's value that the user corrects need not lie in range: the page
+// says 8 kV, the user 35 kV, and the record keeps both.
+TEST(ImportedRecord, TheFilesValueIsKeptAsTheFileSaidIt) {
+  std::string page = test::LabTestFile("import/fixtures/page.htm");
+  page.replace(page.find("30,0 kV"), 7, "8,0 kV");
+  const ImportedFile file = RecogniseFile({"page.htm", page}, Language::English).Value();
+  EXPECT_EQ(ImportScan(file, {}, Language::English).Error(),
+            "page.htm: anode voltage 8 kV lies outside 10 kV to 120 kV.");
+  const ImportedScan scan = ImportScan(file, {.voltageKv = 35}, Language::English).Value();
+  EXPECT_EQ(scan.voltageKv, (ImportedSetting<double>{35, SettingSource::User, 8}));
+  const ImportedRecord record{scan, Language::German};
+  const Result<AnyRecord> read = ReadAnyRecord(WriteImportedRecord(record), "r.csv", Language::English);
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  EXPECT_EQ(std::get<ImportedRecord>(read.Value()), record);
+}
+
 // The rows the evaluations take; a scan without its anode cannot be evaluated.
 TEST(ImportedScanRows, RowsAsCountedAndTheSettingsEveryEvaluationNeeds) {
   const ImportedScan scan = Imported("page.htm", {.anode = Anode::Molybdenum, .crystal = Crystal::LiF});
