@@ -107,7 +107,6 @@ Result<ImportOptions> ParseImportCommandLine(const std::vector<std::string>& arg
   using Parsed = Result<ImportOptions>;
   ImportOptions options;
   std::vector<std::string> seen;
-  bool languageGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> inlineValue;
@@ -200,7 +199,6 @@ Result<ImportOptions> ParseImportCommandLine(const std::vector<std::string>& arg
       } else {
         return refuse("de|en", value);
       }
-      languageGiven = true;
     } else if (name == "--csv") {
       const std::optional<std::string> value = takeValue();
       if (!value || value->empty()) return refuse("a file name or - for standard output", value);
@@ -209,7 +207,6 @@ Result<ImportOptions> ParseImportCommandLine(const std::vector<std::string>& arg
       return Parsed::Failure("with --import only the import's options may follow, not '" + args[i] + "'; see --help");
     }
   }
-  (void)languageGiven;
   if (options.files.empty()) return Parsed::Failure("--import needs a file; see --help");
   return Parsed::Success(std::move(options));
 }
