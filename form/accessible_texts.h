@@ -102,6 +102,12 @@ std::string_view AriaRole(Control c);
 // control has none (buttons, and boxes showing nothing).
 std::string AccessibleValue(const Form& form, Control c, Language language);
 
+// Whether the control's hint (its tooltip) is its value as a screen reader
+// reads it (AccessibleValue): the tube current's slider, whose current in
+// mA no box of the window shows, in place of its hint of the layout, which
+// is never shown.
+constexpr bool HintShowsValue(Control c) { return c == Control::ScrollBar2; }
+
 // The diagram's text alternative: anode, voltage, current, crystal, axis
 // and its range, the filter and the curves shown, and where the anode's
 // characteristic lines stand on the axis (those the voltage excites).

@@ -1,5 +1,6 @@
 #include "form/context_menu.h"
 
+#include <cctype>
 #include <utility>
 
 #include "settings/state_text.h"
@@ -40,6 +41,27 @@ std::string StateCommandLine(const StateSettings& settings) {
   return "velmora --state '" + PrintStateText(settings) + "'";
 }
 
+AddressReach ReachOfAddress(std::string_view address) {
+  const auto lower = [](std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+  };
+  const std::size_t colon = address.find(':');
+  const std::string scheme = lower(address.substr(0, colon));
+  if (colon == std::string_view::npos || (scheme != "http" && scheme != "https")) return AddressReach::File;
+  // //user@host:port/path: the host alone.
+  std::string_view rest = address.substr(colon + 1);
+  while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+  rest = rest.substr(0, rest.find_first_of("/?#"));
+  if (const std::size_t at = rest.rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
+  const bool bracketed = !rest.empty() && rest.front() == '[';
+  const std::string host = lower(bracketed ? rest.substr(0, rest.find(']') + 1) : rest.substr(0, rest.find(':')));
+  const bool loopback4 = host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos;
+  const bool local = host == "localhost" || host.ends_with(".localhost") || loopback4 || host == "[::1]";
+  return local ? AddressReach::ThisComputer : AddressReach::Network;
+}
+
 std::string ContextMenuJson(Language language, Contrast contrast) {
   auto text = [language](std::string_view msgid) { return JsonString(Text(language, msgid)); };
   std::string out = "{\"entries\":[";
@@ -78,6 +100,12 @@ std::string ContextMenuJson(Language language, Contrast contrast) {
       {"chartLabel", kMenuTexts.chartLabel},
       {"pageEnded", kMenuTexts.pageEnded},
       {"restart", kMenuTexts.restart},
+      {"linkOpensHereOnlyFromFile", kMenuTexts.linkOpensHereOnlyFromFile},
+      {"linkOpensHereOnlyFromThisComputer", kMenuTexts.linkOpensHereOnlyFromThisComputer},
+      {"qrCodeOfThisComputer", kMenuTexts.qrCodeOfThisComputer},
+      {"endQuestion", kMenuTexts.endQuestion},
+      {"endAnyway", kMenuTexts.endAnyway},
+      {"endCancel", kMenuTexts.endCancel},
   };
   for (std::size_t i = 0; i < std::size(texts); ++i) {
     if (i > 0) out += ',';

@@ -133,6 +133,18 @@ struct MenuTexts {
   std::string_view chartLabel;
   std::string_view pageEnded;  // the page's notice once "Schließen" ended it
   std::string_view restart;
+  // The page's message line where a link (copied, or left in the address
+  // bar) or a QR code would not open on a student's tablet
+  // (ReachOfAddress), naming the README's section that says how to serve
+  // the page.
+  std::string_view linkOpensHereOnlyFromFile;  // after linkCopied or linkNotCopied
+  std::string_view linkOpensHereOnlyFromThisComputer;
+  std::string_view qrCodeOfThisComputer;
+  // The page's question before "Ende" ends it while the station's scans
+  // could not be kept in the browser's storage, and its two answers.
+  std::string_view endQuestion;
+  std::string_view endAnyway;
+  std::string_view endCancel;
 };
 inline constexpr MenuTexts kMenuTexts = {
     .pngFiles = Msg("PNG-Bild (*.png)"),
@@ -153,7 +165,27 @@ inline constexpr MenuTexts kMenuTexts = {
     .chartLabel = Msg("Grafik der Messungen"),
     .pageEnded = Msg("Velmora wurde beendet."),
     .restart = Msg("Neu starten"),
+    .linkOpensHereOnlyFromFile = Msg("Er öffnet sich aber nur auf diesem Rechner, denn die Seite ist als Datei "
+                                     "geöffnet: für die Tablets der Klasse die Seite von einem Webserver anbieten "
+                                     "(README, Abschnitt „In the browser“)."),
+    .linkOpensHereOnlyFromThisComputer = Msg("Er öffnet sich aber nur auf diesem Rechner, denn die Seite kommt von "
+                                             "localhost: für die Tablets der Klasse die Seite unter der Netzadresse "
+                                             "des Rechners öffnen (README, Abschnitt „In the browser“)."),
+    .qrCodeOfThisComputer = Msg("Dieser QR-Code führt zu localhost, also zu dem Gerät, das ihn liest: auf einem Tablet "
+                                "öffnet er die Seite nicht. Die Seite unter der Netzadresse des Rechners öffnen "
+                                "(README, Abschnitt „In the browser“)."),
+    .endQuestion = Msg("Die Messungen konnten nicht im Browser gespeichert werden und gehen beim Beenden verloren "
+                       "(sichern mit „Alle Messprotokolle speichern …“ im Messplatz). Velmora trotzdem beenden?"),
+    .endAnyway = Msg("Beenden"),
+    .endCancel = Msg("Abbrechen"),
 };
+
+// Where a link to the page's address opens: on any device of the network,
+// or on this computer alone, for a page opened from a file (file://) or
+// served by this computer to itself (localhost, 127.0.0.1, [::1]). Any
+// other scheme than http and https counts as a file.
+enum class AddressReach : std::uint8_t { Network, File, ThisComputer };
+AddressReach ReachOfAddress(std::string_view address);
 
 // The name a diagram of `state` is saved under: velmora-<anode>-<kV>kV with
 // the extension, e.g. "velmora-Mo-35kV.png", "velmora-W-87.5kV.csv".

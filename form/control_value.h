@@ -22,8 +22,11 @@ struct ControlValue {
   // Scroll bars, the up-down control and progress bars: the position; list
   // boxes: the selected line, -1 for none.
   int position = 0;
-  // Edit boxes and labels.
+  // Edit boxes and labels: the text shown, and of an edit box the text
+  // the program last wrote into it, which typed text stands beside until
+  // it is taken or refused.
   std::string text;
+  std::string written;
   // List boxes.
   std::vector<ListItem> items;
 };

@@ -6,11 +6,13 @@
 #include "base/diagram_geometry.h"
 #include "engine/spectrum.h"
 #include "form/bindings.h"
+#include "form/covers.h"
 #include "form/cursor_readout.h"
 #include "form/key_map.h"
 #include "render/axis_background.h"
 #include "render/diagram.h"
 #include "settings/state_text.h"
+#include "settings/typed_value.h"
 
 namespace velmora::form {
 namespace {
@@ -133,8 +135,39 @@ void Form::PressArrow(Control c, Arrow arrow) {
 }
 
 void Form::SetText(Control c, std::string text) {
-  if (RowOf(c).kind != Kind::EditBox) return;
+  if (RowOf(c).kind != Kind::EditBox || RowOf(c).readOnly) return;
   ValueOf(c).text = std::move(text);
+}
+
+Result<void> Form::TypeValue(Control box, std::string_view text) {
+  assert(TakesTypedValue(box) && "the voltage or the thickness box");
+  const Language language = view_.ViewLanguage();
+  Result<void> taken = Result<void>::Success();
+  if (box == Control::Edit1) {
+    const Result<int> position = TypedVoltagePosition(text, language);
+    if (position)
+      SetPosition(Control::ScrollBar1, position.Value());
+    else
+      taken = Result<void>::Failure(position.Error());
+  } else {
+    const Result<TypedThickness> thickness = TypedThicknessPosition(text, ReadControlState().material, language);
+    if (thickness) {
+      // The switch first, so that the slider's change sweeps the thickness
+      // typed; each raises its event only where it changes.
+      SetChecked(Control::CheckBox3, thickness.Value().times10);
+      SetPosition(Control::ScrollBar4, thickness.Value().position);
+    } else {
+      taken = Result<void>::Failure(thickness.Error());
+    }
+  }
+  // Taken or not, the box shows what the slider stands for: the sweep's
+  // text where one ran, else the text it had before the typing.
+  if (Text(box) != ValueOf(box).written) WriteText(box, ValueOf(box).written);
+  return taken;
+}
+
+bool Form::Covered(Control c) const {
+  return form::Covered(c, [this](Control at) { return Visible(at); });
 }
 
 // --- Cursor readout: never a sweep, no curve data ---
@@ -379,7 +412,9 @@ void Form::SetVisible(Control c, bool visible) {
 }
 
 void Form::WriteText(Control c, std::string text) {
-  ValueOf(c).text = std::move(text);
+  ControlValue& value = ValueOf(c);
+  value.written = text;
+  value.text = std::move(text);
   Changed(c);
 }
 

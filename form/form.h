@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "engine/control_state.h"
 #include "form/control_value.h"
 #include "form/controls.h"
@@ -46,6 +47,10 @@ enum class Arrow : std::uint8_t { Left, Right };
 
 enum class Meaning : std::uint8_t;
 enum class KeyAction : std::uint8_t;
+
+// The boxes that take a typed number (Form::TypeValue): the voltage's and
+// the foil thickness's.
+constexpr bool TakesTypedValue(Control box) { return box == Control::Edit1 || box == Control::Edit3; }
 
 // Hears of the changes to the apparatus made in the main window: the
 // measuring station ends a running scan when the anode, the crystal, the
@@ -100,9 +105,17 @@ class Form {
   void SetPosition(Control control, int position);
   // A press of an arrow of the up-down control.
   void PressArrow(Control control, Arrow arrow);
-  // Text typed into an edit box. Nothing reads it; the program's next write
-  // replaces it.
+  // Text typed into an edit box, as it stands while the user types; a
+  // read-only box takes none. The program's next write replaces it.
   void SetText(Control control, std::string text);
+  // A number typed into the voltage box (Edit1) or the foil-thickness box
+  // (Edit3), taken on Enter or when the box loses the focus: the slider
+  // moves to the value rounded to its step (and "X10" turns on for a
+  // thickness beyond the slider's end), raising its events, so that the
+  // diagram follows. A value outside the slider's range or not a number is
+  // refused with the one line that says so. Either way the box shows the
+  // slider's value again.
+  Result<void> TypeValue(Control box, std::string_view text);
   // Sets every control to `state` as the user would, setting by setting in
   // the order of the settings (engine/control_settings.h: the axis before
   // the energy scale, the filter switch before the curve choice, the
@@ -146,6 +159,9 @@ class Form {
   char DecimalSeparator() const { return view_.DecimalSeparator(); }
   // Whether the control shows on screen: it and all its parents visible.
   bool Showing(Control c) const;
+  // Whether a panel laid over the control is shown now (form/covers.h):
+  // then no one reaches it, by the mouse, the keyboard or a screen reader.
+  bool Covered(Control c) const;
   // The inputs as the controls hold them now.
   ControlState ReadControlState() const;
   // The composed diagram, as the last sweep left it.

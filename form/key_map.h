@@ -28,6 +28,10 @@ enum class KeyAction : std::uint8_t {
   ArrowRight,
   // A push button, radio button or check box: as a click.
   Press,
+  // A radio button: the choice, and the focus with it, moves to the next
+  // or the previous member of its group (form/focus_order.h RadioNeighbour).
+  RadioNext,
+  RadioPrevious,
   // The diagram: the keyboard cursor that drives the readout
   // (Form::MoveDiagramCursor), and the context menu.
   CursorLeft,
@@ -69,6 +73,10 @@ inline constexpr std::array kKeyMap = {
     KeyBinding{Kind::PushButton, " ", false, KeyAction::Press, "press"},
     KeyBinding{Kind::RadioButton, "Enter", false, KeyAction::Press, "press"},
     KeyBinding{Kind::RadioButton, " ", false, KeyAction::Press, "press"},
+    KeyBinding{Kind::RadioButton, "ArrowDown", false, KeyAction::RadioNext, "radioNext"},
+    KeyBinding{Kind::RadioButton, "ArrowRight", false, KeyAction::RadioNext, "radioNext"},
+    KeyBinding{Kind::RadioButton, "ArrowUp", false, KeyAction::RadioPrevious, "radioPrevious"},
+    KeyBinding{Kind::RadioButton, "ArrowLeft", false, KeyAction::RadioPrevious, "radioPrevious"},
     KeyBinding{Kind::CheckBox, "Enter", false, KeyAction::Press, "press"},
     KeyBinding{Kind::CheckBox, " ", false, KeyAction::Press, "press"},
     KeyBinding{Kind::PaintBox, "ArrowLeft", false, KeyAction::CursorLeft, "cursorLeft"},

@@ -132,7 +132,14 @@ struct LayoutRow {
   CaptionWrap wrap = CaptionWrap::SingleLine;
   LabelSizing sizing = LabelSizing::FitText;
   PictureContent picture = PictureContent::None;
-  int tab = -1;  // place in the keyboard order among its siblings, -1: none
+  // The place in the keyboard order among its siblings, -1 for none: the
+  // panels as they stand on screen, read line by line from the top left,
+  // and within each panel its controls likewise. A group of radio buttons
+  // is one stop (form/focus_order.h), its members in this order.
+  int tab = -1;
+  // An edit box that only shows a value: it takes the focus and screen
+  // readers read it, but it takes no typing.
+  bool readOnly = false;
   std::string_view hint{};
   bool hintShown = false;
   bool visible = true;
@@ -159,45 +166,45 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     // foil materials, each followed by its atomic number, then the
     // thickness row. The cover Panel8, created last, hides all but the
     // heading row while the filter is off.
-    {.id = Control::Panel5, .name = "Panel5", .kind = Kind::Panel, .bounds = {744, 6, 257, 307}, .bevel = Bevel::Raised, .tab = 4},
+    {.id = Control::Panel5, .name = "Panel5", .kind = Kind::Panel, .bounds = {744, 6, 257, 307}, .bevel = Bevel::Raised, .tab = 1},
     {.id = Control::Shape2, .name = "Shape2", .kind = Kind::Shape, .parent = Control::Panel5, .bounds = {0, 0, 120, 20}, .colour = kWhite},
     {.id = Control::Label12, .name = "Label12", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {1, 1, 118, 18}, .caption = Msg(" Filter anwenden "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
-    {.id = Control::CheckBox1, .name = "CheckBox1", .kind = Kind::CheckBox, .parent = Control::Panel5, .bounds = {128, 2, 17, 19}, .font = kBlack10Bold, .tab = 2},
-    {.id = Control::RadioButton25, .name = "RadioButton25", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 32, 89, 17}, .caption = Msg("Beryllium"), .font = kWhite10Bold, .tab = 10},
+    {.id = Control::CheckBox1, .name = "CheckBox1", .kind = Kind::CheckBox, .parent = Control::Panel5, .bounds = {128, 2, 17, 19}, .font = kBlack10Bold, .tab = 0},
+    {.id = Control::RadioButton25, .name = "RadioButton25", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 32, 89, 17}, .caption = Msg("Beryllium"), .font = kWhite10Bold, .tab = 1},
     {.id = Control::Label22, .name = "Label22", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {112, 34}, .caption = "(Z = 4)", .font = kWhite8},
-    {.id = Control::RadioButton9, .name = "RadioButton9", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 56, 97, 17}, .caption = Msg("Aluminium"), .font = kWhite10Bold, .tab = 3, .hint = Msg("Aufhärtung der Strahlung"), .hintShown = true, .checked = true},
+    {.id = Control::RadioButton9, .name = "RadioButton9", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 56, 97, 17}, .caption = Msg("Aluminium"), .font = kWhite10Bold, .tab = 2, .hint = Msg("Aufhärtung der Strahlung"), .hintShown = true, .checked = true},
     {.id = Control::Label13, .name = "Label13", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {120, 58}, .caption = "(Z = 13)", .font = kWhite8},
-    {.id = Control::RadioButton11, .name = "RadioButton11", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 80, 73, 17}, .caption = Msg("Nickel "), .font = kWhite10Bold, .tab = 5, .hint = Msg("Filter für Kupferanode"), .hintShown = true},
+    {.id = Control::RadioButton11, .name = "RadioButton11", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 80, 73, 17}, .caption = Msg("Nickel "), .font = kWhite10Bold, .tab = 3, .hint = Msg("Filter für Kupferanode"), .hintShown = true},
     {.id = Control::Label14, .name = "Label14", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {96, 82}, .caption = "(Z = 28)", .font = kWhite8},
-    {.id = Control::RadioButton22, .name = "RadioButton22", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 104, 73, 17}, .caption = Msg("Kupfer"), .font = kWhite10Bold, .tab = 9},
+    {.id = Control::RadioButton22, .name = "RadioButton22", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 104, 73, 17}, .caption = Msg("Kupfer"), .font = kWhite10Bold, .tab = 4},
     {.id = Control::Label19, .name = "Label19", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {96, 106}, .caption = "(Z = 29)", .font = kWhite8},
-    {.id = Control::CheckBox2, .name = "CheckBox2", .kind = Kind::CheckBox, .parent = Control::Panel5, .bounds = {136, 104, 97, 17}, .caption = Msg("+ 2mm Alu"), .font = kWhite10Bold, .side = CaptionSide::Left, .tab = 12},
-    {.id = Control::RadioButton10, .name = "RadioButton10", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 128, 89, 17}, .caption = Msg("Zirkonium"), .font = kWhite10Bold, .tab = 4, .hint = Msg("Filter für Molybdän-Anode"), .hintShown = true},
+    {.id = Control::CheckBox2, .name = "CheckBox2", .kind = Kind::CheckBox, .parent = Control::Panel5, .bounds = {136, 104, 97, 17}, .caption = Msg("+ 2mm Alu"), .font = kWhite10Bold, .side = CaptionSide::Left, .tab = 10},
+    {.id = Control::RadioButton10, .name = "RadioButton10", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 128, 89, 17}, .caption = Msg("Zirkonium"), .font = kWhite10Bold, .tab = 5, .hint = Msg("Filter für Molybdän-Anode"), .hintShown = true},
     {.id = Control::Label15, .name = "Label15", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {120, 130}, .caption = "(Z = 40)", .font = kWhite8},
-    {.id = Control::RadioButton13, .name = "RadioButton13", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 152, 89, 17}, .caption = Msg("Molybdän"), .font = kWhite10Bold, .tab = 7, .hint = Msg("Filter für Molybdän-Anode"), .hintShown = true},
+    {.id = Control::RadioButton13, .name = "RadioButton13", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 152, 89, 17}, .caption = Msg("Molybdän"), .font = kWhite10Bold, .tab = 6, .hint = Msg("Filter für Molybdän-Anode"), .hintShown = true},
     {.id = Control::Label16, .name = "Label16", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {120, 154}, .caption = "(Z = 42)", .font = kWhite8},
-    {.id = Control::RadioButton21, .name = "RadioButton21", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 176, 89, 17}, .caption = Msg("Rhodium"), .font = kWhite10Bold, .tab = 8},
+    {.id = Control::RadioButton21, .name = "RadioButton21", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 176, 89, 17}, .caption = Msg("Rhodium"), .font = kWhite10Bold, .tab = 7},
     {.id = Control::Label17, .name = "Label17", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {112, 178}, .caption = "(Z = 45)", .font = kWhite8},
-    {.id = Control::RadioButton12, .name = "RadioButton12", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 200, 97, 17}, .caption = Msg("Palladium"), .font = kWhite10Bold, .tab = 6, .hint = Msg("Filter für Silberanode"), .hintShown = true},
+    {.id = Control::RadioButton12, .name = "RadioButton12", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 200, 97, 17}, .caption = Msg("Palladium"), .font = kWhite10Bold, .tab = 8, .hint = Msg("Filter für Silberanode"), .hintShown = true},
     {.id = Control::Label18, .name = "Label18", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {120, 202}, .caption = "(Z = 46)", .font = kWhite8},
-    {.id = Control::RadioButton26, .name = "RadioButton26", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 224, 105, 17}, .caption = Msg("Gadolinium"), .font = kWhite10Bold, .tab = 11},
+    {.id = Control::RadioButton26, .name = "RadioButton26", .kind = Kind::RadioButton, .parent = Control::Panel5, .bounds = {24, 224, 105, 17}, .caption = Msg("Gadolinium"), .font = kWhite10Bold, .tab = 9},
     {.id = Control::Label23, .name = "Label23", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {128, 226}, .caption = "(Z = 64)", .font = kWhite8},
     {.id = Control::Label9, .name = "Label9", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {16, 256}, .caption = Msg("Dicke der Folie (mm)"), .font = kWhite10Bold},
     {.id = Control::CheckBox3, .name = "CheckBox3", .kind = Kind::CheckBox, .parent = Control::Panel5, .bounds = {210, 256, 41, 17}, .caption = "X10", .font = kWhite8, .tab = 13},
-    {.id = Control::ScrollBar4, .name = "ScrollBar4", .kind = Kind::ScrollBar, .parent = Control::Panel5, .bounds = {16, 277, 185, 12}, .tab = 0, .minimum = kThicknessPositionMin, .maximum = kThicknessPositionMax, .position = StartOf(Setting::Thickness)},
-    {.id = Control::Edit3, .name = "Edit3", .kind = Kind::EditBox, .parent = Control::Panel5, .bounds = {208, 274, 41, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 1},
+    {.id = Control::ScrollBar4, .name = "ScrollBar4", .kind = Kind::ScrollBar, .parent = Control::Panel5, .bounds = {16, 277, 185, 12}, .tab = 11, .minimum = kThicknessPositionMin, .maximum = kThicknessPositionMax, .position = StartOf(Setting::Thickness)},
+    {.id = Control::Edit3, .name = "Edit3", .kind = Kind::EditBox, .parent = Control::Panel5, .bounds = {208, 274, 41, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 12},
     {.id = Control::Panel8, .name = "Panel8", .kind = Kind::Panel, .parent = Control::Panel5, .bounds = {6, 34, 243, 265}, .tab = 14},
 
     // --- X-ray tube: voltage, current and the anode group.
-    {.id = Control::Panel1, .name = "Panel1", .kind = Kind::Panel, .bounds = {8, 542, 657, 169}, .bevel = Bevel::Raised, .tab = 0},
+    {.id = Control::Panel1, .name = "Panel1", .kind = Kind::Panel, .bounds = {8, 542, 657, 169}, .bevel = Bevel::Raised, .tab = 4},
     {.id = Control::Label6, .name = "Label6", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {16, 48}, .caption = Msg("Anodenspannung (KV)"), .font = kWhite10Bold},
     {.id = Control::Label7, .name = "Label7", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {16, 104}, .caption = Msg("Röhrenstrom"), .font = kWhite10Bold},
     {.id = Control::Shape1, .name = "Shape1", .kind = Kind::Shape, .parent = Control::Panel1, .bounds = {0, 0, 105, 20}, .colour = kWhite},
     {.id = Control::Label11, .name = "Label11", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {1, 1, 103, 18}, .caption = Msg(" Röntgenröhre "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
     {.id = Control::Label24, .name = "Label24", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {110, 106}, .caption = Msg("(Zoom längs der y-Achse)"), .font = kWhite8},
     {.id = Control::ScrollBar1, .name = "ScrollBar1", .kind = Kind::ScrollBar, .parent = Control::Panel1, .bounds = {16, 72, 241, 12}, .tab = 0, .minimum = kVoltagePositionMin, .maximum = kVoltagePositionMax, .position = StartOf(Setting::Voltage)},
-    {.id = Control::ScrollBar2, .name = "ScrollBar2", .kind = Kind::ScrollBar, .parent = Control::Panel1, .bounds = {16, 128, 289, 12}, .tab = 1, .hint = Msg("Zoom längs der y-Achse"), .minimum = kCurrentPositionMin, .maximum = kCurrentPositionMax, .position = StartOf(Setting::Current)},
-    {.id = Control::Edit1, .name = "Edit1", .kind = Kind::EditBox, .parent = Control::Panel1, .bounds = {264, 64, 41, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 2},
+    {.id = Control::ScrollBar2, .name = "ScrollBar2", .kind = Kind::ScrollBar, .parent = Control::Panel1, .bounds = {16, 128, 289, 12}, .tab = 2, .hint = Msg("Zoom längs der y-Achse"), .minimum = kCurrentPositionMin, .maximum = kCurrentPositionMax, .position = StartOf(Setting::Current)},
+    {.id = Control::Edit1, .name = "Edit1", .kind = Kind::EditBox, .parent = Control::Panel1, .bounds = {264, 64, 41, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 1},
     {.id = Control::Panel6, .name = "Panel6", .kind = Kind::Panel, .parent = Control::Panel1, .bounds = {328, 16, 313, 137}, .tab = 3},
     {.id = Control::Shape6, .name = "Shape6", .kind = Kind::Shape, .parent = Control::Panel6, .bounds = {8, 8, 305, 129}, .colour = kFrameGrey},
     {.id = Control::Label1, .name = "Label1", .kind = Kind::Label, .parent = Control::Panel6, .bounds = {100, 16}, .caption = Msg("Anodenmaterial"), .font = kWhite10BoldUnderlined},
@@ -210,13 +217,13 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
 
     // --- Diagram: three backgrounds and the paint box exactly on top of one
     // another; the readout boxes and the energy scale above them.
-    {.id = Control::Panel2, .name = "Panel2", .kind = Kind::Panel, .bounds = {8, 6, 729, 528}, .colour = kWhite, .bevel = Bevel::Raised, .tab = 1},
+    {.id = Control::Panel2, .name = "Panel2", .kind = Kind::Panel, .bounds = {8, 6, 729, 528}, .colour = kWhite, .bevel = Bevel::Raised, .tab = 0},
     {.id = Control::Image3, .name = "Image3", .kind = Kind::Picture, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .picture = PictureContent::WavelengthBackground, .visible = false},
     {.id = Control::Image1, .name = "Image1", .kind = Kind::Picture, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .picture = PictureContent::AngleBackground},
     {.id = Control::Image4, .name = "Image4", .kind = Kind::Picture, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .picture = PictureContent::EnergyBackground, .visible = false},
-    {.id = Control::PaintBox1, .name = "PaintBox1", .kind = Kind::PaintBox, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .tab = 3},
-    {.id = Control::Edit5, .name = "Edit5", .kind = Kind::EditBox, .parent = Control::Panel2, .bounds = {16, 16, 33, 19}, .font = kBlack8, .colour = kReadoutGrey, .tab = 1},
-    {.id = Control::Edit4, .name = "Edit4", .kind = Kind::EditBox, .parent = Control::Panel2, .bounds = {672, 502, 33, 19}, .font = kBlack8, .colour = kReadoutGrey, .tab = 0},
+    {.id = Control::PaintBox1, .name = "PaintBox1", .kind = Kind::PaintBox, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .tab = 0},
+    {.id = Control::Edit5, .name = "Edit5", .kind = Kind::EditBox, .parent = Control::Panel2, .bounds = {16, 16, 33, 19}, .font = kBlack8, .colour = kReadoutGrey, .tab = 1, .readOnly = true},
+    {.id = Control::Edit4, .name = "Edit4", .kind = Kind::EditBox, .parent = Control::Panel2, .bounds = {672, 502, 33, 19}, .font = kBlack8, .colour = kReadoutGrey, .tab = 3, .readOnly = true},
     {.id = Control::UpDown1, .name = "UpDown1", .kind = Kind::UpDown, .parent = Control::Panel2, .bounds = {656, 464, 57, 17}, .tab = 2, .hint = Msg("Skalierung verändern (2 Stufen)"), .visible = false, .minimum = 1, .maximum = 2, .position = StartOf(Setting::Scale)},
 
     // --- Curve selection, under the cover Panel9 while the filter is off.
@@ -225,12 +232,12 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::Label8, .name = "Label8", .kind = Kind::Label, .parent = Control::Panel3, .bounds = {1, 1, 118, 18}, .caption = Msg(" Kurven-Auswahl "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
     {.id = Control::RadioButton14, .name = "RadioButton14", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {16, 32, 97, 17}, .caption = Msg("Spektrum"), .font = kWhite10Bold, .tab = 0, .checked = true},
     {.id = Control::RadioButton15, .name = "RadioButton15", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {16, 72, 105, 17}, .caption = Msg("Filterkurve "), .font = kWhite10Bold, .tab = 1},
-    {.id = Control::RadioButton16, .name = "RadioButton16", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {136, 64, 120, 41}, .caption = Msg("Filterkurve und Spektrum"), .font = kWhite10Bold, .wrap = CaptionWrap::WordWrap, .tab = 2},
-    {.id = Control::RadioButton17, .name = "RadioButton17", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {136, 24, 105, 33}, .caption = Msg("Spektren (Vergleich) "), .font = kWhite10Bold, .wrap = CaptionWrap::WordWrap, .tab = 3},
+    {.id = Control::RadioButton16, .name = "RadioButton16", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {136, 64, 120, 41}, .caption = Msg("Filterkurve und Spektrum"), .font = kWhite10Bold, .wrap = CaptionWrap::WordWrap, .tab = 3},
+    {.id = Control::RadioButton17, .name = "RadioButton17", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {136, 24, 105, 33}, .caption = Msg("Spektren (Vergleich) "), .font = kWhite10Bold, .wrap = CaptionWrap::WordWrap, .tab = 2},
     {.id = Control::Panel9, .name = "Panel9", .kind = Kind::Panel, .parent = Control::Panel3, .bounds = {1, 1, 252, 110}, .tab = 4},
 
     // --- Analysing crystal, under the cover Panel13 off the angle axis.
-    {.id = Control::Panel4, .name = "Panel4", .kind = Kind::Panel, .bounds = {672, 542, 161, 169}, .bevel = Bevel::Raised, .tab = 3},
+    {.id = Control::Panel4, .name = "Panel4", .kind = Kind::Panel, .bounds = {672, 542, 161, 169}, .bevel = Bevel::Raised, .tab = 5},
     {.id = Control::Shape5, .name = "Shape5", .kind = Kind::Shape, .parent = Control::Panel4, .bounds = {0, 0, 90, 20}, .colour = kWhite},
     {.id = Control::Label2, .name = "Label2", .kind = Kind::Label, .parent = Control::Panel4, .bounds = {1, 1, 88, 18}, .caption = Msg(" Drehkristall "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
     {.id = Control::RadioButton6, .name = "RadioButton6", .kind = Kind::RadioButton, .parent = Control::Panel4, .bounds = {24, 36, 57, 17}, .caption = "LiF     ", .font = kWhite10Bold, .tab = 0, .checked = true},
@@ -242,18 +249,18 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::Panel13, .name = "Panel13", .kind = Kind::Panel, .parent = Control::Panel4, .bounds = {1, 1, 139, 161}, .tab = 3, .visible = false},
 
     // --- Buttons, on the desktop's button face colour.
-    {.id = Control::Panel7, .name = "Panel7", .kind = Kind::Panel, .bounds = {840, 542, 161, 169}, .bevel = Bevel::Raised, .tab = 5},
-    {.id = Control::Button1, .name = "Button1", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 16, 113, 25}, .caption = Msg("Diagramm Clipboard"), .font = kBlack8, .colour = kButtonFace, .tab = 2},
+    {.id = Control::Panel7, .name = "Panel7", .kind = Kind::Panel, .bounds = {840, 542, 161, 169}, .bevel = Bevel::Raised, .tab = 6},
+    {.id = Control::Button1, .name = "Button1", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 16, 113, 25}, .caption = Msg("Diagramm Clipboard"), .font = kBlack8, .colour = kButtonFace, .tab = 0},
     {.id = Control::Button3, .name = "Button3", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 53, 113, 25}, .caption = "Info", .font = kBlack10Bold, .colour = kButtonFace, .tab = 1},
-    {.id = Control::Button5, .name = "Button5", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 90, 113, 25}, .caption = Msg("Daten"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 3},
-    {.id = Control::Button2, .name = "Button2", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 127, 113, 25}, .caption = Msg("Ende"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 0},
+    {.id = Control::Button5, .name = "Button5", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 90, 113, 25}, .caption = Msg("Daten"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 2},
+    {.id = Control::Button2, .name = "Button2", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 127, 113, 25}, .caption = Msg("Ende"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 3},
 
     // --- x axis.
-    {.id = Control::Panel10, .name = "Panel10", .kind = Kind::Panel, .bounds = {744, 438, 257, 99}, .bevel = Bevel::Raised, .tab = 6},
+    {.id = Control::Panel10, .name = "Panel10", .kind = Kind::Panel, .bounds = {744, 438, 257, 99}, .bevel = Bevel::Raised, .tab = 3},
     {.id = Control::Shape4, .name = "Shape4", .kind = Kind::Shape, .parent = Control::Panel10, .bounds = {0, 0, 70, 20}, .colour = kWhite},
     {.id = Control::Label10, .name = "Label10", .kind = Kind::Label, .parent = Control::Panel10, .bounds = {1, 1, 68, 18}, .caption = Msg(" x-Achse: "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
-    {.id = Control::RadioButton19, .name = "RadioButton19", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 26, 169, 17}, .caption = Msg("Bragg-Winkel (Grad)"), .font = kWhite10Bold, .tab = 1, .checked = true},
-    {.id = Control::RadioButton18, .name = "RadioButton18", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 50, 185, 17}, .caption = Msg("Wellenlänge (pm)"), .font = kWhite10Bold, .tab = 0},
+    {.id = Control::RadioButton19, .name = "RadioButton19", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 26, 169, 17}, .caption = Msg("Bragg-Winkel (Grad)"), .font = kWhite10Bold, .tab = 0, .checked = true},
+    {.id = Control::RadioButton18, .name = "RadioButton18", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 50, 185, 17}, .caption = Msg("Wellenlänge (pm)"), .font = kWhite10Bold, .tab = 1},
     {.id = Control::RadioButton24, .name = "RadioButton24", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 74, 113, 17}, .caption = Msg("Energie (keV)"), .font = kWhite10Bold, .tab = 2},
 
     // --- Data overlay, hidden at start.

@@ -6,7 +6,9 @@
 
 #include "form/accessible_texts.h"
 #include "form/bindings.h"
+#include "form/closing.h"
 #include "form/focus_order.h"
+#include "form/form.h"
 #include "form/key_map.h"
 #include "form/layout.h"
 #include "form/palette.h"
@@ -149,8 +151,11 @@ void ControlObject(Json& j, const LayoutRow& s, Language language, Contrast cont
   Flag(j, "fitText", s.sizing == LabelSizing::FitText);
   Field(j, "picture", PictureName(s.picture));
   Field(j, "tab", s.tab);
+  Flag(j, "readOnly", s.readOnly);
+  Flag(j, "typedValue", TakesTypedValue(s.id));
   Field(j, "hint", Text(language, s.hint));
   Flag(j, "hintShown", s.hintShown);
+  Flag(j, "valueHint", HintShowsValue(s.id));
   Flag(j, "visible", s.visible);
   Flag(j, "checked", s.checked);
   Field(j, "minimum", s.minimum);
@@ -198,6 +203,19 @@ std::string LayoutJson(FormWindow window, Language language, Contrast contrast) 
   j.Key("focusOrder");
   j.Open('[');
   for (form::Control c : FocusOrder(window)) j.String(RowOf(c).name);
+  j.Close(']');
+  // The panels laid over the window that close again, innermost first,
+  // each with its button that closes it: [{"panel": "Panel11", "closer":
+  // "Button4"}, …].
+  j.Key("closingPanels");
+  j.Open('[');
+  for (const ClosingPanel& closing : kClosingPanels) {
+    if (WindowOf(closing.panel) != window) continue;
+    j.Open('{');
+    Field(j, "panel", RowOf(closing.panel).name);
+    Field(j, "closer", RowOf(closing.closer).name);
+    j.Close('}');
+  }
   j.Close(']');
   // The keys by kind of control: {"ScrollBar": {"ArrowLeft": "scrollArrowLeft",
   // "Shift+F10": …}, …}.

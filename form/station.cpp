@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "form/bindings.h"
+#include "form/covers.h"
 #include "form/station_chart.h"
 #include "form/station_texts.h"
 #include "lab/poisson_sampler.h"
@@ -681,6 +682,10 @@ void Station::DrawChart() {
 
 void Station::ShowMarks() {
   if (open_) form_.SetScanMarks(MainDiagramMarks(session_));
+}
+
+bool Station::Covered(Control c) const {
+  return form::Covered(c, [this](Control at) { return Visible(at); });
 }
 
 }  // namespace velmora::form

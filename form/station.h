@@ -149,6 +149,9 @@ class Station : private ApparatusWatcher {
   bool Checked(Control c) const { return ValueOf(c).checked; }
   int Position(Control c) const { return ValueOf(c).position; }
   bool Visible(Control c) const { return ValueOf(c).visible; }
+  // Whether a panel laid over the control is shown now: the evaluation over
+  // the station's panels (form/covers.h).
+  bool Covered(Control c) const;
   const std::string& Text(Control c) const { return ValueOf(c).text; }
   const std::vector<ListItem>& Items(Control c) const { return ValueOf(c).items; }
   const ControlValue& ValueOf(Control c) const;

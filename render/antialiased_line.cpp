@@ -143,7 +143,26 @@ void BlendPixel(const DrawingSurface& target, int column, int row, Rgb line, dou
 
 namespace {
 
-template <class Surface>
+// The column of an end point: its coverage `xgap` shared by the two pixels
+// that straddle the line at the column's centre (the line's minor
+// coordinate there is `atCentre`), as Wu's algorithm does. Where the
+// column's centre lies outside the segment (`beyond`: only for a segment
+// of a polyline, DrawAntialiasedSegment) the segment covers less than half
+// the column, and the line at the centre is its extension past the end:
+// the coverage goes to the one pixel nearest the end point (its minor
+// coordinate `atEnd`), whose column the next segment from there shares.
+template <class Canvas>
+void EndPixel(Canvas& canvas, bool beyond, std::int64_t major, double atCentre, double atEnd, double xgap) {
+  if (beyond) {
+    canvas.Blend(major, Floor(static_cast<double>(static_cast<Extended>(atEnd) + 0.5L)), xgap);
+    return;
+  }
+  const std::int64_t minor = Floor(atCentre);
+  canvas.Blend(major, minor, static_cast<double>(static_cast<Extended>(OneMinusFrac(atCentre)) * xgap));
+  canvas.Blend(major, minor + 1, static_cast<double>(static_cast<Extended>(Fpart(atCentre)) * xgap));
+}
+
+template <bool endsOnSegment, class Surface>
 void DrawSegment(const Surface& target, std::uint32_t colour, double x0, double y0, double x1, double y1) {
   // Every pixel a segment touches lies less than two pixels from its end
   // points' bounding box (end pixels are rounded along the major axis, which
@@ -178,24 +197,29 @@ void DrawSegment(const Surface& target, std::uint32_t colour, double x0, double 
 
   SegmentCanvas<Surface> canvas(target, colour, steep);
 
-  // First end point: coverage by how far the segment reaches into its pixel.
+  // First end point: coverage by how far the segment reaches into its pixel,
+  // shared by the two pixels that straddle the line at the pixel's centre.
   double xend = RoundHalfEven(x0);
   double yend = static_cast<double>(y0 + static_cast<Extended>(gradient) * (static_cast<Extended>(xend) - x0));
-  double xgap = OneMinusFrac(static_cast<double>(static_cast<Extended>(x0) + 0.5L));
+  // For a segment of a polyline the coverage is formed as what it is, the
+  // part of the pixel's span [xend - 1/2, xend + 1/2] from the end point on:
+  // 1 - fpart(x0 + 1/2) is that too, but for an end point halfway between
+  // two pixel centres, which rounds to the even one and takes the wrong
+  // share (0 rather than 1 at the second end). On a pixel centre both are
+  // 1/2 exactly.
+  double xgap = endsOnSegment ? static_cast<double>(static_cast<Extended>(xend) + 0.5L - x0)
+                              : OneMinusFrac(static_cast<double>(static_cast<Extended>(x0) + 0.5L));
   const std::int64_t xpxl1 = static_cast<std::int64_t>(xend);
-  std::int64_t ypxl = Floor(yend);
-  canvas.Blend(xpxl1, ypxl, static_cast<double>(static_cast<Extended>(OneMinusFrac(yend)) * xgap));
-  canvas.Blend(xpxl1, ypxl + 1, static_cast<double>(static_cast<Extended>(Fpart(yend)) * xgap));
+  EndPixel(canvas, endsOnSegment && (xend < x0 || xend > x1), xpxl1, yend, y0, xgap);
   double m = static_cast<double>(static_cast<Extended>(yend) + gradient);
 
-  // Second end point.
+  // Second end point, likewise.
   xend = RoundHalfEven(x1);
   yend = static_cast<double>(y1 + static_cast<Extended>(gradient) * (static_cast<Extended>(xend) - x1));
-  xgap = Fpart(static_cast<double>(static_cast<Extended>(x1) + 0.5L));
+  xgap = endsOnSegment ? static_cast<double>(static_cast<Extended>(x1) + 0.5L - xend)
+                       : Fpart(static_cast<double>(static_cast<Extended>(x1) + 0.5L));
   const std::int64_t xpxl2 = static_cast<std::int64_t>(xend);
-  ypxl = Floor(yend);
-  canvas.Blend(xpxl2, ypxl, static_cast<double>(static_cast<Extended>(OneMinusFrac(yend)) * xgap));
-  canvas.Blend(xpxl2, ypxl + 1, static_cast<double>(static_cast<Extended>(Fpart(yend)) * xgap));
+  EndPixel(canvas, endsOnSegment && (xend > x1 || xend < x0), xpxl2, yend, y1, xgap);
 
   // The pixels in between, from the lower major coordinate up. A step whose
   // major coordinate lies outside the clip rectangle touches nothing, so
@@ -220,12 +244,17 @@ void DrawSegment(const Surface& target, std::uint32_t colour, double x0, double 
 }  // namespace
 
 void DrawAntialiasedLine(DiagramBitmap& target, std::uint32_t colour, double x0, double y0, double x1, double y1) {
-  DrawSegment(BitmapSurface{target.Row(0)}, colour, x0, y0, x1, y1);
+  DrawSegment<false>(BitmapSurface{target.Row(0)}, colour, x0, y0, x1, y1);
 }
 
 void DrawAntialiasedLine(const DrawingSurface& target, std::uint32_t colour, double x0, double y0, double x1,
                          double y1) {
-  DrawSegment(target, colour, x0, y0, x1, y1);
+  DrawSegment<false>(target, colour, x0, y0, x1, y1);
+}
+
+void DrawAntialiasedSegment(const DrawingSurface& target, std::uint32_t colour, double x0, double y0, double x1,
+                            double y1) {
+  DrawSegment<true>(target, colour, x0, y0, x1, y1);
 }
 
 }  // namespace velmora

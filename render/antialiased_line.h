@@ -40,4 +40,18 @@ void DrawAntialiasedLine(DiagramBitmap& target, std::uint32_t colour, double x0,
 void DrawAntialiasedLine(const DrawingSurface& target, std::uint32_t colour, double x0, double y0, double x1,
                          double y1);
 
+// The same line for real end points that stand for vertices of a polyline
+// (the curves and the charts' lines drawn for a device pixel ratio, whose
+// mapped points seldom fall on pixel centres). Where an end point's pixel
+// has its centre beyond the end point, the segment covers less than half
+// of that column (or row) and the line at the centre is the extension past
+// the end: that coverage goes to the one pixel nearest the end point rather
+// than to the two that straddle the extension, so that every pixel inked
+// lies within a pixel of the segment; the next segment from that point
+// gives the column the rest. Elsewhere, and for end points on pixel
+// centres, it draws exactly what DrawAntialiasedLine draws; the charts and
+// the diagram at ratio 1 keep that one, bit for bit.
+void DrawAntialiasedSegment(const DrawingSurface& target, std::uint32_t colour, double x0, double y0, double x1,
+                            double y1);
+
 }  // namespace velmora

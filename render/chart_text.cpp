@@ -3,25 +3,10 @@
 #include <algorithm>
 
 #include "render/antialiased_line.h"
+#include "render/scaled_text.h"
 
 namespace velmora {
 namespace {
-
-// The next character of a UTF-8 text, advancing `at`; U+FFFD for a broken
-// sequence.
-char32_t NextCharacter(std::string_view text, std::size_t& at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char first = byte(at++);
-  if (first < 0x80) return first;
-  int more = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : -1;
-  if (more < 0) return 0xFFFD;
-  char32_t code = first & (0x3F >> more);
-  for (; more > 0; --more) {
-    if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return 0xFFFD;
-    code = (code << 6) | (byte(at++) & 0x3F);
-  }
-  return code;
-}
 
 const ChartGlyph& GlyphOf(const ChartFont& font, char32_t code) {
   const auto found = std::lower_bound(font.glyphs.begin(), font.glyphs.end(), code,
@@ -44,7 +29,7 @@ void Draw(RgbImage& target, const ChartFont& font, std::string_view utf8, std::u
   const Rgb ink = RgbFromColour(colour);
   int pen = 0;
   for (std::size_t i = 0; i < utf8.size();) {
-    const ChartGlyph& glyph = GlyphOf(font, NextCharacter(utf8, i));
+    const ChartGlyph& glyph = GlyphOf(font, NextUtf8Character(utf8, i));
     for (int y = 0; y < glyph.inkHeight; ++y) {
       for (int x = 0; x < glyph.inkWidth; ++x) {
         const int coverage = CoverageAt(glyph, x, y);
@@ -62,11 +47,36 @@ struct Pixel {
   int row;
 };
 
+// Sets each letter of the text for a device pixel ratio, its pen at the
+// layout column `left` plus the 1x advances before it; `place(pen)` gives
+// the glyph's device origin as (along, across) for a pen at that layout
+// column offset.
+template <class Place>
+void DrawScaled(const DrawingSurface& target, const ChartFont& font, std::string_view utf8, std::uint32_t colour,
+                TextDirection direction, double emAlong, double emAcross, Place place) {
+  const Font& face = Font::Of(FontFace::Sans);
+  const Rgb ink = RgbFromColour(colour);
+  int pen = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const ChartGlyph& glyph = GlyphOf(font, NextUtf8Character(utf8, i));
+    if (glyph.inkWidth > 0) {
+      const auto [along, across] = place(pen);
+      DrawGlyph(target, {FontFace::Sans, face.GlyphOf(glyph.code), emAlong, emAcross, along, across}, direction, ink);
+    }
+    pen += glyph.advance;
+  }
+}
+
+struct Origin {
+  double along;
+  double across;
+};
+
 }  // namespace
 
 int TextWidth(const ChartFont& font, std::string_view utf8) {
   int width = 0;
-  for (std::size_t i = 0; i < utf8.size();) width += GlyphOf(font, NextCharacter(utf8, i)).advance;
+  for (std::size_t i = 0; i < utf8.size();) width += GlyphOf(font, NextUtf8Character(utf8, i)).advance;
   return width;
 }
 
@@ -78,6 +88,26 @@ void DrawText(RgbImage& target, const ChartFont& font, int left, int baseline, s
 void DrawTextUpwards(RgbImage& target, const ChartFont& font, int baseline, int bottom, std::string_view utf8,
                      std::uint32_t colour) {
   Draw(target, font, utf8, colour, [&](int along, int across) { return Pixel{baseline + across, bottom - along}; });
+}
+
+void DrawText(const DrawingSurface& target, const PixelGrid& grid, const ChartFont& font, int left, int baseline,
+              std::string_view utf8, std::uint32_t colour) {
+  // The pen at the left edge of its layout column, the baseline at the
+  // top edge of the row `baseline` (the letters stand on the rows above).
+  DrawScaled(target, font, utf8, colour, TextDirection::Rightwards, font.pixelSize * grid.ScaleX(),
+             font.pixelSize * grid.ScaleY(), [&](int pen) {
+               return Origin{grid.EdgeX(left + pen), grid.EdgeY(baseline)};
+             });
+}
+
+void DrawTextUpwards(const DrawingSurface& target, const PixelGrid& grid, const ChartFont& font, int baseline,
+                     int bottom, std::string_view utf8, std::uint32_t colour) {
+  // The pen starts at the lower edge of the row `bottom` and moves up; the
+  // baseline is the left edge of the column `baseline`.
+  DrawScaled(target, font, utf8, colour, TextDirection::Upwards, font.pixelSize * grid.ScaleY(),
+             font.pixelSize * grid.ScaleX(), [&](int pen) {
+               return Origin{grid.EdgeY(bottom + 1 - pen), grid.EdgeX(baseline)};
+             });
 }
 
 }  // namespace velmora

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "render/chart_glyphs.h"
+#include "render/drawing_surface.h"
+#include "render/pixel_ratio.h"
 #include "render/rgb_image.h"
 
 namespace velmora {
@@ -26,5 +28,17 @@ void DrawText(RgbImage& target, const ChartFont& font, int left, int baseline, s
 // stand to its left).
 void DrawTextUpwards(RgbImage& target, const ChartFont& font, int baseline, int bottom, std::string_view utf8,
                      std::uint32_t colour);
+
+// The same two for a picture drawn for a device pixel ratio (pixel_ratio.h),
+// `left`, `baseline` and `bottom` in layout pixels as above. Each letter is
+// set from Liberation Sans at the font's size times the grid's scale
+// (scaled_text.h), its pen where the advances of the 1x letters put it, so
+// that a text takes the same room at every ratio and the chart's layout,
+// worked out from those advances, holds. A character the font lacks is
+// drawn as "?", as above.
+void DrawText(const DrawingSurface& target, const PixelGrid& grid, const ChartFont& font, int left, int baseline,
+              std::string_view utf8, std::uint32_t colour);
+void DrawTextUpwards(const DrawingSurface& target, const PixelGrid& grid, const ChartFont& font, int baseline,
+                     int bottom, std::string_view utf8, std::uint32_t colour);
 
 }  // namespace velmora

@@ -50,6 +50,10 @@ Result<void> WriteEncoded(const std::filesystem::path& path, const std::function
 
 Result<void> WritePngToStream(const DiagramBitmap& bitmap, std::FILE* stream) { return Encode(bitmap, stream); }
 
+Result<void> WritePngToStream(const RgbImage& image, std::FILE* stream) {
+  return Encode(image.Bytes().data(), image.Width(), image.Height(), image.BytesPerRow(), stream);
+}
+
 Result<void> WritePng(const DiagramBitmap& bitmap, const std::filesystem::path& path) {
   return WriteEncoded(path, [&](std::FILE* file) { return Encode(bitmap, file); });
 }

@@ -21,5 +21,8 @@ Result<void> WritePng(const RgbImage& image, const std::filesystem::path& path);
 // Encodes `bitmap` as an 8-bit RGB PNG into an open stream (standard output,
 // or a file that the caller writes whole, see output_file.h).
 Result<void> WritePngToStream(const DiagramBitmap& bitmap, std::FILE* stream);
+// The same for a picture of any size (a diagram drawn for a device pixel
+// ratio).
+Result<void> WritePngToStream(const RgbImage& image, std::FILE* stream);
 
 }  // namespace velmora

@@ -175,18 +175,88 @@ double ChartRow(const ChartAxes& axes, double y) { return PixelOf(axes.y, y, kPl
 
 namespace {
 
+// Where the painter draws: the chart's image at its layout size, pixel by
+// pixel as always, or for a device pixel ratio above 1, each part at the
+// device's size in the place its layout pixels map to (pixel_ratio.h).
+// The painter works in layout pixels throughout, so the layout, the ticks
+// and the legend's corner come out the same at every ratio.
+class ChartCanvas {
+ public:
+  explicit ChartCanvas(const PixelGrid& grid) : grid_(grid), image_(grid.Width(), grid.Height()) {}
+
+  // The layout pixels [left, right] x [top, bottom], clipped to the chart.
+  void Fill(int left, int top, int right, int bottom, Rgb colour) {
+    if (grid_.IsLayoutSize()) {
+      image_.FillRect(left, top, right, bottom, colour);
+      return;
+    }
+    const DeviceRect r = grid_.Snap(left, top, right, bottom);
+    image_.FillRect(r.left, r.top, r.right - 1, r.bottom - 1, colour);
+  }
+
+  void Text(const ChartFont& font, int left, int baseline, std::string_view text, std::uint32_t colour) {
+    if (grid_.IsLayoutSize()) {
+      DrawText(image_, font, left, baseline, text, colour);
+    } else {
+      DrawText(image_.Surface(), grid_, font, left, baseline, text, colour);
+    }
+  }
+
+  void TextUpwards(const ChartFont& font, int baseline, int bottom, std::string_view text, std::uint32_t colour) {
+    if (grid_.IsLayoutSize()) {
+      DrawTextUpwards(image_, font, baseline, bottom, text, colour);
+    } else {
+      DrawTextUpwards(image_.Surface(), grid_, font, baseline, bottom, text, colour);
+    }
+  }
+
+  // An anti-aliased line between layout points (fractional), clipped to
+  // the frame's pixels.
+  void Line(const PlotFrame& clip, std::uint32_t colour, double x0, double y0, double x1, double y1) {
+    DrawingSurface surface = image_.Surface();
+    if (grid_.IsLayoutSize()) {
+      surface.left = clip.left;
+      surface.top = clip.top;
+      surface.right = clip.right;
+      surface.bottom = clip.bottom;
+      DrawAntialiasedLine(surface, colour, x0, y0, x1, y1);
+      return;
+    }
+    const DeviceRect r = grid_.Snap(clip.left, clip.top, clip.right - 1, clip.bottom - 1);
+    surface.left = r.left;
+    surface.top = r.top;
+    surface.right = std::min(r.right, grid_.Width());
+    surface.bottom = std::min(r.bottom, grid_.Height());
+    DrawAntialiasedSegment(surface, colour, grid_.X(x0), grid_.Y(y0), grid_.X(x1), grid_.Y(y1));
+  }
+
+  void Mark(int x, int y, int slot) {
+    if (grid_.IsLayoutSize()) {
+      DrawMark(image_, x, y, slot);
+    } else {
+      DrawMark(image_.Surface(), grid_, x, y, slot);
+    }
+  }
+
+  RgbImage Take() { return std::move(image_); }
+
+ private:
+  PixelGrid grid_;
+  RgbImage image_;
+};
+
 class ChartPainter {
  public:
-  explicit ChartPainter(const ChartModel& model) : model_(model), image_(kChartWidth, kChartHeight) {}
+  ChartPainter(const ChartModel& model, const PixelGrid& grid) : model_(model), canvas_(grid) {}
 
   RgbImage Paint() {
     if (model_.series.empty()) {
       Axes();
       Titles();
       const int width = TextWidth(kChartFontLarge, model_.emptyText);
-      DrawText(image_, kChartFontLarge, (f_.left + f_.right - width) / 2, (f_.top + f_.bottom) / 2, model_.emptyText,
-               kTextBlack);
-      return std::move(image_);
+      canvas_.Text(kChartFontLarge, (f_.left + f_.right - width) / 2, (f_.top + f_.bottom) / 2, model_.emptyText,
+                   kTextBlack);
+      return canvas_.Take();
     }
     MakeAxes();
     Range(true);
@@ -197,7 +267,7 @@ class ChartPainter {
     Titles();
     for (const ChartSeries& series : model_.series) Series(series);
     Legend();
-    return std::move(image_);
+    return canvas_.Take();
   }
 
  private:
@@ -218,74 +288,67 @@ class ChartPainter {
     const int to = std::min(f_.right - 1, RoundToPixel(X(model_.range->to)));
     if (from > to) return;
     if (band) {
-      image_.FillRect(from, f_.top, to, f_.bottom - 1, kRangeBand);
+      canvas_.Fill(from, f_.top, to, f_.bottom - 1, kRangeBand);
       return;
     }
-    for (int row = f_.top; row < f_.bottom; ++row) {
-      image_.SetClipped(from, row, kRangeEnd);
-      image_.SetClipped(to, row, kRangeEnd);
-    }
+    canvas_.Fill(from, f_.top, from, f_.bottom - 1, kRangeEnd);
+    canvas_.Fill(to, f_.top, to, f_.bottom - 1, kRangeEnd);
   }
   bool Plottable(double y) const { return !y_.logarithmic || y > 0; }
 
   void Grid() {
     for (const ChartTick& t : x_.ticks) {
       const int column = RoundToPixel(X(t.value));
-      for (int row = f_.top; row < f_.bottom; ++row) image_.SetClipped(column, row, kGridGrey);
+      canvas_.Fill(column, f_.top, column, f_.bottom - 1, kGridGrey);
     }
     for (const ChartTick& t : y_.ticks) {
       if (t.label.empty()) continue;
       const int row = RoundToPixel(Y(t.value));
-      for (int column = f_.left; column < f_.right; ++column) image_.SetClipped(column, row, kGridGrey);
+      canvas_.Fill(f_.left, row, f_.right - 1, row, kGridGrey);
     }
   }
 
   void Axes() {
-    for (int row = f_.top; row <= f_.bottom; ++row) image_.SetClipped(f_.left - 1, row, kBlackRgb);
-    for (int column = f_.left - 1; column < f_.right; ++column) image_.SetClipped(column, f_.bottom, kBlackRgb);
+    canvas_.Fill(f_.left - 1, f_.top, f_.left - 1, f_.bottom, kBlackRgb);
+    canvas_.Fill(f_.left - 1, f_.bottom, f_.right - 1, f_.bottom, kBlackRgb);
   }
 
   void Ticks() {
     const ChartFont& font = kChartFontSmall;
     for (const ChartTick& t : x_.ticks) {
       const int column = RoundToPixel(X(t.value));
-      for (int i = 1; i <= kTickLength; ++i) image_.SetClipped(column, f_.bottom + i, kBlackRgb);
+      canvas_.Fill(column, f_.bottom + 1, column, f_.bottom + kTickLength, kBlackRgb);
       const int width = TextWidth(font, t.label);
-      DrawText(image_, font, column - width / 2, f_.bottom + kTickLength + 2 + font.ascent, t.label, kTextBlack);
+      canvas_.Text(font, column - width / 2, f_.bottom + kTickLength + 2 + font.ascent, t.label, kTextBlack);
     }
     for (const ChartTick& t : y_.ticks) {
       const int row = RoundToPixel(Y(t.value));
       const int length = t.label.empty() ? kTickLength / 2 : kTickLength;
-      for (int i = 2; i <= length + 1; ++i) image_.SetClipped(f_.left - i, row, kBlackRgb);
+      canvas_.Fill(f_.left - length - 1, row, f_.left - 2, row, kBlackRgb);
       if (t.label.empty()) continue;
       const int width = TextWidth(font, t.label);
       // Digits stand about 8 of 11 pixels high: centred on the tick.
-      DrawText(image_, font, f_.left - kTickLength - 4 - width, row + 4, t.label, kTextBlack);
+      canvas_.Text(font, f_.left - kTickLength - 4 - width, row + 4, t.label, kTextBlack);
     }
   }
 
   void Titles() {
     const ChartFont& font = kChartFontLarge;
     const int xWidth = TextWidth(font, model_.xTitle);
-    DrawText(image_, font, (f_.left + f_.right - xWidth) / 2, kChartHeight - 8, model_.xTitle, kTextBlack);
+    canvas_.Text(font, (f_.left + f_.right - xWidth) / 2, kChartHeight - 8, model_.xTitle, kTextBlack);
     const int yWidth = TextWidth(font, model_.yTitle);
-    DrawTextUpwards(image_, font, 4 + font.ascent, (f_.top + f_.bottom + yWidth) / 2, model_.yTitle, kTextBlack);
+    canvas_.TextUpwards(font, 4 + font.ascent, (f_.top + f_.bottom + yWidth) / 2, model_.yTitle, kTextBlack);
   }
 
   void Series(const ChartSeries& s) {
     const std::uint32_t colour = kMarkColours[static_cast<std::size_t>(s.slot)];
     const Rgb rgb = RgbFromColour(colour);
     // The expectation: clipped to the plot's frame.
-    DrawingSurface plot = image_.Surface();
-    plot.left = f_.left;
-    plot.top = f_.top;
-    plot.right = f_.right;
-    plot.bottom = f_.bottom;
     for (std::size_t i = 1; i < s.expectation.size(); ++i) {
       const ChartPoint& a = s.expectation[i - 1];
       const ChartPoint& b = s.expectation[i];
       if (!Plottable(a.y) || !Plottable(b.y)) continue;
-      DrawAntialiasedLine(plot, colour, X(a.x), Y(a.y), X(b.x), Y(b.y));
+      canvas_.Line(f_, colour, X(a.x), Y(a.y), X(b.x), Y(b.y));
     }
     // Error bars, then the marks over them.
     for (const ChartPoint& p : s.points) {
@@ -294,19 +357,18 @@ class ChartPainter {
       const int top = std::max(f_.top, RoundToPixel(Y(p.y + p.sigma)));
       const int bottom = std::min(f_.bottom - 1, Plottable(p.y - p.sigma) ? RoundToPixel(Y(p.y - p.sigma)) : f_.bottom);
       if (top > bottom) continue;
-      for (int row = top; row <= bottom; ++row) image_.SetClipped(column, row, rgb);
-      for (int dx = -2; dx <= 2; ++dx) {
-        if (Plottable(p.y - p.sigma) && bottom == RoundToPixel(Y(p.y - p.sigma)))
-          image_.SetClipped(column + dx, bottom, rgb);
-        if (top == RoundToPixel(Y(p.y + p.sigma))) image_.SetClipped(column + dx, top, rgb);
-      }
+      canvas_.Fill(column, top, column, bottom, rgb);
+      // The caps, where the bar ends within the frame.
+      if (Plottable(p.y - p.sigma) && bottom == RoundToPixel(Y(p.y - p.sigma)))
+        canvas_.Fill(column - 2, bottom, column + 2, bottom, rgb);
+      if (top == RoundToPixel(Y(p.y + p.sigma))) canvas_.Fill(column - 2, top, column + 2, top, rgb);
     }
     for (const ChartPoint& p : s.points) {
       if (!Plottable(p.y)) continue;
       const int column = RoundToPixel(X(p.x));
       const int row = RoundToPixel(Y(p.y));
       if (row < f_.top || row >= f_.bottom) continue;
-      DrawMark(image_, column, row, s.slot);
+      canvas_.Mark(column, row, s.slot);
     }
   }
 
@@ -353,26 +415,22 @@ class ChartPainter {
     const int left = corners[best][0];
     const int top = corners[best][1];
     const int right = left + width;
-    image_.FillRect(left, top, right, top + height, kWhiteRgb);
-    for (int x = left; x <= right; ++x) {
-      image_.SetClipped(x, top, kLegendFrameGrey);
-      image_.SetClipped(x, top + height, kLegendFrameGrey);
-    }
-    for (int y = top; y <= top + height; ++y) {
-      image_.SetClipped(left, y, kLegendFrameGrey);
-      image_.SetClipped(right, y, kLegendFrameGrey);
-    }
+    canvas_.Fill(left, top, right, top + height, kWhiteRgb);
+    canvas_.Fill(left, top, right, top, kLegendFrameGrey);
+    canvas_.Fill(left, top + height, right, top + height, kLegendFrameGrey);
+    canvas_.Fill(left, top, left, top + height, kLegendFrameGrey);
+    canvas_.Fill(right, top, right, top + height, kLegendFrameGrey);
     int rowTop = top + kPad / 2;
     for (const ChartSeries& s : model_.series) {
       if (s.legend.empty()) continue;
-      DrawMark(image_, left + kPad + kScanMarkSize / 2, rowTop + kRow / 2, s.slot);
-      DrawText(image_, font, left + 2 * kPad + kScanMarkSize, rowTop + kRow / 2 + 4, s.legend, kTextBlack);
+      canvas_.Mark(left + kPad + kScanMarkSize / 2, rowTop + kRow / 2, s.slot);
+      canvas_.Text(font, left + 2 * kPad + kScanMarkSize, rowTop + kRow / 2 + 4, s.legend, kTextBlack);
       rowTop += kRow;
     }
   }
 
   const ChartModel& model_;
-  RgbImage image_;
+  ChartCanvas canvas_;
   const PlotFrame f_ = kPlotFrame;
   ChartAxis x_;
   ChartAxis y_;
@@ -380,6 +438,10 @@ class ChartPainter {
 
 }  // namespace
 
-RgbImage DrawScanChart(const ChartModel& model) { return ChartPainter(model).Paint(); }
+PixelGrid ChartGrid(double ratio) { return PixelGrid::For(kChartWidth, kChartHeight, ratio); }
+
+RgbImage DrawScanChart(const ChartModel& model) { return DrawScanChart(model, 1.0); }
+
+RgbImage DrawScanChart(const ChartModel& model, double ratio) { return ChartPainter(model, ChartGrid(ratio)).Paint(); }
 
 }  // namespace velmora

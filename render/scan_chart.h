@@ -8,12 +8,24 @@
 // is drawn, and every text, comes from the station's behaviour (form/); the
 // ranges, ticks and pixels are worked out here, in the same arithmetic on
 // every target, so the desktop program and the page show the same bytes.
+//
+// For a screen whose layout pixel covers more than one device pixel, the
+// same chart is drawn for the device pixel ratio (DrawScanChart(model,
+// ratio), pixel_ratio.h): the layout, the ticks and the legend are worked
+// out in layout pixels as at ratio 1, and each part is drawn at the
+// device's size where its layout pixels map to: lines, frames, ticks, error
+// bars and the legend's box as whole device pixels, the model's lines
+// anti-aliased through their mapped points, the marks as outlines, the
+// texts set from Liberation Sans at the device's size. At ratio 1 (any
+// ratio whose backing store is the layout size) the bytes are exactly
+// those of DrawScanChart(model).
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "render/pixel_ratio.h"
 #include "render/rgb_image.h"
 
 namespace velmora {
@@ -118,5 +130,11 @@ inline constexpr Rgb kRangeEnd{200, 150, 0};
 
 // The whole chart, kChartWidth x kChartHeight.
 RgbImage DrawScanChart(const ChartModel& model);
+
+// The device pixels of the chart drawn for a device pixel ratio:
+// round(560 r) x round(400 r).
+PixelGrid ChartGrid(double ratio);
+// The whole chart for a device pixel ratio, ChartGrid(ratio)'s size.
+RgbImage DrawScanChart(const ChartModel& model, double ratio);
 
 }  // namespace velmora

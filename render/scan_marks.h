@@ -13,6 +13,8 @@
 #include <span>
 
 #include "render/diagram_bitmap.h"
+#include "render/drawing_surface.h"
+#include "render/pixel_ratio.h"
 #include "render/rgb_image.h"
 
 namespace velmora {
@@ -55,5 +57,17 @@ void DrawMark(RgbImage& target, int x, int y, int slot);
 // the station's list and in the legend.
 inline constexpr int kSwatchSize = 13;
 RgbImage MarkSwatch(int slot);
+
+// The same for a picture drawn for a device pixel ratio (pixel_ratio.h):
+// each shape an outline as large as its 7 x 7 layout pixels (the disc a
+// circle of 7 pixels across, the square 5 x 5, the triangles and the
+// diamond reaching the cell's edges, the cross two bars corner to corner),
+// filled anti-aliased in its colour and centred on the device point of its
+// layout pixel. Pixels outside the surface's clip rectangle are left alone.
+void DrawScanMarks(const DrawingSurface& target, const PixelGrid& grid, std::span<const ScanMark> marks);
+void DrawMark(const DrawingSurface& target, const PixelGrid& grid, int x, int y, int slot);
+// The swatch for a ratio: round(13 r) pixels square, the mark drawn so; at
+// ratio 1 exactly MarkSwatch(slot).
+RgbImage MarkSwatch(int slot, double ratio);
 
 }  // namespace velmora

@@ -14,14 +14,15 @@ packages=(
   libxxhash-dev                # digests of both builds' bytes, compared by the tests
   libxrl-dev                   # xraylib: the absorbers' edges and lines, generated into lab/element_table.cpp
   libgtest-dev googletest libbenchmark-dev
-  fonts-liberation2            # the window's face for every caption
+  fonts-liberation2            # the window's face for every caption, and the pictures' above 1x
+  libstb-dev                   # stb_truetype: the pictures' letters set at the screen's density, alike in both builds
   xvfb xauth xclip xdotool openbox  # window tests on a real X server, clipboard
   clang libclang-rt-14-dev     # libFuzzer for the export tool's command line
   clang-format-14              # the sources' layout, checked by a test
   help2man                     # velmora-export's man page from its --help
   dpkg-dev lintian desktop-file-utils appstream  # the Debian package and its checks
   emscripten nodejs            # the WebAssembly build and its check against the native one
-  python3-fonttools            # the page's fonts cut down to the letters it uses
+  python3-fonttools            # the page's fonts and the core's cut down to the letters they use
   python3-pil                  # the browser tests decode the native diagram's PNG
   chromium chromium-driver python3-selenium  # the page's tests in a real browser
   zbar-tools                   # reads the page's QR code back in its test

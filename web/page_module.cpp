@@ -23,7 +23,10 @@
 
 #include "engine/spectrum.h"
 #include "form/accessible_texts.h"
+#include "form/closing.h"
 #include "form/context_menu.h"
+#include "form/covers.h"
+#include "form/focus_order.h"
 #include "form/form.h"
 #include "form/key_map.h"
 #include "form/layout.h"
@@ -267,6 +270,20 @@ EMSCRIPTEN_KEEPALIVE void velmora_set_text(int control, const char* text) {
     station->SetText(*c, text);
 }
 
+// A number typed into the voltage box (Edit1) or the foil-thickness box
+// (Edit3), taken on Enter or as the box loses the focus
+// (Form::TypeValue): "" where it was taken, else the one line that refuses
+// it, for the message line. The box shows the slider's value again either
+// way. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmora_type_value(int control, const char* text) {
+  static std::string refusal;
+  refusal.clear();
+  const auto c = Valid(control);
+  if (!c || text == nullptr || !velmora::form::TakesTypedValue(*c)) return "";
+  if (const velmora::Result<void> taken = form->TypeValue(*c, text); !taken) refusal = taken.Error();
+  return refusal.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void velmora_paint_box_mouse_move(int x, int y) {
   if (form != nullptr) form->PaintBox1MouseMove(velmora::web::PointerFromPage(x), velmora::web::PointerFromPage(y));
 }
@@ -319,6 +336,71 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_text(int control) {
   const auto c = Valid(control);
   if (c && StationTakes(*c)) return station->Text(*c).c_str();
   return c && !AtStation(*c) ? form->Text(*c).c_str() : "";
+}
+
+// --- What the keyboard reaches ---
+
+// The controls under a panel laid over them now (form/covers.h: the
+// filter's covers, the overlays, the evaluation over the station), of both
+// windows, as a JSON list of control numbers; the page makes them inert
+// (out of the keyboard's order and the accessibility tree) until they are
+// uncovered. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmora_covered_json() {
+  static std::string json;
+  json = "[";
+  if (form != nullptr) {
+    for (std::size_t i = 0; i < velmora::form::kControlCount; ++i) {
+      const auto c = static_cast<Control>(i);
+      const bool covered = AtStation(c) ? station != nullptr && station->Covered(c) : form->Covered(c);
+      if (!covered) continue;
+      if (json.size() > 1) json += ',';
+      json += std::to_string(i);
+    }
+  }
+  json += ']';
+  return json.c_str();
+}
+
+// Whether the Tab key stops at the control (form/focus_order.h IsTabStop):
+// of a radio group only its checked member.
+EMSCRIPTEN_KEEPALIVE int velmora_tab_stop(int control) {
+  const auto c = Valid(control);
+  if (!c || (AtStation(*c) && station == nullptr)) return 0;
+  const auto checked = [](Control radio) { return AtStation(radio) ? station->Checked(radio) : form->Checked(radio); };
+  return velmora::form::IsTabStop(*c, checked) ? 1 : 0;
+}
+
+// The radio button an arrow key moves the choice to from a radio button
+// (form/focus_order.h RadioNeighbour): step 1 the next, -1 the one before,
+// round the group; -1 for a control that is no radio button or a step
+// that is neither.
+EMSCRIPTEN_KEEPALIVE int velmora_radio_neighbour(int control, int step) {
+  const auto c = Valid(control);
+  if (!c || velmora::form::RowOf(*c).kind != velmora::form::Kind::RadioButton || (step != 1 && step != -1)) return -1;
+  return static_cast<int>(velmora::form::RadioNeighbour(*c, step));
+}
+
+// The button the Escape key presses in a window (0 the main window, 1 the
+// station; form/closing.h): the closer of its innermost panel shown, or -1
+// where none shows.
+EMSCRIPTEN_KEEPALIVE int velmora_escape_closer(int window) {
+  if (form == nullptr || (window != 0 && window != 1)) return -1;
+  std::optional<Control> closer;
+  if (window == 0) {
+    closer = velmora::form::EscapeCloser(velmora::form::FormWindow::Main, [](Control c) { return form->Visible(c); });
+  } else if (station != nullptr) {
+    closer =
+        velmora::form::EscapeCloser(velmora::form::FormWindow::Station, [](Control c) { return station->Visible(c); });
+  }
+  return closer ? static_cast<int>(*closer) : -1;
+}
+
+// Where a link to the page's address opens (form/context_menu.h
+// ReachOfAddress): 0 in the network, 1 on this computer alone as a file,
+// 2 on this computer alone from localhost.
+EMSCRIPTEN_KEEPALIVE int velmora_address_reach(const char* address) {
+  if (address == nullptr) return 1;
+  return static_cast<int>(velmora::form::ReachOfAddress(address));
 }
 
 // --- States as texts, and the diagram's context menu ---

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The page for screen readers and the keyboard, in headless Chromium: axe-core
 (node_modules/axe-core, pinned in package-lock.json) on the states a user
-passes through, what Chromium's accessibility tree reads of each control, the
+passes through, covered panels among them, what Chromium's accessibility tree
+reads of each control (and that covered controls are out of it), the
 keyboard's order and keys, and number texts that fit their boxes.
 
 Run one group:  access_test.py AxeTest
@@ -55,6 +56,24 @@ class AccessTestCase(unittest.TestCase):
             chain.send_keys(key)
         chain.perform()
 
+    def nodes(self):
+        tree = self.browser.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        backend = {}
+        for node in tree:
+            if "backendDOMNodeId" in node:
+                backend[node["backendDOMNodeId"]] = node
+        out = {}
+        document = self.browser.driver.execute_cdp_cmd("DOM.getDocument", {"depth": -1})
+        stack = [document["root"]]
+        while stack:
+            dom = stack.pop()
+            attributes = dom.get("attributes", [])
+            names = dict(zip(attributes[::2], attributes[1::2]))
+            if "id" in names and dom["backendNodeId"] in backend:
+                out[names["id"]] = backend[dom["backendNodeId"]]
+            stack.extend(dom.get("children", []))
+        return out
+
 
 class AxeTest(AccessTestCase):
     def findings(self):
@@ -85,6 +104,41 @@ class AxeTest(AccessTestCase):
 
     def test_with_the_station_open(self):
         self.open_station()
+        self.assertEqual(self.findings(), [])
+
+    def assert_covered_out_of_reach(self):
+        """Every control the module lists as covered is out of the
+        accessibility tree and takes no focus; and some are listed."""
+        b = self.browser
+        covered = b.js("return JSON.parse(velmoraPage.module.ccall('velmora_covered_json', 'string', [], []))"
+                       ".map((id) => velmoraPage.controls[id]).filter((c) => c && c.element).map((c) => c.row.name);")
+        self.assertTrue(covered)
+        nodes = self.nodes()
+        for name in covered:
+            self.assertTrue(name not in nodes or nodes[name].get("ignored"), f"{name} in the accessibility tree")
+            self.focus(name)
+            self.assertNotEqual(b.js("return document.activeElement.id;"), name, f"{name} takes the focus")
+        return covered
+
+    def test_with_an_overlay_over_the_window(self):
+        b = self.browser
+        self.focus("Button3")
+        self.press(Keys.ENTER)  # Info, over the whole window
+        covered = self.assert_covered_out_of_reach()
+        for name in ("PaintBox1", "CheckBox1", "RadioButton3", "ScrollBar1", "Edit1", "Button3", "Button5", "Button2"):
+            self.assertIn(name, covered)
+        self.assertEqual(b.js("return document.activeElement.id;"), "Button4")
+        self.assertEqual(self.findings(), [])
+
+    def test_with_the_evaluation_over_the_station(self):
+        b = self.browser
+        self.open_station()
+        self.focus("EvaluationButton")
+        self.press(Keys.ENTER)
+        b.wait_for("getComputedStyle(document.getElementById('EvaluationPanel')).display !== 'none'")
+        covered = self.assert_covered_out_of_reach()
+        for name in ("StartButton", "ScanList", "CloseStationButton", "ChartBox"):
+            self.assertIn(name, covered)
         self.assertEqual(self.findings(), [])
 
     def test_with_the_context_menu_open(self):
@@ -138,41 +192,25 @@ class TreeTest(AccessTestCase):
     """What Chromium's accessibility tree, as a screen reader gets it,
     reads of the controls."""
 
-    def nodes(self):
-        tree = self.browser.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
-        backend = {}
-        for node in tree:
-            if "backendDOMNodeId" in node:
-                backend[node["backendDOMNodeId"]] = node
-        out = {}
-        document = self.browser.driver.execute_cdp_cmd("DOM.getDocument", {"depth": -1})
-        stack = [document["root"]]
-        while stack:
-            dom = stack.pop()
-            attributes = dom.get("attributes", [])
-            names = dict(zip(attributes[::2], attributes[1::2]))
-            if "id" in names and dom["backendNodeId"] in backend:
-                out[names["id"]] = backend[dom["backendNodeId"]]
-            stack.extend(dom.get("children", []))
-        return out
-
     @staticmethod
     def read(node, key):
         return (node.get(key) or {}).get("value", "")
 
     def test_every_control_of_the_keyboard_order_reads_with_name_and_role(self):
+        self.click_on("Label12")  # the filter on: its controls uncovered
         self.open_station()
         b = self.browser
         order = b.js("return [...velmoraPage.layout.focusOrder, ...velmoraPage.station.layout.focusOrder];")
         nodes = self.nodes()
         for name in order:
-            if not b.shown(name):
+            if not b.shown(name) or b.js("return !!document.getElementById(arguments[0]).closest('[inert]');", name):
                 continue  # out of the tree, and out of the keyboard's way
             node = nodes[name]
             self.assertTrue(self.read(node, "name").strip(), f"{name} has no name")
             self.assertNotIn(self.read(node, "role"), ("generic", "none", ""), name)
 
     def test_names_and_values_with_units(self):
+        self.click_on("Label12")  # the filter on: the foil's slider uncovered
         self.click_current_arrow()
         nodes = self.nodes()
         for name, role, accessible_name, value in (
@@ -223,10 +261,14 @@ class KeyboardTest(AccessTestCase):
         b = self.browser
         self.open_station()
         focusable = b.js("return [...document.querySelectorAll('[tabindex]')]"
-                         ".filter((e) => e.tabIndex >= 0 && e.id).map((e) => [e.id, e.tabIndex]);")
-        self.assertTrue(all(index == 0 for _, index in focusable), focusable)
+                         ".filter((e) => e.id).map((e) => [e.id, e.tabIndex]);")
+        self.assertTrue(all(index <= 0 for _, index in focusable), focusable)
         order = b.js("return [...velmoraPage.layout.focusOrder, ...velmoraPage.station.layout.focusOrder];")
         self.assertEqual([name for name, _ in focusable], order)
+        # A radio group is one stop of the Tab key, at its checked member.
+        for name, index in focusable:
+            radio = b.element(name).get_attribute("role") == "radio"
+            self.assertEqual(index == 0, not radio or b.checked(name), name)
 
     def test_enter_and_space_press_a_button(self):
         b = self.browser

@@ -77,14 +77,14 @@ return width + parseFloat(style.paddingLeft) + parseFloat(style.paddingRight) - 
 class Browser:
     """One headless Chromium with its own empty profile."""
 
-    def __init__(self, lang="de-DE", width=1100, height=800, download_dir=None):
+    def __init__(self, lang="de-DE", width=1100, height=800, download_dir=None, flags=()):
         self.profile = tempfile.mkdtemp(prefix="velmora-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
         for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--disable-dev-shm-usage", "--force-device-scale-factor=1", "--hide-scrollbars",
-                     f"--lang={lang}", f"--window-size={width},{height}", f"--user-data-dir={self.profile}"):
+                     f"--lang={lang}", f"--window-size={width},{height}", f"--user-data-dir={self.profile}", *flags):
             options.add_argument(flag)
         options.add_experimental_option("prefs", {"intl.accept_languages": lang})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})

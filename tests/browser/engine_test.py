@@ -17,6 +17,7 @@ import unittest
 
 import browser_support as support
 import engines
+import keyboard_test
 import page_test
 
 ENGINES = {"firefox": engines.Firefox, "webkit": engines.WebKit}
@@ -147,6 +148,54 @@ class WalkTest(EngineTestCase):
             self.assertFalse(e.shown(panel), panel)
         self.assertEqual(e.presentations(), count)
         self.assertEqual(e.canvas_rgb(), before)
+
+
+class KeyboardWalkTest(EngineTestCase):
+    """One walk of real keys: the Tab key through the window (a radio group
+    once, the covered filter left out), the arrows in the anode group, an
+    overlay and the station opened, each taking the focus, and closed by
+    Escape, which gives it back."""
+
+    def from_the_top(self):
+        self.engine.js(keyboard_test.FROM_THE_TOP_JS)
+
+    def test_tab_arrows_and_escape_reach_what_shows_and_nothing_covered(self):
+        e = self.engine
+        self.from_the_top()
+        visited = []
+        for _ in keyboard_test.START_STOPS:
+            e.keys("Tab")
+            visited.append(e.focused())
+        self.assertEqual(visited, keyboard_test.START_STOPS)
+        for name in keyboard_test.FILTER_CONTROLS:
+            self.assertTrue(e.js("return !!document.getElementById(arguments[0]).closest('[inert]');", name), name)
+        e.js("document.getElementById('RadioButton10').focus();")
+        self.assertNotEqual(e.focused(), "RadioButton10", "the covered zirconium takes no focus")
+        # The anode group: its checked member, the arrows round the group.
+        self.from_the_top()
+        e.keys(*["Tab"] * (keyboard_test.START_STOPS.index("RadioButton3") + 1))
+        self.assertEqual(e.focused(), "RadioButton3")
+        for key, chosen in (("ArrowDown", "RadioButton4"), ("ArrowUp", "RadioButton3"), ("ArrowUp", "RadioButton2")):
+            e.keys(key)
+            self.assertEqual(e.focused(), chosen)
+            self.assertTrue(e.checked(chosen), chosen)
+        # Info: the focus on its close button, Escape back to "Info".
+        e.keys("Tab", "Tab", "Tab")
+        self.assertEqual(e.focused(), "Button3")
+        e.keys("Enter")
+        self.assertTrue(e.shown("Panel11"))
+        self.assertEqual(e.focused(), "Button4")
+        e.keys("Escape")
+        self.assertFalse(e.shown("Panel11"))
+        self.assertEqual(e.focused(), "Button3")
+        # The station: its first control, and Escape back.
+        e.keys("m", held=("Control",))
+        e.wait_for("velmoraPage.stationShown === true")
+        self.assertEqual(e.focused(), "ScanKindAngle")
+        e.keys("Escape")
+        e.wait_for("velmoraPage.stationShown === false")
+        self.assertEqual(e.focused(), "Button3")
+        self.assert_shows(dict(START, **{"--anode": "Cu"}), "copper chosen by the arrows")
 
 
 class ReadoutTest(EngineTestCase):

@@ -11,7 +11,8 @@ one walk runs in both:
   are.
 
 Both give real pointer input: the pointer is moved onto an element or a
-pixel of the page, pressed and released there."""
+pixel of the page, pressed and released there; and real keys, named as the
+DOM names them ("Tab", "Enter", "Escape", "ArrowDown", "Control", " ", "m")."""
 
 import contextlib
 import json
@@ -113,6 +114,9 @@ class Engine:
     def element(self, name):
         return _Attribute(self, name)
 
+    def focused(self):
+        return self.js("const e = document.activeElement; return e && e.id ? e.id : (e ? e.tagName : '');")
+
 
 class Firefox(Engine):
     """firefox-esr through puppeteer-core's WebDriver BiDi (firefox_bridge.mjs)."""
@@ -152,6 +156,10 @@ class Firefox(Engine):
 
     def pointer(self, steps):
         self._ask("pointer", steps=[list(step) for step in steps])
+
+    def keys(self, *keys, held=()):
+        # puppeteer names the space bar "Space".
+        self._ask("keys", keys=["Space" if key == " " else key for key in keys], held=list(held))
 
     def console_errors(self):
         return self._ask("console")
@@ -246,6 +254,22 @@ class WebKit(Engine):
             else:
                 raise ValueError(f"unknown pointer step {kind}")
         actions.perform()
+
+    def keys(self, *keys, held=()):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+
+        named = {"Tab": Keys.TAB, "Enter": Keys.ENTER, "Escape": Keys.ESCAPE, "ArrowDown": Keys.ARROW_DOWN,
+                 "ArrowUp": Keys.ARROW_UP, "ArrowLeft": Keys.ARROW_LEFT, "ArrowRight": Keys.ARROW_RIGHT,
+                 "Control": Keys.CONTROL, "Shift": Keys.SHIFT, " ": Keys.SPACE}
+        chain = ActionChains(self.driver)
+        for key in held:
+            chain.key_down(named[key])
+        for key in keys:
+            chain.send_keys(named.get(key, key))
+        for key in reversed(held):
+            chain.key_up(named[key])
+        chain.perform()
 
     def console_errors(self):
         return self.js("const seen = window.velmoraConsole || []; window.velmoraConsole = []; return seen;")

@@ -7,6 +7,7 @@
 //   {"do": "evaluate", "script": "return ...;", "args": [...]}   a function body, as Selenium's execute_script
 //   {"do": "click", "selector": "#RadioButton20"}                  the pointer to the element's middle, pressed, released
 //   {"do": "pointer", "steps": [["move", x, y], ["down"], ["up"]]} real pointer input at viewport pixels
+//   {"do": "keys", "keys": ["Tab", "m"], "held": ["Control"]}      real keys pressed in turn, the held ones down meanwhile
 //   {"do": "console"}                                              errors and warnings logged since the last call
 //   {"do": "close"}
 // Answers: {"value": ...} or {"error": "..."}.
@@ -62,6 +63,11 @@ const commands = {
       else if (kind === 'up') await page.mouse.up();
       else throw new Error(`unknown pointer step ${kind}`);
     }
+  },
+  async keys({ keys, held }) {
+    for (const key of held || []) await page.keyboard.down(key);
+    for (const key of keys) await page.keyboard.press(key);
+    for (const key of [...(held || [])].reverse()) await page.keyboard.up(key);
   },
   async console() {
     const logged = messages;

@@ -30,12 +30,13 @@ class PageTestCase(unittest.TestCase):
 
     lang = "de-DE"
     width, height = 1100, 800
+    flags = ()  # Chromium's, beside the usual ones
 
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.TemporaryDirectory(prefix="velmora-downloads-")
         cls.browser = support.Browser(lang=cls.lang, width=cls.width, height=cls.height,
-                                      download_dir=cls.downloads.name)
+                                      download_dir=cls.downloads.name, flags=cls.flags)
         cls.browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                            {"width": cls.width, "height": cls.height, "deviceScaleFactor": 1,
                                             "mobile": False})
@@ -137,21 +138,28 @@ class StartTest(PageTestCase):
             self.assertEqual(rect, [left, top, width, height], name)
 
     def test_tab_order_follows_the_layout(self):
+        # The layout's order, panel by panel as they stand on screen, of the
+        # controls that show and lie under no cover, a radio group at its
+        # checked member.
         order = self.browser.js("return velmoraPage.layout.focusOrder;")
-        self.browser.js("document.activeElement.blur();")
         body = self.browser.driver.find_element(By.TAG_NAME, "body")
         body.send_keys(Keys.TAB)
         visited = []
         for _ in range(8):
             visited.append(self.browser.js("return document.activeElement.id;"))
             ActionChains(self.browser.driver).send_keys(Keys.TAB).perform()
-        shown = [name for name in order if self.browser.js(
-            "return document.getElementById(arguments[0]).getClientRects().length > 0;", name)]
-        self.assertEqual(visited, shown[:8])
+        reached = [name for name in order if self.browser.js(
+            "const e = document.getElementById(arguments[0]);"
+            "return e.getClientRects().length > 0 && !e.closest('[inert]') && e.tabIndex === 0;", name)]
+        self.assertEqual(visited, reached[:8])
+        self.assertEqual(visited, ["PaintBox1", "Edit5", "Edit4", "CheckBox1", "RadioButton19", "ScrollBar1", "Edit1",
+                                   "ScrollBar2"])
 
     def test_hints_only_where_the_layout_shows_them(self):
         self.assertEqual(self.browser.element("RadioButton11").get_attribute("title"), "Filter für Kupferanode")
-        self.assertIn(self.browser.element("ScrollBar2").get_attribute("title"), ("", None))
+        # The tube current's slider: its current in mA, which no box shows.
+        self.assertEqual(self.browser.element("ScrollBar2").get_attribute("title"), "0,62 mA")
+        self.assertIn(self.browser.element("ScrollBar1").get_attribute("title"), ("", None))
 
 
 # The desktop's event chains, by real clicks: what comes before, what the
@@ -230,9 +238,12 @@ class EventChainTest(PageTestCase):
             self.assertEqual(b.position("ScrollBar1"), position, key)
         b.element("RadioButton1").send_keys(Keys.SPACE)
         self.assertTrue(b.checked("RadioButton1"))
+        # "X10" lies under the filter's cover until the filter is on.
+        b.element("CheckBox1").send_keys(Keys.SPACE)
+        self.assertTrue(b.checked("CheckBox1"))
         b.element("CheckBox3").send_keys(Keys.SPACE)
         self.assertTrue(b.checked("CheckBox3"))
-        self.assert_diagram_is_native()
+        self.assert_diagram_is_native(thickness_mm="0.5")  # 5 steps of 0.01 mm, times 10
 
 
 class ThumbDragTest(PageTestCase):

@@ -257,13 +257,12 @@ class MenuTest(StatePageTestCase):
     def test_the_menu_and_shift_f10_keys_on_the_focused_diagram(self):
         b = self.browser
         self.open(self.page_url(LESSON))
-        # The diagram's place in the keyboard order: after the up-down
-        # control, the last of its panel.
+        # The diagram's place in the keyboard order: the first, as it stands
+        # top left; back to it from the readout beside its y axis.
         order = b.js("return velmoraPage.layout.focusOrder;")
-        self.assertEqual(order[order.index("UpDown1") + 1], "PaintBox1")
-        b.js("document.getElementById('Edit4').focus();")
-        ActionChains(b.driver).send_keys(Keys.TAB).perform()  # Edit5; UpDown1 is hidden off the energy axis
-        ActionChains(b.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(order[0], "PaintBox1")
+        b.js("document.getElementById('Edit5').focus();")
+        ActionChains(b.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
         self.assertEqual(b.js("return document.activeElement.id;"), "PaintBox1")
         ActionChains(b.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
         self.assertEqual(self.menu_captions(), ENTRIES)
@@ -364,7 +363,11 @@ class MenuCommandTest(StatePageTestCase):
         self.choose("Einstellung kopieren")
         b.wait_for("velmoraPage.lastCopy")
         self.assertEqual(self.clipboard_text(), f"{self.base}/{support.page_path().name}#{LESSON}")
-        self.assertEqual(self.message(), "Link zu dieser Einstellung kopiert.")
+        # Served from this computer to itself: the link opens here only.
+        self.assertEqual(self.message(), "Link zu dieser Einstellung kopiert. Er öffnet sich aber nur auf diesem "
+                                         "Rechner, denn die Seite kommt von localhost: für die Tablets der Klasse die "
+                                         "Seite unter der Netzadresse des Rechners öffnen (README, Abschnitt „In the "
+                                         "browser“).")
         b.js("velmoraPage.lastCopy = null;")
         self.choose("Diagramm kopieren")
         b.wait_for("velmoraPage.lastCopy")

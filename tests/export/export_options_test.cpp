@@ -116,12 +116,33 @@ TEST(ExportCommandLine, BadInputNamesTheOptionAndWhatItAccepts) {
       {{}, "--csv"},
       {{"--csv"}, "--csv accepts a file name"},
       {{"--csv", "-", "--png", "-"}, "standard output"},
+      {{"--png", "-", "--png-scale", "4"}, "--png-scale accepts 1|2|3, not '4'"},
+      {{"--png", "-", "--png-scale", "1.5"}, "--png-scale accepts 1|2|3"},
+      {{"--csv", "-", "--png-scale", "2"}, "--png-scale needs --png"},
   };
   for (const auto& c : cases) {
     const ParsedCommandLine parsed = ParseExportCommandLine(c.args);
     ASSERT_FALSE(parsed) << c.mustMention;
     EXPECT_NE(parsed.Error().find(c.mustMention), std::string::npos) << parsed.Error();
     EXPECT_EQ(parsed.Error().find('\n'), std::string::npos) << "one line: " << parsed.Error();
+  }
+}
+
+TEST(ExportCommandLine, PngScaleDrawsThePictureForARatio) {
+  struct Case {
+    std::vector<std::string> args;
+    int scale;
+  };
+  const Case cases[] = {
+      {{"--png", "a.png"}, 1},
+      {{"--png", "a.png", "--png-scale", "1"}, 1},
+      {{"--png", "a.png", "--png-scale", "2"}, 2},
+      {{"--png-scale=3", "--png", "-"}, 3},
+  };
+  for (const Case& c : cases) {
+    const ParsedCommandLine parsed = ParseExportCommandLine(c.args);
+    ASSERT_TRUE(parsed) << parsed.Error();
+    EXPECT_EQ(std::get<ExportOptions>(parsed.Value()).pngScale, c.scale);
   }
 }
 

@@ -1,6 +1,7 @@
 // Runs the export tool as a teacher would, in a scratch folder.
 #include <gtest/gtest.h>
 
+#include <png.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "lab/scan_settings.h"
 #include "render/diagram.h"
 #include "render/png_reader.h"
+#include "render/scaled_diagram.h"
 #include "settings/state_text.h"
 #include "tests/support/named_states.h"
 
@@ -230,10 +232,63 @@ TEST_F(ExportTool, PngInEnglishCarriesTheEnglishAxisTitles) {
   EXPECT_TRUE(decoded.Value() == english);
 }
 
+// A PNG of any size as RGB bytes, row by row.
+struct DecodedPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> bytes;
+};
+DecodedPicture DecodeAnySize(const std::string& png) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  DecodedPicture picture;
+  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return picture;
+  image.format = PNG_FORMAT_RGB;
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  picture.bytes.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, picture.bytes.data(), 0, nullptr)) return {};
+  return picture;
+}
+
+TEST_F(ExportTool, PngScaleWritesTheDiagramDrawnForThatRatio) {
+  struct Case {
+    const char* args;
+    const char* state;
+    int scale;
+    int width;
+    int height;
+  };
+  const Case cases[] = {
+      {"", "start", 2, 1440, 1040},
+      {"--filter on --curves compare", "compare_spectra", 3, 2160, 1560},
+      {"--axis energy --scale 2 --filter on --material Gd --curves both", "energy_scale2_gadolinium", 2, 1440, 1040},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = Export(std::string(c.args) + " --png-scale " + std::to_string(c.scale) + " --png diagram.png");
+    ASSERT_EQ(run.exitCode, 0) << run.stdErr;
+    const DecodedPicture picture = DecodeAnySize(Slurp(dir_ / "diagram.png"));
+    ASSERT_EQ(picture.width, c.width) << c.args;
+    ASSERT_EQ(picture.height, c.height) << c.args;
+    const ControlState& state = test::StateNamed(c.state);
+    const RgbImage expected = DrawDiagram(state, ComputeSpectrum(state, '.'), c.scale);
+    EXPECT_TRUE(std::equal(picture.bytes.begin(), picture.bytes.end(), expected.Bytes().begin())) << c.args;
+  }
+  // Scale 1 is the picture without the option, byte for byte; standard
+  // output takes the larger one too.
+  EXPECT_EQ(Export("--png - --png-scale 1").stdOut, Export("--png -").stdOut);
+  const ToolRun large = Export("--lang en --png - --png-scale 2");
+  ASSERT_EQ(large.exitCode, 0) << large.stdErr;
+  const RgbImage english = DrawDiagram(ControlState{}, ComputeSpectrum(ControlState{}, '.'), 2, Language::English);
+  const DecodedPicture picture = DecodeAnySize(large.stdOut);
+  ASSERT_EQ(picture.width, 1440);
+  EXPECT_TRUE(std::equal(picture.bytes.begin(), picture.bytes.end(), english.Bytes().begin()));
+}
+
 TEST_F(ExportTool, BadInputLeavesNoFile) {
-  for (const char* args :
-       {"--voltage 200 --csv out.csv", "--scale 2 --csv out.csv", "--nonsense --csv out.csv",
-        "--material Ni --thickness 0.0001 --csv out.csv --png out.png", "--png out.png --current 0"}) {
+  for (const char* args : {"--voltage 200 --csv out.csv", "--scale 2 --csv out.csv", "--nonsense --csv out.csv",
+                           "--material Ni --thickness 0.0001 --csv out.csv --png out.png", "--png out.png --current 0",
+                           "--png out.png --png-scale 4"}) {
     const ToolRun run = Export(args);
     EXPECT_EQ(run.exitCode, 2) << args;
     EXPECT_EQ(run.stdOut, "") << args;
@@ -270,7 +325,7 @@ TEST_F(ExportTool, HelpDescribesEveryOption) {
   for (const char* option :
        {"--anode", "--crystal", "--axis",   "--voltage", "--current",   "--filter", "--material",   "--thickness",
         "--x10",   "--alu2",    "--curves", "--scale",   "--state",     "--csv",    "--csv-format", "--png",
-        "--scan",  "--angle",   "--gate",   "--seed",    "--dead-time", "--date"}) {
+        "--scan",  "--angle",   "--gate",   "--seed",    "--dead-time", "--date",   "--png-scale"}) {
     EXPECT_NE(run.stdOut.find(option), std::string::npos) << option;
   }
 }

@@ -34,6 +34,31 @@ TEST(ContextMenu, TheQrCodeOnlyOnAPageFromAWebServer) {
   EXPECT_EQ(Captions({.page = true, .servedOverHttp = true}), served);
 }
 
+TEST(ContextMenu, ALinkOpensElsewhereOnlyFromAWebServerOtherThanThisComputer) {
+  struct Case {
+    const char* address;
+    AddressReach reach;
+  };
+  for (const Case& c : {
+           Case{"https://schule.example/physik/velmora.html#anode=Cu", AddressReach::Network},
+           Case{"http://192.168.1.20:8000/velmora.html", AddressReach::Network},
+           Case{"http://127.example.org/velmora.html", AddressReach::Network},
+           Case{"http://localhost.example:8000/velmora.html", AddressReach::Network},
+           Case{"file:///media/stick/velmora.html#voltage=30", AddressReach::File},
+           Case{"FILE:///C:/Velmora/velmora.html", AddressReach::File},
+           Case{"blob:null/1c2d", AddressReach::File},
+           Case{"http://localhost:8000/velmora.html", AddressReach::ThisComputer},
+           Case{"HTTP://LocalHost/velmora.html", AddressReach::ThisComputer},
+           Case{"http://127.0.0.1:8000/velmora.html#voltage=30", AddressReach::ThisComputer},
+           Case{"http://127.1.2.3/velmora.html", AddressReach::ThisComputer},
+           Case{"https://lehrer@127.0.0.1/velmora.html", AddressReach::ThisComputer},
+           Case{"http://[::1]:8000/velmora.html", AddressReach::ThisComputer},
+           Case{"http://velmora.localhost/velmora.html", AddressReach::ThisComputer},
+       }) {
+    EXPECT_EQ(ReachOfAddress(c.address), c.reach) << c.address;
+  }
+}
+
 TEST(ContextMenu, FilesAreNamedAfterAnodeAndVoltage) {
   ControlState state;
   EXPECT_EQ(SavedFileName(state, "png"), "velmora-Mo-35kV.png");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "render/colours.h"
 #include "render/diagram_bitmap.h"
+#include "render/rgb_image.h"
 #include "tests/render/bitmap_printing.h"
 
 namespace velmora {
@@ -319,6 +321,56 @@ TEST(ReversedEndPoints, GiveTheSameBlendsInTheSameOrder) {
     DrawAntialiasedLine(forward, kLightGrey, s.x0, s.y0, s.x1, s.y1);
     DrawAntialiasedLine(backward, kLightGrey, s.x1, s.y1, s.x0, s.y0);
     EXPECT_TRUE(forward == backward) << s.x0 << ", " << s.y0 << ", " << s.x1 << ", " << s.y1;
+  }
+}
+
+// The distance from (px, py) to the segment.
+double DistanceToSegment(const Segment& s, double px, double py) {
+  const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+  const double length2 = dx * dx + dy * dy;
+  const double t = length2 == 0 ? 0 : std::clamp(((px - s.x0) * dx + (py - s.y0) * dy) / length2, 0.0, 1.0);
+  return std::hypot(px - (s.x0 + t * dx), py - (s.y0 + t * dy));
+}
+
+TEST(AntialiasedSegment, WithEndPointsOnPixelCentresIsTheLine) {
+  std::mt19937_64 random(7);
+  std::uniform_int_distribution<int> column(-20, 220);
+  std::uniform_int_distribution<int> row(-20, 170);
+  for (int i = 0; i < 300; ++i) {
+    const Segment s{double(column(random)), double(row(random)), double(column(random)), double(row(random))};
+    RgbImage line(200, 150);
+    RgbImage segment(200, 150);
+    DrawAntialiasedLine(line.Surface(), kBlack, s.x0, s.y0, s.x1, s.y1);
+    DrawAntialiasedSegment(segment.Surface(), kBlack, s.x0, s.y0, s.x1, s.y1);
+    EXPECT_TRUE(line == segment) << s.x0 << ", " << s.y0 << ", " << s.x1 << ", " << s.y1;
+  }
+}
+
+TEST(AntialiasedSegment, InksOnlyPixelsWithinAPixelOfTheSegment) {
+  // Real end points anywhere within a pixel, at every slope, short and
+  // long: no pixel is inked whose centre lies more than a pixel from the
+  // segment itself (the line's extension past an end point does not count).
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> coordinate(5.0, 145.0);
+  std::uniform_real_distribution<double> offset(-6.0, 6.0);
+  for (int i = 0; i < 2000; ++i) {
+    Segment s{coordinate(random), coordinate(random), 0, 0};
+    if (i % 2 == 0) {  // short, as the steps of a curve drawn at a ratio
+      s.x1 = s.x0 + offset(random);
+      s.y1 = s.y0 + offset(random);
+    } else {
+      s.x1 = coordinate(random);
+      s.y1 = coordinate(random);
+    }
+    RgbImage image(150, 150);
+    DrawAntialiasedSegment(image.Surface(), kBlack, s.x0, s.y0, s.x1, s.y1);
+    for (int y = 0; y < image.Height(); ++y) {
+      for (int x = 0; x < image.Width(); ++x) {
+        if (image.Pixel(x, y) == kWhiteRgb) continue;
+        EXPECT_LE(DistanceToSegment(s, x, y), 1.0) << "pixel (" << x << ", " << y << ") of the segment " << s.x0 << ", "
+                                                   << s.y0 << " to " << s.x1 << ", " << s.y1;
+      }
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "render/chart_text.h"
 #include "render/scan_chart.h"
 #include "render/scan_marks.h"
+#include "tests/render/ink_groups.h"
 
 namespace velmora {
 namespace {
@@ -205,6 +207,235 @@ TEST(ChartText, LettersAreBlendedByTheirCoverageAndMeasuredByTheirAdvances) {
   EXPECT_GE(black, 4) << "the stems";
   EXPECT_GT(grey, 4) << "anti-aliased edges";
   EXPECT_EQ(image.Pixel(2 + TextWidth(kChartFontLarge, "H") + 2, 10), kWhiteRgb);
+}
+
+// --- The chart drawn for a device pixel ratio ---
+
+// The chart of a point with its error bar (the first test's).
+ChartModel OnePointModel() {
+  ChartModel model;
+  model.xTitle = "Bragg-Winkel β (°)";
+  model.yTitle = "Zählrate R (1/s)";
+  ChartSeries s;
+  s.slot = 1;
+  s.xFrom = 0;
+  s.xTo = 10;
+  s.points = {{4, 48, 24}};
+  s.legend = "1";
+  model.series = {s};
+  return model;
+}
+
+// Charts of every part: a range, a logarithmic axis, the model's lines,
+// several series with legends, the empty chart.
+std::vector<ChartModel> SomeModels() {
+  std::vector<ChartModel> models = {OnePointModel()};
+  ChartModel many;
+  many.xTitle = "Anodenspannung U (kV)";
+  many.yTitle = "Zählrate R (1/s)";
+  for (int slot = 0; slot < kMarkSlots; ++slot) {
+    ChartSeries s;
+    s.slot = slot;
+    s.xFrom = 20;
+    s.xTo = 35;
+    for (int i = 0; i <= 15; ++i) s.points.push_back({20.0 + i, 5.0 + slot * 30 + i * i * 0.7, 4});
+    for (int i = 0; i <= 30; ++i) s.expectation.push_back({20.0 + i * 0.5, 5.0 + slot * 30 + i * i * 0.175, 0});
+    s.legend = "Messung " + std::to_string(slot + 1);
+    many.series.push_back(s);
+  }
+  many.range = ChartRange{24, 27};
+  models.push_back(many);
+  many.logarithmic = true;
+  many.decimalSeparator = '.';
+  models.push_back(many);
+  ChartModel empty;
+  empty.xTitle = "x";
+  empty.emptyText = "Noch keine Messung gezeigt.";
+  models.push_back(empty);
+  return models;
+}
+
+// The device point of a layout point of the chart at a ratio, as the test
+// works it out.
+struct ChartMapping {
+  explicit ChartMapping(double ratio)
+      : width(static_cast<int>(std::lround(kChartWidth * ratio))),
+        height(static_cast<int>(std::lround(kChartHeight * ratio))),
+        sx(double(width) / kChartWidth),
+        sy(double(height) / kChartHeight) {}
+  double X(double x) const { return (x + 0.5) * sx - 0.5; }
+  double Y(double y) const { return (y + 0.5) * sy - 0.5; }
+  int Column(double x) const { return static_cast<int>(std::lround(X(x))); }
+  int Row(double y) const { return static_cast<int>(std::lround(Y(y))); }
+  int width, height;
+  double sx, sy;
+};
+
+TEST(ScanChartAtARatio, At1IsTheChartOfToday) {
+  for (const ChartModel& model : SomeModels()) {
+    const RgbImage today = DrawScanChart(model);
+    for (const double ratio : {1.0, 0.5, 1.0005}) EXPECT_TRUE(DrawScanChart(model, ratio) == today) << ratio;
+  }
+}
+
+TEST(ScanChartAtARatio, APointHasItsMarkAndItsErrorBarAtTheirMappedPixels) {
+  // The layout pixels of the first test: the mark at (258, 149), a square
+  // of 5 x 5, the bar in column 258 from row 46 to 252 with caps 5 wide.
+  const Rgb colour = RgbFromColour(kMarkColours[1]);
+  for (const double ratio : {1.5, 2.0, 2.5}) {
+    SCOPED_TRACE(ratio);
+    const ChartMapping m(ratio);
+    const RgbImage chart = DrawScanChart(OnePointModel(), ratio);
+    ASSERT_EQ(chart.Width(), m.width);
+    ASSERT_EQ(chart.Height(), m.height);
+    EXPECT_EQ(chart.Pixel(m.Column(258), m.Row(149)), colour) << "the mark";
+    EXPECT_EQ(chart.Pixel(m.Column(256), m.Row(147)), colour) << "a square of 5 x 5";
+    EXPECT_EQ(chart.Pixel(m.Column(254), m.Row(149)), kWhiteRgb);
+    for (const int row : {50, 100, 200, 250}) EXPECT_EQ(chart.Pixel(m.Column(258), m.Row(row)), colour) << row;
+    EXPECT_EQ(chart.Pixel(m.Column(260), m.Row(46)), colour) << "the bar's caps";
+    EXPECT_EQ(chart.Pixel(m.Column(256), m.Row(252)), colour);
+    EXPECT_EQ(chart.Pixel(m.Column(260), m.Row(100)), kWhiteRgb) << "no cap between";
+    EXPECT_EQ(chart.Pixel(m.Column(258), m.Row(44)), (Rgb{230, 230, 230})) << "the grid above the bar";
+    EXPECT_EQ(chart.Pixel(m.Column(63), m.Row(100)), kBlackRgb) << "the y axis";
+    EXPECT_EQ(chart.Pixel(m.Column(200), m.Row(356)), kBlackRgb) << "the x axis";
+  }
+}
+
+// The ticks of both axes at their values' mapped pixels, and every text
+// (tick labels, titles, legend) where its ink lies at 1x, mapped, within a
+// layout pixel.
+TEST(ScanChartAtARatio, TicksAndTextsStandAtTheirMappedPlaces) {
+  const PlotFrame f = kPlotFrame;
+  for (const ChartModel& model : SomeModels()) {
+    const ChartAxes axes = AxesOf(model);
+    const RgbImage reference = DrawScanChart(model);
+    for (const double ratio : {1.5, 2.0}) {
+      SCOPED_TRACE(model.yTitle + " at " + std::to_string(ratio));
+      const ChartMapping m(ratio);
+      const RgbImage chart = DrawScanChart(model, ratio);
+      const int width = static_cast<int>(std::floor(m.sx + 0.5));
+      if (!model.series.empty()) {
+        // x ticks hang 4 pixels below the frame, one layout pixel wide.
+        for (const ChartTick& t : axes.x.ticks) {
+          const double column = std::nearbyint(ChartColumn(axes, t.value));
+          const int row = m.Row(f.bottom + 2);
+          const int centre = m.Column(column);
+          ASSERT_TRUE(test::Dark(chart, centre, row)) << t.label;
+          int left = centre, right = centre;
+          while (test::Dark(chart, left - 1, row)) --left;
+          while (test::Dark(chart, right + 1, row)) ++right;
+          EXPECT_EQ(right - left + 1, width) << t.label;
+          EXPECT_LE(std::fabs((left + right) / 2.0 - m.X(column)), 1.0) << t.label;
+        }
+        // Labelled y ticks stand out 4 pixels left of the frame.
+        for (const ChartTick& t : axes.y.ticks) {
+          if (t.label.empty()) continue;
+          const double row = std::nearbyint(ChartRow(axes, t.value));
+          const int column = m.Column(f.left - 3);
+          const int centre = m.Row(row);
+          ASSERT_TRUE(test::Dark(chart, column, centre)) << t.label;
+          int top = centre, bottom = centre;
+          while (test::Dark(chart, column, top - 1)) --top;
+          while (test::Dark(chart, column, bottom + 1)) ++bottom;
+          EXPECT_LE(std::fabs((top + bottom) / 2.0 - m.Y(row)), 1.0) << t.label;
+        }
+      }
+      // The texts: the x tick labels and the x title below the frame, the y
+      // tick labels and the turned y title left of it (grouped by rows and
+      // by columns).
+      struct Region {
+        int left, top, right, bottom, gap;
+        bool byRows;
+      };
+      const Region regions[] = {
+          {f.left - 30, f.bottom + 6, kChartWidth - 1, f.bottom + 21, 4, false},  // x tick labels
+          {0, f.bottom + 23, kChartWidth - 1, kChartHeight - 1, 12, false},       // x title
+          {20, 0, f.left - 8, f.bottom + 4, 3, true},                             // y tick labels
+          {0, f.top, 18, f.bottom, 8, true},                                      // y title
+      };
+      for (const Region& r : regions) {
+        const std::vector<test::Box> expected =
+            test::InkGroups(reference, r.left, r.top, r.right, r.bottom, r.gap, r.byRows);
+        const std::vector<test::Box> found = test::InkGroups(
+            chart, static_cast<int>(std::ceil(r.left * m.sx)), static_cast<int>(std::ceil(r.top * m.sy)),
+            static_cast<int>((r.right + 1) * m.sx) - 1, static_cast<int>((r.bottom + 1) * m.sy) - 1,
+            static_cast<int>(r.gap * (r.byRows ? m.sy : m.sx)), r.byRows);
+        ASSERT_EQ(found.size(), expected.size())
+            << "texts in columns " << r.left << " to " << r.right << ", rows " << r.top << " to " << r.bottom;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+          const test::Box& e = expected[i];
+          const test::Box& g = found[i];
+          SCOPED_TRACE("the ink at columns " + std::to_string(e.left) + " to " + std::to_string(e.right) + ", rows " +
+                       std::to_string(e.top) + " to " + std::to_string(e.bottom));
+          EXPECT_LE(std::fabs(g.left - e.left * m.sx), m.sx);
+          EXPECT_LE(std::fabs((g.right + 1) - (e.right + 1) * m.sx), m.sx);
+          EXPECT_LE(std::fabs(g.top - e.top * m.sy), m.sy);
+          EXPECT_LE(std::fabs((g.bottom + 1) - (e.bottom + 1) * m.sy), m.sy);
+        }
+      }
+    }
+  }
+}
+
+double DistanceToSegment(double ax, double ay, double bx, double by, double px, double py) {
+  const double dx = bx - ax, dy = by - ay;
+  const double length2 = dx * dx + dy * dy;
+  const double t = length2 == 0 ? 0 : std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, 0.0, 1.0);
+  return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+// The model's line through its mapped points: every pixel it changes
+// within a device pixel of it, and ink within a device pixel of every
+// point of it inside the frame.
+TEST(ScanChartAtARatio, TheModelsLineRunsThroughItsMappedPoints) {
+  ChartModel model = OnePointModel();
+  ChartSeries& s = model.series[0];
+  s.points.clear();
+  for (int i = 0; i <= 40; ++i) {
+    const double x = i * 0.25;
+    s.expectation.push_back({x, 10 + 60 * std::exp(-(x - 4) * (x - 4)) + 2 * x, 0});
+  }
+  ChartModel without = model;
+  without.series[0].expectation.clear();
+  without.series[0].points = {{0, 0, 0}, {10, 80, 0}};  // the same axes, the marks out of the way
+  model.series[0].points = without.series[0].points;
+  const ChartAxes axes = AxesOf(model);
+  for (const double ratio : {1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const ChartMapping m(ratio);
+    const RgbImage chart = DrawScanChart(model, ratio);
+    const RgbImage bare = DrawScanChart(without, ratio);
+    std::vector<std::pair<double, double>> line;
+    for (const ChartPoint& p : s.expectation) line.push_back({m.X(ChartColumn(axes, p.x)), m.Y(ChartRow(axes, p.y))});
+    const auto distance = [&](double px, double py) {
+      double nearest = 1e300;
+      for (std::size_t i = 1; i < line.size(); ++i)
+        nearest = std::min(
+            nearest, DistanceToSegment(line[i - 1].first, line[i - 1].second, line[i].first, line[i].second, px, py));
+      return nearest;
+    };
+    int changed = 0;
+    for (int y = 0; y < m.height; ++y) {
+      for (int x = 0; x < m.width; ++x) {
+        if (chart.Pixel(x, y) == bare.Pixel(x, y)) continue;
+        ++changed;
+        EXPECT_LE(distance(x, y), 1.0) << "pixel (" << x << ", " << y << ")";
+      }
+    }
+    EXPECT_GT(changed, 400 * ratio);
+    for (std::size_t i = 1; i < line.size(); ++i) {
+      for (int j = 0; j <= 40; ++j) {
+        const double px = line[i - 1].first + (line[i].first - line[i - 1].first) * j / 40;
+        const double py = line[i - 1].second + (line[i].second - line[i - 1].second) * j / 40;
+        if (px < kPlotFrame.left * m.sx + 1 || px > kPlotFrame.right * m.sx - 2) continue;
+        bool found = false;
+        for (int y = static_cast<int>(py) - 1; y <= static_cast<int>(py) + 2 && !found; ++y)
+          for (int x = static_cast<int>(px) - 1; x <= static_cast<int>(px) + 2 && !found; ++x)
+            found = chart.Pixel(x, y) != bare.Pixel(x, y) && std::hypot(x - px, y - py) <= 1.0;
+        EXPECT_TRUE(found) << "no ink within a pixel of (" << px << ", " << py << ")";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ ALLOWED = [
       for name in ("Beryllium", "Aluminium", "Rhodium", "Palladium", "Gadolinium")],
     # The page's notices that show where the module, and with it the
     # catalogue, did not start: in both languages.
-    ("web/page/page.js", "Velmora konnte nicht starten / Velmora could not start", "shown without the module"),
+    ("web/page/start.js", "Velmora konnte nicht starten / Velmora could not start", "shown without the module"),
     ("web/page/page.html", "Velmora braucht JavaScript. / Velmora needs JavaScript.", "shown without script"),
     ("web/page/page.html", "eingebettet in diese Seite / embedded in this page", "the font's licence notice"),
 ]

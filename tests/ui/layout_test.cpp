@@ -43,13 +43,13 @@ constexpr const char* kSurface = "Form1Surface";
 // clang-format off
 const Row kRows[] = {
   // Top-level panels.
-  {"Panel5",  kSurface, Type::Panel, {744, 6, 257, 307},   "", 0, false, false, true, 4},
-  {"Panel1",  kSurface, Type::Panel, {8, 542, 657, 169},   "", 0, false, false, true, 0},
-  {"Panel2",  kSurface, Type::Panel, {8, 6, 729, 528},     "", 0, false, false, true, 1},
+  {"Panel5",  kSurface, Type::Panel, {744, 6, 257, 307},   "", 0, false, false, true, 1},
+  {"Panel1",  kSurface, Type::Panel, {8, 542, 657, 169},   "", 0, false, false, true, 4},
+  {"Panel2",  kSurface, Type::Panel, {8, 6, 729, 528},     "", 0, false, false, true, 0},
   {"Panel3",  kSurface, Type::Panel, {744, 318, 257, 115}, "", 0, false, false, true, 2},
-  {"Panel4",  kSurface, Type::Panel, {672, 542, 161, 169}, "", 0, false, false, true, 3},
-  {"Panel7",  kSurface, Type::Panel, {840, 542, 161, 169}, "", 0, false, false, true, 5},
-  {"Panel10", kSurface, Type::Panel, {744, 438, 257, 99},  "", 0, false, false, true, 6},
+  {"Panel4",  kSurface, Type::Panel, {672, 542, 161, 169}, "", 0, false, false, true, 5},
+  {"Panel7",  kSurface, Type::Panel, {840, 542, 161, 169}, "", 0, false, false, true, 6},
+  {"Panel10", kSurface, Type::Panel, {744, 438, 257, 99},  "", 0, false, false, true, 3},
   {"Panel14", kSurface, Type::Panel, {8, 6, 993, 705},     "", 0, false, false, false, 8},
   {"Panel11", kSurface, Type::Panel, {8, 6, 993, 705},     "", 0, false, false, false, 7},
   {"Label21", kSurface, Type::FitLabel, {870, 691, 0, 0},  "© 2026 Velmora-Projekt", 8, false, true, true, -1},
@@ -69,8 +69,8 @@ const Row kRows[] = {
   {"Label7",     "Panel1", Type::FitLabel, {16, 104, 0, 0},  "Röhrenstrom", 10, true, true, true, -1},
   {"Label24",    "Panel1", Type::FitLabel, {110, 106, 0, 0}, "(Zoom längs der y-Achse)", 8, false, true, true, -1},
   {"ScrollBar1", "Panel1", Type::Scroll, {16, 72, 241, 12},  "", 0, false, false, true, 0},
-  {"ScrollBar2", "Panel1", Type::Scroll, {16, 128, 289, 12}, "", 0, false, false, true, 1},
-  {"Edit1",      "Panel1", Type::Edit,   {264, 64, 41, 22},  "", 10, true, false, true, 2},
+  {"ScrollBar2", "Panel1", Type::Scroll, {16, 128, 289, 12}, "", 0, false, false, true, 2},
+  {"Edit1",      "Panel1", Type::Edit,   {264, 64, 41, 22},  "", 10, true, false, true, 1},
   {"Panel6",     "Panel1", Type::Panel,  {328, 16, 313, 137}, "", 0, false, false, true, 3},
   {"Shape6",        "Panel6", Type::Shape, {8, 8, 305, 129},     "", 0, false, false, true, -1},
   {"Label1",        "Panel6", Type::FitLabel, {100, 16, 0, 0},   "Anodenmaterial", 10, true, true, true, -1},
@@ -81,36 +81,36 @@ const Row kRows[] = {
   {"RadioButton5",  "Panel6", Type::Radio, {176, 80, 129, 17},   "Silber (Z=47)", 10, true, true, true, 4},
   {"RadioButton20", "Panel6", Type::Radio, {176, 112, 129, 17},  "Wolfram (Z=74)", 10, true, true, true, 5},
   // Filter.
-  {"CheckBox1",     "Panel5", Type::Check, {128, 2, 17, 19},     "", 10, true, false, true, 2},
-  {"RadioButton25", "Panel5", Type::Radio, {24, 32, 89, 17},     "Beryllium", 10, true, true, true, 10},
+  {"CheckBox1",     "Panel5", Type::Check, {128, 2, 17, 19},     "", 10, true, false, true, 0},
+  {"RadioButton25", "Panel5", Type::Radio, {24, 32, 89, 17},     "Beryllium", 10, true, true, true, 1},
   {"Label22",       "Panel5", Type::FitLabel, {112, 34, 0, 0},   "(Z = 4)", 8, false, true, true, -1},
-  {"RadioButton9",  "Panel5", Type::Radio, {24, 56, 97, 17},     "Aluminium", 10, true, true, true, 3},
+  {"RadioButton9",  "Panel5", Type::Radio, {24, 56, 97, 17},     "Aluminium", 10, true, true, true, 2},
   {"Label13",       "Panel5", Type::FitLabel, {120, 58, 0, 0},   "(Z = 13)", 8, false, true, true, -1},
-  {"RadioButton11", "Panel5", Type::Radio, {24, 80, 73, 17},     "Nickel ", 10, true, true, true, 5},
+  {"RadioButton11", "Panel5", Type::Radio, {24, 80, 73, 17},     "Nickel ", 10, true, true, true, 3},
   {"Label14",       "Panel5", Type::FitLabel, {96, 82, 0, 0},    "(Z = 28)", 8, false, true, true, -1},
-  {"RadioButton22", "Panel5", Type::Radio, {24, 104, 73, 17},    "Kupfer", 10, true, true, true, 9},
+  {"RadioButton22", "Panel5", Type::Radio, {24, 104, 73, 17},    "Kupfer", 10, true, true, true, 4},
   {"Label19",       "Panel5", Type::FitLabel, {96, 106, 0, 0},   "(Z = 29)", 8, false, true, true, -1},
-  {"CheckBox2",     "Panel5", Type::Check, {136, 104, 97, 17},   "+ 2mm Alu", 10, true, true, true, 12},
-  {"RadioButton10", "Panel5", Type::Radio, {24, 128, 89, 17},    "Zirkonium", 10, true, true, true, 4},
+  {"CheckBox2",     "Panel5", Type::Check, {136, 104, 97, 17},   "+ 2mm Alu", 10, true, true, true, 10},
+  {"RadioButton10", "Panel5", Type::Radio, {24, 128, 89, 17},    "Zirkonium", 10, true, true, true, 5},
   {"Label15",       "Panel5", Type::FitLabel, {120, 130, 0, 0},  "(Z = 40)", 8, false, true, true, -1},
-  {"RadioButton13", "Panel5", Type::Radio, {24, 152, 89, 17},    "Molybdän", 10, true, true, true, 7},
+  {"RadioButton13", "Panel5", Type::Radio, {24, 152, 89, 17},    "Molybdän", 10, true, true, true, 6},
   {"Label16",       "Panel5", Type::FitLabel, {120, 154, 0, 0},  "(Z = 42)", 8, false, true, true, -1},
-  {"RadioButton21", "Panel5", Type::Radio, {24, 176, 89, 17},    "Rhodium", 10, true, true, true, 8},
+  {"RadioButton21", "Panel5", Type::Radio, {24, 176, 89, 17},    "Rhodium", 10, true, true, true, 7},
   {"Label17",       "Panel5", Type::FitLabel, {112, 178, 0, 0},  "(Z = 45)", 8, false, true, true, -1},
-  {"RadioButton12", "Panel5", Type::Radio, {24, 200, 97, 17},    "Palladium", 10, true, true, true, 6},
+  {"RadioButton12", "Panel5", Type::Radio, {24, 200, 97, 17},    "Palladium", 10, true, true, true, 8},
   {"Label18",       "Panel5", Type::FitLabel, {120, 202, 0, 0},  "(Z = 46)", 8, false, true, true, -1},
-  {"RadioButton26", "Panel5", Type::Radio, {24, 224, 105, 17},   "Gadolinium", 10, true, true, true, 11},
+  {"RadioButton26", "Panel5", Type::Radio, {24, 224, 105, 17},   "Gadolinium", 10, true, true, true, 9},
   {"Label23",       "Panel5", Type::FitLabel, {128, 226, 0, 0},  "(Z = 64)", 8, false, true, true, -1},
   {"Label9",        "Panel5", Type::FitLabel, {16, 256, 0, 0},   "Dicke der Folie (mm)", 10, true, true, true, -1},
   {"CheckBox3",     "Panel5", Type::Check, {210, 256, 41, 17},   "X10", 8, false, true, true, 13},
-  {"ScrollBar4",    "Panel5", Type::Scroll, {16, 277, 185, 12},  "", 0, false, false, true, 0},
-  {"Edit3",         "Panel5", Type::Edit, {208, 274, 41, 22},    "", 10, true, false, true, 1},
+  {"ScrollBar4",    "Panel5", Type::Scroll, {16, 277, 185, 12},  "", 0, false, false, true, 11},
+  {"Edit3",         "Panel5", Type::Edit, {208, 274, 41, 22},    "", 10, true, false, true, 12},
   {"Panel8",        "Panel5", Type::Panel, {6, 34, 243, 265},    "", 0, false, false, true, 14},
   // Curve selection.
   {"RadioButton14", "Panel3", Type::Radio, {16, 32, 97, 17},   "Spektrum", 10, true, true, true, 0},
   {"RadioButton15", "Panel3", Type::Radio, {16, 72, 105, 17},  "Filterkurve ", 10, true, true, true, 1},
-  {"RadioButton16", "Panel3", Type::Radio, {136, 64, 120, 41}, "Filterkurve und Spektrum", 10, true, true, true, 2},
-  {"RadioButton17", "Panel3", Type::Radio, {136, 24, 105, 33}, "Spektren (Vergleich) ", 10, true, true, true, 3},
+  {"RadioButton16", "Panel3", Type::Radio, {136, 64, 120, 41}, "Filterkurve und Spektrum", 10, true, true, true, 3},
+  {"RadioButton17", "Panel3", Type::Radio, {136, 24, 105, 33}, "Spektren (Vergleich) ", 10, true, true, true, 2},
   {"Panel9",        "Panel3", Type::Panel, {1, 1, 252, 110},   "", 0, false, false, true, 4},
   // Analysing crystal.
   {"RadioButton6", "Panel4", Type::Radio, {24, 36, 57, 17},    "LiF     ", 10, true, true, true, 0},
@@ -121,21 +121,21 @@ const Row kRows[] = {
   {"Label5",       "Panel4", Type::FitLabel, {40, 140, 0, 0},  "(d = 329 pm)", 10, false, true, true, -1},
   {"Panel13",      "Panel4", Type::Panel, {1, 1, 139, 161},    "", 0, false, false, false, 3},
   // x axis.
-  {"RadioButton19", "Panel10", Type::Radio, {32, 26, 169, 17}, "Bragg-Winkel (Grad)", 10, true, true, true, 1},
-  {"RadioButton18", "Panel10", Type::Radio, {32, 50, 185, 17}, "Wellenlänge (pm)", 10, true, true, true, 0},
+  {"RadioButton19", "Panel10", Type::Radio, {32, 26, 169, 17}, "Bragg-Winkel (Grad)", 10, true, true, true, 0},
+  {"RadioButton18", "Panel10", Type::Radio, {32, 50, 185, 17}, "Wellenlänge (pm)", 10, true, true, true, 1},
   {"RadioButton24", "Panel10", Type::Radio, {32, 74, 113, 17}, "Energie (keV)", 10, true, true, true, 2},
   // Buttons.
-  {"Button1", "Panel7", Type::Button, {24, 16, 113, 25},  "Diagramm Clipboard", 8, false, false, true, 2},
+  {"Button1", "Panel7", Type::Button, {24, 16, 113, 25},  "Diagramm Clipboard", 8, false, false, true, 0},
   {"Button3", "Panel7", Type::Button, {24, 53, 113, 25},  "Info", 10, true, false, true, 1},
-  {"Button5", "Panel7", Type::Button, {24, 90, 113, 25},  "Daten", 10, true, false, true, 3},
-  {"Button2", "Panel7", Type::Button, {24, 127, 113, 25}, "Ende", 10, true, false, true, 0},
+  {"Button5", "Panel7", Type::Button, {24, 90, 113, 25},  "Daten", 10, true, false, true, 2},
+  {"Button2", "Panel7", Type::Button, {24, 127, 113, 25}, "Ende", 10, true, false, true, 3},
   // Diagram.
   {"Image3",    "Panel2", Type::Picture,  {0, 2, 720, 520},    "", 0, false, false, false, -1},
   {"Image1",    "Panel2", Type::Picture,  {0, 2, 720, 520},    "", 0, false, false, true, -1},
   {"Image4",    "Panel2", Type::Picture,  {0, 2, 720, 520},    "", 0, false, false, false, -1},
-  {"PaintBox1", "Panel2", Type::PaintBox, {0, 2, 720, 520},    "", 0, false, false, true, 3},
+  {"PaintBox1", "Panel2", Type::PaintBox, {0, 2, 720, 520},    "", 0, false, false, true, 0},
   {"Edit5",     "Panel2", Type::Edit,     {16, 16, 33, 19},    "", 8, false, false, true, 1},
-  {"Edit4",     "Panel2", Type::Edit,     {672, 502, 33, 19},  "", 8, false, false, true, 0},
+  {"Edit4",     "Panel2", Type::Edit,     {672, 502, 33, 19},  "", 8, false, false, true, 3},
   {"UpDown1",   "Panel2", Type::UpDown,   {656, 464, 57, 17},  "", 0, false, false, false, 2},
   // Overlays.
   {"Image5",  "Panel14", Type::Picture, {8, 8, 661, 687},     "", 0, false, false, true, -1},
@@ -410,23 +410,26 @@ TEST_F(LayoutTest, HintsShownOrNot) {
 }
 
 TEST_F(LayoutTest, KeyboardFocusVisitsPanelsAndControlsInTabOrder) {
+  // The panels as they stand on screen, line by line from the top left, and
+  // within each its controls likewise; every member of a radio group, which
+  // the Tab key visits as one stop at its checked member.
   const std::vector<std::string> expected = {
-      // Panel1 (0), with Panel6 at its place 3
-      "ScrollBar1", "ScrollBar2", "Edit1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
-      "RadioButton5", "RadioButton20",
-      // Panel2 (1), the diagram last: its context menu from the keyboard
-      "Edit4", "Edit5", "UpDown1", "PaintBox1",
+      // Panel2 (0): the diagram first, its context menu from the keyboard
+      "PaintBox1", "Edit5", "UpDown1", "Edit4",
+      // Panel5 (1)
+      "CheckBox1", "RadioButton25", "RadioButton9", "RadioButton11", "RadioButton22", "RadioButton10", "RadioButton13",
+      "RadioButton21", "RadioButton12", "RadioButton26", "CheckBox2", "ScrollBar4", "Edit3", "CheckBox3",
       // Panel3 (2)
-      "RadioButton14", "RadioButton15", "RadioButton16", "RadioButton17",
-      // Panel4 (3)
+      "RadioButton14", "RadioButton15", "RadioButton17", "RadioButton16",
+      // Panel10 (3)
+      "RadioButton19", "RadioButton18", "RadioButton24",
+      // Panel1 (4), with Panel6 at its place 3
+      "ScrollBar1", "Edit1", "ScrollBar2", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+      "RadioButton5", "RadioButton20",
+      // Panel4 (5)
       "RadioButton6", "RadioButton7", "RadioButton8",
-      // Panel5 (4)
-      "ScrollBar4", "Edit3", "CheckBox1", "RadioButton9", "RadioButton10", "RadioButton11", "RadioButton12",
-      "RadioButton13", "RadioButton21", "RadioButton22", "RadioButton25", "RadioButton26", "CheckBox2", "CheckBox3",
-      // Panel7 (5)
-      "Button2", "Button3", "Button1", "Button5",
-      // Panel10 (6)
-      "RadioButton18", "RadioButton19", "RadioButton24",
+      // Panel7 (6)
+      "Button1", "Button3", "Button5", "Button2",
       // Panel11 (7), Panel14 (8)
       "Button4", "Button6"};
   const std::vector<form::Control> order = form::FocusOrder();

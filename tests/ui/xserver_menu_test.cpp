@@ -185,10 +185,10 @@ TEST_F(XServerMenuTest, TheMenuOpensByRightClickByTheKeysOnTheFocusedDiagramAndB
   EXPECT_EQ(Captions(), kEntries) << "no QR code on the desktop";
   CloseByEscape();
 
-  // The diagram's place in the keyboard order: after Edit5 (the energy
-  // scale is hidden off the energy axis).
+  // The diagram's place in the keyboard order: the first of its panel,
+  // just before Edit5.
   form->Edit5->setFocus(Qt::TabFocusReason);
-  XDoTool({"key", "Tab"});
+  XDoTool({"key", "shift+Tab"});
   ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == form->PaintBox1; }));
   for (const char* key : {"shift+F10", "Menu"}) {
     SCOPED_TRACE(key);

@@ -6,8 +6,11 @@ which diagrams differ. With --scans it compares the counting scans of the
 scan sample instead, and for the first differing scans the lines of their
 measurement records. With --evaluations it compares the result texts of
 the evaluation sample (measurement records evaluated as velmora-export
---evaluate does) line by line. Exits 1 when any state, scan or line differs,
-2 when a build cannot run."""
+--evaluate does) line by line. With --ratios it compares the pictures drawn
+for device pixel ratios above 1 (the diagrams and the charts whose letters,
+arrowheads and marks the embedded fonts' rasteriser draws), and for the first
+differing ones tells which pixels differ. Exits 1 when any state, scan,
+line or picture differs, 2 when a build cannot run."""
 import argparse
 import subprocess
 import sys
@@ -133,11 +136,37 @@ def compare_evaluations(native_command, wasm_command):
     return 1 if differing or len(native) != len(wasm) else 0
 
 
+def compare_ratio_pictures(native_command, wasm_command):
+    outputs = run_both(native_command, wasm_command, ["--ratios"])
+    if outputs is None:
+        return 2
+    native, wasm = (o.splitlines() for o in outputs)
+    if len(native) != len(wasm):
+        print(f"the builds draw different pictures: {len(native)} natively, {len(wasm)} in WebAssembly")
+        return 1
+    differing = [i for i, (a, b) in enumerate(zip(native, wasm)) if a != b]
+    print(f"{len(native)} pictures drawn for a device pixel ratio, {len(differing)} differ")
+    for i in differing[:LISTED_STATES]:
+        print(f"  {native[i]}\n  {wasm[i]} (WebAssembly)")
+        if differing.index(i) < DETAILED_STATES:
+            width = int(native[i].split(" ")[-2].split("x")[0])
+            rows = [run(command + ["--ratio-rows", str(i)]).splitlines() for command in (native_command, wasm_command)]
+            pixels = []
+            for y, (native_row, wasm_row) in enumerate(zip(*rows)):
+                for x in range(width):
+                    pa, pb = native_row[6 * x:6 * x + 6], wasm_row[6 * x:6 * x + 6]
+                    if pa != pb:
+                        pixels.append(f"({x}, {y}) native #{pa} WebAssembly #{pb}")
+            print(f"    {len(pixels)} pixels differ, first " + "; ".join(pixels[:LISTED_CELLS]))
+    return 1 if differing else 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--anode")
     parser.add_argument("--scans", action="store_true")
     parser.add_argument("--evaluations", action="store_true")
+    parser.add_argument("--ratios", action="store_true")
     parser.add_argument("--native", required=True)
     parser.add_argument("--wasm", required=True)
     parser.add_argument("--node", required=True)
@@ -145,8 +174,8 @@ def main():
     if not Path(args.wasm).is_file():
         print(f"{args.wasm} is missing: run scripts/build-web.sh first")
         return 2
-    if [args.anode is not None, args.scans, args.evaluations].count(True) != 1:
-        parser.error("give one of --anode, --scans and --evaluations")
+    if [args.anode is not None, args.scans, args.evaluations, args.ratios].count(True) != 1:
+        parser.error("give one of --anode, --scans, --evaluations and --ratios")
 
     native_command = [args.native]
     wasm_command = [args.node, args.wasm]
@@ -154,6 +183,8 @@ def main():
         return compare_scans(native_command, wasm_command)
     if args.evaluations:
         return compare_evaluations(native_command, wasm_command)
+    if args.ratios:
+        return compare_ratio_pictures(native_command, wasm_command)
     outputs = run_both(native_command, wasm_command, ["--anode", args.anode])
     if outputs is None:
         return 2

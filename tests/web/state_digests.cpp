@@ -24,28 +24,46 @@
 //   velmora-state-digests --evaluations   the lines of every evaluation of
 //       tests/support/evaluation_sample.h, each as
 //       evaluation <name> <row or result line>
+//   velmora-state-digests --ratios   one line per picture drawn for a
+//       device pixel ratio above 1 (render/scaled_diagram.h,
+//       render/scan_chart.h), whose letters, arrowheads and marks the
+//       rasteriser of the embedded fonts draws in single precision:
+//       ratio <index> <what> <width>x<height> <digest of all its bytes>
+//       for the diagram of every named state (tests/support/named_states.h)
+//       at ratios 2 and 1.5 in both languages, with the marks of a scan over
+//       it, the station's chart of every sample scan at ratio 2, linear
+//       and logarithmic, and the result chart of every sample evaluation
+//       (tests/support/evaluation_sample.h) at ratio 2
+//   velmora-state-digests --ratio-rows I   the rows of picture I of
+//       --ratios in hex
 //
 // State indices run over all anodes in the order of kAnodes, so that they
 // are the same with and without --anode.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/bit_cast.h"
 #include "engine/csv_table.h"
 #include "engine/spectrum.h"
+#include "form/evaluation_chart.h"
+#include "form/evaluation_page.h"
 #include "form/scan_session.h"
 #include "form/station_chart.h"
 #include "lab/counting_model.h"
 #include "lab/measurement_record.h"
 #include "render/axis_background.h"
 #include "render/diagram.h"
+#include "render/scaled_diagram.h"
 #include "tests/robustness/state_space.h"
 #include "tests/support/evaluation_sample.h"
 #include "tests/support/import_sample.h"
+#include "tests/support/named_states.h"
 #include "tests/support/scan_sample.h"
 #include "tests/web/digest.h"
 
@@ -297,10 +315,94 @@ int PrintEvaluations() {
   return 0;
 }
 
+// The pictures of --ratios, each made when asked for: what it shows and
+// how to draw it.
+struct RatioPicture {
+  std::string what;
+  std::function<RgbImage()> draw;
+};
+
+std::vector<RatioPicture> RatioPictures() {
+  std::vector<RatioPicture> pictures;
+  // The marks of the first sample scan over every diagram.
+  const std::vector<test::SampleScan> samples = test::SampleScans();
+  const auto sessionOf = [](const test::SampleScan& sample) {
+    std::vector<ExpectedRow> expected;
+    const std::string record = SampleRecord(sample, expected);
+    auto session = std::make_shared<form::ScanSession>();
+    form::SessionScan shown;
+    shown.record = ReadMeasurementRecord(record, "sample").Value();
+    shown.expected = expected;
+    session->Add(std::move(shown), nullptr);
+    return session;
+  };
+  const std::vector<ScanMark> marks = form::MainDiagramMarks(*sessionOf(samples.front()));
+  for (const test::NamedState& named : test::NamedStates()) {
+    for (const double ratio : {2.0, 1.5}) {
+      for (const Language language : {Language::German, Language::English}) {
+        char what[120];
+        std::snprintf(what, sizeof what, "diagram %s at %g %s", named.name, ratio,
+                      language == Language::German ? "de" : "en");
+        const ControlState state = named.state;
+        pictures.push_back({what, [state, ratio, language, marks] {
+                              return DrawDiagram(state, ComputeSpectrum(state, ','), ratio, language, marks);
+                            }});
+      }
+    }
+  }
+  for (const test::SampleScan& sample : samples) {
+    for (const bool logarithmic : {false, true}) {
+      const std::string what =
+          std::string("chart ") + sample.name + (logarithmic ? " logarithmic" : " linear") + " at 2";
+      pictures.push_back({what, [sample, logarithmic, sessionOf] {
+                            return DrawScanChart(form::StationChart(*sessionOf(sample), logarithmic, true), 2.0);
+                          }});
+    }
+  }
+  // The evaluations' result charts, each from its sample's scans, and the
+  // chart of a row's range.
+  for (const test::EvaluationSample& sample : test::EvaluationSamples()) {
+    const std::string what = std::string("evaluation ") + sample.name + " at 2";
+    pictures.push_back({what, [sample] {
+                          form::ScanSession session(sample.language);
+                          for (const test::SampleScan& scan : sample.scans) {
+                            std::vector<ExpectedRow> expected;
+                            form::SessionScan shown;
+                            shown.record = ReadMeasurementRecord(SampleRecord(scan, expected), scan.name).Value();
+                            shown.expected = expected;
+                            session.Add(std::move(shown), nullptr);
+                          }
+                          form::EvaluationPage page(session);
+                          page.ChooseKind(sample.kind);
+                          return DrawScanChart(form::ResultChartModel(page), 2.0);
+                        }});
+  }
+  return pictures;
+}
+
+// One line per picture; with `rowsOf` >= 0 the rows of that picture alone.
+int PrintRatioPictures(long rowsOf) {
+  const std::vector<RatioPicture> pictures = RatioPictures();
+  if (rowsOf >= static_cast<long>(pictures.size())) return 2;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    if (rowsOf >= 0 && static_cast<long>(i) != rowsOf) continue;
+    const RgbImage picture = pictures[i].draw();
+    if (rowsOf >= 0) {
+      for (int y = 0; y < picture.Height(); ++y)
+        std::printf("%s\n",
+                    test::Hex(picture.Bytes().subspan(y * picture.BytesPerRow(), picture.BytesPerRow())).c_str());
+      continue;
+    }
+    std::printf("ratio %zu %s %dx%d %s\n", i, pictures[i].what.c_str(), picture.Width(), picture.Height(),
+                test::Hex(DigestOf(picture.Bytes())).c_str());
+  }
+  return 0;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: velmora-state-digests [--anode 1..6 | --state INDEX [--rows SETTING] | --scans | --scan INDEX | "
-               "--evaluations]\n");
+               "--evaluations | --ratios | --ratio-rows INDEX]\n");
   return 2;
 }
 
@@ -314,6 +416,11 @@ int main(int argc, char** argv) {
   int rowsOf = -1;
   if (argc == 2 && std::strcmp(argv[1], "--scans") == 0) return PrintScans(-1);
   if (argc == 2 && std::strcmp(argv[1], "--evaluations") == 0) return PrintEvaluations();
+  if (argc == 2 && std::strcmp(argv[1], "--ratios") == 0) return PrintRatioPictures(-1);
+  if (argc == 3 && std::strcmp(argv[1], "--ratio-rows") == 0) {
+    const long picture = std::atol(argv[2]);
+    return picture < 0 || PrintRatioPictures(picture) != 0 ? Usage() : 0;
+  }
   if (argc == 3 && std::strcmp(argv[1], "--scan") == 0) {
     const long scan = std::atol(argv[2]);
     return scan < 0 || PrintScans(scan) != 0 ? Usage() : 0;

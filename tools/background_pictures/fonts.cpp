@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "render/background_layout.h"
+
 namespace velmora::pictures {
 
 Result<void> LoadFonts() {
@@ -19,8 +21,12 @@ Result<void> LoadFonts() {
   return Result<void>::Success();
 }
 
-FontChoice SansSerif() { return {"Liberation Sans", 16, false, false}; }
-FontChoice ScriptTheta() { return {"Liberation Serif", 19, true, true}; }
-FontChoice TallSlash() { return {"Liberation Sans", 22, false, false}; }
+// The sizes of render/background_layout.h, which the core's drawing above a
+// ratio of 1 sets the same texts at.
+namespace layout = background_layout;
+
+FontChoice SansSerif() { return {"Liberation Sans", layout::PixelSizeOf(layout::Face::Sans), false, false}; }
+FontChoice ScriptTheta() { return {"Liberation Serif", layout::PixelSizeOf(layout::Face::ScriptTheta), true, true}; }
+FontChoice TallSlash() { return {"Liberation Sans", layout::PixelSizeOf(layout::Face::TallSlash), false, false}; }
 
 }  // namespace velmora::pictures

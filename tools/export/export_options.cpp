@@ -43,6 +43,8 @@ std::string ExportUsage() {
          "                                     and the record where --csv-format is not given (also\n"
          "                                     lang= in --state)\n"
          "  --png FILE|-                       write the 720 x 520 diagram as PNG\n"
+         "  --png-scale 1|2|3                  the picture drawn for that device pixel ratio, 720 r x 520 r\n"
+         "                                     pixels with every line and letter at that size (default 1)\n"
          "  --help                             show this text\n" +
          EvaluateUsage() + ImportUsage();
 }
@@ -89,6 +91,13 @@ ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
         }
       }
       if (!known) return Refuse("--csv-format accepts de|en" + (value ? ", not '" + *value + "'" : std::string()));
+    } else if (name == "--png-scale") {
+      const auto value = takeValue();
+      if (value == "1" || value == "2" || value == "3") {
+        options.pngScale = (*value)[0] - '0';
+      } else {
+        return Refuse("--png-scale accepts 1|2|3" + (value ? ", not '" + *value + "'" : std::string()));
+      }
     } else if (name == "--lang") {
       const auto value = takeValue();
       language = value ? LanguageOfWord(*value) : std::nullopt;
@@ -113,6 +122,7 @@ ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
     return Refuse("--csv and --png cannot both write to standard output");
   }
   if (seen.count("--csv-format") && !options.csvPath) return Refuse("--csv-format needs --csv FILE|-");
+  if (seen.count("--png-scale") && !options.pngPath) return Refuse("--png-scale needs --png FILE|-");
   if (const Result<void> scan = CheckExportScan(options); !scan) return Refuse(scan.Error());
   // The settings keep every control within the slider's range; the sweeps
   // rely on that.

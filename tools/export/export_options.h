@@ -21,6 +21,10 @@ struct ExportOptions {
   ControlState state;
   std::optional<std::string> csvPath;  // "-" for standard output
   std::optional<std::string> pngPath;  // "-" for standard output
+  // The device pixel ratio the picture is drawn for (--png-scale): 1 is the
+  // 720 x 520 diagram the window shows, 2 and 3 the same diagram drawn at
+  // 1440 x 1040 and 2160 x 1560 for worksheets and slides.
+  int pngScale = 1;
   // The plain table by default; with --csv-format de or en what the
   // window's "Messwerte speichern …" writes.
   std::optional<Language> csvLanguage;

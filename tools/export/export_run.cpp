@@ -10,6 +10,7 @@
 #include "render/diagram_bitmap.h"
 #include "render/output_file.h"
 #include "render/png_writer.h"
+#include "render/scaled_diagram.h"
 #include "tools/export/evaluate_command.h"
 #include "tools/export/export_options.h"
 #include "tools/export/export_scan.h"
@@ -72,10 +73,16 @@ int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     }
   }
   if (options.pngPath) {
-    // Exactly the pixels the window shows for this state.
-    DiagramBitmap diagram;
-    ComposeDiagram(options.state, result, diagram, options.pictureLanguage);
-    const auto encode = [&](std::FILE* f) { return WritePngToStream(diagram, f).Ok(); };
+    // Exactly the pixels the window shows for this state, at the ratio
+    // asked for.
+    const auto encode = [&](std::FILE* f) {
+      if (options.pngScale == 1) {
+        DiagramBitmap diagram;
+        ComposeDiagram(options.state, result, diagram, options.pictureLanguage);
+        return WritePngToStream(diagram, f).Ok();
+      }
+      return WritePngToStream(DrawDiagram(options.state, result, options.pngScale, options.pictureLanguage), f).Ok();
+    };
     if (!Written(WriteOutput(*options.pngPath, out, encode), err)) return kExportWriteFailed;
   }
   return kExportOk;

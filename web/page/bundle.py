@@ -11,11 +11,12 @@ page.html names what goes in with markers, each replaced here:
   {{wasm}}           the WebAssembly module itself, gzip-compressed (to 38 %:
                      the browser reads every byte of the page as text before
                      it can start it) and in base64, the text of an inert
-                     element that page.js unpacks and compiles
-  {{script}}         page.js
+                     element that start.js unpacks and compiles
+  {{script}}         the page's script: the files of SCRIPTS below, joined
+                     in that order into one function in strict mode
   {{jpeg:FILE}}      a data URL of the overlay picture FILE (under
                      assets/overlays), the text of an inert element that
-                     page.js reads when the picture is wanted
+                     controls.js reads when the picture is wanted
   {{qrEncoder}}      the QR code encoder qrcode-generator (npm, MIT licence,
                      its notice kept at its head), which scripts/setup.sh
                      installs into node_modules/ from package-lock.json
@@ -41,6 +42,28 @@ import tempfile
 
 PAGE = pathlib.Path(__file__).resolve().parent
 ROOT = PAGE.parent.parent
+
+# The page's script, one job a file (each file's head says what it holds
+# and what it takes from the others). Joined in this order into the one
+# function whose scope they share: a classic script, without ES modules,
+# as a page opened from disk runs it in every browser. Until start.js, the
+# last, starts the page, the files only declare their constants and state
+# (and address.js listens for releases of keys and pointers).
+SCRIPTS = [
+    "module_calls.js",   # the page object, the module's calls in and its functions
+    "window.js",         # the whole window, its scale, the message line
+    "controls.js",       # one element per control, and its input
+    "control_state.js",  # the module's state shown in the controls, the contrast
+    "diagram.js",        # the diagram and its readout, copied as a PNG
+    "address.js",        # the state text in the address
+    "menu.js",           # the diagram's context menu and its commands
+    "qr_code.js",        # the link as a QR code
+    "station.js",        # the measuring station, its lists
+    "charts.js",         # the station's charts and the evaluation's
+    "files.js",          # saving and opening files, the session's storage
+    "reach.js",          # what the keyboard reaches: covers, the focus into panels and back, Escape
+    "start.js",          # starting the page
+]
 
 
 def data_url(path: pathlib.Path, mime: str) -> str:
@@ -94,6 +117,16 @@ def inline_script(text: str) -> str:
     return re.sub(r"[^\x00-\x7f]", lambda m: js_escape(m.group(0)), text)
 
 
+def page_script() -> str:
+    """The files of SCRIPTS in one function; their lines are indented as
+    its body."""
+    unlisted = sorted({p.name for p in PAGE.glob("*.js")} - set(SCRIPTS))
+    if unlisted:
+        raise SystemExit(f"{', '.join(unlisted)} not in bundle.py's SCRIPTS")
+    files = [(PAGE / name).read_text(encoding="utf-8") for name in SCRIPTS]
+    return "'use strict';\n\n(function () {\n" + "\n".join(files) + "})();\n"
+
+
 def library_with_notice(package: pathlib.Path) -> str:
     """An npm package's browser build with its name, version and licence text
     put at its head, as the licence asks of every copy."""
@@ -118,7 +151,7 @@ def main() -> int:
 
     css = (PAGE / "page.css").read_text(encoding="utf-8")
     css = re.sub(r"\{\{font:([\w.-]+)\}\}", lambda m: font_url(args.fonts / m.group(1)), css)
-    script = (PAGE / "page.js").read_text(encoding="utf-8")
+    script = page_script()
     module = args.module.read_text(encoding="utf-8")
     if re.search(r"data:application/octet-stream;base64,[A-Za-z0-9+/]{64}", module):
         print(f"{args.module} holds its WebAssembly: build it without -sSINGLE_FILE", file=sys.stderr)

@@ -1,0 +1,95 @@
+#pragma once
+// The diagram drawn for a device pixel ratio: what the views call to show
+// the diagram sharp on a screen whose layout pixel covers more than one
+// device pixel (a tablet's ratio 2, a laptop at 150 %, browser zoom), and
+// what "save the diagram at 2x" writes.
+//
+//   PixelGrid grid = DiagramGrid(ratio);          // round(720 r) x round(520 r)
+//   RgbImage picture(grid.Width(), grid.Height());
+//   ComposeDiagram(state, result, grid, picture, language, marks);   // on every recompute
+//   // or at once: RgbImage picture = DrawDiagram(state, result, ratio, language, marks);
+//
+// At ratio 1 (any ratio whose backing store is 720 x 520) the pixels are
+// exactly those of ComposeDiagram (render/diagram.h) followed by
+// DrawScanMarks (render/scan_marks.h), byte for byte: the committed
+// background pictures and glyph tables serve it as always.
+//
+// Above 1 everything is drawn at the device's size in the place its layout
+// pixels map to (pixel_ratio.h: the layout point (x, y) at the device
+// point ((x + 1/2) sx - 1/2, (y + 1/2) sy - 1/2)):
+// - the background: the axes, ticks and the x axis' tick labels where
+//   render/background_layout.h puts them, the axes and ticks as whole
+//   device pixels (PixelGrid::Snap), the arrowheads as anti-aliased
+//   triangles, the labels, titles and units set from the Liberation faces at
+//   the device's size (font_faces.h), each text's ink fitted to the columns
+//   its 1x ink spans, and on the energy axis its scale's labels. Each
+//   background is drawn once and kept for the next recompute;
+// - the curves: the polyline through the sweep's step values
+//   (SweepResult::steps) mapped by the diagram's geometry
+//   (base/diagram_geometry.h), every step a vertex, traced with the
+//   anti-aliased line of antialiased_line.h through the real device
+//   points, in the colours and order of TraceSelectedCurves;
+// - the marks of measured points as outlines (scan_marks.h).
+//
+// The cursor readout reads the same numbers at every ratio: the device
+// pixel d lies in the layout pixel grid.LayoutColumnOf(d) (and
+// LayoutRowOf), a pointer at the layout coordinate p in LayoutPixelUnder(p),
+// and the readout works on that layout pixel as at ratio 1.
+
+#include <span>
+
+#include "engine/control_state.h"
+#include "engine/sweep_result.h"
+#include "render/drawing_surface.h"
+#include "render/pixel_ratio.h"
+#include "render/rgb_image.h"
+#include "render/scan_marks.h"
+#include "text/language.h"
+
+namespace velmora {
+
+// The device pixels of the diagram for a device pixel ratio.
+PixelGrid DiagramGrid(double ratio);
+
+// A point of a curve in layout pixels, fractional.
+struct LayoutPoint {
+  double x = 0;
+  double y = 0;
+};
+
+// The curves of a sweep.
+enum class Curve { Spectrum, Filter, Filtered };
+
+// Step k (1 <= k < result.pointCount) of a curve in layout pixels, by the
+// diagram's geometry: the column kOriginColumn plus the step's axis value
+// times the pixels per degree, picometre or keV (times the energy scale),
+// the row kBaselineRow less the zoom factor times the value (the spectrum,
+// the filtered spectrum, or the transmission times 500 for the filter
+// curve), no lower than the x axis, as the sweeps map them before rounding.
+LayoutPoint CurvePoint(const SweepResult& result, Curve curve, int k);
+
+// Traces the curves that the filter switch and the curve choice call for
+// (as TraceSelectedCurves in curve_tracing.h: the same curves, colours and
+// order) as polylines through every step's CurvePoint, mapped to the
+// grid's device points. Pixels outside the surface's clip rectangle are
+// left alone.
+void TraceSelectedCurves(const DrawingSurface& target, const PixelGrid& grid, const SweepResult& result, bool filterOn,
+                         CurveChoice choice);
+
+// Makes every pixel of `target` (grid.Width() x grid.Height()) the
+// background of `axis` with its titles in `language`, and on the energy
+// axis the tick labels of `energyScale` (see axis_background.h).
+void DrawAxisBackground(RgbImage& target, const PixelGrid& grid, AxisMode axis, int energyScale, Language language);
+
+// Replaces `target` (grid.Width() x grid.Height()) with the whole diagram:
+// the background of the result's axis mode and energy scale, the curves
+// the state's filter switch and curve choice call for, and the marks over
+// them, later marks over earlier ones.
+void ComposeDiagram(const ControlState& state, const SweepResult& result, const PixelGrid& grid, RgbImage& target,
+                    Language language = Language::German, std::span<const ScanMark> marks = {});
+
+// The same into a new picture of DiagramGrid(ratio)'s size.
+RgbImage DrawDiagram(const ControlState& state, const SweepResult& result, double ratio,
+                     Language language = Language::German, std::span<const ScanMark> marks = {});
+
+}  // namespace velmora

@@ -1,0 +1,140 @@
+// The station's two charts, its scan's (ChartBox) and the evaluation's
+// (EvaluationChart): drawn by the module, with their menu and its commands
+// (copy, save), a range's end dragged on the evaluation's; and the
+// evaluation's report put on the clipboard.
+// Uses: page, api (module_calls.js), station (station.js), scale,
+// showMessage (window.js), keyAction (controls.js), openMenu, closeMenu
+// (menu.js), download (files.js).
+
+  // The station's charts: its own (ChartBox) and the evaluation's, each
+  // drawn by the module, with the same menu; on the evaluation's a range's
+  // end is dragged by the mouse or a finger.
+  function makeChartBox(control) {
+    const row = control.row;
+    const evaluation = row.name === 'EvaluationChart';
+    const canvas = document.createElement('canvas');
+    canvas.className = 'c paintbox chart';
+    canvas.width = api.chartWidth();
+    canvas.height = api.chartHeight();
+    const chart = {
+      context: canvas.getContext('2d'),
+      rgba: evaluation ? api.evaluationChartRgba : api.chartRgba,
+      fileName: evaluation ? api.evaluationChartFileName : api.chartFileName,
+    };
+    if (evaluation) station.evaluationChart = chart;
+    else station.chart = chart;
+    station.chartContext = station.chart ? station.chart.context : null;
+    const open = (x, y, byKeyboard) =>
+      openMenu(x, y, byKeyboard, page.menu.chartEntries, (command) => chooseChartCommand(command, chart), row.name);
+    canvas.addEventListener('contextmenu', (event) => {
+      event.preventDefault();
+      open(event.clientX, event.clientY, false);
+    });
+    canvas.addEventListener('keydown', (event) => {
+      if (keyAction('PaintBox', event) !== 'openMenu') return;
+      event.preventDefault();
+      const r = canvas.getBoundingClientRect();
+      const offset = page.menu.keyboardMenuOffsetPx * scale;
+      open(r.left + offset, r.top + offset, true);
+    });
+    let press = null;
+    canvas.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'mouse' || !event.isPrimary) return;
+      const at = { x: event.clientX, y: event.clientY };
+      press = setTimeout(() => open(at.x, at.y, false), page.menu.longPressMs);
+    });
+    for (const end of ['pointerup', 'pointercancel', 'pointermove']) {
+      canvas.addEventListener(end, (event) => {
+        if (end === 'pointermove' && event.pointerType === 'mouse') return;
+        clearTimeout(press);
+      });
+    }
+    if (evaluation) attachChartDrag(canvas, control.id);
+    return canvas;
+  }
+
+  // A press, the moves while pressed and the release, in the chart's own
+  // pixels (the station may be shown scaled).
+  function attachChartDrag(canvas, id) {
+    canvas.style.touchAction = 'none';
+    const pixels = (event) => {
+      const r = canvas.getBoundingClientRect();
+      return [(event.clientX - r.left) * canvas.width / r.width, (event.clientY - r.top) * canvas.height / r.height];
+    };
+    let held = null;
+    canvas.addEventListener('pointerdown', (event) => {
+      if (!event.isPrimary || event.button !== 0) return;
+      held = event.pointerId;
+      canvas.setPointerCapture(held);
+      api.chartPointer(id, ...pixels(event), 0);
+    });
+    canvas.addEventListener('pointermove', (event) => {
+      if (event.pointerId === held) api.chartPointer(id, ...pixels(event), 1);
+    });
+    for (const end of ['pointerup', 'pointercancel']) {
+      canvas.addEventListener(end, (event) => {
+        if (event.pointerId !== held) return;
+        held = null;
+        api.chartPointer(id, 0, 0, 2);
+      });
+    }
+  }
+
+  function drawChart(chart) {
+    if (!chart) return false;
+    const width = api.chartWidth();
+    const height = api.chartHeight();
+    const address = chart.rgba();
+    if (!address) return false;
+    const rgba = new Uint8ClampedArray(page.module.HEAPU8.buffer, address, width * height * 4);
+    chart.context.putImageData(new ImageData(rgba, width, height), 0, 0);
+    return true;
+  }
+
+  function presentChart() {
+    if (drawChart(station.chart)) page.chartPresentations = (page.chartPresentations || 0) + 1;
+  }
+
+  function presentEvaluationChart() {
+    if (drawChart(station.evaluationChart)) {
+      page.evaluationChartPresentations = (page.evaluationChartPresentations || 0) + 1;
+    }
+  }
+
+  function chartPng(chart) {
+    return new Promise((resolve, reject) => chart.context.canvas.toBlob(
+        (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
+  }
+
+  function chooseChartCommand(command, chart) {
+    closeMenu();
+    page.lastCommand = command;
+    if (command === 'saveChart') {
+      chartPng(chart).then((blob) => download(blob, chart.fileName()));
+      return;
+    }
+    if (command !== 'copyChart') return;
+    const png = chartPng(chart);
+    let written;
+    try {
+      if (!navigator.clipboard || typeof ClipboardItem === 'undefined') throw new Error('no clipboard');
+      written = navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]);
+    } catch (error) {
+      written = Promise.reject(error);
+    }
+    written.then(() => {
+      showMessage(page.menu.texts.chartCopied);
+      page.lastCopy = 'clipboard';
+    }, () => png.then((blob) => {
+      download(blob, chart.fileName());
+      showMessage(page.menu.texts.chartDownloaded);
+      page.lastCopy = 'download';
+    }));
+  }
+
+  // The evaluation's report for a lab report: on the clipboard where the
+  // browser allows it (the text is kept for a test either way).
+  function copyText(text) {
+    page.lastCopiedText = text;
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(() => {});
+  }

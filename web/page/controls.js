@@ -1,0 +1,449 @@
+// Building the controls: one element per row of the module's layout, by
+// its kind, with its font, colours, place and what assistive technology
+// reads of it; and their input (clicks, the keys of the layout's key map,
+// a scroll bar's arrows, trough and thumb, an up-down's arrows, the arrows
+// in a radio group, a typed number), passed to the module.
+// Uses: page, api (module_calls.js), makeStationElement (station.js) for
+// the station's own kinds, makePaintBox, putRgba (diagram.js), whenParsed
+// (start.js), showControl (control_state.js), showMessage (window.js).
+
+  // The overlay pictures: the bundler puts each as a data URL into an inert
+  // element of the page (page.html), where opening the page neither
+  // compiles nor decodes it; an image takes it when its overlay first shows
+  // or once the first diagram is up.
+  const kOverlayPictures = { infoPage: 'velmora-picture-info-page', dataTable: 'velmora-picture-data-table' };
+  // velmora_background's numbering of the axis pictures.
+  const kBackgroundAxis = { angleBackground: 0, wavelengthBackground: 1, energyBackground: 2 };
+  // velmora_scroll's actions.
+  const Scroll = { ArrowLeft: 0, ArrowRight: 1, TroughLeft: 2, TroughRight: 3, Home: 4, End: 5 };
+  // The key map's scroll and arrow actions (form/key_map.h) as the module
+  // numbers them.
+  const kScrollActions = {
+    scrollArrowLeft: Scroll.ArrowLeft, scrollArrowRight: Scroll.ArrowRight,
+    scrollTroughLeft: Scroll.TroughLeft, scrollTroughRight: Scroll.TroughRight,
+    scrollHome: Scroll.Home, scrollEnd: Scroll.End,
+  };
+  const kUpDownActions = { arrowLeft: 0, arrowRight: 1 };
+  // Held arrows and troughs repeat, as on the desktop.
+  const kRepeatDelayMs = 400;
+  const kRepeatIntervalMs = 50;
+
+  // The action of the layout's key map for a key on a control of that
+  // kind, or undefined.
+  function keyAction(kind, event) {
+    const keys = page.layout.keyMap[kind];
+    if (!keys) return undefined;
+    return keys[(event.shiftKey ? 'Shift+' : '') + event.key];
+  }
+
+  // Enter and the space bar press a button, radio button or check box.
+  function pressOnKeys(element, control) {
+    element.addEventListener('keydown', (event) => {
+      if (keyAction(control.row.kind, event) !== 'press') return;
+      event.preventDefault();
+      api.click(control.id);
+    });
+  }
+
+  // What assistive technology reads of a control, from the layout.
+  function describe(element, row) {
+    if (row.role && !(element.tagName === 'INPUT' && row.role === 'textbox')) element.setAttribute('role', row.role);
+    if (row.accessibleName) element.setAttribute('aria-label', row.accessibleName);
+    if (row.accessibleDescription) element.setAttribute('aria-description', row.accessibleDescription);
+  }
+
+  function applyFont(element, font) {
+    element.style.fontSize = font.px + 'px';
+    element.style.fontWeight = font.bold ? '700' : '400';
+    if (font.underline) element.style.textDecoration = 'underline';
+    element.style.color = font.colour;
+  }
+
+  // A control's colours from its row: its fill (a shape's pen) and its
+  // text's; a check box or radio button shows its parent's fill.
+  function applyColours(element, row) {
+    switch (row.kind) {
+      case 'Panel':
+      case 'Label':
+      case 'EditBox':
+        element.style.background = row.colour;
+        break;
+      case 'Shape':
+        element.style.borderColor = row.colour;
+        break;
+      case 'PushButton':
+        element.style.backgroundColor = row.colour;
+        break;
+      default:
+        break;
+    }
+    if (['Label', 'EditBox', 'PushButton', 'RadioButton', 'CheckBox'].includes(row.kind)) {
+      element.style.color = row.font.colour;
+    }
+  }
+
+  function place(element, row) {
+    element.style.left = row.left + 'px';
+    element.style.top = row.top + 'px';
+    if (row.width > 0) element.style.width = row.width + 'px';
+    if (row.height > 0) element.style.height = row.height + 'px';
+  }
+
+  function makeElement(control) {
+    const row = control.row;
+    let element = makeStationElement(control);
+    switch (element ? '' : row.kind) {
+      case 'Panel':
+        element = document.createElement('div');
+        element.className = 'c panel' + (row.bevel ? ' raised' : '');
+        break;
+      case 'Label':
+        element = document.createElement('div');
+        element.className = 'c label';
+        element.textContent = row.caption;
+        applyFont(element, row.font);
+        element.addEventListener('click', () => api.click(control.id));
+        break;
+      case 'Shape':
+        element = document.createElement('div');
+        element.className = 'c shape';
+        break;
+      case 'RadioButton':
+      case 'CheckBox':
+        element = makeMarkButton(control);
+        break;
+      case 'ScrollBar':
+        element = makeScrollBar(control);
+        break;
+      case 'EditBox':
+        element = document.createElement('input');
+        element.type = 'text';
+        element.className = 'c edit';
+        element.spellcheck = false;
+        element.autocomplete = 'off';
+        applyFont(element, row.font);
+        // A box that only shows a value takes the focus and is read, but
+        // takes no typing.
+        element.readOnly = row.readOnly;
+        element.addEventListener('input', () => {
+          control.typed = true;
+          api.setText(control.id, element.value);
+        });
+        if (row.typedValue) takeTypedValues(element, control);
+        break;
+      case 'UpDown':
+        element = makeUpDown(control);
+        break;
+      case 'PushButton':
+        element = document.createElement('div');
+        element.className = 'c push';
+        element.setAttribute('role', 'button');
+        element.textContent = row.caption;
+        applyFont(element, row.font);
+        pressable(element, element);
+        element.addEventListener('click', () => api.click(control.id));
+        pressOnKeys(element, control);
+        break;
+      case 'Picture':
+        element = makePicture(control);
+        break;
+      case 'PaintBox':
+        element = makePaintBox(control);
+        break;
+      default:
+        if (!element) {
+          element = document.createElement('div');
+          element.className = 'c';
+        }
+    }
+    applyColours(element, row);
+    element.id = row.name;
+    describe(element, row);
+    place(element, row);
+    if (row.hintShown && row.hint) element.title = row.hint;
+    return element;
+  }
+
+  // A number typed into the voltage or the thickness box is taken on Enter
+  // or as the box loses the focus, once something was typed: the slider
+  // moves to it, or the message line says why not; either way the box
+  // shows the slider's value again. After Enter the value stands selected,
+  // ready to be typed over, as in a desktop's spin box. A touch brings up
+  // the numeric keyboard.
+  function takeTypedValues(element, control) {
+    element.inputMode = 'decimal';
+    element.enterKeyHint = 'done';
+    const take = () => {
+      if (!control.typed) return;
+      control.typed = false;
+      const refusal = api.typeValue(control.id, element.value);
+      showControl(control);
+      if (refusal) showMessage(refusal);
+    };
+    element.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      take();
+      element.select();
+    });
+    element.addEventListener('blur', take);
+  }
+
+  // The arrow keys on a radio button move the choice, and the focus with
+  // it, to the next or the one before in the group, round at the ends; the
+  // group and its order are the module's (RadioNeighbour).
+  function moveInRadioGroup(element, control) {
+    element.addEventListener('keydown', (event) => {
+      const action = keyAction(control.row.kind, event);
+      if (action !== 'radioNext' && action !== 'radioPrevious') return;
+      event.preventDefault();
+      const neighbour = page.controls[api.radioNeighbour(control.id, action === 'radioNext' ? 1 : -1)];
+      if (!neighbour || !neighbour.element) return;
+      api.click(neighbour.id);
+      neighbour.element.focus();
+    });
+  }
+
+  // Shows the pressed look while a pointer holds the element down.
+  function pressable(element, target) {
+    element.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) return;
+      target.classList.add('pressed');
+      const release = () => {
+        target.classList.remove('pressed');
+        window.removeEventListener('pointerup', release);
+        window.removeEventListener('pointercancel', release);
+      };
+      window.addEventListener('pointerup', release);
+      window.addEventListener('pointercancel', release);
+    });
+  }
+
+  function makeMarkButton(control) {
+    const row = control.row;
+    const radio = row.kind === 'RadioButton';
+    const element = document.createElement('div');
+    element.className = 'c mark-button ' + (radio ? 'radio' : 'check') +
+        (row.captionSide === 'left' ? ' caption-left' : '') + (row.wrap ? ' wrap' : '');
+    element.setAttribute('role', radio ? 'radio' : 'checkbox');
+    applyFont(element, row.font);
+    const mark = document.createElement('span');
+    mark.className = 'mark';
+    element.appendChild(mark);
+    if (row.caption) {
+      const caption = document.createElement('span');
+      caption.className = 'caption';
+      const text = document.createElement('span');
+      text.className = 'caption-text';
+      text.textContent = row.caption;
+      caption.appendChild(text);
+      element.appendChild(caption);
+    }
+    pressable(element, element);
+    element.addEventListener('click', () => api.click(control.id));
+    pressOnKeys(element, control);
+    if (radio) moveInRadioGroup(element, control);
+    return element;
+  }
+
+  // Repeats `step` while the pointer holds the part down, until `step`
+  // says there is nothing more to do.
+  function holdRepeating(part, event, step) {
+    if (!step()) return;
+    let timer = null;
+    const stop = () => {
+      clearTimeout(timer);
+      part.removeEventListener('pointerup', stop);
+      part.removeEventListener('pointercancel', stop);
+      part.removeEventListener('lostpointercapture', stop);
+    };
+    const repeat = () => {
+      timer = step() ? setTimeout(repeat, kRepeatIntervalMs) : null;
+    };
+    part.setPointerCapture(event.pointerId);
+    part.addEventListener('pointerup', stop);
+    part.addEventListener('pointercancel', stop);
+    part.addEventListener('lostpointercapture', stop);
+    timer = setTimeout(repeat, kRepeatDelayMs);
+  }
+
+  function makeScrollBar(control) {
+    const row = control.row;
+    const element = document.createElement('div');
+    element.className = 'c scrollbar';
+    element.setAttribute('aria-orientation', 'horizontal');
+    element.setAttribute('aria-valuemin', row.minimum);
+    element.setAttribute('aria-valuemax', row.maximum);
+    // Each arrow one pixel wider than the bar is high, with a line
+    // between it and the trough; the thumb as long as the desktop's (the
+    // ranges are far too wide for a proportional one). The thumb's travel
+    // starts on the left arrow's line and ends on the right one's.
+    const arrowLength = row.height + 1;
+    const thumbLength = Math.min(28, row.width - 2 * arrowLength);
+    const part = (name) => {
+      const p = document.createElement('div');
+      p.className = 'part ' + name;
+      element.appendChild(p);
+      return p;
+    };
+    const left = part('arrow left');
+    const right = part('arrow right');
+    const thumb = part('thumb');
+    left.style.left = '0px';
+    left.style.width = (arrowLength + 1) + 'px';
+    right.style.left = (row.width - arrowLength - 1) + 'px';
+    right.style.width = (arrowLength + 1) + 'px';
+    thumb.style.width = thumbLength + 'px';
+    const travel = row.width - 2 * arrowLength - thumbLength;
+    control.thumbLeft = (position) => {
+      const span = row.maximum - row.minimum;
+      const fraction = span > 0 ? (position - row.minimum) / span : 0;
+      return arrowLength + Math.round(fraction * travel);
+    };
+    // Layout pixels from a pointer, whatever the page's scale.
+    const layoutX = (event) => {
+      const r = element.getBoundingClientRect();
+      return (event.clientX - r.left) * row.width / r.width;
+    };
+    const arrowPress = (arrow, action) => arrow.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) return;
+      event.preventDefault();
+      element.focus();
+      arrow.classList.add('pressed');
+      const done = () => arrow.classList.remove('pressed');
+      arrow.addEventListener('pointerup', done, { once: true });
+      arrow.addEventListener('lostpointercapture', done, { once: true });
+      holdRepeating(arrow, event, () => {
+        const before = api.position(control.id);
+        api.scroll(control.id, action);
+        return api.position(control.id) !== before;
+      });
+    });
+    arrowPress(left, Scroll.ArrowLeft);
+    arrowPress(right, Scroll.ArrowRight);
+    // The trough: a step towards the pointer, repeated while held until the
+    // thumb has reached it.
+    element.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0 || event.target !== element) return;
+      event.preventDefault();
+      element.focus();
+      const x = layoutX(event);
+      holdRepeating(element, event, () => {
+        const thumbStart = control.thumbLeft(api.position(control.id));
+        let action;
+        if (x < thumbStart) action = Scroll.TroughLeft;
+        else if (x >= thumbStart + thumbLength) action = Scroll.TroughRight;
+        else return false;
+        const before = api.position(control.id);
+        api.scroll(control.id, action);
+        return api.position(control.id) !== before;
+      });
+    });
+    // The thumb follows the pointer; every position it passes is reported.
+    thumb.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) return;
+      event.preventDefault();
+      element.focus();
+      thumb.setPointerCapture(event.pointerId);
+      thumb.classList.add('pressed');
+      // The bar stays where it is while the thumb is dragged: its bounds are
+      // read once, not on every move.
+      const bounds = element.getBoundingClientRect();
+      const dragX = (e) => (e.clientX - bounds.left) * row.width / bounds.width;
+      const grip = dragX(event) - control.thumbLeft(api.position(control.id));
+      const move = (e) => {
+        const fraction = travel > 0 ? (dragX(e) - grip - arrowLength) / travel : 0;
+        const position = row.minimum + Math.round(fraction * (row.maximum - row.minimum));
+        api.setPosition(control.id, Math.max(row.minimum, Math.min(row.maximum, position)));
+      };
+      const end = () => {
+        thumb.classList.remove('pressed');
+        thumb.removeEventListener('pointerrawupdate', move);
+        thumb.removeEventListener('pointermove', move);
+        thumb.removeEventListener('pointerup', end);
+        thumb.removeEventListener('lostpointercapture', end);
+      };
+      // Chromium hands pointermove over once a frame, up to a frame after
+      // the pointer moved; pointerrawupdate comes as it moves (Chromium, in
+      // a secure context, as a page opened from disk is). Whichever comes
+      // first moves the thumb; the other finds it there already.
+      thumb.addEventListener('pointerrawupdate', move);
+      thumb.addEventListener('pointermove', move);
+      thumb.addEventListener('pointerup', end);
+      thumb.addEventListener('lostpointercapture', end);
+    });
+    element.addEventListener('keydown', (event) => {
+      const action = kScrollActions[keyAction(row.kind, event)];
+      if (action === undefined) return;
+      event.preventDefault();
+      api.scroll(control.id, action);
+    });
+    control.thumb = thumb;
+    return element;
+  }
+
+  function makeUpDown(control) {
+    const row = control.row;
+    const element = document.createElement('div');
+    element.className = 'c updown';
+    element.setAttribute('aria-valuemin', row.minimum);
+    element.setAttribute('aria-valuemax', row.maximum);
+    const half = Math.floor(row.width / 2);
+    [['left', 0, 0, half], ['right', 1, half, row.width - half]].forEach(([side, arrow, left, width]) => {
+      const part = document.createElement('div');
+      part.className = 'arrow ' + side;
+      part.style.left = left + 'px';
+      part.style.width = width + 'px';
+      element.appendChild(part);
+      part.addEventListener('pointerdown', (event) => {
+        if (event.button !== 0) return;
+        event.preventDefault();
+        element.focus();
+        part.classList.add('pressed');
+        part.setPointerCapture(event.pointerId);
+        const done = () => part.classList.remove('pressed');
+        part.addEventListener('pointerup', done, { once: true });
+        part.addEventListener('lostpointercapture', done, { once: true });
+        api.pressArrow(control.id, arrow);
+      });
+    });
+    element.addEventListener('keydown', (event) => {
+      const arrow = kUpDownActions[keyAction(row.kind, event)];
+      if (arrow === undefined) return;
+      event.preventDefault();
+      api.pressArrow(control.id, arrow);
+    });
+    return element;
+  }
+
+  function makePicture(control) {
+    const row = control.row;
+    if (row.picture in kOverlayPictures) {
+      const image = document.createElement('img');
+      image.className = 'c picture';
+      image.alt = '';
+      image.draggable = false;
+      control.fill = () => {
+        if (control.filled) return;
+        control.filled = true;
+        // The picture in the page's language: German, or English ("-en").
+        const suffix = page.language === 'de' ? '' : '-' + page.language;
+        whenParsed(() => { image.src = document.getElementById(kOverlayPictures[row.picture] + suffix).textContent; });
+      };
+      return image;
+    }
+    // An axis picture: drawn by the module the first time it shows once the
+    // first diagram is up. The paint box lies over it, opaque from its first
+    // diagram on: opening the page need not draw it.
+    const canvas = document.createElement('canvas');
+    canvas.className = 'c picture';
+    canvas.width = row.width;
+    canvas.height = row.height;
+    control.fill = () => {
+      if (control.filled || !(row.picture in kBackgroundAxis)) return;
+      control.filled = true;
+      const rgba = api.background(kBackgroundAxis[row.picture]);
+      if (rgba) putRgba(canvas.getContext('2d'), rgba);
+    };
+    return canvas;
+  }

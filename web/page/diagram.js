@@ -1,0 +1,115 @@
+// The diagram: its paint box, whose pointer and keyboard cursor drive the
+// readout (the module fills its boxes), the module's pictures put onto
+// canvases, and the diagram as a PNG, copied or downloaded.
+// Uses: page, api (module_calls.js), keyAction (controls.js),
+// attachMenuGestures (menu.js), addressChanged (address.js), showMessage
+// (window.js), download (files.js).
+
+  const kDiagramWidth = 720;
+  const kDiagramHeight = 520;
+
+  let diagramContext = null;
+
+  function makePaintBox(control) {
+    const row = control.row;
+    const canvas = document.createElement('canvas');
+    canvas.className = 'c paintbox';
+    canvas.width = kDiagramWidth;
+    canvas.height = kDiagramHeight;
+    diagramContext = canvas.getContext('2d');
+    const report = (event) => {
+      const r = canvas.getBoundingClientRect();
+      const x = Math.floor((event.clientX - r.left) * row.width / r.width);
+      const y = Math.floor((event.clientY - r.top) * row.height / r.height);
+      api.paintBoxMouseMove(x, y);
+    };
+    // With a button held, the moves keep coming from beyond the box's edges.
+    canvas.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      canvas.setPointerCapture(event.pointerId);
+      report(event);
+    });
+    canvas.addEventListener('pointermove', report);
+    // The keyboard's cursor along the diagram feeds the same readout; its
+    // boxes are announced politely.
+    canvas.addEventListener('keydown', (event) => {
+      const action = keyAction(row.kind, event);
+      if (!action || !action.startsWith('cursor')) return;
+      event.preventDefault();
+      api.diagramKey(action);
+      document.getElementById('velmora-readout-live').textContent = api.readoutAnnouncement();
+    });
+    canvas.setAttribute('aria-describedby', 'velmora-diagram-description');
+    attachMenuGestures(canvas);
+    return canvas;
+  }
+
+  // RGB bytes of the module's memory, row after row, onto a canvas.
+  function drawRgb(context, address, image) {
+    const width = context.canvas.width;
+    const height = context.canvas.height;
+    const target = image || context.createImageData(width, height);
+    const rgba = target.data;
+    const rgb = page.module.HEAPU8;
+    for (let i = 0, j = address, n = width * height * 4; i < n; i += 4, j += 3) {
+      rgba[i] = rgb[j];
+      rgba[i + 1] = rgb[j + 1];
+      rgba[i + 2] = rgb[j + 2];
+      rgba[i + 3] = 255;
+    }
+    context.putImageData(target, 0, 0);
+  }
+
+  // RGBA bytes of the module's memory onto a canvas of their size: the
+  // canvas takes a view of the memory, without a copy in JavaScript.
+  function putRgba(context, address) {
+    const width = context.canvas.width;
+    const height = context.canvas.height;
+    const rgba = new Uint8ClampedArray(page.module.HEAPU8.buffer, address, width * height * 4);
+    context.putImageData(new ImageData(rgba, width, height), 0, 0);
+  }
+
+  function presentDiagram() {
+    const begun = performance.now();
+    putRgba(diagramContext, api.diagramRgba());
+    page.presentations += 1;
+    document.getElementById('velmora-diagram-description').textContent = api.diagramDescription();
+    page.lastPresentedAt = performance.now();
+    page.lastPresentMs = page.lastPresentedAt - begun;
+    if (page.firstDiagramAt === null) page.firstDiagramAt = page.lastPresentedAt;
+    addressChanged();
+  }
+
+  function diagramPng() {
+    const canvas = document.createElement('canvas');
+    canvas.width = kDiagramWidth;
+    canvas.height = kDiagramHeight;
+    drawRgb(canvas.getContext('2d'), api.diagram());
+    return new Promise((resolve, reject) => canvas.toBlob(
+        (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
+  }
+
+  function copyDiagram() {
+    // The picture as it is now; the clipboard takes it as a promise, so that
+    // the browser still sees the user's click.
+    const png = diagramPng();
+    const done = (how) => { page.lastCopy = how; };
+    let written;
+    try {
+      if (!navigator.clipboard || typeof ClipboardItem === 'undefined') throw new Error('no clipboard');
+      written = navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]);
+    } catch (error) {
+      written = Promise.reject(error);
+    }
+    written.then(() => {
+      showMessage(page.menu.texts.diagramCopied);
+      done('clipboard');
+    }, () => png.then((blob) => {
+      download(blob);
+      showMessage(page.menu.texts.diagramDownloaded);
+      done('download');
+    })).catch(() => {
+      showMessage(page.menu.texts.diagramNotCopied);
+      done('failed');
+    });
+  }
