@@ -9,7 +9,7 @@
 namespace velmora {
 namespace {
 
-enum Parameter { kRate, kCoefficient };
+enum Parameter { kRate, kCoefficient, kBackground };
 
 // Below this exponent exp(-mu t) is taken as 0, which keeps the exponential
 // inside its range for any trial coefficient.
@@ -60,6 +60,52 @@ Fitted<AttenuationFit> FitAttenuation(std::span<const CountRow> rows, double bac
   fit.unattenuatedRate = {static_cast<double>(f.parameters[kRate]),
                           static_cast<double>(StandardUncertainty(f.covariance, kRate))};
   fit.backgroundRate = backgroundRate;
+  fit.chiSquare = static_cast<double>(f.chiSquare);
+  fit.degreesOfFreedom = f.degreesOfFreedom;
+  fit.errorScale = static_cast<double>(f.errorScale);
+  return Fitted<AttenuationFit>::Success(fit);
+}
+
+Fitted<AttenuationFit> FitAttenuationAndBackground(std::span<const CountRow> rows) {
+  assert(std::is_sorted(rows.begin(), rows.end(), [](const CountRow& a, const CountRow& b) { return a.x < b.x; }) &&
+         "rows sorted by thickness");
+  if (rows.size() < 4) return Fitted<AttenuationFit>::Failure(FitProblem::TooFewPoints);
+  if (!(rows.back().x > rows.front().x)) return Fitted<AttenuationFit>::Failure(FitProblem::NoSpread);
+  // Start from the fit with the lowest rate as the background, halved so
+  // that the thickest foil keeps some rate above it.
+  Extended lowest = NetRate(rows.front(), 0);
+  for (const CountRow& row : rows) {
+    const Extended rate = NetRate(row, 0);
+    if (rate < lowest) lowest = rate;
+  }
+  const Fitted<AttenuationFit> first = FitAttenuation(rows, static_cast<double>(lowest / 2));
+  if (!first) return first;
+  FitVector start{};
+  start[kRate] = first.Value().unattenuatedRate.value;
+  start[kCoefficient] = first.Value().coefficientPerM.value;
+  start[kBackground] = lowest / 2;
+  const RateModel model = [](Extended t, const FitVector& p, FitVector& gradient) {
+    const Extended exponent = -p[kCoefficient] * t;
+    const Extended e = exponent < kNegligibleExponent ? Extended(0) : ExpExtended(exponent);
+    gradient[kRate] = e;
+    gradient[kCoefficient] = -p[kRate] * t * e;
+    gradient[kBackground] = 1;
+    return p[kRate] * e + p[kBackground];
+  };
+  const Extended largestThickness = rows.back().x;
+  const ParameterCheck admissible = [largestThickness](const FitVector& p) {
+    return p[kRate] > 0 && p[kBackground] >= 0 && -p[kCoefficient] * largestThickness < 1000;
+  };
+  const Fitted<PoissonFit> fitted = FitPoissonRates(rows, model, start, 3, admissible);
+  if (!fitted) return Fitted<AttenuationFit>::Failure(fitted.Problem());
+  const PoissonFit& f = fitted.Value();
+  AttenuationFit fit;
+  fit.coefficientPerM = {static_cast<double>(f.parameters[kCoefficient]),
+                         static_cast<double>(StandardUncertainty(f.covariance, kCoefficient))};
+  fit.unattenuatedRate = {static_cast<double>(f.parameters[kRate]),
+                          static_cast<double>(StandardUncertainty(f.covariance, kRate))};
+  fit.backgroundRate = static_cast<double>(f.parameters[kBackground]);
+  fit.backgroundSigma = static_cast<double>(StandardUncertainty(f.covariance, kBackground));
   fit.chiSquare = static_cast<double>(f.chiSquare);
   fit.degreesOfFreedom = f.degreesOfFreedom;
   fit.errorScale = static_cast<double>(f.errorScale);

@@ -17,9 +17,10 @@
 namespace velmora {
 
 struct AttenuationFit {
-  Measured coefficientPerM;   // mu
-  Measured unattenuatedRate;  // R0, counts per second
-  double backgroundRate = 0;  // B, as given
+  Measured coefficientPerM;    // mu
+  Measured unattenuatedRate;   // R0, counts per second
+  double backgroundRate = 0;   // B, as given or fitted
+  double backgroundSigma = 0;  // of a fitted B; 0 where given
   double chiSquare = 0;
   int degreesOfFreedom = 0;
   double errorScale = 1;
@@ -28,6 +29,11 @@ struct AttenuationFit {
 // Rows with x the foil thickness in metres, sorted, at least three; at least
 // one count above the background in all.
 Fitted<AttenuationFit> FitAttenuation(std::span<const CountRow> thicknessRows, double backgroundRate);
+
+// The same with the background B fitted beside R0 and mu (B >= 0), for a
+// measured scan, whose counter's background is not the model's; at least
+// four rows.
+Fitted<AttenuationFit> FitAttenuationAndBackground(std::span<const CountRow> thicknessRows);
 
 struct AbsorptionLaw {
   Measured massCoefficientM2PerKg;  // mu/rho

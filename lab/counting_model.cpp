@@ -48,6 +48,10 @@ std::vector<ExpectedRow> ExpectScan(const Scan& scan) {
   return rows;
 }
 
+AngleIntensity::AngleIntensity(const ControlState& state) : state_(state), setup_(SetupFor(state)) {}
+
+double AngleIntensity::At(double angleDegrees) const { return IntensityAt(setup_, state_, angleDegrees); }
+
 std::vector<MeasuredRow> DrawCounts(const std::vector<ExpectedRow>& expected, std::uint32_t seed) {
   std::mt19937_64 random(seed);
   std::vector<MeasuredRow> rows;

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/angle_spectrum.h"
 #include "lab/scan_settings.h"
 
 namespace velmora {
@@ -61,6 +62,20 @@ struct MeasuredRow {
 
 // The mean of every step, in order: what the counts scatter about.
 std::vector<ExpectedRow> ExpectScan(const Scan& scan);
+
+// The diagram's value v at any crystal angle within the goniometer's
+// reach, for the apparatus of `state` (anode, crystal, voltage, filter):
+// what ExpectScan counts at its steps, between them too (a measured scan's
+// angles, which lie on no grid of the model's).
+class AngleIntensity {
+ public:
+  explicit AngleIntensity(const ControlState& state);
+  double At(double angleDegrees) const;
+
+ private:
+  ControlState state_;
+  AngleSpectrumSetup setup_;
+};
 
 // The counts of every step, drawn with the scan's seed.
 std::vector<MeasuredRow> MeasureScan(const Scan& scan);

@@ -38,6 +38,7 @@ constexpr std::string_view kScreening = Msg("Abschirmkonstante σ = {0}");
 constexpr std::string_view kKAlpha = Msg("Kα");
 constexpr std::string_view kKBeta = Msg("Kβ");
 constexpr std::string_view kKEdge = Msg("K-Kante");
+constexpr std::string_view kL3Edge = Msg("L3-Kante");
 constexpr std::string_view kLattice = Msg("d = {0} (Tabelle: {1}, Abweichung {2})");
 constexpr std::string_view kAbsorption = Msg("μ/ρ = {0} bei λ = {1} (Modell: {2}, Abweichung {3})");
 constexpr std::string_view kLimit = Msg("U = {0}: λmin = {1}");
@@ -99,6 +100,12 @@ constexpr std::string_view kNoOpenScan =
         "Spannung, Strom, Winkelbereich, Torzeit, Totzeit)");
 constexpr std::string_view kFoilWithoutEdge = Msg("{0}: die Folie {1} hat im Modell keine K-Kante");
 constexpr std::string_view kEdgeOutside = Msg("{0}: die K-Kante von {1} bei {2} liegt nicht zwischen {3} und {4}");
+constexpr std::string_view kAbsorberEdgeLabel = Msg("{0} (Z = {1}), {2}");
+constexpr std::string_view kAbsorberEdgeOutside = Msg("{0}: die {1} von {2} bei {3} liegt nicht zwischen {4} und {5}");
+constexpr std::string_view kAbsorberEdgeNotReached =
+    Msg("{0}: bei {1} erzeugt die Röhre keine Photonen über der {2} von {3} ({4})");
+constexpr std::string_view kEdgeBeyondCrystal =
+    Msg("{0}: die {1} von {2} bei λ = {3} reflektiert {4} nicht (in erster Ordnung höchstens bis {5})");
 constexpr std::string_view kEdgeNotReached =
     Msg("{0}: bei {1} erzeugt die Röhre keine Photonen über der K-Kante von {2} ({3})");
 
@@ -196,6 +203,7 @@ const Phrase& SeriesName(MoseleySeries series) {
     case MoseleySeries::KAlpha: return kKAlpha;
     case MoseleySeries::KBeta: return kKBeta;
     case MoseleySeries::KEdge: return kKEdge;
+    case MoseleySeries::L3Edge: return kL3Edge;
   }
   return kKAlpha;
 }
@@ -449,6 +457,33 @@ std::string EdgeNotReachedText(std::string_view file, double voltageV, std::stri
   return Fill(
       kEdgeNotReached, language,
       {std::string(file), Kilovolts(voltageV, language), std::string(foilSymbol), Kiloelectronvolts(edgeEv, language)});
+}
+
+std::string AbsorberEdgeLabel(std::string_view symbol, int atomicNumber, bool l3, Language language) {
+  if (!l3) return EdgeLabel(symbol, atomicNumber, language);
+  return Fill(kAbsorberEdgeLabel, language,
+              {std::string(symbol), std::to_string(atomicNumber), Words(kL3Edge, language)});
+}
+
+std::string AbsorberEdgeOutsideScanText(std::string_view file, std::string_view symbol, bool l3, double edgeDegrees,
+                                        double fromDegrees, double toDegrees, Language language) {
+  return Fill(kAbsorberEdgeOutside, language,
+              {std::string(file), Words(l3 ? kL3Edge : kKEdge, language), std::string(symbol),
+               Degrees(edgeDegrees, language), Degrees(fromDegrees, language), Degrees(toDegrees, language)});
+}
+
+std::string AbsorberEdgeNotReachedText(std::string_view file, double voltageV, std::string_view symbol, bool l3,
+                                       double edgeEv, Language language) {
+  return Fill(kAbsorberEdgeNotReached, language,
+              {std::string(file), Kilovolts(voltageV, language), Words(l3 ? kL3Edge : kKEdge, language),
+               std::string(symbol), Kiloelectronvolts(edgeEv, language)});
+}
+
+std::string EdgeBeyondCrystalText(std::string_view file, std::string_view symbol, bool l3, double edgePm,
+                                  std::string_view crystal, double mostPm, Language language) {
+  return Fill(kEdgeBeyondCrystal, language,
+              {std::string(file), Words(l3 ? kL3Edge : kKEdge, language), std::string(symbol),
+               Picometres(edgePm, language), std::string(crystal), Picometres(mostPm, language)});
 }
 
 }  // namespace velmora

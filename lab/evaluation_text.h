@@ -112,4 +112,14 @@ std::string EdgeOutsideScanText(std::string_view file, std::string_view foilSymb
 std::string EdgeNotReachedText(std::string_view file, double voltageV, std::string_view foilSymbol, double edgeEv,
                                Language language);
 
+// The same for a measured scan's absorber (lab/absorber.h), whose edge may
+// be K or L3; and an edge the crystal cannot reflect in first order.
+std::string AbsorberEdgeLabel(std::string_view symbol, int atomicNumber, bool l3, Language language);
+std::string AbsorberEdgeOutsideScanText(std::string_view file, std::string_view symbol, bool l3, double edgeDegrees,
+                                        double fromDegrees, double toDegrees, Language language);
+std::string AbsorberEdgeNotReachedText(std::string_view file, double voltageV, std::string_view symbol, bool l3,
+                                       double edgeEv, Language language);
+std::string EdgeBeyondCrystalText(std::string_view file, std::string_view symbol, bool l3, double edgePm,
+                                  std::string_view crystal, double mostPm, Language language);
+
 }  // namespace velmora

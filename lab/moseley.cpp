@@ -13,6 +13,7 @@ double MoseleyFactor(MoseleySeries series) {
     case MoseleySeries::KAlpha: return static_cast<double>(Extended(3) / 4);
     case MoseleySeries::KBeta: return static_cast<double>(Extended(8) / 9);
     case MoseleySeries::KEdge: return 1;
+    case MoseleySeries::L3Edge: return static_cast<double>(Extended(1) / 4);
   }
   return 1;
 }

@@ -4,7 +4,8 @@
 //   E = f R (Z - sigma)^2,   i.e.   sqrt(E / f) = sqrt(R) (Z - sigma),
 // with R the Rydberg energy and f = 1 - 1/n^2 for the jump from shell n to
 // the K shell: 3/4 for K-alpha (n = 2), 8/9 for K-beta (n = 3), and 1 for
-// the K edge (from the K shell out of the atom).
+// the K edge (from the K shell out of the atom); 1/4 for the L3 edge,
+// from the L shell (n = 2) out of the atom, E = R (Z - sigma)^2 / 4.
 //
 // sqrt(E/f) against Z is fitted as a straight line weighted by
 // sigma_y = sigma_E / (2 sqrt(f E)); R = slope^2 with sigma_R = 2 |slope|
@@ -27,7 +28,7 @@
 
 namespace velmora {
 
-enum class MoseleySeries { KAlpha, KBeta, KEdge };
+enum class MoseleySeries { KAlpha, KBeta, KEdge, L3Edge };
 
 // f = 1 - 1/n^2 of the series.
 double MoseleyFactor(MoseleySeries series);

@@ -10,7 +10,8 @@
 namespace velmora {
 namespace {
 
-constexpr int kFewestPeakRows = 8;
+constexpr int kFewestPeakRows = 8;      // with the background's slope
+constexpr int kFewestFlatPeakRows = 6;  // on a flat background
 constexpr double kLeastSignificance = 3;
 // A neighbour line's distance that the range keeps free on its side.
 constexpr double kNeighbourShare = 0.45;
@@ -105,6 +106,19 @@ PeakRange ProposePeakRange(double expectedDegrees, std::span<const double> other
   return {expectedDegrees - half, expectedDegrees + half};
 }
 
+PeakRange ProposePeakRange(double expectedDegrees, std::span<const double> otherLinesDegrees, double stepDegrees) {
+  const double wide = 4 * stepDegrees;
+  if (!(wide > kPeakRangeHalfWidthDegrees)) return ProposePeakRange(expectedDegrees, otherLinesDegrees);
+  double below = wide, above = wide;
+  for (double other : otherLinesDegrees) {
+    const double distance = std::fabs(other - expectedDegrees);
+    if (distance == 0) continue;
+    double& side = other < expectedDegrees ? below : above;
+    if (kNeighbourShare * distance < side) side = kNeighbourShare * distance;
+  }
+  return {expectedDegrees - below, expectedDegrees + above};
+}
+
 Fitted<PeakFit> FitPeak(std::span<const CountRow> rows, PeakRange range) {
   assert(range.to > range.from && "a range from low to high");
   assert(std::is_sorted(rows.begin(), rows.end(), [](const CountRow& a, const CountRow& b) { return a.x < b.x; }) &&
@@ -117,7 +131,8 @@ Fitted<PeakFit> FitPeak(std::span<const CountRow> rows, PeakRange range) {
   std::size_t end = begin;
   while (end < rows.size() && rows[end].x <= range.to + tolerance) ++end;
   const std::span<const CountRow> inRange = rows.subspan(begin, end - begin);
-  if (inRange.size() < kFewestPeakRows) return Fitted<PeakFit>::Failure(FitProblem::TooFewPoints);
+  if (inRange.size() < kFewestFlatPeakRows) return Fitted<PeakFit>::Failure(FitProblem::TooFewPoints);
+  const bool flat = inRange.size() < kFewestPeakRows;
 
   const SideBackground background = OuterBackground(inRange);
   const HighestRow highest = MostSignificantRow(inRange, background);
@@ -134,7 +149,7 @@ Fitted<PeakFit> FitPeak(std::span<const CountRow> rows, PeakRange range) {
   const Extended width = StartWidth(inRange, background, highest.index);
   start[kWidth] = width < leastWidth * 10 ? leastWidth * 10 : width > rangeWidth / 2 ? rangeWidth / 2 : width;
   start[kBackground] = background.RateAt(middle);
-  start[kBackgroundSlope] = background.Slope();
+  start[kBackgroundSlope] = flat ? Extended(0) : background.Slope();
 
   const RateModel model = [middle](Extended x, const FitVector& p, FitVector& gradient) {
     const Extended offset = x - p[kCentre];
@@ -154,7 +169,7 @@ Fitted<PeakFit> FitPeak(std::span<const CountRow> rows, PeakRange range) {
     return p[kWidth] >= leastWidth && p[kWidth] <= rangeWidth && p[kCentre] >= lowestCentre &&
            p[kCentre] <= highestCentre;
   };
-  const Fitted<PoissonFit> fitted = FitPoissonRates(inRange, model, start, 5, admissible);
+  const Fitted<PoissonFit> fitted = FitPoissonRates(inRange, model, start, flat ? 4 : 5, admissible);
   if (!fitted) return Fitted<PeakFit>::Failure(fitted.Problem());
   const PoissonFit& f = fitted.Value();
 

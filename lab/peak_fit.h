@@ -14,6 +14,10 @@
 // significance. After the fit the amplitude must again be 3 sigma above
 // zero and the centre inside the range.
 //
+// A range of six or seven rows, a lab's fine scan over one line, is
+// fitted with a flat background (b1 = 0): four parameters and two degrees
+// of freedom; from eight rows on the background's slope is fitted too.
+//
 // The Gaussian is the usual shape for a spectrometer's line; where the
 // measured profile differs (the model's lines are squared Lorentzians),
 // the centre of a symmetric peak still comes out right, and the misfit
@@ -42,6 +46,13 @@ inline constexpr double kPeakRangeHalfWidthDegrees = 0.5;
 // change it.
 PeakRange ProposePeakRange(double expectedDegrees, std::span<const double> otherLinesDegrees);
 
+// The same for a scan in steps of `stepDegrees`: where four steps are
+// more than kPeakRangeHalfWidthDegrees (0.2 degrees, a lab's common step
+// for a full scan), each side reaches four steps out, so that the range
+// holds eight rows, and is narrowed to 0.45 of the distance to the
+// nearest other line on its own side.
+PeakRange ProposePeakRange(double expectedDegrees, std::span<const double> otherLinesDegrees, double stepDegrees);
+
 struct PeakFit {
   double centre = 0;
   double centreSigma = 0;  // scaled by errorScale
@@ -57,8 +68,8 @@ struct PeakFit {
   int iterations = 0;
 };
 
-// Fits the peak in the rows within `range` (rows sorted by x); needs eight
-// rows there (three more than parameters).
+// Fits the peak in the rows within `range` (rows sorted by x); needs six
+// rows there (two more than parameters), eight for a sloped background.
 Fitted<PeakFit> FitPeak(std::span<const CountRow> rows, PeakRange range);
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "engine/absorption.h"
 #include "engine/material_data.h"
 #include "lab/bragg_relation.h"
+#include "lab/element_data.h"
 #include "lab/evaluation_text.h"
 #include "lab/physical_constants.h"
 #include "lab/scan_extraction.h"
@@ -45,9 +46,8 @@ Result<void> CheckKindsAndRows(EvaluationKind kind, std::span<const NamedScan> s
   for (const NamedScan& s : scans) {
     if (KindOf(s) != wanted) return Result<void>::Failure(WrongScanKindText(s.name, KindOf(s), kind, language));
     const int rows = static_cast<int>(s.scan.rows.size());
-    if (rows < FewestScanRows(kind)) {
-      return Result<void>::Failure(TooFewRowsText(s.name, rows, kind, FewestScanRows(kind), language));
-    }
+    const int fewest = FewestScanRows(kind, s.scan.measured);
+    if (rows < fewest) return Result<void>::Failure(TooFewRowsText(s.name, rows, kind, fewest, language));
   }
   return Result<void>::Success();
 }
@@ -61,9 +61,9 @@ Result<void> CheckLinesShown(const NamedScan& s, Language language) {
     return Result<void>::Failure(
         LinesNotExcitedText(s.name, ScanVoltageV(scan), anode.symbol, anode.kExcitationV, language));
   }
-  if (ExpectedPeaks(scan).empty()) {
+  if (ExpectedPeaks(s.scan).empty()) {
     return Result<void>::Failure(
-        NoLineInScanText(s.name, anode.symbol, scan.RowValue(0), scan.RowValue(scan.rows - 1), language));
+        NoLineInScanText(s.name, anode.symbol, s.scan.rows.front().x, s.scan.rows.back().x, language));
   }
   return Result<void>::Success();
 }
@@ -91,8 +91,8 @@ constexpr int kBackgroundRows = 3;
 
 // Where the scan's limit or onset is to be found: after three rows and
 // before the last.
-bool WithinScanAfterBackground(double x, const Scan& scan) {
-  return x > scan.RowValue(kBackgroundRows - 1) && x < scan.RowValue(scan.rows - 1);
+bool WithinScanAfterBackground(double x, const std::vector<CountRow>& rows) {
+  return x > rows[kBackgroundRows - 1].x && x < rows.back().x;
 }
 
 // The scan holds its short-wavelength limit hc/(eU), with a background
@@ -105,9 +105,10 @@ Result<void> CheckLimitInScan(const NamedScan& s, Language language) {
   const double spacing = LatticeSpacingPm(scan.state.crystal);
   // (The limit lies below 124 pm, 10 kV's, which every crystal reflects.)
   const double limitDegrees = limitPm <= 0.99 * 2 * spacing ? AngleForWavelength(limitPm, spacing, 1) : 90.0;
-  if (WithinScanAfterBackground(limitDegrees, scan)) return Result<void>::Success();
+  const std::vector<CountRow>& rows = s.scan.rows;
+  if (WithinScanAfterBackground(limitDegrees, rows)) return Result<void>::Success();
   return Result<void>::Failure(
-      LimitOutsideScanText(s.name, voltage, limitDegrees, scan.RowValue(0), scan.RowValue(scan.rows - 1), language));
+      LimitOutsideScanText(s.name, voltage, limitDegrees, rows.front().x, rows.back().x, language));
 }
 
 // The isochromat's onset hc/(e lambda) lies within the voltages scanned,
@@ -116,9 +117,10 @@ Result<void> CheckOnsetInScan(const NamedScan& s, Language language) {
   const Scan& scan = s.scan.scan;
   const double wavelength = WavelengthAtAngle(scan.angleHundredths / 100.0, LatticeSpacingPm(scan.state.crystal), 1);
   const double onsetV = static_cast<double>(kExactHcOverEPmV / wavelength);
-  if (WithinScanAfterBackground(onsetV / 1000, scan)) return Result<void>::Success();
-  return Result<void>::Failure(OnsetOutsideScanText(s.name, wavelength, onsetV, scan.RowValue(0) * 1000,
-                                                    scan.RowValue(scan.rows - 1) * 1000, language));
+  const std::vector<CountRow>& rows = s.scan.rows;
+  if (WithinScanAfterBackground(onsetV / 1000, rows)) return Result<void>::Success();
+  return Result<void>::Failure(
+      OnsetOutsideScanText(s.name, wavelength, onsetV, rows.front().x * 1000, rows.back().x * 1000, language));
 }
 
 Report DuaneHuntReport(std::span<const NamedScan> scans, std::span<const RangeChoice> ranges, Language language) {
@@ -241,7 +243,7 @@ Report MoseleyLinesReport(std::span<const NamedScan> scans, std::span<const Rang
   EvaluationReport report;
   std::vector<MoseleyPoint> points[2], tabulated[2];  // K-alpha, K-beta
   for (int i = 0; i < static_cast<int>(scans.size()); ++i) {
-    const std::vector<ExpectedPeak> expected = ExpectedPeaks(scans[i].scan.scan);
+    const std::vector<ExpectedPeak> expected = ExpectedPeaks(scans[i].scan);
     const int z = AnodeDataOf(scans[i].scan.scan.state.anode).atomicNumber;
     for (const FoundPeak& peak : PeakRows(scans[i], i, expected, ranges, true, language, report)) {
       const int series = peak.expected->line == KLine::Alpha ? 0 : 1;
@@ -270,23 +272,73 @@ double ModelEdgeEv(FilterMaterial material) {
   return static_cast<double>(kExactHcOverEPmV / (Extended(FoilDataOf(material).KEdgeWavelengthM()) * 1e12L));
 }
 
+// The scan of the open beam for a measured scan with an absorber: the
+// same anode, crystal and voltage, no absorber or foil, its angles
+// reaching the absorber's edge; its steps and gate time may differ.
+bool OpenBeamFor(const ScanRows& absorber, const ScanRows& open, double edgeDegrees) {
+  const ControlState& a = absorber.scan.state;
+  const ControlState& o = open.scan.state;
+  return &absorber != &open && !open.absorber && !o.filterOn && open.scan.settings.kind == ScanKind::Angle &&
+         o.anode == a.anode && o.crystal == a.crystal && o.voltagePosition == a.voltagePosition && !open.rows.empty() &&
+         open.rows.front().x <= edgeDegrees && open.rows.back().x >= edgeDegrees;
+}
+
+// Refuses an absorber's edge that the scan cannot show: one the crystal
+// does not reflect, one outside the scanned angles, one above the photons
+// the tube's voltage makes.
+Result<void> CheckAbsorberEdge(const NamedScan& s, Language language) {
+  const ScanRows& rows = s.scan;
+  const Absorber& absorber = *rows.absorber;
+  const ElementData& element = ElementOf(absorber.atomicNumber);
+  const bool l3 = absorber.edge == AbsorberEdge::L3;
+  const double edgeEv = *AbsorberEdgeEv(absorber);
+  const Crystal crystal = rows.scan.state.crystal;
+  const std::optional<double> angle = ExpectedAbsorberEdgeDegrees(absorber, crystal);
+  if (!angle) {
+    return Result<void>::Failure(EdgeBeyondCrystalText(s.name, element.symbol, l3, WavelengthOfEnergyPm(edgeEv),
+                                                       CrystalDataOf(crystal).name,
+                                                       0.99 * 2 * LatticeSpacingPm(crystal), language));
+  }
+  const double from = rows.rows.front().x, to = rows.rows.back().x;
+  if (*angle < from || *angle > to) {
+    return Result<void>::Failure(AbsorberEdgeOutsideScanText(s.name, element.symbol, l3, *angle, from, to, language));
+  }
+  if (!(ScanVoltageV(rows.scan) > edgeEv)) {
+    return Result<void>::Failure(
+        AbsorberEdgeNotReachedText(s.name, ScanVoltageV(rows.scan), element.symbol, l3, edgeEv, language));
+  }
+  return Result<void>::Success();
+}
+
 Report MoseleyEdgesReport(std::span<const NamedScan> scans, std::span<const RangeChoice> ranges, Language language) {
   std::vector<int> foilScans;
   for (int i = 0; i < static_cast<int>(scans.size()); ++i) {
-    if (scans[i].scan.scan.state.filterOn) foilScans.push_back(i);
+    if (scans[i].scan.scan.state.filterOn || scans[i].scan.absorber) foilScans.push_back(i);
   }
   if (foilScans.empty()) return Report::Failure(NoFoilScanText(JoinedNames(scans), language));
+  // The open scan of each: of the same steps for a simulated foil, or any
+  // for a measured absorber (-1: its own rates).
   std::vector<int> openScanOf(scans.size(), -1);
   std::set<int> elements;
   std::string foilNames;
   for (int i : foilScans) {
     const NamedScan& s = scans[i];
     const Scan& scan = s.scan.scan;
+    if (s.scan.absorber) {
+      if (const Result<void> shown = CheckAbsorberEdge(s, language); !shown) return Report::Failure(shown.Error());
+      const double edge = *ExpectedAbsorberEdgeDegrees(*s.scan.absorber, scan.state.crystal);
+      for (int j = 0; j < static_cast<int>(scans.size()) && openScanOf[i] < 0; ++j) {
+        if (OpenBeamFor(s.scan, scans[j].scan, edge)) openScanOf[i] = j;
+      }
+      elements.insert(s.scan.absorber->atomicNumber);
+      foilNames += (foilNames.empty() ? "" : ", ") + s.name;
+      continue;
+    }
     const FoilData& foil = FoilDataOf(scan.state.material);
     if (foil.KEdgeWavelengthM() == 0) return Report::Failure(FoilWithoutEdgeText(s.name, foil.symbol, language));
     const std::optional<double> edge = ExpectedEdgeDegrees(scan.state.material, scan.state.crystal);
-    const double from = scan.RowValue(0);
-    const double to = scan.RowValue(scan.rows - 1);
+    const double from = s.scan.rows.front().x;
+    const double to = s.scan.rows.back().x;
     if (!edge || *edge < from || *edge > to) {
       return Report::Failure(EdgeOutsideScanText(s.name, foil.symbol, edge.value_or(90), from, to, language));
     }
@@ -295,25 +347,33 @@ Report MoseleyEdgesReport(std::span<const NamedScan> scans, std::span<const Rang
           EdgeNotReachedText(s.name, ScanVoltageV(scan), foil.symbol, ModelEdgeEv(scan.state.material), language));
     }
     for (int j = 0; j < static_cast<int>(scans.size()) && openScanOf[i] < 0; ++j) {
-      if (SameStepsWithoutFoil(scan, scans[j].scan.scan)) openScanOf[i] = j;
+      if (!scans[j].scan.measured && SameStepsWithoutFoil(scan, scans[j].scan.scan)) openScanOf[i] = j;
     }
     if (openScanOf[i] < 0) return Report::Failure(NoOpenScanText(s.name, language));
     elements.insert(foil.atomicNumber);
     foilNames += (foilNames.empty() ? "" : ", ") + s.name;
   }
   if (elements.size() < 2) {
-    return Report::Failure(
-        OneFoilText(foilNames, FoilDataOf(scans[foilScans[0]].scan.scan.state.material).symbol, language));
+    const NamedScan& first = scans[foilScans[0]];
+    const std::string_view symbol = first.scan.absorber ? ElementOf(first.scan.absorber->atomicNumber).symbol
+                                                        : FoilDataOf(first.scan.scan.state.material).symbol;
+    return Report::Failure(OneFoilText(foilNames, symbol, language));
   }
   EvaluationReport report;
-  std::vector<MoseleyPoint> points, tabulated;
+  std::vector<MoseleyPoint> points[2], tabulated[2];  // K edges, L3 edges
   for (int i : foilScans) {
     const NamedScan& s = scans[i];
     const RowKey key{i, 0};
+    const std::optional<Absorber>& absorber = s.scan.absorber;
     const FilterMaterial material = s.scan.scan.state.material;
-    const FoilData& foil = FoilDataOf(material);
-    const EdgeExtraction edge = ExtractEdge(s.scan, scans[openScanOf[i]].scan, ChosenRange(ranges, key));
-    const std::string label = EdgeLabel(foil.symbol, foil.atomicNumber, language);
+    const int z = absorber ? absorber->atomicNumber : FoilDataOf(material).atomicNumber;
+    const bool l3 = absorber && absorber->edge == AbsorberEdge::L3;
+    const double tableEv = absorber ? *AbsorberEdgeEv(*absorber) : ModelEdgeEv(material);
+    const std::string label = absorber ? AbsorberEdgeLabel(ElementOf(z).symbol, z, l3, language)
+                                       : EdgeLabel(FoilDataOf(material).symbol, z, language);
+    const ScanRows* open = openScanOf[i] < 0 ? nullptr : &scans[openScanOf[i]].scan;
+    const EdgeExtraction edge = absorber ? ExtractAbsorberEdge(s.scan, open, ChosenRange(ranges, key))
+                                         : ExtractEdge(s.scan, *open, ChosenRange(ranges, key));
     if (!edge.fit) {
       report.rows.push_back(MissingRow(s.name, key, label, edge.range, edge.fit.Problem(), language));
       continue;
@@ -323,10 +383,11 @@ Report MoseleyEdgesReport(std::span<const NamedScan> scans, std::span<const Rang
     EvaluationRow row = FoundRow(s.name, key, label, edge.range, angle, AngleValue(angle, &energy, language));
     row.energyEv = energy;
     report.rows.push_back(std::move(row));
-    points.push_back({foil.atomicNumber, energy});
-    tabulated.push_back({foil.atomicNumber, {ModelEdgeEv(material), energy.sigma}});
+    points[l3 ? 1 : 0].push_back({z, energy});
+    tabulated[l3 ? 1 : 0].push_back({z, {tableEv, energy.sigma}});
   }
-  AddMoseley(report, points, tabulated, MoseleySeries::KEdge, language);
+  AddMoseley(report, points[0], tabulated[0], MoseleySeries::KEdge, language);
+  if (!points[1].empty()) AddMoseley(report, points[1], tabulated[1], MoseleySeries::L3Edge, language);
   if (report.hasResult) report.resultLines.push_back(MoseleyLawNote(language));
   return Report::Success(std::move(report));
 }
@@ -343,7 +404,7 @@ Report LatticeSpacingReport(std::span<const NamedScan> scans, std::span<const Ra
   EvaluationReport report;
   std::vector<OrderPeak> peaks;
   for (int i = 0; i < static_cast<int>(scans.size()); ++i) {
-    const std::vector<ExpectedPeak> expected = ExpectedPeaks(scans[i].scan.scan);
+    const std::vector<ExpectedPeak> expected = ExpectedPeaks(scans[i].scan);
     for (const FoundPeak& peak : PeakRows(scans[i], i, expected, ranges, false, language, report)) {
       peaks.push_back({peak.expected->order, peak.expected->wavelengthPm, peak.angleDegrees});
     }
@@ -385,7 +446,15 @@ Report AbsorptionLawReport(std::span<const NamedScan> scans, std::span<const Ran
 
 }  // namespace
 
-int FewestScanRows(EvaluationKind kind) {
+int FewestScanRows(EvaluationKind kind, bool measured) {
+  if (measured) {
+    switch (kind) {
+      case EvaluationKind::MoseleyLines:
+      case EvaluationKind::LatticeSpacing: return 6;  // a fine scan over one line, on a flat background
+      case EvaluationKind::AbsorptionLaw: return 4;   // the background fitted too
+      default: break;
+    }
+  }
   switch (kind) {
     case EvaluationKind::DuaneHunt:
     case EvaluationKind::Isochromat: return 6;

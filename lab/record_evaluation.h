@@ -26,7 +26,10 @@
 //   Moseley (edges)  angle scans with foils of two or more elements, each
 //                    with a scan without foil at the same settings: the K
 //                    edges as energies; R and the screening constant,
-//                    beside the same fit to the model's edges;
+//                    beside the same fit to the model's edges; measured
+//                    scans with an absorber (any element, K or L3 edge)
+//                    against an open scan of any steps, interpolated, or
+//                    alone; the L3 edges a series of their own;
 //   lattice spacing  angle scans with one crystal: the K lines in the
 //                    orders 1 to 3 with the anodes' known wavelengths;
 //   absorption law   thickness scans: mu/rho per scan beside the model's.
@@ -83,8 +86,11 @@ struct RangeChoice {
 
 // The fewest rows of a scan each evaluation takes: three below the flank
 // and three on it for a limit or an onset, a peak's eight, two foil
-// thicknesses and one more, two angles and one more for an edge.
-int FewestScanRows(EvaluationKind kind);
+// thicknesses and one more, two angles and one more for an edge. A
+// measured scan (ScanRows::measured) may be a lab's fine scan over one
+// line, of six rows, fitted on a flat background; its absorption law fits
+// the background too and takes four thicknesses.
+int FewestScanRows(EvaluationKind kind, bool measured = false);
 
 struct EvaluationRow {
   RowKey key;
@@ -105,8 +111,8 @@ struct EvaluationNumbers {
   std::vector<Isochromat> isochromats;  // one per scan with an onset
   // By MoseleySeries: the fit to the measured energies, and the same fit
   // (the same elements and sigmas) to the tabulated ones.
-  std::array<std::optional<Moseley>, 3> moseley;
-  std::array<std::optional<Moseley>, 3> moseleyTabulated;
+  std::array<std::optional<Moseley>, 4> moseley;
+  std::array<std::optional<Moseley>, 4> moseleyTabulated;
   std::optional<LatticeSpacing> latticeSpacing;
   std::vector<AbsorptionLaw> absorptionLaws;  // one per scan with a fit
 };

@@ -66,6 +66,12 @@ struct ExpectedPeak {
 // voltage does not exceed the anode's K excitation voltage.
 std::vector<ExpectedPeak> ExpectedPeaks(const Scan& angleScan);
 
+// The same within the angles of the scan's rows, the ranges proposed for
+// their mean step (a full scan at 0.2 degrees reaches four steps out on
+// each side); a scan narrower than a proposed range (a fine scan over one
+// line) is proposed whole.
+std::vector<ExpectedPeak> ExpectedPeaks(const ScanRows& angleScan);
+
 struct PeakExtraction {
   ExpectedPeak expected;
   ScanRange range;  // degrees: the proposed one or the one given
@@ -92,9 +98,28 @@ struct EdgeExtraction {
 EdgeExtraction ExtractEdge(const ScanRows& withFoil, const ScanRows& withoutFoil,
                            std::optional<ScanRange> range = std::nullopt);
 
+// An absorber's edge in a measured angle scan (lab/absorber.h): in the
+// transmission against an open scan of the same apparatus, whose rate is
+// interpolated linearly to the absorber's angles (labs measure the open
+// beam with other steps and gate times), or, without one, in the
+// absorber's own rates, where the largest rise between neighbours is the
+// edge too, leaving out the rows within kLineClearanceDegrees of the
+// anode's lines, whose flanks rise more. Searched within
+// kEdgeRangeHalfWidthDegrees of the table's edge or within the range given.
+inline constexpr double kLineClearanceDegrees = 0.2;
+
+// The angle of the absorber's edge for the crystal in first order, if the
+// crystal reflects it.
+std::optional<double> ExpectedAbsorberEdgeDegrees(const Absorber& absorber, Crystal crystal);
+
+// openScan may be null: the absorber's scan alone.
+EdgeExtraction ExtractAbsorberEdge(const ScanRows& absorberScan, const ScanRows* openScan,
+                                   std::optional<ScanRange> range = std::nullopt);
+
 // The attenuation coefficient from a thickness scan at one angle, over the
 // whole scan or the range given (mm), with the counter's background
-// kBackgroundPerS (counting_model.h) as the rate no foil removes.
+// kBackgroundPerS (counting_model.h) as the rate no foil removes; for a
+// measured scan, whose background is the counter's own, fitted beside it.
 struct AttenuationExtraction {
   double wavelengthPm = 0;  // first order at the scan's angle
   ScanRange range;          // mm

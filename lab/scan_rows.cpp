@@ -8,7 +8,7 @@
 namespace velmora {
 
 ScanRows RowsOfRecord(const MeasurementRecord& record) {
-  ScanRows result{record.scan, {}};
+  ScanRows result{record.scan, {}, false, std::nullopt};
   const double gateS = record.scan.GateTimeS();
   result.rows.reserve(record.rows.size());
   for (const MeasuredRow& row : record.rows) result.rows.push_back({row.x, static_cast<double>(row.counts), gateS});
@@ -16,7 +16,7 @@ ScanRows RowsOfRecord(const MeasurementRecord& record) {
 }
 
 ScanRows ExpectedRowsOf(const Scan& scan) {
-  ScanRows result{scan, {}};
+  ScanRows result{scan, {}, false, std::nullopt};
   const double gateS = scan.GateTimeS();
   for (const ExpectedRow& row : ExpectScan(scan)) result.rows.push_back({row.x, row.expectedCounts, gateS});
   return result;

@@ -1,11 +1,14 @@
 #pragma once
 // A counting scan with its rows as the evaluation methods take them
-// (measured_rows.h): from a measurement record, or the model's expected
-// counts at every step of a scan (a noiseless scan, against which the
-// evaluations are checked).
+// (measured_rows.h): from a measurement record, from a scan measured on a
+// real apparatus (lab/import/imported_scan_rows.h), or the model's
+// expected counts at every step of a scan (a noiseless scan, against which
+// the evaluations are checked).
 
+#include <optional>
 #include <vector>
 
+#include "lab/absorber.h"
 #include "lab/measured_rows.h"
 #include "lab/measurement_record.h"
 #include "lab/scan_settings.h"
@@ -15,7 +18,16 @@ namespace velmora {
 struct ScanRows {
   Scan scan;
   // x as the scan steps it: degrees, kV, mA or mm; the gate in seconds.
+  // The evaluations take their ranges from these rows, not from the
+  // scan's grid: a measured scan's steps may be irregular.
   std::vector<CountRow> rows;
+  // A scan measured on a real apparatus and read from its file
+  // (lab/import/): its background is not the model's, and the evaluations
+  // take open scans of other steps for it.
+  bool measured = false;
+  // The absorber in front of its counter, any element's (none for the
+  // model's foils, which the scan's state holds).
+  std::optional<Absorber> absorber;
 };
 
 ScanRows RowsOfRecord(const MeasurementRecord& record);

@@ -13,6 +13,7 @@ packages=(
   libpng-dev                   # PNG export and the embedded diagram backgrounds
   libfast-float-dev            # reading numbers exactly, alike in both builds
   libxxhash-dev                # digests of both builds' bytes, compared by the tests
+  libxrl-dev                   # xraylib: the absorbers' edges and lines, generated into lab/element_table.cpp
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation2            # the window's face for every caption, and the pictures' above 1x
   libstb-dev                   # stb_truetype: the pictures' letters set at the screen's density, alike in both builds

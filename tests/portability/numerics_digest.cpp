@@ -38,6 +38,7 @@
 #include "render/curve_tracing.h"
 #include "tests/robustness/state_space.h"
 #include "tests/support/evaluation_sample.h"
+#include "tests/support/import_sample.h"
 #include "tests/support/scan_sample.h"
 #include "text/number_text.h"
 
@@ -299,6 +300,9 @@ void RecordEvaluations() {
     AddLines(lines, test::SampleEvaluationLines(sample));
     Print(std::string("record evaluation ") + sample.name, lines);
   }
+  Digest imported;
+  AddLines(imported, test::ImportSampleLines());
+  Print("imported scan evaluation", imported);
 }
 
 // every: 1 for every state of the sample, n for every n-th only.

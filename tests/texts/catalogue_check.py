@@ -50,6 +50,12 @@ ALLOWED = [
     # program's language (text/csv_dialect.h chooses the dialect).
     ("lab/measurement_record.cpp", "", "the German measurement record's headings, a file format read back"),
     ("form/numbers_csv.cpp", "", "the German CSV's headings, a file format for spreadsheets"),
+    # Other programs' measurement files name their columns and settings in
+    # German: the words the readers know them by, file formats read.
+    ("lab/import/file_words.h", "", "the words of other programs' measurement files, file formats read"),
+    ("lab/import/imported_record.cpp", "", "the German record of a measured scan's headings, a file format read back"),
+    *[("lab/import/report_page_reader.cpp", letter, "HTML's named umlauts, decoded as the page is read")
+      for letter in ("ä", "ö", "ü")],
     ("form/scan_session.cpp", "Messung", "the station's stored session index, a file format read back"),
     ("engine/control_settings.h", "", "germanLabel: the German CSV's setting labels, a file format"),
     ("settings/scan_state_settings.h", "", "germanLabel: the German record's setting labels, a file format"),

@@ -62,6 +62,7 @@
 #include "render/scaled_diagram.h"
 #include "tests/robustness/state_space.h"
 #include "tests/support/evaluation_sample.h"
+#include "tests/support/import_sample.h"
 #include "tests/support/named_states.h"
 #include "tests/support/scan_sample.h"
 #include "tests/web/digest.h"
@@ -310,6 +311,7 @@ int PrintEvaluations() {
       std::printf("evaluation %s %s\n", sample.name, line.c_str());
     }
   }
+  for (const std::string& line : test::ImportSampleLines()) std::printf("evaluation import %s\n", line.c_str());
   return 0;
 }
 

@@ -4,8 +4,11 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "lab/evaluation_text.h"
+#include "lab/import/imported_record.h"
+#include "lab/import/imported_scan_rows.h"
 #include "lab/measurement_record.h"
 #include "lab/record_evaluation.h"
 #include "tools/export/export_options.h"
@@ -159,12 +162,23 @@ int RunEvaluate(const std::vector<std::string>& args, std::FILE* out, std::FILE*
       std::fprintf(err, "velmora-export: %s\n", UnreadableFileText(file, options.language).c_str());
       return kExportBadInput;
     }
-    const Result<MeasurementRecord> record = ReadMeasurementRecord(*text, file, options.language);
+    const Result<AnyRecord> record = ReadAnyRecord(*text, file, options.language);
     if (!record) {
       std::fprintf(err, "velmora-export: %s\n", record.Error().c_str());
       return kExportBadInput;
     }
-    scans.push_back({file, RowsOfRecord(record.Value())});
+    if (const auto* simulated = std::get_if<MeasurementRecord>(&record.Value())) {
+      scans.push_back({file, RowsOfRecord(*simulated)});
+      continue;
+    }
+    // A measured scan: its settings must be known.
+    const Result<ScanRows> rows =
+        RowsOfImportedScan(std::get<ImportedRecord>(record.Value()).scan, file, options.language);
+    if (!rows) {
+      std::fprintf(err, "velmora-export: %s\n", rows.Error().c_str());
+      return kExportBadInput;
+    }
+    scans.push_back({file, rows.Value()});
   }
   const Result<EvaluationReport> report = EvaluateScans(options.kind, scans, {}, options.language);
   if (!report) {

@@ -14,6 +14,7 @@
 #include "tools/export/evaluate_command.h"
 #include "tools/export/export_options.h"
 #include "tools/export/export_scan.h"
+#include "tools/export/import_command.h"
 
 namespace velmora {
 namespace {
@@ -41,6 +42,7 @@ bool Written(const Result<void>& written, std::FILE* err) {
 
 int RunExport(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   if (AsksForEvaluation(args)) return RunEvaluate(args, out, err);
+  if (AsksForImport(args)) return RunImport(args, out, err);
   const ParsedCommandLine parsed = ParseExportCommandLine(args);
   if (!parsed) {
     std::fprintf(err, "velmora-export: %s\n", parsed.Error().c_str());
