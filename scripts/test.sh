@@ -4,7 +4,8 @@
 #   - the build, configured as the Debian package's (scripts/package_options.sh),
 #     so that the tested programs are the packed ones, and its tests: those
 #     labelled "headless", then those labelled "xserver" on an Xvfb that this
-#     script starts;
+#     script starts; beside them the benchmarks, which that build leaves out,
+#     are compiled (not run), so that they keep compiling;
 #   - the web page (WebAssembly module and velmora.html);
 #   - the Debian package made from that build, then checked (lintian,
 #     install, start, purge) in the background on an X server of its own;
@@ -115,7 +116,14 @@ stage "Set-up: Debian and npm packages" scripts/setup.sh
 start_xvfb
 source scripts/package_options.sh
 stage "Build, configured as the Debian package's" scripts/build.sh build "${package_options[@]}"
+# The benchmarks are built on request only; compiling them here, against
+# the libraries just built and tested, keeps them from rotting unseen. The
+# tests leave the cores idle for much of their time (the X server's tests
+# mostly wait), which this compile takes at the lowest priority.
+in_background "Benchmarks compiled (velmora-bench, not run)" \
+  nice -n 19 cmake --build build --target velmora-bench
 stage "Tests, headless and on Xvfb" run_suite build
+await "Benchmarks compiled (velmora-bench, not run)"
 stage "The web page: WebAssembly module and velmora.html (also shipped in the package)" scripts/build-web.sh
 stage "Debian package made from the tested build" package
 # On an X server of its own (xvfb-run), away from the tests' windows.
