@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Benchmarks of the web page velmora.html in headless Chromium, run by hand
-(not in CI) after scripts/build-web.sh and a native build of velmora-bench:
+(not in CI) after scripts/build-web.sh and a native build of velmora-bench
+(cmake --build build --target velmora-bench):
 
   /usr/bin/python3 bench/page_bench.py
 

@@ -5,16 +5,25 @@
 #     so that the tested programs are the packed ones, and its tests: those
 #     labelled "headless", then those labelled "xserver" on an Xvfb that this
 #     script starts;
-#   - the web page (WebAssembly module and velmora.html);
-#   - the Debian package made from that build, then checked (lintian,
-#     install, start, purge) in the background on an X server of its own;
-#   - the sanitizer build (clang: AddressSanitizer, UndefinedBehaviorSanitizer
-#     and libFuzzer's targets, one configure) and the suite under it;
-#   - the fuzzers, in the background (label "fuzz");
+#   - beside these, in the background: the web page (WebAssembly module and
+#     velmora.html), the sanitizer build (clang: AddressSanitizer,
+#     UndefinedBehaviorSanitizer and libFuzzer's targets, one configure) and
+#     the benchmarks, which the build leaves out, compiled (not run) so that
+#     they keep compiling;
 #   - the page in Chromium, Firefox and WebKit (label "browser") and the
-#     WebAssembly build against the native one (label "web").
+#     WebAssembly build against the native one (label "web");
+#   - the Debian package made from the tested build, then checked (lintian,
+#     install, start, purge) in the background on an X server of its own;
+#   - the suite under the sanitizers, the fuzzers beside it (label "fuzz").
 # Each stage's time is printed as it ends, and all of them in a table at the
 # end, so that whoever adds a stage sees what it costs.
+#
+# On two cores the time is the cores' work, not the stages' sum: the X
+# server's tests and the browsers' wait for windows most of the time and
+# leave the cores idle. So the builds that they do not need run beside
+# them in the background at a low priority (nice), taking the cores the
+# tests leave idle and giving way whenever a test or a browser wants them;
+# the tests run at the normal priority.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -36,9 +45,20 @@ report() {
   printf '  %6s  %s\n' "$(minutes $((SECONDS - began)))" "in all"
 }
 
+# kill_tree PID: ends the process and everything it started (a background
+# stage's build goes on otherwise after the script has ended).
+kill_tree() {
+  local child
+  # Stopped first, so that it starts nothing new meanwhile.
+  kill -STOP "$1" 2>/dev/null || return 0
+  for child in $(ps -o pid= --ppid "$1"); do kill_tree "$child"; done
+  kill -TERM "$1" 2>/dev/null || true
+  kill -CONT "$1" 2>/dev/null || true
+}
+
 cleanup() {
   local status=$?
-  for pid in "${background_pid[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${background_pid[@]}"; do kill_tree "$pid"; done
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   report
   rm -rf "$logs"
@@ -100,10 +120,11 @@ start_xvfb() {
   export DISPLAY=":$n"
 }
 
-run_suite() {
+# ctest's tests: in the build folder $1, with ctest's options $2...
+run_tests() {
   local dir=$1
-  (cd "$dir" && ctest --output-on-failure -j2 -L headless)
-  (cd "$dir" && ctest --output-on-failure -L xserver --no-tests=ignore)
+  shift
+  (cd "$dir" && ctest --output-on-failure "$@")
 }
 
 package() {
@@ -114,29 +135,54 @@ package() {
 stage "Set-up: Debian and npm packages" scripts/setup.sh
 start_xvfb
 source scripts/package_options.sh
-stage "Build, configured as the Debian package's" scripts/build.sh build "${package_options[@]}"
-stage "Tests, headless and on Xvfb" run_suite build
-stage "The web page: WebAssembly module and velmora.html (also shipped in the package)" scripts/build-web.sh
-stage "Debian package made from the tested build" package
-# On an X server of its own (xvfb-run), away from the tests' windows.
-in_background "Debian package checked: lintian, installed, started, purged" \
-  env -u DISPLAY scripts/check-package.sh "$deb" build
-
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+stage "Build, configured as the Debian package's" scripts/build.sh build "${package_options[@]}"
+
+# The builds that the tests of this build do not wait for, in the
+# background: the web page first (nice 10), which the browser tests need
+# next, then the rest at the lowest priority. The benchmarks are built on
+# request only; compiling them here, against the libraries just built and
+# tested, keeps them from rotting unseen.
+web_page="The web page: WebAssembly module and velmora.html (also shipped in the package)"
+sanitizer_build="Sanitizer build: clang with AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer"
+benchmarks="Benchmarks compiled (velmora-bench, not run)"
+in_background "$web_page" nice -n 10 scripts/build-web.sh
 # Optimised a little (-O1, as the sanitizers' documentation advises, and line
 # tables only for the stack traces): every assert still holds the tests.
-stage "Sanitizer build: clang with AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer" \
-  env CC=clang CXX=clang++ scripts/build.sh build/sanitize -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON \
+in_background "$sanitizer_build" \
+  nice -n 19 env CC=clang CXX=clang++ scripts/build.sh build/sanitize -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
-stage "Tests under the sanitizers" run_suite build/sanitize
-await "Debian package checked: lintian, installed, started, purged"
+in_background "$benchmarks" nice -n 19 cmake --build build --target velmora-bench
 
-in_background "Fuzzing the parsers of outside input: both command lines, the state text, the measurement record, the station's stored session (libFuzzer)" \
-  bash -c "cd build/sanitize && ctest --output-on-failure -L fuzz"
+stage "Tests, headless" run_tests build -j2 -L headless
+stage "Tests on Xvfb" run_tests build -L xserver --no-tests=ignore
+await "$benchmarks"
+await "$web_page"
 # Three at a time on two cores: the browser tests spend much of their time
 # waiting for a browser.
 stage "The page in Chromium, Firefox and WebKit; the WebAssembly build against the native one" \
-  bash -c "cd build && ctest --output-on-failure -j3 -L '^(browser|web)$'"
-await "Fuzzing the parsers of outside input: both command lines, the state text, the measurement record, the station's stored session (libFuzzer)"
+  run_tests build -j3 -L '^(browser|web)$'
+stage "Debian package made from the tested build" package
+# On an X server of its own (xvfb-run), away from the tests' windows.
+package_check="Debian package checked: lintian, installed, started, purged"
+in_background "$package_check" env -u DISPLAY scripts/check-package.sh "$deb" build
+await "$sanitizer_build"
+
+# The suite under the sanitizers: its X server's tests at the normal
+# priority, beside them the fuzzers with a core to themselves (each runs
+# for a fixed time, in which it tries the more inputs the more of a core it
+# has) and the headless tests at a lower priority in what is left. Three
+# ctest runs in one folder: the tests that GoogleTest lists when they are
+# about to run (DISCOVERY_MODE PRE_TEST) are listed first, once, so that
+# no two runs write the same list at once.
+(cd build/sanitize && ctest -N >/dev/null)
+fuzzing="Fuzzing the parsers of outside input: both command lines, the state text, the measurement record, the station's stored session (libFuzzer)"
+sanitized_headless="Tests under the sanitizers, headless"
+in_background "$fuzzing" run_tests build/sanitize -L fuzz
+in_background "$sanitized_headless" nice -n 10 bash -c "cd build/sanitize && ctest --output-on-failure -j2 -L headless"
+stage "Tests under the sanitizers on Xvfb" run_tests build/sanitize -L xserver --no-tests=ignore
+await "$sanitized_headless"
+await "$fuzzing"
+await "$package_check"

@@ -168,6 +168,11 @@ class Firefox(Engine):
         if self.process.poll() is None:
             with contextlib.suppress(Exception):
                 self._ask("close")
+            # The end of its input ends the bridge: node keeps running while
+            # standard input is open, and the wait below would otherwise
+            # always last its full 20 s before the kill.
+            with contextlib.suppress(Exception):
+                self.process.stdin.close()
             try:
                 self.process.wait(timeout=20)
             except subprocess.TimeoutExpired:

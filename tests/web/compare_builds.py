@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Runs the native and the WebAssembly build of velmora-state-digests for one
-anode and compares their lines. For the first differing states it fetches
-the full data from both builds and tells which CSV cells and which pixels of
-which diagrams differ. With --scans it compares the counting scans of the
-scan sample instead, and for the first differing scans the lines of their
-measurement records. With --evaluations it compares the result texts of
-the evaluation sample (measurement records evaluated as velmora-export
---evaluate does) line by line. With --ratios it compares the pictures drawn
-for device pixel ratios above 1 (the diagrams and the charts whose letters,
-arrowheads and marks the embedded fonts' rasteriser draws), and for the first
-differing ones tells which pixels differ. Exits 1 when any state, scan,
-line or picture differs, 2 when a build cannot run."""
+anode and compares their lines: those of the program's sample of states, or
+with --every K of every K-th state (1: all of them). For the first differing
+states it fetches the full data from both builds and tells which CSV cells
+and which pixels of which diagrams differ. With --scans it compares the
+counting scans of the scan sample instead, and for the first differing scans
+the lines of their measurement records. With --evaluations it compares the
+result texts of the evaluation sample (measurement records evaluated as
+velmora-export --evaluate does) line by line. With --ratios it compares the
+pictures drawn for device pixel ratios above 1 (the diagrams and the charts
+whose letters, arrowheads and marks the embedded fonts' rasteriser draws),
+and for the first differing ones tells which pixels differ. Exits 1 when any
+state, scan, line or picture differs, 2 when a build cannot run (or,
+natively, finds its sample of states short of a control's value)."""
 import argparse
 import subprocess
 import sys
@@ -164,6 +166,7 @@ def compare_ratio_pictures(native_command, wasm_command):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--anode")
+    parser.add_argument("--every", help="compare every K-th state instead of the program's sample")
     parser.add_argument("--scans", action="store_true")
     parser.add_argument("--evaluations", action="store_true")
     parser.add_argument("--ratios", action="store_true")
@@ -185,7 +188,8 @@ def main():
         return compare_evaluations(native_command, wasm_command)
     if args.ratios:
         return compare_ratio_pictures(native_command, wasm_command)
-    outputs = run_both(native_command, wasm_command, ["--anode", args.anode])
+    every = ["--every", args.every] if args.every else []
+    outputs = run_both(native_command, wasm_command, ["--anode", args.anode, *every])
     if outputs is None:
         return 2
     native, wasm = (parse_lines(o) for o in outputs)

@@ -4,13 +4,16 @@
 // lines, so any state in which the WebAssembly build computes other numbers,
 // other CSV text or other diagram bytes than the native build is found.
 //
-//   velmora-state-digests [--anode N]   one line per state (of anode N only):
+//   velmora-state-digests [--anode N] [--every K]   one line for every K-th
+//       state (kSampleEvery by default; of anode N only):
 //       <index> <state> values=<digest of every number and text of the
 //       sweep's result; see ValuesDigest>
 //       csv=<digest of the CSV text, for every kCsvEvery-th state; "-"
 //       for the others>
 //       diagrams=<digest of the 8 digests of the diagrams, one per drawing
 //       setting of AllDrawingSettings, in its order; see DiagramDigest>
+//     It fails (exit code 3) when the states listed leave out a value that
+//     a control takes in the states of the anodes asked for.
 //   velmora-state-digests --state I [--rows K]   the full data of state I:
 //       the CSV text, then per drawing setting a line with the digest of
 //       all the diagram's bytes, and for setting K its rows in hex
@@ -45,7 +48,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/bit_cast.h"
@@ -75,12 +80,38 @@ using test::DigestOf;
 using test::DrawingSetting;
 using test::Hasher;
 
-// The CSV text is a function of the result's numbers, which every state
-// compares bit for bit; its formatting (printf and strtod of each build's C
-// library) is compared on every kCsvEvery-th state, a sample spread over
-// all materials, sliders and axes (the stride shares no factor with the
-// loops of ForEachSweepState), as writing the text costs more than the sweep.
+// Which states are listed, and so compared between the builds: every
+// kSampleEvery-th by its index. That the two extended-precision arithmetics
+// (the x87 unit's and SoftExtended, which the WebAssembly build runs) agree
+// on every sweep state is shown natively by tests/portability; what this
+// comparison adds, the WebAssembly compiler and C library, the drawing and
+// the texts, takes the same code paths in a sample. The stride shares no
+// factor with the lengths of the loops of ForEachSweepState, so every
+// anode, crystal, axis setting, foil, switch setting and slider setting
+// comes in the sample, each in every drawing setting; main() checks that it
+// does. --every 1 lists every state.
+constexpr long kSampleEvery = 7;
+
+// The CSV text is a function of the result's numbers, which every listed
+// state compares bit for bit; its formatting (printf and strtod of each
+// build's C library) is compared on every kCsvEvery-th state, as writing
+// the text costs more than the sweep: in the sample, on every state.
 constexpr long kCsvEvery = 7;
+
+// The values of the controls that ForEachSweepState varies, as (control,
+// value) pairs, the control by its place in kVariedControls, for the check
+// that a sample holds every one.
+constexpr const char* kVariedControls[] = {"anode", "crystal", "axis and scale", "material", "x10", "alu2", "sliders"};
+using ControlValue = std::pair<int, long>;
+std::vector<ControlValue> ControlValues(const ControlState& s) {
+  return {{0, static_cast<long>(s.anode)},
+          {1, static_cast<long>(s.crystal)},
+          {2, 10 * static_cast<long>(s.axis) + s.energyScale},
+          {3, static_cast<long>(s.material)},
+          {4, s.thicknessTimes10 ? 1 : 0},
+          {5, s.plusTwoMmAluminium ? 1 : 0},
+          {6, 1000000L * s.voltagePosition + 1000L * s.currentPosition + s.thicknessPosition}};
+}
 
 std::string Describe(const ControlState& s) {
   char text[160];
@@ -401,8 +432,8 @@ int PrintRatioPictures(long rowsOf) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: velmora-state-digests [--anode 1..6 | --state INDEX [--rows SETTING] | --scans | --scan INDEX | "
-               "--evaluations | --ratios | --ratio-rows INDEX]\n");
+               "usage: velmora-state-digests [--anode 1..6] [--every K] | --state INDEX [--rows SETTING] | --scans | "
+               "--scan INDEX | --evaluations | --ratios | --ratio-rows INDEX\n");
   return 2;
 }
 
@@ -412,6 +443,7 @@ int Usage() {
 int main(int argc, char** argv) {
   using namespace velmora;
   int onlyAnode = 0;
+  long every = kSampleEvery;
   long onlyState = -1;
   int rowsOf = -1;
   if (argc == 2 && std::strcmp(argv[1], "--scans") == 0) return PrintScans(-1);
@@ -425,21 +457,30 @@ int main(int argc, char** argv) {
     const long scan = std::atol(argv[2]);
     return scan < 0 || PrintScans(scan) != 0 ? Usage() : 0;
   }
-  if (argc == 3 && std::strcmp(argv[1], "--anode") == 0) {
-    onlyAnode = std::atoi(argv[2]);
-    if (onlyAnode < 1 || onlyAnode > kAnodeCount) return Usage();
-  } else if ((argc == 3 || argc == 5) && std::strcmp(argv[1], "--state") == 0) {
+  if ((argc == 3 || argc == 5) && std::strcmp(argv[1], "--state") == 0) {
     onlyState = std::atol(argv[2]);
     if (onlyState < 0) return Usage();
     if (argc == 5) {
       if (std::strcmp(argv[3], "--rows") != 0) return Usage();
       rowsOf = std::atoi(argv[4]);
     }
-  } else if (argc != 1) {
-    return Usage();
+  } else {
+    for (int i = 1; i < argc; i += 2) {
+      if (i + 1 == argc) return Usage();
+      if (std::strcmp(argv[i], "--anode") == 0) {
+        onlyAnode = std::atoi(argv[i + 1]);
+        if (onlyAnode < 1 || onlyAnode > kAnodeCount) return Usage();
+      } else if (std::strcmp(argv[i], "--every") == 0) {
+        every = std::atol(argv[i + 1]);
+        if (every < 1) return Usage();
+      } else {
+        return Usage();
+      }
+    }
   }
 
   DiagramDigests diagrams;
+  std::set<ControlValue> taken, listed;
   long index = 0;
   for (Anode anode : test::kAnodes) {
     test::ForEachSweepState(anode, [&](const ControlState& state) {
@@ -449,6 +490,9 @@ int main(int argc, char** argv) {
         return;
       }
       if (onlyAnode != 0 && static_cast<int>(anode) != onlyAnode) return;
+      for (const auto& value : ControlValues(state)) taken.insert(value);
+      if (current % every != 0) return;
+      for (const auto& value : ControlValues(state)) listed.insert(value);
       const SweepResult result = ComputeSpectrum(state, ',');
       std::string csv = "-";
       if (current % kCsvEvery == 0) {
@@ -461,5 +505,11 @@ int main(int argc, char** argv) {
     });
   }
   if (onlyState >= index) return Usage();
+  for (const auto& [control, value] : taken) {
+    if (!listed.contains({control, value})) {
+      std::fprintf(stderr, "the states listed leave out %s %ld\n", kVariedControls[control], value);
+      return 3;
+    }
+  }
   return 0;
 }
