@@ -8,6 +8,7 @@
 #include "base/extended_math.h"
 #include "engine/material_data.h"
 #include "lab/scan_texts.h"
+#include "text/text_lines.h"
 
 namespace velmora {
 namespace {
@@ -225,19 +226,10 @@ class RecordReader {
   Result<MeasurementRecord> Read();
 
  private:
-  // The next line without its line break (and a CR before it), or nothing
-  // at the end of the text.
-  std::optional<std::string_view> NextLine() {
-    if (position_ >= text_.size()) return std::nullopt;
-    const std::size_t end = text_.find('\n', position_);
-    std::string_view line = text_.substr(position_, end == std::string_view::npos ? end : end - position_);
-    position_ = end == std::string_view::npos ? text_.size() : end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ++lineNumber_;
-    return line;
-  }
+  // The next line (text/text_lines.h), or nothing at the end of the text.
+  std::optional<std::string_view> NextLine() { return lines_.Next(); }
 
-  std::string Where() const { return texts::RecordWhereLine(fileName_, lineNumber_, language_); }
+  std::string Where() const { return texts::RecordWhereLine(fileName_, lines_.LineNumber(), language_); }
 
   bool Refused() const { return !refusal_.empty(); }
   void Refuse(std::string reason) {
@@ -317,8 +309,7 @@ class RecordReader {
   std::string_view text_;
   std::string_view fileName_;
   Language language_;  // of the refusals, not of the record
-  std::size_t position_ = 0;
-  int lineNumber_ = 0;
+  TextLines lines_{text_};
   CsvDialect dialect_{};
   std::string refusal_;
 };
@@ -442,7 +433,8 @@ void RecordReader::Table(MeasurementRecord& record) {
 Result<MeasurementRecord> RecordReader::Read() {
   if (text_.size() > kMostRecordBytes)
     return Result<MeasurementRecord>::Failure(texts::RecordTooLarge(fileName_, language_));
-  if (text_.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) position_ = kUtf8ByteOrderMark.size();
+  if (text_.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+    lines_ = TextLines(text_, kUtf8ByteOrderMark.size());
   MeasurementRecord record;
   FormatLine(record);
   if (!Refused()) Settings(record);

@@ -10,6 +10,7 @@
 #include "engine/material_data.h"
 #include "lab/import/import_texts.h"
 #include "text/csv_dialect.h"
+#include "text/text_lines.h"
 
 namespace velmora {
 namespace {
@@ -186,16 +187,8 @@ class ImportedRecordReader {
   Result<ImportedRecord> Read();
 
  private:
-  std::optional<std::string_view> NextLine() {
-    if (position_ >= text_.size()) return std::nullopt;
-    const std::size_t end = text_.find('\n', position_);
-    std::string_view line = text_.substr(position_, end == std::string_view::npos ? end : end - position_);
-    position_ = end == std::string_view::npos ? text_.size() : end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ++lineNumber_;
-    return line;
-  }
-  std::string Where() const { return texts::RecordWhereLine(fileName_, lineNumber_, language_); }
+  std::optional<std::string_view> NextLine() { return lines_.Next(); }
+  std::string Where() const { return texts::RecordWhereLine(fileName_, lines_.LineNumber(), language_); }
   bool Refused() const { return !refusal_.empty(); }
   void Refuse(std::string reason) {
     if (!Refused()) refusal_ = std::move(reason);
@@ -276,8 +269,7 @@ class ImportedRecordReader {
   Language language_;
   const Words& words_;
   CsvDialect dialect_;
-  std::size_t position_ = 0;
-  int lineNumber_ = 1;  // the format line is read
+  TextLines lines_{text_, 0, 1};  // the format line is read
   std::string refusal_;
   ImportedRecord record_;
 };
