@@ -9,6 +9,7 @@
 #include "form/covers.h"
 #include "form/station_chart.h"
 #include "form/station_texts.h"
+#include "lab/import/imported_record.h"
 #include "lab/poisson_sampler.h"
 #include "settings/state_text.h"
 #include "text/csv_dialect.h"
@@ -585,16 +586,21 @@ void Station::SaveSelected() {
   const ControlState& state = record.scan.state;
   view_.SaveRecord({texts::RecordFileName(language_, s->number, ControlSettingValue(state, Setting::Anode),
                                           ControlSettingValue(state, Setting::Voltage)),
-                    WriteMeasurementRecord(record)});
+                    s->imported ? WriteImportedRecord({*s->imported, language_}) : WriteMeasurementRecord(record)});
 }
 
 void Station::SaveAll() {
   std::string text;
   for (const SessionScan& s : session_.Scans()) {
     if (s.derived || s.running) continue;
-    MeasurementRecord record = s.record;
-    record.language = language_;
-    std::string one = WriteMeasurementRecord(record);
+    std::string one;
+    if (s.imported) {
+      one = WriteImportedRecord({*s.imported, language_});
+    } else {
+      MeasurementRecord record = s.record;
+      record.language = language_;
+      one = WriteMeasurementRecord(record);
+    }
     // One byte-order mark, at the start of the file; a blank line between
     // the records.
     if (!text.empty()) {
@@ -610,13 +616,9 @@ void Station::SaveAll() {
 void Station::OpenRecordText(std::string_view text, std::string_view fileName) {
   std::vector<SessionScan> opened;
   for (std::string_view part : SplitRecords(text)) {
-    Result<MeasurementRecord> record = ReadMeasurementRecord(part, fileName, language_);
-    if (!record) return Say(record.Error());
-    SessionScan s;
-    s.record = std::move(record).Value();
-    s.expected = ExpectScan(s.record.scan);
-    s.fileName = std::string(fileName);
-    opened.push_back(std::move(s));
+    Result<SessionScan> s = SessionScanOfRecord(part, fileName, language_);
+    if (!s) return Say(s.Error());
+    opened.push_back(std::move(s).Value());
   }
   std::string numbers;
   std::string note;

@@ -82,16 +82,17 @@ ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expec
     const Scan& scan = s->record.scan;
     series.xFrom = scan.RowValue(0);
     series.xTo = scan.RowValue(scan.rows - 1);
+    if (s->imported) {
+      series.xFrom = s->imported->rows.front().x;
+      series.xTo = s->imported->rows.back().x;
+    }
     if (s->derived) {
       for (const ValueRow& r : s->transmission) series.points.push_back({r.x, r.value, r.sigma});
       if (expectation) {
         for (const ValueRow& r : s->expectedTransmission) series.expectation.push_back({r.x, r.value, 0});
       }
     } else {
-      for (const MeasuredRow& r : s->record.rows) {
-        series.points.push_back(
-            {r.x, CountRatePerS(r.counts, scan.gateTenths), CountRateErrorPerS(r.counts, scan.gateTenths)});
-      }
+      series.points = RatePoints(*s);
       if (expectation) {
         for (const ExpectedRow& r : s->expected) series.expectation.push_back({r.x, r.countRatePerS, 0});
       }
@@ -99,6 +100,21 @@ ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expec
     model.series.push_back(std::move(series));
   }
   return model;
+}
+
+std::vector<ChartPoint> RatePoints(const SessionScan& s) {
+  std::vector<ChartPoint> points;
+  if (s.imported) {
+    for (const ImportedRow& r : s.imported->rows) {
+      points.push_back({r.x, ImportedRatePerS(r.counts, r.gateS), ImportedRateErrorPerS(r.counts, r.gateS)});
+    }
+    return points;
+  }
+  const int gate = s.record.scan.gateTenths;
+  for (const MeasuredRow& r : s.record.rows) {
+    points.push_back({r.x, CountRatePerS(r.counts, gate), CountRateErrorPerS(r.counts, gate)});
+  }
+  return points;
 }
 
 ScanMark MarkOf(const Scan& scan, int row, std::int64_t counts, int slot) {
@@ -125,6 +141,7 @@ std::vector<ScanMark> MainDiagramMarks(const ScanSession& session) {
 
 std::string ScanLine(const SessionScan& s, Language language) {
   const Scan& scan = s.record.scan;
+  if (s.imported) return texts::ImportedScanLine(language, s.number, Apparatus(scan, language), s.imported->sourceFile);
   if (s.derived) {
     const std::string foil = ControlSettingValue(scan.state, Setting::Material) + " " +
                              ControlSettingValue(scan.state, Setting::Thickness, DecimalSeparator(language)) + " mm";
@@ -142,6 +159,10 @@ std::string ScanDetails(const SessionScan& s, Language language) {
   if (s.derived) {
     return texts::DetailsTransmission(language, s.number, s.filteredNumber, s.openNumber,
                                       static_cast<int>(s.transmission.size()));
+  }
+  if (s.imported) {
+    return texts::DetailsImported(language, s.number, static_cast<int>(s.imported->rows.size())) + "\n" +
+           ImportedScanDescription(*s.imported, language);
   }
   std::string details = s.fileName.empty() ? texts::DetailsMeasured(language, s.number, s.record.date)
                                            : texts::DetailsOpened(language, s.number, s.fileName);

@@ -228,6 +228,14 @@ std::string DetailsOpened(Language language, int number, std::string_view file) 
   return Fill(language, Msg("Messung {0}, geöffnet aus {1}"), {N(number), file});
 }
 
+std::string ImportedScanLine(Language language, int number, std::string_view apparatus, std::string_view file) {
+  return Fill(language, Msg("{0}  gemessen: {1}, {2}"), {N(number), apparatus, file});
+}
+
+std::string DetailsImported(Language language, int number, int rows) {
+  return Fill(language, Msg("Messung {0}, {1} Messpunkte"), {N(number), N(rows)});
+}
+
 std::string DetailsApparatus(Language language, std::string_view anode, std::string_view kV, std::string_view mA,
                              std::string_view crystal, std::string_view filter) {
   return Fill(language, Msg("{0}-Anode, {1} kV, {2} mA, {3}, {4}"), {anode, kV, mA, crystal, filter});

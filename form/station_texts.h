@@ -81,6 +81,10 @@ std::string_view RunningMark();
 // The details of the selected scan, one line each.
 std::string DetailsMeasured(Language language, int number, std::string_view date);
 std::string DetailsOpened(Language language, int number, std::string_view file);
+// A scan measured on a real apparatus: its line in the list, and the
+// first line of its details (its description follows).
+std::string ImportedScanLine(Language language, int number, std::string_view apparatus, std::string_view file);
+std::string DetailsImported(Language language, int number, int rows);
 std::string DetailsApparatus(Language language, std::string_view anode, std::string_view kV, std::string_view mA,
                              std::string_view crystal, std::string_view filter);
 std::string DetailsFilter(Language language, std::string_view material, std::string_view mm, bool plusTwoMmAluminium);
