@@ -665,7 +665,7 @@ void Station::ShowList() {
   for (const SessionScan& s : session_.Scans()) {
     if (s.number == session_.Selected()) selected = static_cast<int>(items.size());
     items.push_back({ScanLine(s, language_) + (s.running ? std::string(texts::RunningMark()) : ""), s.shown,
-                     s.shown ? s.slot : -1});
+                     s.shown ? SwatchOf(s.slot, s.Imported()) : -1});
   }
   ControlValue& list = MutableValueOf(Control::ScanList);
   if (list.items != items || list.position != selected) {

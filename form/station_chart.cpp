@@ -1,6 +1,8 @@
 #include "form/station_chart.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "base/diagram_geometry.h"
 #include "form/station_texts.h"
@@ -78,6 +80,7 @@ ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expec
   for (const SessionScan* s : charted) {
     ChartSeries series;
     series.slot = s->slot;
+    series.hollow = s->Imported();
     series.legend = ScanLine(*s, language);
     const Scan& scan = s->record.scan;
     series.xFrom = scan.RowValue(0);
@@ -128,10 +131,20 @@ ScanMark MarkOf(const Scan& scan, int row, std::int64_t counts, int slot) {
                   slot};
 }
 
+ScanMark MeasuredMarkAt(double betaDegrees, double ratePerS, int slot) {
+  const double column = kOriginColumn + std::nearbyint(betaDegrees * kPixelsPerDegree);
+  const double height = std::nearbyint(ratePerS / kCountsPerIntensityPerMilliampere);
+  return ScanMark{static_cast<int>(column), static_cast<int>(std::max(kBaselineRow - height, -100000.0)), slot, true};
+}
+
 std::vector<ScanMark> MainDiagramMarks(const ScanSession& session) {
   std::vector<ScanMark> marks;
   for (const SessionScan& s : session.Scans()) {
     if (!s.shown || s.derived || s.Kind() != ScanKind::Angle) continue;
+    if (s.imported) {
+      for (const ChartPoint& p : RatePoints(s)) marks.push_back(MeasuredMarkAt(p.x, p.y, s.slot));
+      continue;
+    }
     for (std::size_t i = 0; i < s.record.rows.size(); ++i) {
       marks.push_back(MarkOf(s.record.scan, static_cast<int>(i), s.record.rows[i].counts, s.slot));
     }

@@ -36,6 +36,10 @@ std::vector<ChartPoint> RatePoints(const SessionScan& scan);
 
 ScanMark MarkOf(const Scan& scan, int row, std::int64_t counts, int slot);
 
+// The hollow mark of a measured scan's row at its crystal angle and rate,
+// placed as MarkOf places a simulated one's.
+ScanMark MeasuredMarkAt(double betaDegrees, double ratePerS, int slot);
+
 // The marks of every shown counting scan of the Bragg angle, scan after
 // scan in the order of the list, point after point.
 std::vector<ScanMark> MainDiagramMarks(const ScanSession& session);

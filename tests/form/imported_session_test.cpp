@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/diagram_geometry.h"
 #include "form/evaluation_page.h"
 #include "form/station.h"
 #include "form/station_chart.h"
@@ -85,6 +86,19 @@ TEST_F(ImportedSessionTest, AMeasuredScanOpensAsARecordStandsMeasuredAndIsCharte
     EXPECT_DOUBLE_EQ(points[i].sigma, std::sqrt(r.counts) / r.gateS);
   }
   EXPECT_TRUE(chart.series[0].expectation.empty());
+
+  // Its place's mark drawn hollow: in the list, the chart and over the
+  // main diagram, there at each row's own angle (20 pixels a degree).
+  EXPECT_EQ(station.Items(Control::ScanList).at(0).swatch, SwatchOf(s.slot, true));
+  EXPECT_TRUE(chart.series[0].hollow);
+  const std::vector<ScanMark> marks = MainDiagramMarks(station.Session());
+  ASSERT_EQ(marks.size(), scan.rows.size());
+  for (std::size_t i = 0; i < marks.size(); i += 17) {
+    EXPECT_TRUE(marks[i].hollow);
+    EXPECT_EQ(marks[i].x, kOriginColumn + std::lround(scan.rows[i].x * kPixelsPerDegree));
+    EXPECT_EQ(marks[i], MeasuredMarkAt(points[i].x, points[i].y, s.slot));
+  }
+  EXPECT_EQ(form.ScanMarks(), marks);
 }
 
 TEST_F(ImportedSessionTest, AMeasuredRecordWithoutTheAnodeIsRefusedWithTheSettingNamed) {
