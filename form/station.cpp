@@ -633,6 +633,17 @@ void Station::OpenRecordText(std::string_view text, std::string_view fileName) {
   SessionChanged(true);
 }
 
+void Station::AddImported(ImportedScan scan) {
+  if (session_.Full()) return Say(texts::ListFull(language_, kMostSessionScans));
+  const std::string file = scan.sourceFile;
+  Result<SessionScan> s = ImportedSessionScan(std::move(scan), file, language_);
+  if (!s) return Say(s.Error());
+  std::string note;
+  const int number = session_.Add(std::move(s).Value(), &note).number;
+  Say(texts::Opened(language_, file, std::to_string(number)) + (note.empty() ? "" : " " + note));
+  SessionChanged(true);
+}
+
 void Station::RestoreSession(std::span<const StoredFile> files) {
   const std::vector<std::string> problems = session_.Restore(files);
   if (!problems.empty()) Say(problems.front());

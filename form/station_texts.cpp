@@ -236,6 +236,15 @@ std::string DetailsImported(Language language, int number, int rows) {
   return Fill(language, Msg("Messung {0}, {1} Messpunkte"), {N(number), N(rows)});
 }
 
+std::string ImportSeriesName(Language language, int series, std::string_view name, int rows) {
+  if (name.empty()) return Fill(language, Msg("Reihe {0}, {1} Zeilen"), {N(series), N(rows)});
+  return Fill(language, Msg("Reihe {0} „{1}“, {2} Zeilen"), {N(series), name, N(rows)});
+}
+
+std::string ImportCellNotAValue(Language language, std::string_view column, std::string_view text) {
+  return Fill(language, Msg("{0}: „{1}“ ist keine Zahl über 0."), {column, text});
+}
+
 std::string DetailsApparatus(Language language, std::string_view anode, std::string_view kV, std::string_view mA,
                              std::string_view crystal, std::string_view filter) {
   return Fill(language, Msg("{0}-Anode, {1} kV, {2} mA, {3}, {4}"), {anode, kV, mA, crystal, filter});

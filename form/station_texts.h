@@ -85,6 +85,12 @@ std::string DetailsOpened(Language language, int number, std::string_view file);
 // first line of its details (its description follows).
 std::string ImportedScanLine(Language language, int number, std::string_view apparatus, std::string_view file);
 std::string DetailsImported(Language language, int number, int rows);
+
+// The import dialog (import_dialog.h): a series of the file by its place
+// from 1, its column's name (maybe empty) and its rows; why a cell's text
+// is no setting.
+std::string ImportSeriesName(Language language, int series, std::string_view name, int rows);
+std::string ImportCellNotAValue(Language language, std::string_view column, std::string_view text);
 std::string DetailsApparatus(Language language, std::string_view anode, std::string_view kV, std::string_view mA,
                              std::string_view crystal, std::string_view filter);
 std::string DetailsFilter(Language language, std::string_view material, std::string_view mm, bool plusTwoMmAluminium);

@@ -101,6 +101,24 @@ TEST_F(ImportedSessionTest, AMeasuredScanOpensAsARecordStandsMeasuredAndIsCharte
   EXPECT_EQ(form.ScanMarks(), marks);
 }
 
+// What the import dialog takes joins the session as a measured scan and is
+// stored at once; one the station cannot chart is refused.
+TEST_F(ImportedSessionTest, AnImportedScanIsAddedStoredAndSaid) {
+  station.AddImported(SharedFullScan());
+  EXPECT_TRUE(station.Session().Scans().empty());
+  EXPECT_NE(station.Text(Control::StationMessage).find("Anode"), std::string::npos)
+      << station.Text(Control::StationMessage);
+
+  const ImportedScan scan = SharedFullScan(CoursesApparatus());
+  station.AddImported(scan);
+  ASSERT_EQ(station.Session().Scans().size(), 1u);
+  EXPECT_EQ(*station.Session().Scans()[0].imported, scan);
+  EXPECT_EQ(station.Session().Selected(), 1);
+  EXPECT_EQ(station.Text(Control::StationMessage), "LiF.txt geöffnet: Messung 1.");
+  ASSERT_EQ(view.stored.size(), 2u);
+  EXPECT_EQ(view.stored[1].text, WriteImportedRecord({scan, Language::German}));
+}
+
 TEST_F(ImportedSessionTest, AMeasuredRecordWithoutTheAnodeIsRefusedWithTheSettingNamed) {
   station.OpenRecordText(WriteImportedRecord({SharedFullScan(), Language::German}), "LiF.csv");
   EXPECT_TRUE(station.Session().Scans().empty());
