@@ -90,6 +90,21 @@ Result<SessionScan> ImportedSessionScan(ImportedScan scan, std::string_view file
   s.record.date = IsRecordDate(scan.date) ? scan.date : std::string();
   for (const CountRow& r : rows.Value().rows) s.record.rows.push_back({r.x, std::llround(r.counts)});
   s.fileName = std::string(fileName);
+  if (scan.kind == ScanKind::Angle) {
+    const double currentMa = scan.currentMa.value.value_or(1.0);
+    const Fitted<ModelComparison> fit = CompareWithModel(rows.Value(), currentMa);
+    if (fit.Ok()) {
+      s.comparison = fit.Value();
+      std::vector<double> angles;
+      const ScanRange range = fit.Value().range;
+      for (long h = std::lround(range.from * 100); h <= std::lround(range.to * 100); ++h) angles.push_back(h / 100.0);
+      const std::vector<std::optional<double>> rates =
+          ComparedModelRates(rows.Value().scan.state, currentMa, fit.Value(), angles);
+      for (std::size_t i = 0; i < angles.size(); ++i) {
+        if (rates[i]) s.comparedRates.push_back({angles[i], *rates[i], 0});
+      }
+    }
+  }
   s.imported = std::move(scan);
   return Result<SessionScan>::Success(std::move(s));
 }

@@ -28,6 +28,7 @@
 #include "lab/import/imported_scan.h"
 #include "lab/measured_rows.h"
 #include "lab/measurement_record.h"
+#include "lab/model_comparison.h"
 #include "lab/scan_rows.h"
 #include "render/scan_marks.h"
 #include "text/language.h"
@@ -50,6 +51,12 @@ struct SessionScan {
   // grid nearest to its rows, counts rounded) where only the steps count;
   // its rows and rates are Rows()'. No model's expectation.
   std::optional<ImportedScan> imported;
+  // A measured angle scan beside the model (lab/model_comparison.h): the
+  // fit over the proposed range, the K lines +-0.5 degrees, and the fitted
+  // model's rate every hundredth of a degree along it; none where the
+  // model cannot be fitted.
+  std::optional<ModelComparison> comparison;
+  std::vector<ValueRow> comparedRates;
   // A transmission T = R_filter / R_open of two counting scans of the same
   // steps (lab/transmission_scan.h), with the model's T.
   bool derived = false;

@@ -7,6 +7,7 @@
 #include "base/diagram_geometry.h"
 #include "form/station_texts.h"
 #include "lab/counting_model.h"
+#include "lab/measurement_text.h"
 #include "settings/state_text.h"
 #include "text/csv_dialect.h"
 
@@ -96,7 +97,9 @@ ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expec
       }
     } else {
       series.points = RatePoints(*s);
-      if (expectation) {
+      if (expectation && s->imported) {
+        for (const ValueRow& r : s->comparedRates) series.expectation.push_back({r.x, r.value, 0});
+      } else if (expectation) {
         for (const ExpectedRow& r : s->expected) series.expectation.push_back({r.x, r.countRatePerS, 0});
       }
     }
@@ -174,8 +177,19 @@ std::string ScanDetails(const SessionScan& s, Language language) {
                                       static_cast<int>(s.transmission.size()));
   }
   if (s.imported) {
-    return texts::DetailsImported(language, s.number, static_cast<int>(s.imported->rows.size())) + "\n" +
-           ImportedScanDescription(*s.imported, language);
+    std::string details = texts::DetailsImported(language, s.number, static_cast<int>(s.imported->rows.size())) + "\n" +
+                          ImportedScanDescription(*s.imported, language);
+    if (s.comparison) {
+      const ModelComparison& c = *s.comparison;
+      details +=
+          "\n" + texts::DetailsModelBeside(
+                     language, FormatDecimals(c.range.from, 2, language), FormatDecimals(c.range.to, 2, language),
+                     FormatMeasurement(c.factor.value, c.factor.sigma, "", language),
+                     FormatMeasurement(c.backgroundPerS.value, c.backgroundPerS.sigma, "1/s", language),
+                     FormatMeasurement(c.offsetDegrees.value, c.offsetDegrees.sigma, "°", language),
+                     FormatDecimals(c.chiSquare, 1, language), c.degreesOfFreedom);
+    }
+    return details;
   }
   std::string details = s.fileName.empty() ? texts::DetailsMeasured(language, s.number, s.record.date)
                                            : texts::DetailsOpened(language, s.number, s.fileName);

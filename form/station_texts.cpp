@@ -236,6 +236,15 @@ std::string DetailsImported(Language language, int number, int rows) {
   return Fill(language, Msg("Messung {0}, {1} Messpunkte"), {N(number), N(rows)});
 }
 
+std::string DetailsModelBeside(Language language, std::string_view from, std::string_view to, std::string_view factor,
+                               std::string_view background, std::string_view offset, std::string_view chiSquare,
+                               int degreesOfFreedom) {
+  return Fill(language,
+              Msg("Modell daneben, β {0}–{1}°: Faktor {2}, Untergrund {3}, Versatz des Nullpunkts {4}, χ²/ndf = "
+                  "{5}/{6}"),
+              {from, to, factor, background, offset, chiSquare, N(degreesOfFreedom)});
+}
+
 std::string ImportSeriesName(Language language, int series, std::string_view name, int rows) {
   if (name.empty()) return Fill(language, Msg("Reihe {0}, {1} Zeilen"), {N(series), N(rows)});
   return Fill(language, Msg("Reihe {0} „{1}“, {2} Zeilen"), {N(series), name, N(rows)});

@@ -18,6 +18,7 @@
 #include "lab/import/imported_record.h"
 #include "lab/import/imported_scan.h"
 #include "lab/import/imported_scan_rows.h"
+#include "lab/model_comparison.h"
 #include "lab/record_evaluation.h"
 #include "tests/form/recording_station_view.h"
 #include "tests/form/recording_view.h"
@@ -75,7 +76,7 @@ TEST_F(ImportedSessionTest, AMeasuredScanOpensAsARecordStandsMeasuredAndIsCharte
   EXPECT_NE(details.find(ImportedScanDescription(scan, Language::German)), std::string::npos) << details;
 
   // Every row at its own angle, R = N / dt with sigma = sqrt(N) / dt.
-  const ChartModel chart = StationChart(station.Session(), false, true);
+  const ChartModel chart = StationChart(station.Session(), false, false);
   ASSERT_EQ(chart.series.size(), 1u);
   const std::vector<ChartPoint>& points = chart.series[0].points;
   ASSERT_EQ(points.size(), scan.rows.size());
@@ -99,6 +100,38 @@ TEST_F(ImportedSessionTest, AMeasuredScanOpensAsARecordStandsMeasuredAndIsCharte
     EXPECT_EQ(marks[i], MeasuredMarkAt(points[i].x, points[i].y, s.slot));
   }
   EXPECT_EQ(form.ScanMarks(), marks);
+}
+
+// With "Erwartung" ticked a measured angle scan shows the model beside it
+// as a line, fitted over its K lines +-0.5 degrees, and its details give
+// the fit: the lab's, on the same rows (the set's goniometer zero lies
+// about 0.1 degrees low).
+TEST_F(ImportedSessionTest, TheModelFittedBesideAMeasuredAngleScanIsItsLineAndItsNumbers) {
+  const ImportedScan scan = SharedFullScan(CoursesApparatus());
+  station.AddImported(scan);
+  const SessionScan& s = station.Session().Scans().front();
+  const Fitted<ModelComparison> lab =
+      CompareWithModel(RowsOfImportedScan(scan, "LiF.txt", Language::German).Value(), *scan.currentMa.value);
+  ASSERT_TRUE(lab.Ok());
+  ASSERT_TRUE(s.comparison);
+  EXPECT_EQ(s.comparison->offsetDegrees.value, lab.Value().offsetDegrees.value);
+  EXPECT_EQ(s.comparison->range, ProposedComparisonRange(RowsOfImportedScan(scan, "", Language::German).Value()));
+  EXPECT_NEAR(s.comparison->offsetDegrees.value, -0.075, 0.05);
+
+  const ChartModel chart = StationChart(station.Session(), false, true);
+  ASSERT_EQ(chart.series.size(), 1u);
+  const std::vector<ChartPoint>& line = chart.series[0].expectation;
+  ASSERT_FALSE(line.empty());
+  EXPECT_NEAR(line.front().x, lab.Value().range.from, 0.005);
+  EXPECT_NEAR(line.back().x, lab.Value().range.to, 0.005);
+  const double angles[] = {line[line.size() / 3].x};
+  EXPECT_DOUBLE_EQ(line[line.size() / 3].y,
+                   *ComparedModelRates(RowsOfImportedScan(scan, "", Language::German).Value().scan.state,
+                                       *scan.currentMa.value, lab.Value(), angles)[0]);
+
+  const std::string details = station.Text(Control::ScanDetails);
+  EXPECT_NE(details.find("Modell daneben, β "), std::string::npos) << details;
+  EXPECT_NE(details.find("χ²/ndf = "), std::string::npos) << details;
 }
 
 // What the import dialog takes joins the session as a measured scan and is
