@@ -177,8 +177,9 @@ std::string ScanDetails(const SessionScan& s, Language language) {
                                       static_cast<int>(s.transmission.size()));
   }
   if (s.imported) {
-    std::string details = texts::DetailsImported(language, s.number, static_cast<int>(s.imported->rows.size())) + "\n" +
-                          ImportedScanDescription(*s.imported, language);
+    // The model's numbers before the description, which is long and may
+    // run past the details' box.
+    std::string details = texts::DetailsImported(language, s.number, static_cast<int>(s.imported->rows.size()));
     if (s.comparison) {
       const ModelComparison& c = *s.comparison;
       details +=
@@ -189,7 +190,7 @@ std::string ScanDetails(const SessionScan& s, Language language) {
                      FormatMeasurement(c.offsetDegrees.value, c.offsetDegrees.sigma, "°", language),
                      FormatDecimals(c.chiSquare, 1, language), c.degreesOfFreedom);
     }
-    return details;
+    return details + "\n" + ImportedScanDescription(*s.imported, language);
   }
   std::string details = s.fileName.empty() ? texts::DetailsMeasured(language, s.number, s.record.date)
                                            : texts::DetailsOpened(language, s.number, s.fileName);

@@ -239,9 +239,7 @@ std::string DetailsImported(Language language, int number, int rows) {
 std::string DetailsModelBeside(Language language, std::string_view from, std::string_view to, std::string_view factor,
                                std::string_view background, std::string_view offset, std::string_view chiSquare,
                                int degreesOfFreedom) {
-  return Fill(language,
-              Msg("Modell daneben, β {0}–{1}°: Faktor {2}, Untergrund {3}, Versatz des Nullpunkts {4}, χ²/ndf = "
-                  "{5}/{6}"),
+  return Fill(language, Msg("Modell (β {0}–{1}°): a = {2}, b = {3}, δ = {4}, χ²/ndf = {5}/{6}"),
               {from, to, factor, background, offset, chiSquare, N(degreesOfFreedom)});
 }
 

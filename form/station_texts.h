@@ -85,8 +85,9 @@ std::string DetailsOpened(Language language, int number, std::string_view file);
 // first line of its details (its description follows).
 std::string ImportedScanLine(Language language, int number, std::string_view apparatus, std::string_view file);
 std::string DetailsImported(Language language, int number, int rows);
-// The model beside it: the range fitted, the factor, the background, the
-// offset with their sigma, chi^2 and ndf.
+// The model beside it: the range fitted, the factor a, the background b,
+// the offset delta with their sigma, chi^2 and ndf; short, as the details'
+// box is small.
 std::string DetailsModelBeside(Language language, std::string_view from, std::string_view to, std::string_view factor,
                                std::string_view background, std::string_view offset, std::string_view chiSquare,
                                int degreesOfFreedom);

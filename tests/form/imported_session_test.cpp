@@ -130,7 +130,7 @@ TEST_F(ImportedSessionTest, TheModelFittedBesideAMeasuredAngleScanIsItsLineAndIt
                                        *scan.currentMa.value, lab.Value(), angles)[0]);
 
   const std::string details = station.Text(Control::ScanDetails);
-  EXPECT_NE(details.find("Modell daneben, β "), std::string::npos) << details;
+  EXPECT_EQ(details.find("Modell (β "), details.find('\n') + 1) << details;
   EXPECT_NE(details.find("χ²/ndf = "), std::string::npos) << details;
 }
 
