@@ -12,6 +12,7 @@
 
 #include "base/diagram_geometry.h"
 #include "form/evaluation_page.h"
+#include "form/import_dialog.h"
 #include "form/station.h"
 #include "form/station_chart.h"
 #include "lab/import/file_recognition.h"
@@ -189,6 +190,41 @@ TEST_F(ImportedSessionTest, TheLatticeSpacingTakesTheMeasuredScanAloneOrBesideAS
   EXPECT_GT(mixed.Report().Value().rows.size(), measuredLines);
   EXPECT_EQ(mixed.ScanOfRow(0)->number, 1);
   EXPECT_EQ(mixed.ScanOfRow(static_cast<int>(mixed.Report().Value().rows.size()) - 1)->number, 2);
+}
+
+// The shared set's isochromat (tab1.txt: 20 to 35 kV at beta = 7.5
+// degrees) states neither its gate nor its angle: given in the dialog's
+// cells (10 s, the gate its lab's test takes too), it joins the station as
+// a voltage scan, and the station's isochromat is the lab's on its rows.
+TEST_F(ImportedSessionTest, TheIsochromatImportedThroughTheDialogGivesPlancksConstantInTheStation) {
+  const std::string table = test::LabTestFile("realdata/heidelberg-2016/tab1.txt");
+  const SourceFile files[] = {{"tab1.txt", table}};
+  Result<ImportDialog> opened = ImportDialog::Open(files, Anode::Molybdenum, Crystal::LiF, Language::German);
+  ASSERT_TRUE(opened.Ok()) << opened.Error();
+  ImportDialog& dialog = opened.Value();
+  EXPECT_EQ(dialog.ColumnTitles()[0], "Kristallwinkel (°)");
+  EXPECT_FALSE(dialog.Take().Ok()) << "no gate time";
+  ASSERT_TRUE(dialog.SetCell(0, ImportColumn::Gate, "10").Ok());
+  EXPECT_FALSE(dialog.Take().Ok()) << "no crystal angle";
+  ASSERT_TRUE(dialog.SetCell(0, ImportColumn::VoltageOrAngle, "7,5").Ok());
+  Result<ImportedScan> taken = dialog.Take();
+  ASSERT_TRUE(taken.Ok()) << taken.Error();
+  const ImportedScan scan = taken.Value();
+  station.AddImported(scan);
+  ASSERT_EQ(station.Session().Scans().size(), 1u) << station.Text(Control::StationMessage);
+  EXPECT_EQ(station.Session().Scans()[0].Kind(), ScanKind::Voltage);
+  EXPECT_FALSE(station.Session().Scans()[0].comparison) << "the model is laid beside angle scans";
+
+  EvaluationPage page(station.Session());
+  page.ChooseKind(EvaluationKind::Isochromat);
+  ASSERT_EQ(page.Used(), std::vector<int>{1});
+  ASSERT_TRUE(page.Report().Ok()) << page.Report().Error();
+  const std::vector<NamedScan> lab = {{"Messung 1", RowsOfImportedScan(scan, "tab1.txt", Language::German).Value()}};
+  const Result<EvaluationReport> direct = EvaluateScans(EvaluationKind::Isochromat, lab, {}, Language::German);
+  ASSERT_TRUE(direct.Ok()) << direct.Error();
+  const Measured h = page.Report().Value().numbers.isochromats.at(0).planck.planckJs;
+  EXPECT_EQ(h.value, direct.Value().numbers.isochromats.at(0).planck.planckJs.value);
+  EXPECT_NEAR(h.value, 6.626e-34, 0.05 * 6.626e-34);
 }
 
 TEST_F(ImportedSessionTest, AMeasuredScanIsStoredAsItsRecordAndComesBackAfterARestart) {
