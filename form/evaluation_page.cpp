@@ -107,7 +107,7 @@ void EvaluationPage::Evaluate() {
   for (int i = 0; i < static_cast<int>(used_.size()); ++i) {
     const SessionScan* s = session_.Find(used_[i]);
     assert(s != nullptr && "the scans used are the session's");
-    scans.push_back({texts::EvaluatedScanName(TextLanguage(), s->number), RowsOfRecord(s->record)});
+    scans.push_back({texts::EvaluatedScanName(TextLanguage(), s->number), s->Rows()});
     for (const Choice& c : choices_) {
       if (c.number == s->number) ranges.push_back({{i, c.item}, c.range});
     }
@@ -185,8 +185,8 @@ Result<void> EvaluationPage::SetRangeText(int row, std::string_view from, std::s
   const std::optional<double> b = ParseTypedNumber(to);
   if (!a || !b) return Result<void>::Failure(std::string(texts::RangeNotANumber(TextLanguage())));
   const Scan& scan = s->record.scan;
-  const double first = scan.RowValue(0);
-  const double last = scan.RowValue(static_cast<int>(s->record.rows.size()) - 1);
+  const double first = s->record.rows.front().x;
+  const double last = s->record.rows.back().x;
   if (*a < first || *b > last) {
     return Result<void>::Failure(texts::RangeOutsideScan(TextLanguage(), ValueText(scan, first, TextLanguage()),
                                                          ValueText(scan, last, TextLanguage()),
@@ -224,12 +224,9 @@ ChartModel EvaluationPage::RangeChartModel() const {
   ChartSeries series;
   series.slot = std::max(s->slot, 0);
   series.legend = ScanLine(*s, TextLanguage());
-  series.xFrom = scan.RowValue(0);
-  series.xTo = scan.RowValue(scan.rows - 1);
-  for (const MeasuredRow& r : s->record.rows) {
-    series.points.push_back(
-        {r.x, CountRatePerS(r.counts, scan.gateTenths), CountRateErrorPerS(r.counts, scan.gateTenths)});
-  }
+  series.xFrom = s->record.rows.front().x;
+  series.xTo = s->record.rows.back().x;
+  series.points = RatePoints(*s);
   model.series.push_back(std::move(series));
   if (const std::optional<ScanRange> range = RangeOf(selectedRow_)) model.range = ChartRange{range->from, range->to};
   return model;

@@ -195,6 +195,7 @@ std::string LayoutJson(FormWindow window, Language language, Contrast contrast) 
     Field(j, "listTextLeft", kListTextLeft);
     Field(j, "gap", kStationGap);
     Field(j, "markSlots", kMarkSlots);
+    Field(j, "markSwatches", kMarkSwatches);
   }
   j.Key("controls");
   j.Open('[');

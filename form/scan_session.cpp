@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "form/station_texts.h"
+#include "lab/import/imported_record.h"
+#include "lab/import/imported_scan_rows.h"
 #include "lab/transmission_scan.h"
 
 namespace velmora::form {
@@ -45,7 +48,7 @@ std::string IndexSafe(std::string_view name) {
 // Two counting scans that differ only by the filter: the same steps of the
 // same quantity on the same apparatus.
 bool Partners(const SessionScan& a, const SessionScan& b) {
-  if (a.derived || b.derived || a.running || b.running) return false;
+  if (a.derived || b.derived || a.running || b.running || a.Imported() || b.Imported()) return false;
   const Scan& x = a.record.scan;
   const Scan& y = b.record.scan;
   if (x.settings.kind != y.settings.kind || x.firstUnits != y.firstUnits || x.stepUnits != y.stepUnits ||
@@ -71,6 +74,53 @@ void Derive(SessionScan& t, const SessionScan& filtered, const SessionScan& open
 }
 
 }  // namespace
+
+ScanRows SessionScan::Rows() const {
+  if (!imported) return RowsOfRecord(record);
+  Result<ScanRows> rows = RowsOfImportedScan(*imported, fileName, Language::German);
+  assert(rows && "a session's imported scan states what the station needs");
+  return std::move(rows).Value();
+}
+
+Result<SessionScan> ImportedSessionScan(ImportedScan scan, std::string_view fileName, Language language) {
+  Result<ScanRows> rows = RowsOfImportedScan(scan, fileName, language);
+  if (!rows) return Result<SessionScan>::Failure(rows.Error());
+  SessionScan s;
+  s.record.scan = rows.Value().scan;
+  s.record.date = IsRecordDate(scan.date) ? scan.date : std::string();
+  for (const CountRow& r : rows.Value().rows) s.record.rows.push_back({r.x, std::llround(r.counts)});
+  s.fileName = std::string(fileName);
+  if (scan.kind == ScanKind::Angle) {
+    const double currentMa = scan.currentMa.value.value_or(1.0);
+    const Fitted<ModelComparison> fit = CompareWithModel(rows.Value(), currentMa);
+    if (fit.Ok()) {
+      s.comparison = fit.Value();
+      std::vector<double> angles;
+      const ScanRange range = fit.Value().range;
+      for (long h = std::lround(range.from * 100); h <= std::lround(range.to * 100); ++h) angles.push_back(h / 100.0);
+      const std::vector<std::optional<double>> rates =
+          ComparedModelRates(rows.Value().scan.state, currentMa, fit.Value(), angles);
+      for (std::size_t i = 0; i < angles.size(); ++i) {
+        if (rates[i]) s.comparedRates.push_back({angles[i], *rates[i], 0});
+      }
+    }
+  }
+  s.imported = std::move(scan);
+  return Result<SessionScan>::Success(std::move(s));
+}
+
+Result<SessionScan> SessionScanOfRecord(std::string_view text, std::string_view fileName, Language language) {
+  Result<AnyRecord> read = ReadAnyRecord(text, fileName, language);
+  if (!read) return Result<SessionScan>::Failure(read.Error());
+  if (ImportedRecord* imported = std::get_if<ImportedRecord>(&read.Value())) {
+    return ImportedSessionScan(std::move(imported->scan), fileName, language);
+  }
+  SessionScan s;
+  s.record = std::get<MeasurementRecord>(std::move(read).Value());
+  s.expected = ExpectScan(s.record.scan);
+  s.fileName = std::string(fileName);
+  return Result<SessionScan>::Success(std::move(s));
+}
 
 std::string StoredRecordName(int number) { return "messung-" + std::to_string(number) + ".csv"; }
 
@@ -232,9 +282,13 @@ std::vector<StoredFile> ScanSession::Stored() const {
                     std::to_string(s.openNumber) + ";" + shown + "\n";
     } else {
       index.text += "Messung;" + std::to_string(s.number) + ";" + shown + ";" + IndexSafe(s.fileName) + "\n";
-      MeasurementRecord record = s.record;
-      record.language = Language::German;
-      files.push_back({StoredRecordName(s.number), WriteMeasurementRecord(record)});
+      if (s.imported) {
+        files.push_back({StoredRecordName(s.number), WriteImportedRecord({*s.imported, Language::German})});
+      } else {
+        MeasurementRecord record = s.record;
+        record.language = Language::German;
+        files.push_back({StoredRecordName(s.number), WriteMeasurementRecord(record)});
+      }
     }
   }
   if (selected_ != 0) index.text += "Auswahl;" + std::to_string(selected_) + "\n";
@@ -297,15 +351,13 @@ std::vector<std::string> ScanSession::Restore(std::span<const StoredFile> files)
         problems.push_back(texts::StoredScanUnreadable(language_, StoredRecordName(number)));
         continue;
       }
-      Result<MeasurementRecord> read = ReadMeasurementRecord(record->text, record->name, language_);
+      Result<SessionScan> read = SessionScanOfRecord(record->text, record->name, language_);
       if (!read) {
         problems.push_back(texts::StoredScanUnreadable(language_, read.Error()));
         continue;
       }
-      SessionScan s;
+      SessionScan s = std::move(read).Value();
       s.number = number;
-      s.record = std::move(read).Value();
-      s.expected = ExpectScan(s.record.scan);
       s.fileName = std::string(f[4]);
       placeShown(s, f[2], f[3]);
       scans_.push_back(std::move(s));

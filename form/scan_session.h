@@ -6,21 +6,30 @@
 // selected. The station's window shows and changes the session; the
 // evaluation of measured scans (a window to come) reads it.
 //
+// Beside the scans counted here it holds scans measured on a real apparatus
+// and imported from their files (lab/import/), listed as measured and
+// evaluated alike.
+//
 // The session keeps itself over a restart in its stored form: an index and
-// one measurement record (lab/measurement_record.h) per counting scan,
+// one measurement record (lab/measurement_record.h) per counting scan, of
+// version 2 (lab/import/imported_record.h) for an imported one,
 // files a view keeps where it can (the desktop in the user's data folder,
 // the page in the browser's local storage). Transmissions are stored by the
 // numbers of their two scans and derived again; deleting a scan deletes the
 // transmissions derived from it.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "base/result.h"
 #include "lab/counting_model.h"
+#include "lab/import/imported_scan.h"
 #include "lab/measured_rows.h"
 #include "lab/measurement_record.h"
+#include "lab/model_comparison.h"
+#include "lab/scan_rows.h"
 #include "render/scan_marks.h"
 #include "text/language.h"
 
@@ -37,6 +46,17 @@ struct SessionScan {
   bool running = false;
   // The record file it was opened from; empty for a scan measured here.
   std::string fileName;
+  // A scan measured on a real apparatus, as imported: its rows keep their
+  // own x, counts and gates. `record` then stands for its settings (the
+  // grid nearest to its rows, counts rounded) where only the steps count;
+  // its rows and rates are Rows()'. No model's expectation.
+  std::optional<ImportedScan> imported;
+  // A measured angle scan beside the model (lab/model_comparison.h): the
+  // fit over the proposed range, the K lines +-0.5 degrees, and the fitted
+  // model's rate every hundredth of a degree along it; none where the
+  // model cannot be fitted.
+  std::optional<ModelComparison> comparison;
+  std::vector<ValueRow> comparedRates;
   // A transmission T = R_filter / R_open of two counting scans of the same
   // steps (lab/transmission_scan.h), with the model's T.
   bool derived = false;
@@ -49,6 +69,9 @@ struct SessionScan {
   int slot = -1;  // its colour and shape while shown
 
   ScanKind Kind() const { return record.scan.settings.kind; }
+  bool Imported() const { return imported.has_value(); }
+  // The rows as the evaluations take them, as counted.
+  ScanRows Rows() const;
   // What the chart's axes need to show it with others.
   bool SameAxesAs(const SessionScan& other) const { return Kind() == other.Kind() && derived == other.derived; }
 };
@@ -117,12 +140,21 @@ class ScanSession {
   int selected_ = 0;
 };
 
+// A session's scan of an imported one, or one line naming it and the
+// setting the station needs that is unknown (imported_scan_rows.h).
+Result<SessionScan> ImportedSessionScan(ImportedScan scan, std::string_view fileName, Language language);
+
+// The scan of a record of either version (lab/import/imported_record.h),
+// with its model's expectation where it is simulated, or one line naming
+// the file and why it cannot be taken.
+Result<SessionScan> SessionScanOfRecord(std::string_view text, std::string_view fileName, Language language);
+
 // The file of a counting scan in the stored form.
 std::string StoredRecordName(int number);
 
 // The records of a file that holds one or several of them one after
 // another (as "Alle Messprotokolle speichern …" writes them), each a text
-// for ReadMeasurementRecord.
+// for ReadAnyRecord.
 std::vector<std::string_view> SplitRecords(std::string_view text);
 
 // A complete scan of the first `rows` rows of `scan`: the same settings,

@@ -9,6 +9,7 @@
 #include "form/covers.h"
 #include "form/station_chart.h"
 #include "form/station_texts.h"
+#include "lab/import/imported_record.h"
 #include "lab/poisson_sampler.h"
 #include "settings/state_text.h"
 #include "text/csv_dialect.h"
@@ -585,16 +586,21 @@ void Station::SaveSelected() {
   const ControlState& state = record.scan.state;
   view_.SaveRecord({texts::RecordFileName(language_, s->number, ControlSettingValue(state, Setting::Anode),
                                           ControlSettingValue(state, Setting::Voltage)),
-                    WriteMeasurementRecord(record)});
+                    s->imported ? WriteImportedRecord({*s->imported, language_}) : WriteMeasurementRecord(record)});
 }
 
 void Station::SaveAll() {
   std::string text;
   for (const SessionScan& s : session_.Scans()) {
     if (s.derived || s.running) continue;
-    MeasurementRecord record = s.record;
-    record.language = language_;
-    std::string one = WriteMeasurementRecord(record);
+    std::string one;
+    if (s.imported) {
+      one = WriteImportedRecord({*s.imported, language_});
+    } else {
+      MeasurementRecord record = s.record;
+      record.language = language_;
+      one = WriteMeasurementRecord(record);
+    }
     // One byte-order mark, at the start of the file; a blank line between
     // the records.
     if (!text.empty()) {
@@ -610,13 +616,9 @@ void Station::SaveAll() {
 void Station::OpenRecordText(std::string_view text, std::string_view fileName) {
   std::vector<SessionScan> opened;
   for (std::string_view part : SplitRecords(text)) {
-    Result<MeasurementRecord> record = ReadMeasurementRecord(part, fileName, language_);
-    if (!record) return Say(record.Error());
-    SessionScan s;
-    s.record = std::move(record).Value();
-    s.expected = ExpectScan(s.record.scan);
-    s.fileName = std::string(fileName);
-    opened.push_back(std::move(s));
+    Result<SessionScan> s = SessionScanOfRecord(part, fileName, language_);
+    if (!s) return Say(s.Error());
+    opened.push_back(std::move(s).Value());
   }
   std::string numbers;
   std::string note;
@@ -628,6 +630,17 @@ void Station::OpenRecordText(std::string_view text, std::string_view fileName) {
     numbers += (numbers.empty() ? "" : ", ") + std::to_string(session_.Add(std::move(s), &note).number);
   }
   Say(numbers.empty() ? note : texts::Opened(language_, fileName, numbers) + (note.empty() ? "" : " " + note));
+  SessionChanged(true);
+}
+
+void Station::AddImported(ImportedScan scan) {
+  if (session_.Full()) return Say(texts::ListFull(language_, kMostSessionScans));
+  const std::string file = scan.sourceFile;
+  Result<SessionScan> s = ImportedSessionScan(std::move(scan), file, language_);
+  if (!s) return Say(s.Error());
+  std::string note;
+  const int number = session_.Add(std::move(s).Value(), &note).number;
+  Say(texts::Opened(language_, file, std::to_string(number)) + (note.empty() ? "" : " " + note));
   SessionChanged(true);
 }
 
@@ -663,7 +676,7 @@ void Station::ShowList() {
   for (const SessionScan& s : session_.Scans()) {
     if (s.number == session_.Selected()) selected = static_cast<int>(items.size());
     items.push_back({ScanLine(s, language_) + (s.running ? std::string(texts::RunningMark()) : ""), s.shown,
-                     s.shown ? s.slot : -1});
+                     s.shown ? SwatchOf(s.slot, s.Imported()) : -1});
   }
   ControlValue& list = MutableValueOf(Control::ScanList);
   if (list.items != items || list.position != selected) {

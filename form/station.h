@@ -143,6 +143,9 @@ class Station : private ApparatusWatcher {
   // The text of a record file (one or several records, as saved), opened
   // as scans of the session; its name for the messages.
   void OpenRecordText(std::string_view text, std::string_view fileName);
+  // A scan measured on a real apparatus, as the import dialog took it
+  // (import_dialog.h), added to the session as a measured scan.
+  void AddImported(ImportedScan scan);
   // The stored session, read back at start.
   void RestoreSession(std::span<const StoredFile> files);
   // The view has saved a record (or failed to): the message line says so.

@@ -1,10 +1,13 @@
 #include "form/station_chart.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "base/diagram_geometry.h"
 #include "form/station_texts.h"
 #include "lab/counting_model.h"
+#include "lab/measurement_text.h"
 #include "settings/state_text.h"
 #include "text/csv_dialect.h"
 
@@ -78,27 +81,46 @@ ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expec
   for (const SessionScan* s : charted) {
     ChartSeries series;
     series.slot = s->slot;
+    series.hollow = s->Imported();
     series.legend = ScanLine(*s, language);
     const Scan& scan = s->record.scan;
     series.xFrom = scan.RowValue(0);
     series.xTo = scan.RowValue(scan.rows - 1);
+    if (s->imported) {
+      series.xFrom = s->imported->rows.front().x;
+      series.xTo = s->imported->rows.back().x;
+    }
     if (s->derived) {
       for (const ValueRow& r : s->transmission) series.points.push_back({r.x, r.value, r.sigma});
       if (expectation) {
         for (const ValueRow& r : s->expectedTransmission) series.expectation.push_back({r.x, r.value, 0});
       }
     } else {
-      for (const MeasuredRow& r : s->record.rows) {
-        series.points.push_back(
-            {r.x, CountRatePerS(r.counts, scan.gateTenths), CountRateErrorPerS(r.counts, scan.gateTenths)});
-      }
-      if (expectation) {
+      series.points = RatePoints(*s);
+      if (expectation && s->imported) {
+        for (const ValueRow& r : s->comparedRates) series.expectation.push_back({r.x, r.value, 0});
+      } else if (expectation) {
         for (const ExpectedRow& r : s->expected) series.expectation.push_back({r.x, r.countRatePerS, 0});
       }
     }
     model.series.push_back(std::move(series));
   }
   return model;
+}
+
+std::vector<ChartPoint> RatePoints(const SessionScan& s) {
+  std::vector<ChartPoint> points;
+  if (s.imported) {
+    for (const ImportedRow& r : s.imported->rows) {
+      points.push_back({r.x, ImportedRatePerS(r.counts, r.gateS), ImportedRateErrorPerS(r.counts, r.gateS)});
+    }
+    return points;
+  }
+  const int gate = s.record.scan.gateTenths;
+  for (const MeasuredRow& r : s.record.rows) {
+    points.push_back({r.x, CountRatePerS(r.counts, gate), CountRateErrorPerS(r.counts, gate)});
+  }
+  return points;
 }
 
 ScanMark MarkOf(const Scan& scan, int row, std::int64_t counts, int slot) {
@@ -112,10 +134,20 @@ ScanMark MarkOf(const Scan& scan, int row, std::int64_t counts, int slot) {
                   slot};
 }
 
+ScanMark MeasuredMarkAt(double betaDegrees, double ratePerS, int slot) {
+  const double column = kOriginColumn + std::nearbyint(betaDegrees * kPixelsPerDegree);
+  const double height = std::nearbyint(ratePerS / kCountsPerIntensityPerMilliampere);
+  return ScanMark{static_cast<int>(column), static_cast<int>(std::max(kBaselineRow - height, -100000.0)), slot, true};
+}
+
 std::vector<ScanMark> MainDiagramMarks(const ScanSession& session) {
   std::vector<ScanMark> marks;
   for (const SessionScan& s : session.Scans()) {
     if (!s.shown || s.derived || s.Kind() != ScanKind::Angle) continue;
+    if (s.imported) {
+      for (const ChartPoint& p : RatePoints(s)) marks.push_back(MeasuredMarkAt(p.x, p.y, s.slot));
+      continue;
+    }
     for (std::size_t i = 0; i < s.record.rows.size(); ++i) {
       marks.push_back(MarkOf(s.record.scan, static_cast<int>(i), s.record.rows[i].counts, s.slot));
     }
@@ -125,6 +157,7 @@ std::vector<ScanMark> MainDiagramMarks(const ScanSession& session) {
 
 std::string ScanLine(const SessionScan& s, Language language) {
   const Scan& scan = s.record.scan;
+  if (s.imported) return texts::ImportedScanLine(language, s.number, Apparatus(scan, language), s.imported->sourceFile);
   if (s.derived) {
     const std::string foil = ControlSettingValue(scan.state, Setting::Material) + " " +
                              ControlSettingValue(scan.state, Setting::Thickness, DecimalSeparator(language)) + " mm";
@@ -142,6 +175,22 @@ std::string ScanDetails(const SessionScan& s, Language language) {
   if (s.derived) {
     return texts::DetailsTransmission(language, s.number, s.filteredNumber, s.openNumber,
                                       static_cast<int>(s.transmission.size()));
+  }
+  if (s.imported) {
+    // The model's numbers before the description, which is long and may
+    // run past the details' box.
+    std::string details = texts::DetailsImported(language, s.number, static_cast<int>(s.imported->rows.size()));
+    if (s.comparison) {
+      const ModelComparison& c = *s.comparison;
+      details +=
+          "\n" + texts::DetailsModelBeside(
+                     language, FormatDecimals(c.range.from, 2, language), FormatDecimals(c.range.to, 2, language),
+                     FormatMeasurement(c.factor.value, c.factor.sigma, "", language),
+                     FormatMeasurement(c.backgroundPerS.value, c.backgroundPerS.sigma, "1/s", language),
+                     FormatMeasurement(c.offsetDegrees.value, c.offsetDegrees.sigma, "°", language),
+                     FormatDecimals(c.chiSquare, 1, language), c.degreesOfFreedom);
+    }
+    return details + "\n" + ImportedScanDescription(*s.imported, language);
   }
   std::string details = s.fileName.empty() ? texts::DetailsMeasured(language, s.number, s.record.date)
                                            : texts::DetailsOpened(language, s.number, s.fileName);

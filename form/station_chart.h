@@ -30,7 +30,15 @@ ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expec
 // with the counter's calibration C (lab/counting_model.h), rounded half
 // to even in whole numbers, so that the marks scatter about the curve that
 // the same tube current draws.
+// The rates of a counting scan's rows with their sigma: a measured scan's
+// each with its own gate.
+std::vector<ChartPoint> RatePoints(const SessionScan& scan);
+
 ScanMark MarkOf(const Scan& scan, int row, std::int64_t counts, int slot);
+
+// The hollow mark of a measured scan's row at its crystal angle and rate,
+// placed as MarkOf places a simulated one's.
+ScanMark MeasuredMarkAt(double betaDegrees, double ratePerS, int slot);
 
 // The marks of every shown counting scan of the Bragg angle, scan after
 // scan in the order of the list, point after point.

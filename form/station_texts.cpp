@@ -228,6 +228,30 @@ std::string DetailsOpened(Language language, int number, std::string_view file) 
   return Fill(language, Msg("Messung {0}, geöffnet aus {1}"), {N(number), file});
 }
 
+std::string ImportedScanLine(Language language, int number, std::string_view apparatus, std::string_view file) {
+  return Fill(language, Msg("{0}  gemessen: {1}, {2}"), {N(number), apparatus, file});
+}
+
+std::string DetailsImported(Language language, int number, int rows) {
+  return Fill(language, Msg("Messung {0}, {1} Messpunkte"), {N(number), N(rows)});
+}
+
+std::string DetailsModelBeside(Language language, std::string_view from, std::string_view to, std::string_view factor,
+                               std::string_view background, std::string_view offset, std::string_view chiSquare,
+                               int degreesOfFreedom) {
+  return Fill(language, Msg("Modell (β {0}–{1}°): a = {2}, b = {3}, δ = {4}, χ²/ndf = {5}/{6}"),
+              {from, to, factor, background, offset, chiSquare, N(degreesOfFreedom)});
+}
+
+std::string ImportSeriesName(Language language, int series, std::string_view name, int rows) {
+  if (name.empty()) return Fill(language, Msg("Reihe {0}, {1} Zeilen"), {N(series), N(rows)});
+  return Fill(language, Msg("Reihe {0} „{1}“, {2} Zeilen"), {N(series), name, N(rows)});
+}
+
+std::string ImportCellNotAValue(Language language, std::string_view column, std::string_view text) {
+  return Fill(language, Msg("{0}: „{1}“ ist keine Zahl über 0."), {column, text});
+}
+
 std::string DetailsApparatus(Language language, std::string_view anode, std::string_view kV, std::string_view mA,
                              std::string_view crystal, std::string_view filter) {
   return Fill(language, Msg("{0}-Anode, {1} kV, {2} mA, {3}, {4}"), {anode, kV, mA, crystal, filter});

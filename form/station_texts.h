@@ -81,6 +81,22 @@ std::string_view RunningMark();
 // The details of the selected scan, one line each.
 std::string DetailsMeasured(Language language, int number, std::string_view date);
 std::string DetailsOpened(Language language, int number, std::string_view file);
+// A scan measured on a real apparatus: its line in the list, and the
+// first line of its details (its description follows).
+std::string ImportedScanLine(Language language, int number, std::string_view apparatus, std::string_view file);
+std::string DetailsImported(Language language, int number, int rows);
+// The model beside it: the range fitted, the factor a, the background b,
+// the offset delta with their sigma, chi^2 and ndf; short, as the details'
+// box is small.
+std::string DetailsModelBeside(Language language, std::string_view from, std::string_view to, std::string_view factor,
+                               std::string_view background, std::string_view offset, std::string_view chiSquare,
+                               int degreesOfFreedom);
+
+// The import dialog (import_dialog.h): a series of the file by its place
+// from 1, its column's name (maybe empty) and its rows; why a cell's text
+// is no setting.
+std::string ImportSeriesName(Language language, int series, std::string_view name, int rows);
+std::string ImportCellNotAValue(Language language, std::string_view column, std::string_view text);
 std::string DetailsApparatus(Language language, std::string_view anode, std::string_view kV, std::string_view mA,
                              std::string_view crystal, std::string_view filter);
 std::string DetailsFilter(Language language, std::string_view material, std::string_view mm, bool plusTwoMmAluminium);

@@ -230,11 +230,11 @@ class ChartCanvas {
     DrawAntialiasedSegment(surface, colour, grid_.X(x0), grid_.Y(y0), grid_.X(x1), grid_.Y(y1));
   }
 
-  void Mark(int x, int y, int slot) {
+  void Mark(int x, int y, int slot, bool hollow) {
     if (grid_.IsLayoutSize()) {
-      DrawMark(image_, x, y, slot);
+      DrawMark(image_, x, y, slot, hollow);
     } else {
-      DrawMark(image_.Surface(), grid_, x, y, slot);
+      DrawMark(image_.Surface(), grid_, x, y, slot, hollow);
     }
   }
 
@@ -368,7 +368,7 @@ class ChartPainter {
       const int column = RoundToPixel(X(p.x));
       const int row = RoundToPixel(Y(p.y));
       if (row < f_.top || row >= f_.bottom) continue;
-      canvas_.Mark(column, row, s.slot);
+      canvas_.Mark(column, row, s.slot, s.hollow);
     }
   }
 
@@ -423,7 +423,7 @@ class ChartPainter {
     int rowTop = top + kPad / 2;
     for (const ChartSeries& s : model_.series) {
       if (s.legend.empty()) continue;
-      canvas_.Mark(left + kPad + kScanMarkSize / 2, rowTop + kRow / 2, s.slot);
+      canvas_.Mark(left + kPad + kScanMarkSize / 2, rowTop + kRow / 2, s.slot, s.hollow);
       canvas_.Text(font, left + 2 * kPad + kScanMarkSize, rowTop + kRow / 2 + 4, s.legend, kTextBlack);
       rowTop += kRow;
     }

@@ -41,7 +41,8 @@ struct ChartPoint {
 };
 
 struct ChartSeries {
-  int slot = 0;  // colour and shape (scan_marks.h)
+  int slot = 0;         // colour and shape (scan_marks.h)
+  bool hollow = false;  // the shape drawn hollow: a scan measured on a real apparatus
   std::vector<ChartPoint> points;
   // A line through these points in the series' colour: the model's values
   // at the steps, or a fitted line; empty: none.

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <iterator>
+#include <vector>
 
 #include "render/shape_fill.h"
 
@@ -79,12 +80,56 @@ std::span<const OutlineStep> OutlineOf(int slot) {
   }
 }
 
+constexpr int kCrossSlot = 5;
+
+bool FilledInks(int slot, int x, int y) {
+  return x >= 0 && x < kScanMarkSize && y >= 0 && y < kScanMarkSize && kShapes[slot][y][x] == '#';
+}
+
+// The hollow shape for a ratio above 1: the outline, then the shape shrunk
+// to half about its centre and run the other way round, which the filling
+// leaves out (overlapping contours of opposite turns cancel).
+std::vector<OutlineStep> HollowOutline(std::span<const OutlineStep> outline) {
+  std::vector<OutlineStep> steps(outline.begin(), outline.end());
+  const auto half = [](OutlineStep s) {
+    s.x /= 2;
+    s.y /= 2;
+    s.cx /= 2;
+    s.cy /= 2;
+    return s;
+  };
+  // Each contour: a move to p0 and steps to p1 .. pn = p0. Backwards: a
+  // move to pn, then each step i, from its end back to p(i-1), through its
+  // own control point.
+  std::size_t start = 0;
+  while (start < outline.size()) {
+    std::size_t end = start + 1;
+    while (end < outline.size() && outline[end].kind != OutlineStep::Move) ++end;
+    OutlineStep move = half(outline[end - 1]);
+    move.kind = OutlineStep::Move;
+    steps.push_back(move);
+    for (std::size_t i = end - 1; i > start; --i) {
+      OutlineStep back = half(outline[i]);
+      const OutlineStep before = half(outline[i - 1]);
+      back.x = before.x;
+      back.y = before.y;
+      steps.push_back(back);
+    }
+    start = end;
+  }
+  return steps;
+}
+
 }  // namespace
 
-bool MarkInks(int slot, int x, int y) {
+bool MarkInks(int slot, int x, int y, bool hollow) {
   assert(slot >= 0 && slot < kMarkSlots && x >= 0 && x < kScanMarkSize && y >= 0 && y < kScanMarkSize &&
          "a mark's pixel");
-  return kShapes[slot][y][x] == '#';
+  if (!FilledInks(slot, x, y)) return false;
+  if (!hollow || slot == kCrossSlot) return true;
+  // The outline: the shape's pixels beside one outside it.
+  return !FilledInks(slot, x - 1, y) || !FilledInks(slot, x + 1, y) || !FilledInks(slot, x, y - 1) ||
+         !FilledInks(slot, x, y + 1);
 }
 
 void DrawScanMarks(DiagramBitmap& target, std::span<const ScanMark> marks) {
@@ -94,42 +139,49 @@ void DrawScanMarks(DiagramBitmap& target, std::span<const ScanMark> marks) {
       for (int x = 0; x < kScanMarkSize; ++x) {
         const int column = mark.x - kHalf + x;
         const int row = mark.y - kHalf + y;
-        if (MarkInks(mark.slot, x, y) && target.Contains(column, row)) target.SetPixel(column, row, colour);
+        if (MarkInks(mark.slot, x, y, mark.hollow) && target.Contains(column, row)) {
+          target.SetPixel(column, row, colour);
+        }
       }
     }
   }
 }
 
-void DrawMark(RgbImage& target, int x, int y, int slot) {
+void DrawMark(RgbImage& target, int x, int y, int slot, bool hollow) {
   const Rgb colour = RgbFromColour(kMarkColours[static_cast<std::size_t>(slot)]);
   for (int dy = 0; dy < kScanMarkSize; ++dy)
     for (int dx = 0; dx < kScanMarkSize; ++dx)
-      if (MarkInks(slot, dx, dy)) target.SetClipped(x - kHalf + dx, y - kHalf + dy, colour);
+      if (MarkInks(slot, dx, dy, hollow)) target.SetClipped(x - kHalf + dx, y - kHalf + dy, colour);
 }
 
-RgbImage MarkSwatch(int slot) {
-  RgbImage swatch(kSwatchSize, kSwatchSize);
-  DrawMark(swatch, kSwatchSize / 2, kSwatchSize / 2, slot);
-  return swatch;
+RgbImage MarkSwatch(int swatch) {
+  assert(swatch >= 0 && swatch < kMarkSwatches && "a swatch's number");
+  RgbImage image(kSwatchSize, kSwatchSize);
+  DrawMark(image, kSwatchSize / 2, kSwatchSize / 2, swatch % kMarkSlots, swatch >= kMarkSlots);
+  return image;
 }
 
-void DrawMark(const DrawingSurface& target, const PixelGrid& grid, int x, int y, int slot) {
+void DrawMark(const DrawingSurface& target, const PixelGrid& grid, int x, int y, int slot, bool hollow) {
   assert(slot >= 0 && slot < kMarkSlots && "a mark's place");
+  const Rgb colour = RgbFromColour(kMarkColours[static_cast<std::size_t>(slot)]);
   // The centre of layout pixel (x, y) is the edge point (x + 1/2, y + 1/2).
-  FillOutline(target, grid, x + 0.5, y + 0.5, OutlineOf(slot),
-              RgbFromColour(kMarkColours[static_cast<std::size_t>(slot)]));
+  if (hollow && slot != kCrossSlot) {
+    FillOutline(target, grid, x + 0.5, y + 0.5, HollowOutline(OutlineOf(slot)), colour);
+  } else {
+    FillOutline(target, grid, x + 0.5, y + 0.5, OutlineOf(slot), colour);
+  }
 }
 
 void DrawScanMarks(const DrawingSurface& target, const PixelGrid& grid, std::span<const ScanMark> marks) {
-  for (const ScanMark& mark : marks) DrawMark(target, grid, mark.x, mark.y, mark.slot);
+  for (const ScanMark& mark : marks) DrawMark(target, grid, mark.x, mark.y, mark.slot, mark.hollow);
 }
 
-RgbImage MarkSwatch(int slot, double ratio) {
+RgbImage MarkSwatch(int swatch, double ratio) {
   const PixelGrid grid = PixelGrid::For(kSwatchSize, kSwatchSize, ratio);
-  if (grid.IsLayoutSize()) return MarkSwatch(slot);
-  RgbImage swatch(grid.Width(), grid.Height());
-  DrawMark(swatch.Surface(), grid, kSwatchSize / 2, kSwatchSize / 2, slot);
-  return swatch;
+  if (grid.IsLayoutSize()) return MarkSwatch(swatch);
+  RgbImage image(grid.Width(), grid.Height());
+  DrawMark(image.Surface(), grid, kSwatchSize / 2, kSwatchSize / 2, swatch % kMarkSlots, swatch >= kMarkSlots);
+  return image;
 }
 
 }  // namespace velmora

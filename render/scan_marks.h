@@ -31,11 +31,20 @@ inline constexpr std::array<std::uint32_t, kMarkSlots> kMarkColours = {
     0xE9B456,  // sky blue       RGB(86, 180, 233)
 };
 
+// A scan measured on a real apparatus (rather than simulated) is marked by
+// its place's shape drawn hollow: its outline about a pixel wide, in its
+// colour. The cross, two bars already, stays as it is.
+//
+// A swatch's number: its place (0 .. kMarkSlots - 1), or kMarkSlots more
+// for the hollow mark.
+inline constexpr int kMarkSwatches = 2 * kMarkSlots;
+constexpr int SwatchOf(int slot, bool hollow) { return hollow ? slot + kMarkSlots : slot; }
+
 // A mark is 7 x 7 pixels, centred on its point.
 inline constexpr int kScanMarkSize = 7;
 
 // Whether the mark of `slot` inks the pixel (x, y) of its 7 x 7 cell.
-bool MarkInks(int slot, int x, int y);
+bool MarkInks(int slot, int x, int y, bool hollow = false);
 
 // One point of a scan on the main diagram: the pixel it marks and the
 // place of its scan.
@@ -43,6 +52,7 @@ struct ScanMark {
   int x = 0;
   int y = 0;
   int slot = 0;
+  bool hollow = false;
   friend bool operator==(const ScanMark&, const ScanMark&) = default;
 };
 
@@ -51,23 +61,25 @@ struct ScanMark {
 void DrawScanMarks(DiagramBitmap& target, std::span<const ScanMark> marks);
 
 // Draws one mark centred on (x, y) into an image.
-void DrawMark(RgbImage& target, int x, int y, int slot);
+void DrawMark(RgbImage& target, int x, int y, int slot, bool hollow = false);
 
-// The mark of a place on white, 13 x 13 pixels: the swatch beside a scan in
-// the station's list and in the legend.
+// The mark of a swatch's number on white, 13 x 13 pixels: the swatch
+// beside a scan in the station's list and in the legend.
 inline constexpr int kSwatchSize = 13;
-RgbImage MarkSwatch(int slot);
+RgbImage MarkSwatch(int swatch);
 
 // The same for a picture drawn for a device pixel ratio (pixel_ratio.h):
 // each shape an outline as large as its 7 x 7 layout pixels (the disc a
 // circle of 7 pixels across, the square 5 x 5, the triangles and the
 // diamond reaching the cell's edges, the cross two bars corner to corner),
 // filled anti-aliased in its colour and centred on the device point of its
-// layout pixel. Pixels outside the surface's clip rectangle are left alone.
+// layout pixel; hollow, the same outline less the shape shrunk to half
+// about its centre. Pixels outside the surface's clip rectangle are left
+// alone.
 void DrawScanMarks(const DrawingSurface& target, const PixelGrid& grid, std::span<const ScanMark> marks);
-void DrawMark(const DrawingSurface& target, const PixelGrid& grid, int x, int y, int slot);
+void DrawMark(const DrawingSurface& target, const PixelGrid& grid, int x, int y, int slot, bool hollow = false);
 // The swatch for a ratio: round(13 r) pixels square, the mark drawn so; at
-// ratio 1 exactly MarkSwatch(slot).
-RgbImage MarkSwatch(int slot, double ratio);
+// ratio 1 exactly MarkSwatch(swatch).
+RgbImage MarkSwatch(int swatch, double ratio);
 
 }  // namespace velmora

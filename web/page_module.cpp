@@ -628,11 +628,11 @@ EMSCRIPTEN_KEEPALIVE void velmora_chart_pointer(int control, double x, double y,
   if (phase == 2) station->ReleaseChart(*c);
 }
 
-// The swatch of a mark's place (0 .. 5), kSwatchSize square, as RGBA;
+// The swatch of a mark (its number: render/scan_marks.h), kSwatchSize square, as RGBA;
 // valid until the next call.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_swatch_rgba(int slot) {
   static std::vector<std::uint8_t> rgba;
-  if (slot < 0 || slot >= velmora::kMarkSlots) return nullptr;
+  if (slot < 0 || slot >= velmora::kMarkSwatches) return nullptr;
   const velmora::RgbImage swatch = velmora::MarkSwatch(slot);
   rgba.assign(swatch.Bytes().size() / 3 * 4, 255);
   for (std::size_t i = 0, j = 0; i < swatch.Bytes().size(); i += 3, j += 4) {

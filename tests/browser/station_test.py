@@ -404,6 +404,40 @@ class StationEvaluationTest(StationTestCase):
                          "the result chart")
 
 
+# The shared set of real measurements: a lab course's full LiF scan.
+SHARED_SET = pathlib.Path(__file__).resolve().parents[1] / "lab" / "realdata" / "heidelberg-2016"
+
+
+class StationMeasuredTest(StationTestCase):
+    def test_1_a_measured_scans_record_opens_stands_measured_and_is_kept_over_a_reload(self):
+        b = self.browser
+        self.open_empty_station()
+        record = pathlib.Path(self.downloads.name) / "LiF-gemessen.csv"
+        subprocess.run([str(support.export_tool()), "--import", str(SHARED_SET / "LiF.htm"),
+                        str(SHARED_SET / "LiF.txt"), "--anode", "Mo", "--crystal", "LiF", "--csv", str(record)],
+                       check=True, capture_output=True)
+        self.click("OpenRecordButton")
+        b.driver.find_element(By.ID, "velmora-record-picker").send_keys(str(record))
+        b.wait_for("document.querySelectorAll('#ScanList .line').length === 1")
+        self.assertEqual(self.text("StationMessage"), "LiF-gemessen.csv geöffnet: Messung 1.")
+        self.assertEqual(self.lines(), ["1  gemessen: Mo 35 kV, LiF.txt"])
+        details = self.text("ScanDetails")
+        self.assertTrue(details.startswith("Messung 1, 96 Messpunkte"), details)
+        self.assertIn("Torzeit 5 s (aus der Datei)", details)
+        # The hollow swatch: another picture than the filled one of its place.
+        hollow = b.js("return document.querySelector('#ScanList .line .swatch').src;")
+        self.start("SpeedInstant")
+        swatches = b.js("return [...document.querySelectorAll('#ScanList .line .swatch')].map(e => e.src);")
+        self.assertEqual(swatches[0], hollow)
+        self.assertNotEqual(swatches[0], swatches[1])
+
+        b.driver.get("about:blank")
+        b.open()
+        self.ctrl_m()
+        self.assertEqual(self.lines(), ["1  gemessen: Mo 35 kV, LiF.txt", "2  Mo 35 kV, β 3,00–22,00°"],
+                         "both kept over the reload")
+
+
 class StationEnglishTest(StationTestCase):
     """The station of an English page: its headings, lines and numbers in
     English, with the decimal point, from the module's catalogue."""

@@ -425,6 +425,43 @@ TEST(ScaledMarks, SwatchesAreTheRatiosSize) {
   }
 }
 
+// A measured scan's mark is its place's outline: where the filled shape
+// has pixels inside (all but the cross), the hollow one leaves them white
+// and keeps every pixel beside the outside, at ratio 1 and, by its
+// swatch's middle and edge, at ratio 2.
+TEST(ScaledMarks, AHollowMarkIsTheFilledOnesOutline) {
+  const Rgb white = RgbFromColour(0xFFFFFF);
+  for (int slot = 0; slot < kMarkSlots; ++slot) {
+    const bool cross = slot == kMarkSlots - 1;
+    int inner = 0;
+    for (int y = 0; y < kScanMarkSize; ++y) {
+      for (int x = 0; x < kScanMarkSize; ++x) {
+        const auto filled = [&](int cx, int cy) {
+          return cx >= 0 && cy >= 0 && cx < kScanMarkSize && cy < kScanMarkSize && MarkInks(slot, cx, cy);
+        };
+        const bool inside =
+            filled(x, y) && filled(x - 1, y) && filled(x + 1, y) && filled(x, y - 1) && filled(x, y + 1);
+        inner += inside ? 1 : 0;
+        EXPECT_EQ(MarkInks(slot, x, y, true), filled(x, y) && (cross || !inside))
+            << "slot " << slot << " (" << x << ", " << y << ")";
+      }
+    }
+    if (cross) continue;
+    EXPECT_GT(inner, 0) << slot;
+    const Rgb colour = RgbFromColour(kMarkColours[static_cast<std::size_t>(slot)]);
+    const RgbImage hollow = MarkSwatch(SwatchOf(slot, true), 2);
+    EXPECT_EQ(hollow.Pixel(13, 13), white) << slot;
+    EXPECT_EQ(MarkSwatch(SwatchOf(slot, false), 2).Pixel(13, 13), colour) << slot;
+    // Along the middle row from the left, the first coloured pixel comes
+    // before the middle and white follows it again.
+    int firstInk = -1;
+    for (int x = 0; x < 13 && firstInk < 0; ++x) {
+      if (hollow.Pixel(x, 13) != white) firstInk = x;
+    }
+    EXPECT_GE(firstInk, 0) << slot;
+  }
+}
+
 // --- The whole diagram ---
 
 std::vector<ScanMark> SomeMarks() { return {{110, 400, 0}, {210, 300, 1}, {310, 250, 5}, {715, 5, 2}, {2, 488, 3}}; }

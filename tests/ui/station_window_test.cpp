@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -17,6 +18,10 @@
 #include <memory>
 
 #include "form/focus_order.h"
+#include "lab/import/file_recognition.h"
+#include "lab/import/imported_record.h"
+#include "lab/import/imported_scan.h"
+#include "tests/lab/import/fixture_files.h"
 #include "ui/controls/tab_order.h"
 #include "ui/main_window.h"
 #include "ui/qt_translations.h"
@@ -284,6 +289,43 @@ TEST_F(StationWindowTest, EndingTheProgramEndsARunningScanAndKeepsWhatItMeasured
   ASSERT_EQ(kept.Scans().size(), 1u);
   EXPECT_GE(kept.Scans()[0].record.rows.size(), rows);
   EXPECT_EQ(kept.Scans()[0].record.scan.rows, static_cast<int>(kept.Scans()[0].record.rows.size()));
+}
+
+// The shared set's full LiF scan as a record of version 2, opened through
+// the file dialog as a user opens it, stands measured and comes back when
+// the program starts again, from the station's folder.
+TEST_F(StationWindowTest, AMeasuredScansRecordOpensAndIsKeptInTheStationsFolder) {
+  const std::string page = test::LabTestFile("realdata/heidelberg-2016/LiF.htm");
+  const std::string values = test::LabTestFile("realdata/heidelberg-2016/LiF.txt");
+  const SourceFile files[] = {{"LiF.htm", page}, {"LiF.txt", values}};
+  ImportChoices choices;
+  choices.anode = Anode::Molybdenum;
+  choices.crystal = Crystal::LiF;
+  const ImportedScan scan =
+      ImportScan(RecogniseFiles(files, Language::German).Value(), choices, Language::German).Value();
+  const QString path = folder.filePath(QStringLiteral("LiF-gemessen.csv"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::string text = WriteImportedRecord({scan, Language::German});
+    file.write(text.data(), static_cast<qint64>(text.size()));
+  }
+  Station().Click(Control::OpenRecordButton);
+  QFileDialog* dialog = Window().findChild<QFileDialog*>(QStringLiteral("RecordOpenDialog"));
+  ASSERT_NE(dialog, nullptr);
+  dialog->selectFile(path);
+  static_cast<QDialog*>(dialog)->accept();  // "Öffnen", as the dialog's button does
+  ASSERT_EQ(Station().Session().Scans().size(), 1u) << Station().Text(Control::StationMessage);
+  EXPECT_EQ(Station().Items(Control::ScanList).at(0).text, "1  gemessen: Mo 35 kV, LiF.txt");
+
+  form.reset();
+  TForm1 again;
+  again.SetStationFolder(folder.filePath(QStringLiteral("Messplatz")));
+  again.OpenStation();
+  const form::ScanSession& kept = again.Station()->Behaviour().Session();
+  ASSERT_EQ(kept.Scans().size(), 1u);
+  ASSERT_TRUE(kept.Scans()[0].Imported());
+  EXPECT_EQ(*kept.Scans()[0].imported, scan);
 }
 
 }  // namespace

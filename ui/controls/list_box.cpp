@@ -18,7 +18,7 @@ namespace {
 QImage SwatchImage(int slot) {
   static std::vector<QImage> swatches = [] {
     std::vector<QImage> images;
-    for (int i = 0; i < kMarkSlots; ++i) {
+    for (int i = 0; i < kMarkSwatches; ++i) {
       const RgbImage swatch = MarkSwatch(i);
       images.push_back(QImage(swatch.Bytes().data(), swatch.Width(), swatch.Height(),
                               static_cast<qsizetype>(swatch.BytesPerRow()), QImage::Format_RGB888)

@@ -44,7 +44,7 @@
     frame.appendChild(element);
     station.element = element;
     const size = api.swatchSize();
-    for (let slot = 0; slot < layout.markSlots; slot += 1) {
+    for (let slot = 0; slot < layout.markSwatches; slot += 1) {
       const canvas = document.createElement('canvas');
       canvas.width = canvas.height = size;
       const bytes = new Uint8ClampedArray(page.module.HEAPU8.buffer, api.swatchRgba(slot), size * size * 4);

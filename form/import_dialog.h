@@ -1,0 +1,108 @@
+#pragma once
+// "Messung importieren …": what both views show of a measurement file of
+// another program before it joins the station's session (lab/import/).
+// The lines of what was recognised, the file's series with their settings
+// as cells the student may edit (the file's value, the student's, or
+// none), a small preview chart with the chosen anode's K lines for the
+// chosen crystal and each series' short-wavelength limit drawn in (so a
+// wrong anode, crystal, coupling or voltage shows at once), and
+// "Übernehmen", which makes the chosen series a measured scan or says why
+// not (without a gate time there are no honest uncertainties).
+//
+//   Result<ImportDialog> dialog = ImportDialog::Open(files, Anode::Molybdenum, Crystal::LiF, language);
+//   dialog.Value().SetCell(0, ImportColumn::Gate, "10");
+//   Result<ImportedScan> scan = dialog.Value().Take();
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/result.h"
+#include "engine/control_values.h"
+#include "lab/import/file_recognition.h"
+#include "lab/import/imported_file.h"
+#include "lab/import/imported_scan.h"
+#include "render/scan_chart.h"
+#include "text/language.h"
+
+namespace velmora::form {
+
+// The settings a series has, a cell each: the tube voltage (for a voltage
+// scan the crystal's fixed angle in its place), the current, the gate time.
+enum class ImportColumn { VoltageOrAngle, Current, Gate };
+inline constexpr int kImportColumns = 3;
+
+struct ImportCell {
+  std::string text;  // the value in the dialog's language; empty for none
+  SettingSource source = SettingSource::Unknown;
+  friend bool operator==(const ImportCell&, const ImportCell&) = default;
+};
+
+struct ImportSeriesLine {
+  std::string name;  // "Reihe 1: Zählrate [1/s], 96 Zeilen"
+  std::array<ImportCell, kImportColumns> cells;
+  bool chosen = false;
+  friend bool operator==(const ImportSeriesLine&, const ImportSeriesLine&) = default;
+};
+
+class ImportDialog {
+ public:
+  // The files recognised (a report page with its .txt as one), the anode
+  // and crystal proposed (the main window's), or the line that says why
+  // the files are not read.
+  static Result<ImportDialog> Open(std::span<const SourceFile> files, Anode anode, Crystal crystal, Language language);
+
+  const ImportedFile& File() const { return file_; }
+  Language TextLanguage() const { return language_; }
+
+  Anode ChosenAnode() const { return anode_; }
+  Crystal ChosenCrystal() const { return crystal_; }
+  void ChooseAnode(Anode anode) { anode_ = anode; }
+  void ChooseCrystal(Crystal crystal) { crystal_ = crystal; }
+  // The series to take, from 0.
+  int ChosenSeries() const { return chosen_; }
+  void ChooseSeries(int series);
+
+  // What was recognised, one line each (recognition_lines.h).
+  std::vector<std::string> Lines() const;
+  // The cells' headings, with their units.
+  std::array<std::string, kImportColumns> ColumnTitles() const;
+  std::vector<ImportSeriesLine> SeriesLines() const;
+  // A value typed into a cell (decimal comma or point), taken for that
+  // series over the file's; an empty cell gives the file's back. Refused
+  // with the line that says why for no number or one not above 0.
+  Result<void> SetCell(int series, ImportColumn column, std::string_view text);
+
+  // The chosen series over the crystal angle (the counter's angle halved,
+  // counts per gate as rates where the gate is known), with the expected
+  // lines: vertical lines of slot 1 at the anode's K lines in the orders
+  // that fall within the points' angles, of slot 2 at each series'
+  // short-wavelength limit in first order.
+  ChartModel Preview() const;
+  // The K lines' and limits' angles drawn in the preview, in degrees.
+  std::vector<double> LineAngles() const;
+  std::vector<double> LimitAngles() const;
+
+  // "Übernehmen": the chosen series as a measured scan, or the line that
+  // says why not (no gate time, a setting out of its range, a setting the
+  // station needs unknown).
+  Result<ImportedScan> Take() const;
+
+ private:
+  ImportDialog(ImportedFile file, Anode anode, Crystal crystal, Language language);
+  ImportChoices ChoicesOf(int series) const;
+  std::optional<double> ValueOf(int series, ImportColumn column) const;
+
+  ImportedFile file_;
+  Anode anode_;
+  Crystal crystal_;
+  Language language_;
+  int chosen_ = 0;
+  // The student's values, by series and column.
+  std::vector<std::array<std::optional<double>, kImportColumns>> typed_;
+};
+
+}  // namespace velmora::form
