@@ -35,6 +35,8 @@
 #include "form/station.h"
 #include "form/station_json.h"
 #include "render/axis_background.h"
+#include "render/pixel_ratio.h"
+#include "render/scaled_diagram.h"
 #include "render/scan_chart.h"
 #include "render/scan_marks.h"
 #include "settings/state_text.h"
@@ -161,6 +163,24 @@ std::optional<Control> Valid(int control) {
 // canvas takes without conversion, in a buffer kept for the module's life;
 // valid until the next call. Four pixels at a time: three words of RGB
 // become four of RGBA (WebAssembly is little-endian).
+// An RGB picture of any size as opaque RGBA bytes in `rgba`.
+const std::uint8_t* RgbaInto(std::vector<std::uint8_t>& rgba, const velmora::RgbImage& picture) {
+  const std::span<const std::uint8_t> rgb = picture.Bytes();
+  rgba.resize(rgb.size() / 3 * 4);
+  for (std::size_t i = 0, j = 0; i < rgb.size(); i += 3, j += 4) {
+    rgba[j] = rgb[i];
+    rgba[j + 1] = rgb[i + 1];
+    rgba[j + 2] = rgb[i + 2];
+    rgba[j + 3] = 255;
+  }
+  return rgba.data();
+}
+
+// The device pixel ratio the page draws its diagram and charts for
+// (render/pixel_ratio.h): the browser's devicePixelRatio, times the window's
+// scale where it is fitted to the browser's window.
+double pagePixelRatio = 1;
+
 const std::uint8_t* Rgba(const velmora::DiagramBitmap& bitmap) {
   static std::vector<std::uint32_t> rgba(velmora::DiagramBitmap::kWidth * velmora::DiagramBitmap::kHeight);
   const std::span<const std::uint8_t> rgb = bitmap.Bytes();
@@ -502,20 +522,44 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram() {
   return form != nullptr ? form->Diagram().Bytes().data() : nullptr;
 }
 
-// The diagram as 720 x 520 RGBA bytes (opaque), row after row; valid until
+// The diagram as opaque RGBA bytes, row after row, drawn for the page's ratio
+// (velmora_diagram_device_width() x _height(), 720 x 520 at ratio 1); valid until
 // the next call of this or velmora_background.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram_rgba() {
-  return form != nullptr ? Rgba(form->Diagram()) : nullptr;
+  if (form == nullptr) return nullptr;
+  const velmora::PixelGrid grid = velmora::DiagramGrid(pagePixelRatio);
+  if (grid.IsLayoutSize()) return Rgba(form->Diagram());
+  static velmora::RgbImage picture(1, 1);
+  static std::vector<std::uint8_t> rgba;
+  form->DrawDiagramFor(grid, picture);
+  return RgbaInto(rgba, picture);
 }
 
+// The device pixel ratio to draw for (held within the core's range, a ratio
+// that is not a number counting as 1), and the diagram's backing store that
+// it gives, in device pixels: round(720 r) x round(520 r).
+EMSCRIPTEN_KEEPALIVE void velmora_set_pixel_ratio(double ratio) { pagePixelRatio = ratio; }
+EMSCRIPTEN_KEEPALIVE int velmora_diagram_device_width() { return velmora::DiagramGrid(pagePixelRatio).Width(); }
+EMSCRIPTEN_KEEPALIVE int velmora_diagram_device_height() { return velmora::DiagramGrid(pagePixelRatio).Height(); }
+
 // A background picture (0 angle, 1 wavelength, 2 energy axis), its titles in
-// the page's language, as 720 x 520 RGBA bytes (opaque), for the picture
+// the page's language, as RGBA bytes (opaque) of the diagram's size at the
+// page's ratio, for the picture
 // controls beneath the paint box; valid
 // until the next call of this or velmora_diagram_rgba.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_background(int axis) {
   static velmora::DiagramBitmap picture;
   const auto mode = velmora::web::AxisFromPage(axis);
   if (!mode) return nullptr;
+  const velmora::PixelGrid grid = velmora::DiagramGrid(pagePixelRatio);
+  if (!grid.IsLayoutSize()) {
+    static velmora::RgbImage scaled(1, 1);
+    static std::vector<std::uint8_t> rgba;
+    if (scaled.Width() != grid.Width() || scaled.Height() != grid.Height())
+      scaled = velmora::RgbImage(grid.Width(), grid.Height());
+    velmora::DrawAxisBackground(scaled, grid, *mode, 1, pageLanguage);
+    return RgbaInto(rgba, scaled);
+  }
   velmora::DrawAxisBackground(picture, *mode, 1, pageLanguage);
   return Rgba(picture);
 }
@@ -586,23 +630,19 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_list_json(int control) {
 namespace {
 const std::uint8_t* RgbaOf(const velmora::RgbImage& chart) {
   static std::vector<std::uint8_t> rgba;
-  const std::span<const std::uint8_t> rgb = chart.Bytes();
-  rgba.resize(rgb.size() / 3 * 4);
-  for (std::size_t i = 0, j = 0; i < rgb.size(); i += 3, j += 4) {
-    rgba[j] = rgb[i];
-    rgba[j + 1] = rgb[i + 1];
-    rgba[j + 2] = rgb[i + 2];
-    rgba[j + 3] = 255;
-  }
-  return rgba.data();
+  return RgbaInto(rgba, chart);
 }
 }  // namespace
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_chart_rgba() {
-  return station != nullptr ? RgbaOf(station->Chart()) : nullptr;
+  return station != nullptr ? RgbaOf(station->ChartAt(pagePixelRatio)) : nullptr;
 }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_evaluation_chart_rgba() {
-  return station != nullptr ? RgbaOf(station->EvaluationChart()) : nullptr;
+  return station != nullptr ? RgbaOf(station->EvaluationChartAt(pagePixelRatio)) : nullptr;
 }
+// The charts' backing store at the page's ratio, in device pixels.
+EMSCRIPTEN_KEEPALIVE int velmora_chart_device_width() { return velmora::ChartGrid(pagePixelRatio).Width(); }
+EMSCRIPTEN_KEEPALIVE int velmora_chart_device_height() { return velmora::ChartGrid(pagePixelRatio).Height(); }
+// The chart's layout size, in the pixels its pointer works in.
 EMSCRIPTEN_KEEPALIVE int velmora_chart_width() { return velmora::kChartWidth; }
 EMSCRIPTEN_KEEPALIVE int velmora_chart_height() { return velmora::kChartHeight; }
 

@@ -14,9 +14,12 @@
     const row = control.row;
     const canvas = document.createElement('canvas');
     canvas.className = 'c paintbox';
-    canvas.width = kDiagramWidth;
-    canvas.height = kDiagramHeight;
+    // At the module's ratio (density.js); shown at its layout size.
+    canvas.width = api.diagramDeviceWidth();
+    canvas.height = api.diagramDeviceHeight();
     diagramContext = canvas.getContext('2d');
+    // The layout pixel under the pointer, floor of its layout coordinate,
+    // whatever the ratio the canvas is drawn for.
     const report = (event) => {
       const r = canvas.getBoundingClientRect();
       const x = Math.floor((event.clientX - r.left) * row.width / r.width);

@@ -11,15 +11,20 @@
 
   let scale = 1;
 
+  function availableWidth() {
+    return document.documentElement.clientWidth || window.innerWidth;
+  }
+
   function fitToViewport() {
     const width = page.layout.width;
     const height = page.layout.height;
-    const available = document.documentElement.clientWidth || window.innerWidth;
+    const available = availableWidth();
     scale = Math.min(1, available / width);
     windowElement.style.transform = scale < 1 ? `scale(${scale})` : '';
     frame.style.width = Math.ceil(width * scale) + 'px';
     frame.style.height = Math.ceil(height * scale) + 'px';
     fitStation(available);
+    followPixelRatio();
   }
 
   // A parent's controls: stacked as on the desktop (within a parent every
