@@ -68,8 +68,10 @@ std::string ContextMenuJson(Language language, Contrast contrast) {
   for (std::size_t i = 0; i < kContextMenu.size(); ++i) {
     const MenuEntry& e = kContextMenu[i];
     if (i > 0) out += ',';
-    out += "{\"id\":" + JsonString(e.id) + ",\"caption\":" + text(e.caption) +
-           ",\"offer\":" + JsonString(e.offer == MenuOffer::Always ? "always" : "pageOverHttp") +
+    out += "{\"id\":" + JsonString(e.id) + ",\"caption\":" + text(e.caption) + ",\"offer\":" +
+           JsonString(e.offer == MenuOffer::Always         ? "always"
+                      : e.offer == MenuOffer::PageOverHttp ? "pageOverHttp"
+                                                           : "desktop") +
            ",\"checkable\":" + (IsCheckable(e) ? "true" : "false");
     if (IsCheckable(e)) out += std::string(",\"checked\":") + (IsChecked(e, contrast) ? "true" : "false");
     out += '}';

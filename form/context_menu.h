@@ -32,6 +32,9 @@ enum class MenuCommand : std::uint8_t {
   // Switches the window between its normal look and the high-contrast one
   // (settings/contrast.h, form/palette.h); shown with a check mark while on.
   HighContrast,
+  // The desktop window's zoom (ui/zoom.h): a submenu of the zooms, the one
+  // in effect checked.
+  Zoom,
 };
 
 // Where an entry is offered.
@@ -40,6 +43,8 @@ enum class MenuOffer : std::uint8_t {
   // On a page loaded over http or https only: a link to a page opened from
   // a file would not open on another device.
   PageOverHttp,
+  // In the desktop program only.
+  Desktop,
 };
 
 struct MenuEntry {
@@ -64,6 +69,7 @@ inline constexpr std::array kContextMenu = {
     MenuEntry{MenuCommand::SaveNumbers, "saveNumbers", Msg("Messwerte speichern …"), MenuOffer::Always},
     MenuEntry{MenuCommand::CopySetting, "copySetting", Msg("Einstellung kopieren"), MenuOffer::Always},
     MenuEntry{MenuCommand::HighContrast, "highContrast", Msg("Hoher Kontrast"), MenuOffer::Always, Contrast::High},
+    MenuEntry{MenuCommand::Zoom, "zoom", Msg("Vergrößerung"), MenuOffer::Desktop},
     MenuEntry{MenuCommand::ShowQrCode, "showQrCode", Msg("QR-Code zeigen"), MenuOffer::PageOverHttp},
     MenuEntry{MenuCommand::OpenStation, "openStation", Msg("Messplatz …"), MenuOffer::Always},
 };
@@ -95,7 +101,12 @@ struct MenuPlace {
 };
 
 constexpr bool IsOffered(const MenuEntry& entry, MenuPlace place) {
-  return entry.offer == MenuOffer::Always || (place.page && place.servedOverHttp);
+  switch (entry.offer) {
+    case MenuOffer::Always: return true;
+    case MenuOffer::PageOverHttp: return place.page && place.servedOverHttp;
+    case MenuOffer::Desktop: return !place.page;
+  }
+  return false;
 }
 
 // The entries offered there, in the order of the table.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cassert>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "engine/spectrum.h"
+#include "form/command_line.h"
 #include "form/numbers_csv.h"
 #include "render/output_file.h"
 #include "render/png_writer.h"
@@ -22,6 +24,7 @@
 #include "ui/controls/reach.h"
 #include "ui/main_window.h"
 #include "ui/program_language.h"
+#include "ui/zoom.h"
 
 namespace velmora {
 namespace {
@@ -53,6 +56,10 @@ void TForm1::OpenDiagramMenu(QPoint at) {
   menu->setObjectName(QStringLiteral("DiagramMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
   for (const form::MenuEntry& entry : form::OfferedEntries(form::MenuPlace{})) {
+    if (entry.command == form::MenuCommand::Zoom) {
+      AddZoomMenu(*menu, entry);
+      continue;
+    }
     QAction* action = menu->addAction(Caption(entry.caption));
     action->setObjectName(Text(entry.id));
     if (form::IsCheckable(entry)) {
@@ -66,6 +73,29 @@ void TForm1::OpenDiagramMenu(QPoint at) {
   menu->popup(PaintBox1->mapToGlobal(at));
 }
 
+void TForm1::AddZoomMenu(QMenu& menu, const form::MenuEntry& entry) {
+  QMenu* zooms = menu.addMenu(Caption(entry.caption));
+  zooms->setObjectName(Text(entry.id));
+  for (const int zoom : form::kDesktopZooms) {
+    QAction* action = zooms->addAction(QStringLiteral("%1 %").arg(zoom));
+    action->setObjectName(QStringLiteral("zoom%1").arg(zoom));
+    action->setCheckable(true);
+    action->setChecked(zoom == StartedZoom());
+    connect(action, &QAction::triggered, this, [this, zoom] { ChangeZoom(zoom); });
+  }
+}
+
+void TForm1::ChangeZoom(int zoom) {
+  if (zoom == StartedZoom()) return;
+  RememberZoom(zoom);
+  // Qt takes its scale factor at the start: the program starts again with
+  // the zoom, its windows in the state they show (the station's scan
+  // included), and this one ends, the station keeping what it measured.
+  const QStringList arguments{QStringLiteral("--state"), Text(PrintStateText(StateShown())), QStringLiteral("--zoom"),
+                              QString::number(zoom)};
+  if (QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments)) close();
+}
+
 void TForm1::RunMenuCommand(form::MenuCommand command) {
   switch (command) {
     case form::MenuCommand::CopyDiagram: CopyDiagramToClipboard(); break;
@@ -75,6 +105,7 @@ void TForm1::RunMenuCommand(form::MenuCommand command) {
       QApplication::clipboard()->setText(Text(form::StateCommandLine(StateShown())), QClipboard::Clipboard);
       break;
     case form::MenuCommand::ShowQrCode: break;  // offered on the page only
+    case form::MenuCommand::Zoom: break;        // a submenu of its own
     case form::MenuCommand::OpenStation: OpenStation(); break;
     case form::MenuCommand::HighContrast:
       SetContrast(contrast_ == Contrast::High ? Contrast::Normal : Contrast::High);

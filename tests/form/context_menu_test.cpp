@@ -31,7 +31,9 @@ std::vector<std::string_view> Captions(MenuPlace place) {
 TEST(ContextMenu, TheQrCodeOnlyOnAPageFromAWebServer) {
   const std::vector<std::string_view> always = {"Diagramm kopieren",    "Diagramm speichern …", "Messwerte speichern …",
                                                 "Einstellung kopieren", "Hoher Kontrast",       "Messplatz …"};
-  EXPECT_EQ(Captions({}), always) << "the desktop";
+  std::vector<std::string_view> desktop = always;
+  desktop.insert(desktop.end() - 1, "Vergrößerung");
+  EXPECT_EQ(Captions({}), desktop) << "the desktop, with its zoom";
   EXPECT_EQ(Captions({.page = true}), always) << "a page opened from a file";
   std::vector<std::string_view> served = always;
   served.insert(served.end() - 1, "QR-Code zeigen");
