@@ -33,6 +33,11 @@ std::string SavedFileName(const ControlState& state, std::string_view extension)
          "kV." + std::string(extension);
 }
 
+std::string LargeDiagramFileName(const ControlState& state) {
+  std::string name = SavedFileName(state, "png");
+  return name.insert(name.size() - 4, "-2x");
+}
+
 std::string StateCommandLine(const ControlState& state) { return StateCommandLine(StateSettings{.controls = state}); }
 
 std::string StateCommandLine(const StateSettings& settings) {

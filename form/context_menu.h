@@ -25,6 +25,9 @@ namespace velmora::form {
 enum class MenuCommand : std::uint8_t {
   CopyDiagram,  // what "Diagramm Clipboard" does
   SaveDiagram,  // the 720 x 520 PNG under SavedFileName(state, "png")
+  // The diagram drawn for kLargeDiagramRatio (1440 x 1040), for worksheets
+  // and slides, under LargeDiagramFileName(state).
+  SaveLargeDiagram,
   SaveNumbers,  // NumbersCsv in the program's language under SavedFileName(state, "csv")
   CopySetting,  // the page its address with the state text; the desktop StateCommandLine
   ShowQrCode,   // the page's address as a QR code, large, for a projector
@@ -66,6 +69,8 @@ constexpr bool IsChecked(const MenuEntry& entry, Contrast contrast) { return ent
 inline constexpr std::array kContextMenu = {
     MenuEntry{MenuCommand::CopyDiagram, "copyDiagram", Msg("Diagramm kopieren"), MenuOffer::Always},
     MenuEntry{MenuCommand::SaveDiagram, "saveDiagram", Msg("Diagramm speichern …"), MenuOffer::Always},
+    MenuEntry{MenuCommand::SaveLargeDiagram, "saveLargeDiagram", Msg("Diagramm doppelt groß speichern …"),
+              MenuOffer::Always},
     MenuEntry{MenuCommand::SaveNumbers, "saveNumbers", Msg("Messwerte speichern …"), MenuOffer::Always},
     MenuEntry{MenuCommand::CopySetting, "copySetting", Msg("Einstellung kopieren"), MenuOffer::Always},
     MenuEntry{MenuCommand::HighContrast, "highContrast", Msg("Hoher Kontrast"), MenuOffer::Always, Contrast::High},
@@ -203,6 +208,11 @@ AddressReach ReachOfAddress(std::string_view address);
 // The name a diagram of `state` is saved under: velmora-<anode>-<kV>kV with
 // the extension, e.g. "velmora-Mo-35kV.png", "velmora-W-87.5kV.csv".
 std::string SavedFileName(const ControlState& state, std::string_view extension);
+
+// The ratio the diagram is drawn for when it is saved at double size, and
+// the name it is saved under: "velmora-Mo-35kV-2x.png".
+inline constexpr double kLargeDiagramRatio = 2;
+std::string LargeDiagramFileName(const ControlState& state);
 
 // The command line that starts the desktop program in `state`:
 // velmora --state '<state text>'.

@@ -20,6 +20,7 @@
 #include "form/numbers_csv.h"
 #include "render/output_file.h"
 #include "render/png_writer.h"
+#include "render/scaled_diagram.h"
 #include "ui/control_factory.h"
 #include "ui/controls/reach.h"
 #include "ui/main_window.h"
@@ -100,6 +101,7 @@ void TForm1::RunMenuCommand(form::MenuCommand command) {
   switch (command) {
     case form::MenuCommand::CopyDiagram: CopyDiagramToClipboard(); break;
     case form::MenuCommand::SaveDiagram:
+    case form::MenuCommand::SaveLargeDiagram:
     case form::MenuCommand::SaveNumbers: SaveFile(command); break;
     case form::MenuCommand::CopySetting:
       QApplication::clipboard()->setText(Text(form::StateCommandLine(StateShown())), QClipboard::Clipboard);
@@ -114,10 +116,18 @@ void TForm1::RunMenuCommand(form::MenuCommand command) {
 }
 
 void TForm1::SaveFile(form::MenuCommand command) {
-  const bool picture = command == form::MenuCommand::SaveDiagram;
+  const bool large = command == form::MenuCommand::SaveLargeDiagram;
+  const bool picture = command == form::MenuCommand::SaveDiagram || large;
   const ControlState state = ReadControlState();
-  // What is saved is what shows when the command is chosen.
+  // What is saved is what shows when the command is chosen: the diagram,
+  // or the same drawn for the ratio of double size.
   auto diagram = std::make_shared<DiagramBitmap>(form_.Diagram());
+  std::shared_ptr<RgbImage> largeDiagram;
+  if (large) {
+    const PixelGrid grid = DiagramGrid(form::kLargeDiagramRatio);
+    largeDiagram = std::make_shared<RgbImage>(grid.Width(), grid.Height());
+    form_.DrawDiagramFor(grid, *largeDiagram);
+  }
   auto csv = std::make_shared<std::string>(picture ? std::string()
                                                    : NumbersCsv(state, ComputeSpectrum(state), ProgramLanguage()));
 
@@ -125,18 +135,22 @@ void TForm1::SaveFile(form::MenuCommand command) {
   caption.remove(QStringLiteral(" …"));
   const QString folder = StartFolder(picture ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation);
   auto* dialog =
-      new QFileDialog(this, caption, QDir(folder).filePath(Text(form::SavedFileName(state, picture ? "png" : "csv"))),
+      new QFileDialog(this, caption,
+                      QDir(folder).filePath(Text(large ? form::LargeDiagramFileName(state)
+                                                       : form::SavedFileName(state, picture ? "png" : "csv"))),
                       Caption(picture ? form::kMenuTexts.pngFiles : form::kMenuTexts.csvFiles));
   dialog->setObjectName(QStringLiteral("SaveDialog"));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(picture ? QStringLiteral("png") : QStringLiteral("csv"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   ReturnFocusAfter(dialog, menuOpener_ != nullptr ? menuOpener_.data() : focusWidget());
-  connect(dialog, &QFileDialog::fileSelected, this, [this, picture, diagram, csv](const QString& path) {
+  connect(dialog, &QFileDialog::fileSelected, this, [this, picture, diagram, largeDiagram, csv](const QString& path) {
     const std::string file = QFile::encodeName(path).toStdString();
-    const Result<void> written = picture ? WritePng(*diagram, file) : WriteFileAtomically(file, [&](std::FILE* f) {
-      return std::fwrite(csv->data(), 1, csv->size(), f) == csv->size();
-    });
+    const Result<void> written = largeDiagram != nullptr ? WritePng(*largeDiagram, file)
+                                 : picture               ? WritePng(*diagram, file)
+                                                         : WriteFileAtomically(file, [&](std::FILE* f) {
+                                               return std::fwrite(csv->data(), 1, csv->size(), f) == csv->size();
+                                             });
     if (!written) {
       QMessageBox::warning(this, windowTitle(), Caption(form::kMenuTexts.notSaved) + QStringLiteral(" ") + path);
     }

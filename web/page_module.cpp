@@ -496,12 +496,15 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_context_menu_json() {
   return json.c_str();
 }
 
-// The name the diagram (kind 0) or its numbers (kind 1) are saved under;
+// The name the diagram (kind 0), its numbers (kind 1) or the diagram at double
+// size (kind 2) are saved under;
 // valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* velmora_saved_file_name(int kind) {
   static std::string name;
-  if (form == nullptr || (kind != 0 && kind != 1)) return "";
-  name = velmora::form::SavedFileName(form->ReadControlState(), kind == 0 ? "png" : "csv");
+  if (form == nullptr || kind < 0 || kind > 2) return "";
+  const velmora::ControlState state = form->ReadControlState();
+  name = kind == 2 ? velmora::form::LargeDiagramFileName(state)
+                   : velmora::form::SavedFileName(state, kind == 0 ? "png" : "csv");
   return name.c_str();
 }
 
@@ -539,6 +542,23 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram_rgba() {
 // that is not a number counting as 1), and the diagram's backing store that
 // it gives, in device pixels: round(720 r) x round(520 r).
 EMSCRIPTEN_KEEPALIVE void velmora_set_pixel_ratio(double ratio) { pagePixelRatio = ratio; }
+// The diagram drawn for the ratio of "save at double size"
+// (form::kLargeDiagramRatio), velmora_large_diagram_width() x _height() RGBA
+// bytes; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_large_diagram_rgba() {
+  if (form == nullptr) return nullptr;
+  static velmora::RgbImage picture(1, 1);
+  static std::vector<std::uint8_t> rgba;
+  form->DrawDiagramFor(velmora::DiagramGrid(velmora::form::kLargeDiagramRatio), picture);
+  return RgbaInto(rgba, picture);
+}
+EMSCRIPTEN_KEEPALIVE int velmora_large_diagram_width() {
+  return velmora::DiagramGrid(velmora::form::kLargeDiagramRatio).Width();
+}
+EMSCRIPTEN_KEEPALIVE int velmora_large_diagram_height() {
+  return velmora::DiagramGrid(velmora::form::kLargeDiagramRatio).Height();
+}
+
 EMSCRIPTEN_KEEPALIVE int velmora_diagram_device_width() { return velmora::DiagramGrid(pagePixelRatio).Width(); }
 EMSCRIPTEN_KEEPALIVE int velmora_diagram_device_height() { return velmora::DiagramGrid(pagePixelRatio).Height(); }
 

@@ -29,8 +29,13 @@ std::vector<std::string_view> Captions(MenuPlace place) {
 }
 
 TEST(ContextMenu, TheQrCodeOnlyOnAPageFromAWebServer) {
-  const std::vector<std::string_view> always = {"Diagramm kopieren",    "Diagramm speichern …", "Messwerte speichern …",
-                                                "Einstellung kopieren", "Hoher Kontrast",       "Messplatz …"};
+  const std::vector<std::string_view> always = {"Diagramm kopieren",
+                                                "Diagramm speichern …",
+                                                "Diagramm doppelt groß speichern …",
+                                                "Messwerte speichern …",
+                                                "Einstellung kopieren",
+                                                "Hoher Kontrast",
+                                                "Messplatz …"};
   std::vector<std::string_view> desktop = always;
   desktop.insert(desktop.end() - 1, "Vergrößerung");
   EXPECT_EQ(Captions({}), desktop) << "the desktop, with its zoom";
@@ -38,6 +43,14 @@ TEST(ContextMenu, TheQrCodeOnlyOnAPageFromAWebServer) {
   std::vector<std::string_view> served = always;
   served.insert(served.end() - 1, "QR-Code zeigen");
   EXPECT_EQ(Captions({.page = true, .servedOverHttp = true}), served);
+}
+
+TEST(ContextMenu, TheDiagramAtDoubleSizeIsSavedBesideTheOtherFiles) {
+  ControlState state;
+  state.anode = Anode::Tungsten;
+  EXPECT_EQ(SavedFileName(state, "png"), "velmora-W-35kV.png");
+  EXPECT_EQ(LargeDiagramFileName(state), "velmora-W-35kV-2x.png");
+  EXPECT_EQ(kLargeDiagramRatio, 2.0);
 }
 
 TEST(ContextMenu, ALinkOpensElsewhereOnlyFromAWebServerOtherThanThisComputer) {

@@ -55,8 +55,8 @@ TEST_F(EnglishWindowTest, TheWindowSpeaksEnglish) {
   ASSERT_NE(form.DiagramMenu(), nullptr);
   QStringList captions;
   for (QAction* action : form.DiagramMenu()->actions()) captions << action->text();
-  EXPECT_EQ(captions, (QStringList{"Copy diagram", "Save diagram …", "Save values …", "Copy settings", "High contrast",
-                                   "Zoom", "Measuring station …"}));
+  EXPECT_EQ(captions, (QStringList{"Copy diagram", "Save diagram …", "Save diagram at double size …", "Save values …",
+                                   "Copy settings", "High contrast", "Zoom", "Measuring station …"}));
   // The zoom's submenu: the four zooms, the one in effect checked.
   QMenu* zooms = form.DiagramMenu()->findChild<QMenu*>(QStringLiteral("zoom"));
   ASSERT_NE(zooms, nullptr);

@@ -253,9 +253,9 @@ class XServerMenuTest : public ::testing::Test {
   QTemporaryDir folder;
 };
 
-const QStringList kEntries = {"Diagramm kopieren",    "Diagramm speichern …", "Messwerte speichern …",
-                              "Einstellung kopieren", "Hoher Kontrast",       "Vergrößerung",
-                              "Messplatz …"};
+const QStringList kEntries = {"Diagramm kopieren",     "Diagramm speichern …", "Diagramm doppelt groß speichern …",
+                              "Messwerte speichern …", "Einstellung kopieren", "Hoher Kontrast",
+                              "Vergrößerung",          "Messplatz …"};
 
 TEST_F(XServerMenuTest, TheMenuOpensByRightClickByTheKeysOnTheFocusedDiagramAndByALongTouch) {
   MouseAt(OnDiagram({300, 200}), "3");
@@ -277,10 +277,10 @@ TEST_F(XServerMenuTest, TheMenuOpensByRightClickByTheKeysOnTheFocusedDiagramAndB
     EXPECT_EQ(form->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly).size(), 1) << "one menu for one key";
     CloseByEscape();
   }
-  // Chosen by the keyboard: the fourth entry copies the command line.
+  // Chosen by the keyboard: the fifth entry copies the command line.
   XDoTool({"key", "Menu"});
   ASSERT_TRUE(MenuOpen());
-  XDoTool({"key", "Down", "Down", "Down", "Down", "Return"});
+  XDoTool({"key", "Down", "Down", "Down", "Down", "Down", "Return"});
   EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == QStringLiteral("velmora --state ''"); }));
 
   // A touch held still opens it; a short one, or one that moves on, drives
@@ -320,6 +320,11 @@ TEST_F(XServerMenuTest, TheEntriesCopyAndSaveTheDiagramTheNumbersAndTheSetting) 
 
   const QByteArray png = SaveThroughTheDialog("saveDiagram", QStringLiteral("velmora-Cu-30kV.png"));
   EXPECT_EQ(DifferingPixels(QImage::fromData(png, "PNG"), DiagramOf(kLesson)), 0);
+  // At double size: the core's picture for ratio 2, 1440 x 1040.
+  const QByteArray large = SaveThroughTheDialog("saveLargeDiagram", QStringLiteral("velmora-Cu-30kV-2x.png"));
+  const QImage expectedLarge = test::Picture(DrawDiagram(lesson, ComputeSpectrum(lesson), 2.0));
+  ASSERT_EQ(expectedLarge.size(), QSize(1440, 1040));
+  EXPECT_EQ(DifferingPixels(QImage::fromData(large, "PNG"), expectedLarge), 0);
   const QByteArray csv = SaveThroughTheDialog("saveNumbers", QStringLiteral("velmora-Cu-30kV.csv"));
   EXPECT_EQ(csv.toStdString(), NumbersCsv(lesson, ComputeSpectrum(lesson), Language::German));
 }

@@ -92,6 +92,17 @@
         (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
   }
 
+  // The diagram drawn by the module at double size, for worksheets and
+  // slides.
+  function largeDiagramPng() {
+    const canvas = document.createElement('canvas');
+    canvas.width = api.largeDiagramWidth();
+    canvas.height = api.largeDiagramHeight();
+    putRgba(canvas.getContext('2d'), api.largeDiagramRgba());
+    return new Promise((resolve, reject) => canvas.toBlob(
+        (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
+  }
+
   function copyDiagram() {
     // The picture as it is now; the clipboard takes it as a promise, so that
     // the browser still sees the user's click.

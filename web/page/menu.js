@@ -2,8 +2,8 @@
 // entries (charts.js): opened by a right click, the keyboard or a long
 // touch, gone through with the keys; and the diagram menu's commands.
 // Uses: page, api (module_calls.js), scale (window.js), keyAction
-// (controls.js), showContrast (control_state.js), copyDiagram, diagramPng
-// (diagram.js), download (files.js), addressChanged, stateLink
+// (controls.js), showContrast (control_state.js), copyDiagram, diagramPng,
+// largeDiagramPng (diagram.js), download (files.js), addressChanged, stateLink
 // (address.js), qrElement, showQrCode (qr_code.js), openStation
 // (station.js), showMessage, kLongMessageMs (window.js).
 
@@ -125,6 +125,9 @@
       case 'copyDiagram': copyDiagram(); break;
       case 'saveDiagram':
         diagramPng().then((blob) => download(blob, api.savedFileName(0)));
+        break;
+      case 'saveLargeDiagram':
+        largeDiagramPng().then((blob) => download(blob, api.savedFileName(2)));
         break;
       case 'saveNumbers': {
         const address = api.numbersCsv();
