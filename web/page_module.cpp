@@ -164,10 +164,24 @@ std::optional<Control> Valid(int control) {
 // valid until the next call. Four pixels at a time: three words of RGB
 // become four of RGBA (WebAssembly is little-endian).
 // An RGB picture of any size as opaque RGBA bytes in `rgba`.
+// Four pixels at a time as three little-endian words in, four out (as
+// Rgba below does for the diagram at layout size), the rest one by one.
 const std::uint8_t* RgbaInto(std::vector<std::uint8_t>& rgba, const velmora::RgbImage& picture) {
   const std::span<const std::uint8_t> rgb = picture.Bytes();
-  rgba.resize(rgb.size() / 3 * 4);
-  for (std::size_t i = 0, j = 0; i < rgb.size(); i += 3, j += 4) {
+  const std::size_t pixels = rgb.size() / 3;
+  rgba.resize(pixels * 4);
+  constexpr std::uint32_t kOpaque = 0xFF000000u;
+  const std::size_t grouped = pixels / 4 * 4;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  for (; j < grouped * 4; i += 12, j += 16) {
+    std::uint32_t w[3];
+    std::memcpy(w, &rgb[i], sizeof w);
+    const std::uint32_t out[4] = {w[0] | kOpaque, (w[0] >> 24) | (w[1] << 8) | kOpaque,
+                                  (w[1] >> 16) | (w[2] << 16) | kOpaque, (w[2] >> 8) | kOpaque};
+    std::memcpy(&rgba[j], out, sizeof out);
+  }
+  for (; i < rgb.size(); i += 3, j += 4) {
     rgba[j] = rgb[i];
     rgba[j + 1] = rgb[i + 1];
     rgba[j + 2] = rgb[i + 2];
