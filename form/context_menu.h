@@ -38,6 +38,9 @@ enum class MenuCommand : std::uint8_t {
   // The desktop window's zoom (ui/zoom.h): a submenu of the zooms, the one
   // in effect checked.
   Zoom,
+  // The page's window scaled to fill the browser's (size=fit); shown with a
+  // check mark while on.
+  FitToWindow,
 };
 
 // Where an entry is offered.
@@ -48,6 +51,8 @@ enum class MenuOffer : std::uint8_t {
   PageOverHttp,
   // In the desktop program only.
   Desktop,
+  // On the page only.
+  Page,
 };
 
 struct MenuEntry {
@@ -75,6 +80,7 @@ inline constexpr std::array kContextMenu = {
     MenuEntry{MenuCommand::CopySetting, "copySetting", Msg("Einstellung kopieren"), MenuOffer::Always},
     MenuEntry{MenuCommand::HighContrast, "highContrast", Msg("Hoher Kontrast"), MenuOffer::Always, Contrast::High},
     MenuEntry{MenuCommand::Zoom, "zoom", Msg("Vergrößerung"), MenuOffer::Desktop},
+    MenuEntry{MenuCommand::FitToWindow, "fitToWindow", Msg("An Fenster anpassen"), MenuOffer::Page},
     MenuEntry{MenuCommand::ShowQrCode, "showQrCode", Msg("QR-Code zeigen"), MenuOffer::PageOverHttp},
     MenuEntry{MenuCommand::OpenStation, "openStation", Msg("Messplatz …"), MenuOffer::Always},
 };
@@ -110,6 +116,7 @@ constexpr bool IsOffered(const MenuEntry& entry, MenuPlace place) {
     case MenuOffer::Always: return true;
     case MenuOffer::PageOverHttp: return place.page && place.servedOverHttp;
     case MenuOffer::Desktop: return !place.page;
+    case MenuOffer::Page: return place.page;
   }
   return false;
 }
@@ -221,11 +228,12 @@ std::string StateCommandLine(const ControlState& state);
 std::string StateCommandLine(const StateSettings& settings);
 
 // The menu for the page, as JSON: {"entries": [{"id", "caption", "offer":
-// "always" | "pageOverHttp", "checkable", and for a checkable entry
-// "checked" in a window of the contrast}, ...], "chartEntries": [{"id",
+// "always" | "pageOverHttp" | "page" | "desktop", "checkable", and for a
+// checkable entry "checked" in a window of the contrast, or with the window
+// fitted to the browser's}, ...], "chartEntries": [{"id",
 // "caption"}], "stationKey", "longPressMs", "longPressSlopPx",
 // "addressSettleMs", "keyboardMenuOffsetPx", "texts": {...}}, every text in
 // the language.
-std::string ContextMenuJson(Language language, Contrast contrast);
+std::string ContextMenuJson(Language language, Contrast contrast, bool fitToWindow = false);
 
 }  // namespace velmora::form

@@ -124,6 +124,8 @@ bool languageChanged = false;
 // The look of the page's window (settings/contrast.h): the last state text's
 // contrast=, or the menu's choice.
 velmora::Contrast pageContrast = velmora::Contrast::Normal;
+// Whether the page's window is scaled to fill the browser's (size=fit).
+bool pageFit = false;
 std::unique_ptr<PageView> view;
 std::unique_ptr<velmora::form::Form> form;
 PageStationView stationView;
@@ -465,6 +467,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_apply_state_text() {
   }
   languageChanged = settings.Value().language.value_or(browserLanguage) != pageLanguage;
   pageContrast = settings.Value().contrast;
+  pageFit = settings.Value().fitToWindow;
   form->ApplyControlState(settings.Value().controls);
   // A scan: the station is to open, ready to measure it
   // (velmora_station_state_scan).
@@ -481,12 +484,17 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_state_text() {
   if (station != nullptr) settings.scan = station->StateScanShown();
   if (pageLanguage != browserLanguage) settings.language = pageLanguage;
   settings.contrast = pageContrast;
+  settings.fitToWindow = pageFit;
   text = velmora::PrintStateText(settings);
   return text.c_str();
 }
 
 // The page's contrast: 0 normal, 1 high; the page shows it in the colours
 // of velmora_layout_json.
+// Whether the page's window fills the browser's (size=fit): 0 or 1.
+EMSCRIPTEN_KEEPALIVE int velmora_fit() { return pageFit ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void velmora_set_fit(int fit) { pageFit = fit != 0; }
+
 EMSCRIPTEN_KEEPALIVE int velmora_contrast() { return pageContrast == velmora::Contrast::High ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void velmora_set_contrast(int high) {
   pageContrast = high != 0 ? velmora::Contrast::High : velmora::Contrast::Normal;
@@ -506,7 +514,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_station_show_state_scan() {
 // marks as they stand in the page's contrast; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* velmora_context_menu_json() {
   static std::string json;
-  json = velmora::form::ContextMenuJson(pageLanguage, pageContrast);
+  json = velmora::form::ContextMenuJson(pageLanguage, pageContrast, pageFit);
   return json.c_str();
 }
 

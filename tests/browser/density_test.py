@@ -166,5 +166,67 @@ class ZoomTest(DensityTestCase):
         self.assertEqual(readouts(self.browser, READOUT_POINTS), plain)
 
 
+class FitWindowTest(unittest.TestCase):
+    """"An Fenster anpassen" on a 1920 x 1080 projector: the window scaled up
+    until it fills the browser's width or height, drawn for that density;
+    size=fit in the address; without it the window's real size."""
+
+    WINDOW_JS = """
+    const w = document.getElementById('velmora-window').getBoundingClientRect();
+    const c = document.getElementById('PaintBox1');
+    return {width: w.width, height: w.height, left: w.left, top: w.top,
+            viewWidth: document.documentElement.clientWidth, viewHeight: document.documentElement.clientHeight,
+            layoutWidth: velmoraPage.layout.width, layoutHeight: velmoraPage.layout.height,
+            canvas: [c.width, c.height], shown: c.getBoundingClientRect().width};
+    """
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = support.Browser(width=1920, height=1080)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def tearDown(self):
+        self.assertEqual(self.browser.console_errors(), [], "errors or warnings in the browser console")
+
+    def assert_fills(self, w):
+        # The scale that fills the view in one direction and fits in both.
+        expected = min(w["viewWidth"] / w["layoutWidth"], w["viewHeight"] / w["layoutHeight"])
+        self.assertGreater(expected, 1, "the window is smaller than the projector's screen")
+        self.assertAlmostEqual(w["width"], w["layoutWidth"] * expected, delta=0.5)
+        self.assertAlmostEqual(w["height"], w["layoutHeight"] * expected, delta=0.5)
+        self.assertLessEqual(w["left"] + w["width"], w["viewWidth"] + 0.5)
+        self.assertLessEqual(w["top"] + w["height"], w["viewHeight"] + 0.5)
+        # Drawn for the density that results: round(720 s) x round(520 s).
+        self.assertEqual(w["canvas"], [round(720 * expected), round(520 * expected)])
+        self.assertAlmostEqual(w["shown"], 720 * expected, delta=0.5)
+
+    def test_size_fit_fills_the_screen_and_the_menu_switches_it(self):
+        b = self.browser
+        b.open(support.page_path().as_uri() + "#size=fit")
+        b.wait_for("velmoraPage.fit === true")
+        self.assert_fills(b.js(self.WINDOW_JS))
+        # The menu's entry is checked; choosing it gives the real size back.
+        ActionChains(b.driver).context_click(b.element("PaintBox1")).perform()
+        item = b.driver.find_element("css selector", "#velmora-menu [data-command=fitToWindow]")
+        self.assertEqual(item.get_attribute("aria-checked"), "true")
+        ActionChains(b.driver).move_to_element(item).click().perform()
+        b.wait_for("velmoraPage.fit === false")
+        w = b.js(self.WINDOW_JS)
+        self.assertEqual([w["width"], w["height"]], [w["layoutWidth"], w["layoutHeight"]])
+        self.assertEqual(w["canvas"], [720, 520])
+        b.wait_for("!location.hash.includes('size=fit')")
+        # And on again, into the address.
+        ActionChains(b.driver).context_click(b.element("PaintBox1")).perform()
+        item = b.driver.find_element("css selector", "#velmora-menu [data-command=fitToWindow]")
+        self.assertEqual(item.get_attribute("aria-checked"), "false")
+        ActionChains(b.driver).move_to_element(item).click().perform()
+        b.wait_for("velmoraPage.fit === true")
+        self.assert_fills(b.js(self.WINDOW_JS))
+        b.wait_for("location.hash.includes('size=fit')", timeout=5)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -25,6 +25,7 @@
       return;
     }
     showContrast();
+    showFit();
     page.lastStateProblem = problem;
     if (problem) showMessage(problem, kProblemMessageMs);
     showStateScan();

@@ -63,7 +63,7 @@
     menu.tabIndex = -1;
     const place = servedOverHttp() ? 'pageOverHttp' : 'page';
     for (const entry of entries) {
-      if (entry.offer && entry.offer !== 'always' && entry.offer !== place) continue;
+      if (entry.offer && entry.offer !== 'always' && entry.offer !== place && entry.offer !== 'page') continue;
       const item = document.createElement('div');
       item.className = 'velmora-menu-item';
       item.setAttribute('role', entry.checkable ? 'menuitemcheckbox' : 'menuitem');
@@ -138,6 +138,11 @@
       case 'copySetting': copySetting(); break;
       case 'showQrCode': showQrCode(); break;
       case 'openStation': openStation(); break;
+      case 'fitToWindow':
+        api.setFit(api.fit() ? 0 : 1);
+        showFit();
+        addressChanged();
+        break;
       case 'highContrast':
         api.setContrast(page.contrast ? 0 : 1);
         showContrast();

@@ -34,6 +34,7 @@
     lastPresentedAt: null,
     contrast: 0,           // as the window shows it: 0 normal, 1 high
     pixelRatio: 1,         // what the module draws the diagram and charts for (density.js)
+    fit: false,            // the window scaled to fill the browser's (size=fit, window.js)
     ready: false,
   };
   window.velmoraPage = page;
@@ -74,6 +75,8 @@
       layoutJson: fn('velmora_layout_json', 'string', []),
       contrast: fn('velmora_contrast', 'number', []),
       setContrast: fn('velmora_set_contrast', null, ['number']),
+      fit: fn('velmora_fit', 'number', []),
+      setFit: fn('velmora_set_fit', null, ['number']),
       start: fn('velmora_start', null, []),
       windowActivated: fn('velmora_window_activated', null, []),
       click: fn('velmora_click', null, ['number']),

@@ -88,7 +88,8 @@
     document.documentElement.lang = page.language;
     page.layout = JSON.parse(api.layoutJson());
     // The diagram drawn for the screen's density from the first one on.
-    scale = Math.min(1, availableWidth() / page.layout.width);
+    page.fit = false;
+    scale = windowScale(availableWidth());
     followPixelRatio();
     build();
     api.start();

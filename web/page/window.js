@@ -15,12 +15,31 @@
     return document.documentElement.clientWidth || window.innerWidth;
   }
 
+  // Fitted to the browser's window (size=fit): the window scaled up or down
+  // until it fills the browser's width or height; else at its real size,
+  // scaled down only where the browser is narrower.
+  function windowScale(available) {
+    const width = page.layout.width;
+    if (!page.fit) return Math.min(1, available / width);
+    const height = document.documentElement.clientHeight || window.innerHeight;
+    return Math.min(available / width, height / page.layout.height);
+  }
+
+  // The module's size=fit, shown: the window's scale and the menu's mark.
+  function showFit() {
+    const fit = api.fit() === 1;
+    if (fit === page.fit) return;
+    page.fit = fit;
+    page.menu = JSON.parse(api.contextMenuJson());
+    if (page.ready) fitToViewport();
+  }
+
   function fitToViewport() {
     const width = page.layout.width;
     const height = page.layout.height;
     const available = availableWidth();
-    scale = Math.min(1, available / width);
-    windowElement.style.transform = scale < 1 ? `scale(${scale})` : '';
+    scale = windowScale(available);
+    windowElement.style.transform = scale !== 1 ? `scale(${scale})` : '';
     frame.style.width = Math.ceil(width * scale) + 'px';
     frame.style.height = Math.ceil(height * scale) + 'px';
     fitStation(available);
