@@ -5,7 +5,7 @@
 // (controls.js), showContrast (control_state.js), copyDiagram, diagramPng,
 // largeDiagramPng (diagram.js), download (files.js), addressChanged, stateLink
 // (address.js), qrElement, showQrCode (qr_code.js), openStation
-// (station.js), showMessage, kLongMessageMs (window.js).
+// (station.js), showMessage, kLongMessageMs, showFit (window.js).
 
   let menuElement = null;
 

@@ -4,7 +4,7 @@
 // line, the question before "Ende" where scans would be lost, and the notice
 // that takes the window's place once it is closed.
 // Uses: page, api (module_calls.js), makeElement (controls.js), fitStation
-// (station.js).
+// (station.js), followPixelRatio (density.js).
 
   const windowElement = document.getElementById('velmora-window');
   const frame = document.getElementById('velmora-frame');
