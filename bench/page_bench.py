@@ -3,7 +3,11 @@
 (not in CI) after scripts/build-web.sh and a native build of velmora-bench
 (cmake --build build --target velmora-bench):
 
-  /usr/bin/python3 bench/page_bench.py
+  /usr/bin/python3 bench/page_bench.py [--ratio R] [--only first|drag]
+
+--ratio R runs Chromium at that device scale factor (1 by default: a
+screen of 1 device pixel a layout pixel; 2 a tablet's, 1.5 a laptop at
+150 %), where the page draws its diagram for that ratio.
 
 Each at full speed and with the CPU slowed four times (DevTools' CPU
 throttling, Emulation.setCPUThrottlingRate), the pace of a weak school
@@ -21,6 +25,7 @@ Also one recompute of the start state in WebAssembly against the native
 velmora-bench BM_Recompute/start_state, and the size of velmora.html.
 """
 
+import argparse
 import json
 import pathlib
 import statistics
@@ -32,6 +37,12 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "
 import browser_support as support  # noqa: E402
 
 ROOT = support.ROOT
+# The device scale factor of every browser (--ratio).
+RATIO = 1
+
+
+def new_browser():
+    return support.Browser(flags=(f"--force-device-scale-factor={RATIO}",))
 
 
 PHASES_JS = """
@@ -45,7 +56,7 @@ def first_diagram(throttle, runs=5):
     """The moments of opening, medians over fresh browsers, in ms."""
     seen = []
     for _ in range(runs):
-        with support.Browser() as browser:
+        with new_browser() as browser:
             browser.driver.get("about:blank")
             browser.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": throttle})
             browser.open()
@@ -69,7 +80,7 @@ return [times[times.length >> 1], velmoraPage.lastPresentMs];
 
 
 def wasm_recompute():
-    with support.Browser() as browser:
+    with new_browser() as browser:
         browser.open()
         browser.js(RECOMPUTE_JS, 5)  # warm up
         return browser.js(RECOMPUTE_JS, 40)
@@ -109,7 +120,7 @@ def drag(throttle, moves=90):
     """A 60 Hz pointer drags the voltage thumb; returns the time from each
     input event to its canvas written (ms), the diagrams shown per second,
     and the final position."""
-    with support.Browser() as browser:
+    with new_browser() as browser:
         browser.open()
         cdp = browser.driver.execute_cdp_cmd
         x, y = browser.js(DRAG_SETUP_JS)
@@ -148,13 +159,21 @@ def describe(values):
 
 
 def main():
+    global RATIO
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--ratio", type=float, default=1, help="the device scale factor of the browsers")
+    parser.add_argument("--only", choices=("first", "drag"), help="only the first diagram, or only the drag")
+    options = parser.parse_args()
+    RATIO = options.ratio
     page = support.page_path()
-    print(f"velmora.html: {page.stat().st_size / 1e6:.2f} MB ({page.stat().st_size} bytes)")
-    for throttle in (1, 4):
+    print(f"velmora.html: {page.stat().st_size / 1e6:.2f} MB ({page.stat().st_size} bytes); device pixel ratio {RATIO:g}")
+    for throttle in (1, 4) if options.only != "drag" else ():
         phases, firsts = first_diagram(throttle)
         print(f"CPU slowed {throttle}x, opened from disk in a fresh browser: first diagram after "
               f"{phases['first']:.0f} ms (median; runs " + ", ".join(f"{t:.0f}" for t in firsts) + "); script starts "
               f"{phases['script']:.0f}, module ready {phases['module']:.0f}, controls built {phases['built']:.0f} ms")
+    if options.only == "first":
+        return
     wasm, present = wasm_recompute()
     native = native_recompute()
     print(f"recompute of the start state, wasm: {wasm:.2f} ms (median of 40; presenting the "

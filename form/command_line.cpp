@@ -11,7 +11,7 @@ namespace velmora::form {
 namespace {
 
 DesktopStart NotUnderstood(std::string problem, std::optional<Language> language) {
-  return DesktopStart{StateSettings{}, std::move(problem), language, std::nullopt};
+  return DesktopStart{StateSettings{}, std::move(problem), language, std::nullopt, std::nullopt};
 }
 
 // The text with {0} replaced by the value.
@@ -21,10 +21,12 @@ constexpr std::string_view kUnknownOption =
     Msg("Die Option »{0}« kennt Velmora nicht (velmora --help zeigt, welche es gibt).");
 constexpr std::string_view kUnknownLanguage = Msg("Die Option »--lang« nimmt de oder en, nicht »{0}«.");
 constexpr std::string_view kUnknownContrast = Msg("Die Option »--contrast« nimmt normal oder high, nicht »{0}«.");
+constexpr std::string_view kUnknownZoom = Msg("Die Option »--zoom« nimmt 100, 125, 150 oder 200, nicht »{0}«.");
 
 // The options of the view, named as its settings in the state text.
 constexpr std::string_view kLangOption = "--lang";
 constexpr std::string_view kContrastOption = "--contrast";
+constexpr std::string_view kZoomOption = "--zoom";
 
 // A view's option at args[i]: "--lang en", its value the next argument
 // (`separate`), or "--lang=en"; none where args[i] is another argument. The
@@ -47,6 +49,13 @@ std::optional<ViewOption> ViewOptionAt(const std::vector<std::string>& args, std
 
 }  // namespace
 
+std::optional<int> ZoomOfWord(std::string_view word) {
+  for (const int zoom : kDesktopZooms) {
+    if (word == std::to_string(zoom)) return zoom;
+  }
+  return std::nullopt;
+}
+
 DesktopCommand ParseDesktopCommandLine(const std::vector<std::string>& args, Language language) {
   std::optional<Language> chosen;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -57,6 +66,7 @@ DesktopCommand ParseDesktopCommandLine(const std::vector<std::string>& args, Lan
   const Language said = chosen.value_or(language);
   ControlOptions controls(said);
   std::optional<Contrast> contrast;
+  std::optional<int> zoom;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (const std::optional<ViewOption> lang = ViewOptionAt(args, i, kLangOption)) {
@@ -72,6 +82,12 @@ DesktopCommand ParseDesktopCommandLine(const std::vector<std::string>& args, Lan
       if (option->separate) ++i;
       continue;
     }
+    if (const std::optional<ViewOption> option = ViewOptionAt(args, i, kZoomOption)) {
+      zoom = option->value ? ZoomOfWord(*option->value) : std::nullopt;
+      if (!zoom) return NotUnderstood(Fill(Text(said, kUnknownZoom), option->value.value_or("")), chosen);
+      if (option->separate) ++i;
+      continue;
+    }
     const Result<bool> taken = controls.Take(args, i);
     if (!taken) return NotUnderstood(taken.Error(), chosen);
     if (taken.Value()) continue;
@@ -84,7 +100,7 @@ DesktopCommand ParseDesktopCommandLine(const std::vector<std::string>& args, Lan
   }
   const Result<StateSettings> settings = controls.Settings();
   if (!settings) return NotUnderstood(settings.Error(), chosen);
-  return DesktopStart{settings.Value(), {}, chosen, contrast};
+  return DesktopStart{settings.Value(), {}, chosen, contrast, zoom};
 }
 
 std::string DesktopUsage() {
@@ -101,6 +117,9 @@ std::string DesktopUsage() {
          "                                     for de and for the C locale, English for any other\n"
          "  --contrast normal|high             the window's colours: high, white and black, for bright\n"
          "                                     rooms and projectors (also contrast=high in a state text)\n"
+         "  --zoom 100|125|150|200             the window and its pictures enlarged for a projector, in\n"
+         "                                     percent; kept for the next start, as the diagram's menu\n"
+         "                                     sets it (\"Zoom\")\n"
          "  --help                             show this text\n"
          "What is not understood opens the window in its start state, with a message.\n";
 }

@@ -18,6 +18,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -36,7 +37,15 @@ struct DesktopStart {
   // The contrast --contrast chose (the last one given), none where the
   // state's contrast= holds (StateSettings::contrast).
   std::optional<Contrast> contrast;
+  // The zoom --zoom chose in percent (the last one given: 100, 125, 150 or
+  // 200), none where the one remembered from the last run holds.
+  std::optional<int> zoom;
 };
+
+// The zooms of the desktop window, in percent of its layout size.
+inline constexpr int kDesktopZooms[] = {100, 125, 150, 200};
+// The zoom of a word of --zoom ("150"), none for any other word.
+std::optional<int> ZoomOfWord(std::string_view word);
 
 struct ShowDesktopHelp {};
 

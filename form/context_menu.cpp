@@ -33,6 +33,11 @@ std::string SavedFileName(const ControlState& state, std::string_view extension)
          "kV." + std::string(extension);
 }
 
+std::string LargeDiagramFileName(const ControlState& state) {
+  std::string name = SavedFileName(state, "png");
+  return name.insert(name.size() - 4, "-2x");
+}
+
 std::string StateCommandLine(const ControlState& state) { return StateCommandLine(StateSettings{.controls = state}); }
 
 std::string StateCommandLine(const StateSettings& settings) {
@@ -62,16 +67,20 @@ AddressReach ReachOfAddress(std::string_view address) {
   return local ? AddressReach::ThisComputer : AddressReach::Network;
 }
 
-std::string ContextMenuJson(Language language, Contrast contrast) {
+std::string ContextMenuJson(Language language, Contrast contrast, bool fitToWindow) {
   auto text = [language](std::string_view msgid) { return JsonString(Text(language, msgid)); };
   std::string out = "{\"entries\":[";
   for (std::size_t i = 0; i < kContextMenu.size(); ++i) {
     const MenuEntry& e = kContextMenu[i];
     if (i > 0) out += ',';
-    out += "{\"id\":" + JsonString(e.id) + ",\"caption\":" + text(e.caption) +
-           ",\"offer\":" + JsonString(e.offer == MenuOffer::Always ? "always" : "pageOverHttp") +
-           ",\"checkable\":" + (IsCheckable(e) ? "true" : "false");
+    out += "{\"id\":" + JsonString(e.id) + ",\"caption\":" + text(e.caption) + ",\"offer\":" +
+           JsonString(e.offer == MenuOffer::Always         ? "always"
+                      : e.offer == MenuOffer::PageOverHttp ? "pageOverHttp"
+                      : e.offer == MenuOffer::Page         ? "page"
+                                                           : "desktop") +
+           ",\"checkable\":" + (IsCheckable(e) || e.command == MenuCommand::FitToWindow ? "true" : "false");
     if (IsCheckable(e)) out += std::string(",\"checked\":") + (IsChecked(e, contrast) ? "true" : "false");
+    if (e.command == MenuCommand::FitToWindow) out += std::string(",\"checked\":") + (fitToWindow ? "true" : "false");
     out += '}';
   }
   out += "],\"chartEntries\":[";

@@ -25,6 +25,9 @@ namespace velmora::form {
 enum class MenuCommand : std::uint8_t {
   CopyDiagram,  // what "Diagramm Clipboard" does
   SaveDiagram,  // the 720 x 520 PNG under SavedFileName(state, "png")
+  // The diagram drawn for kLargeDiagramRatio (1440 x 1040), for worksheets
+  // and slides, under LargeDiagramFileName(state).
+  SaveLargeDiagram,
   SaveNumbers,  // NumbersCsv in the program's language under SavedFileName(state, "csv")
   CopySetting,  // the page its address with the state text; the desktop StateCommandLine
   ShowQrCode,   // the page's address as a QR code, large, for a projector
@@ -32,6 +35,12 @@ enum class MenuCommand : std::uint8_t {
   // Switches the window between its normal look and the high-contrast one
   // (settings/contrast.h, form/palette.h); shown with a check mark while on.
   HighContrast,
+  // The desktop window's zoom (ui/zoom.h): a submenu of the zooms, the one
+  // in effect checked.
+  Zoom,
+  // The page's window scaled to fill the browser's (size=fit); shown with a
+  // check mark while on.
+  FitToWindow,
 };
 
 // Where an entry is offered.
@@ -40,6 +49,10 @@ enum class MenuOffer : std::uint8_t {
   // On a page loaded over http or https only: a link to a page opened from
   // a file would not open on another device.
   PageOverHttp,
+  // In the desktop program only.
+  Desktop,
+  // On the page only.
+  Page,
 };
 
 struct MenuEntry {
@@ -61,9 +74,13 @@ constexpr bool IsChecked(const MenuEntry& entry, Contrast contrast) { return ent
 inline constexpr std::array kContextMenu = {
     MenuEntry{MenuCommand::CopyDiagram, "copyDiagram", Msg("Diagramm kopieren"), MenuOffer::Always},
     MenuEntry{MenuCommand::SaveDiagram, "saveDiagram", Msg("Diagramm speichern …"), MenuOffer::Always},
+    MenuEntry{MenuCommand::SaveLargeDiagram, "saveLargeDiagram", Msg("Diagramm doppelt groß speichern …"),
+              MenuOffer::Always},
     MenuEntry{MenuCommand::SaveNumbers, "saveNumbers", Msg("Messwerte speichern …"), MenuOffer::Always},
     MenuEntry{MenuCommand::CopySetting, "copySetting", Msg("Einstellung kopieren"), MenuOffer::Always},
     MenuEntry{MenuCommand::HighContrast, "highContrast", Msg("Hoher Kontrast"), MenuOffer::Always, Contrast::High},
+    MenuEntry{MenuCommand::Zoom, "zoom", Msg("Vergrößerung"), MenuOffer::Desktop},
+    MenuEntry{MenuCommand::FitToWindow, "fitToWindow", Msg("An Fenster anpassen"), MenuOffer::Page},
     MenuEntry{MenuCommand::ShowQrCode, "showQrCode", Msg("QR-Code zeigen"), MenuOffer::PageOverHttp},
     MenuEntry{MenuCommand::OpenStation, "openStation", Msg("Messplatz …"), MenuOffer::Always},
 };
@@ -95,7 +112,13 @@ struct MenuPlace {
 };
 
 constexpr bool IsOffered(const MenuEntry& entry, MenuPlace place) {
-  return entry.offer == MenuOffer::Always || (place.page && place.servedOverHttp);
+  switch (entry.offer) {
+    case MenuOffer::Always: return true;
+    case MenuOffer::PageOverHttp: return place.page && place.servedOverHttp;
+    case MenuOffer::Desktop: return !place.page;
+    case MenuOffer::Page: return place.page;
+  }
+  return false;
 }
 
 // The entries offered there, in the order of the table.
@@ -193,6 +216,11 @@ AddressReach ReachOfAddress(std::string_view address);
 // the extension, e.g. "velmora-Mo-35kV.png", "velmora-W-87.5kV.csv".
 std::string SavedFileName(const ControlState& state, std::string_view extension);
 
+// The ratio the diagram is drawn for when it is saved at double size, and
+// the name it is saved under: "velmora-Mo-35kV-2x.png".
+inline constexpr double kLargeDiagramRatio = 2;
+std::string LargeDiagramFileName(const ControlState& state);
+
 // The command line that starts the desktop program in `state`:
 // velmora --state '<state text>'.
 std::string StateCommandLine(const ControlState& state);
@@ -200,11 +228,12 @@ std::string StateCommandLine(const ControlState& state);
 std::string StateCommandLine(const StateSettings& settings);
 
 // The menu for the page, as JSON: {"entries": [{"id", "caption", "offer":
-// "always" | "pageOverHttp", "checkable", and for a checkable entry
-// "checked" in a window of the contrast}, ...], "chartEntries": [{"id",
+// "always" | "pageOverHttp" | "page" | "desktop", "checkable", and for a
+// checkable entry "checked" in a window of the contrast, or with the window
+// fitted to the browser's}, ...], "chartEntries": [{"id",
 // "caption"}], "stationKey", "longPressMs", "longPressSlopPx",
 // "addressSettleMs", "keyboardMenuOffsetPx", "texts": {...}}, every text in
 // the language.
-std::string ContextMenuJson(Language language, Contrast contrast);
+std::string ContextMenuJson(Language language, Contrast contrast, bool fitToWindow = false);
 
 }  // namespace velmora::form

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "base/diagram_geometry.h"
 #include "engine/spectrum.h"
@@ -11,6 +12,7 @@
 #include "form/key_map.h"
 #include "render/axis_background.h"
 #include "render/diagram.h"
+#include "render/scaled_diagram.h"
 #include "settings/state_text.h"
 #include "settings/typed_value.h"
 
@@ -324,10 +326,12 @@ void Form::Recompute() {
   if (observer_ != nullptr) observer_->SweepStarted(state);
   // The engine sweeps the angle (also for the wavelength axis) or the
   // energy, as the state's axis mode says.
-  const SweepResult result = ComputeSpectrum(state, view_.DecimalSeparator());
+  SweepResult result = ComputeSpectrum(state, view_.DecimalSeparator());
   WriteText(Control::Edit1, result.voltageText);
   WriteText(Control::Edit3, result.thicknessText);
   ComposeDiagram(state, result, *diagram_, view_.ViewLanguage());
+  sweptState_ = std::make_unique<ControlState>(state);
+  sweep_ = std::make_unique<SweepResult>(std::move(result));
   marksDrawn_ = false;
   OverlayMarks();
   FinishDiagram();
@@ -353,6 +357,24 @@ void Form::OverlayMarks() {
   *curves_ = *diagram_;
   DrawScanMarks(*diagram_, marks_);
   marksDrawn_ = true;
+}
+
+void Form::DrawDiagramFor(const PixelGrid& grid, RgbImage& target) const {
+  if (target.Width() != grid.Width() || target.Height() != grid.Height())
+    target = RgbImage(grid.Width(), grid.Height());
+  if (grid.IsLayoutSize()) {
+    std::memcpy(target.Bytes().data(), diagram_->Bytes().data(), diagram_->Bytes().size());
+    return;
+  }
+  if (sweep_ == nullptr) {
+    const ControlState state = ReadControlState();
+    DrawAxisBackground(target, grid, state.axis, state.energyScale, view_.ViewLanguage());
+    return;
+  }
+  // The marks as OverlayMarks lays them over the curves: on the angle axis.
+  const bool marked = sweptState_->axis == AxisMode::Angle;
+  ComposeDiagram(*sweptState_, *sweep_, grid, target, view_.ViewLanguage(),
+                 marked ? std::span<const ScanMark>(marks_) : std::span<const ScanMark>());
 }
 
 void Form::FinishDiagram() {

@@ -26,12 +26,15 @@
 
 #include "base/result.h"
 #include "engine/control_state.h"
+#include "engine/sweep_result.h"
 #include "form/control_value.h"
 #include "form/controls.h"
 #include "form/form_observer.h"
 #include "form/form_view.h"
 #include "form/layout.h"
 #include "render/diagram_bitmap.h"
+#include "render/pixel_ratio.h"
+#include "render/rgb_image.h"
 #include "render/scan_marks.h"
 
 namespace velmora::form {
@@ -166,6 +169,12 @@ class Form {
   ControlState ReadControlState() const;
   // The composed diagram, as the last sweep left it.
   const DiagramBitmap& Diagram() const { return *diagram_; }
+  // The same diagram drawn for a device pixel ratio's grid
+  // (render/scaled_diagram.h): the last sweep's curves and the marks shown
+  // over them, at the device's size; before the first sweep the background
+  // of the axis. `target` takes the grid's size. At the layout size it is
+  // Diagram(), byte for byte.
+  void DrawDiagramFor(const PixelGrid& grid, RgbImage& target) const;
 
  private:
   ControlValue& ValueOf(Control c) { return values_[IndexOf(c)]; }
@@ -194,6 +203,9 @@ class Form {
   bool marksDrawn_ = false;
   std::array<ControlValue, kControlCount> values_;
   std::unique_ptr<DiagramBitmap> diagram_;
+  // What the last sweep was made of and gave, for drawing it at a ratio.
+  std::unique_ptr<ControlState> sweptState_;
+  std::unique_ptr<SweepResult> sweep_;
   bool activatedBefore_ = false;
   // Where the pointer or the keyboard cursor last stood on the diagram.
   int cursorX_ = kCursorStartX;

@@ -689,8 +689,17 @@ void Station::ShowList() {
 }
 
 void Station::DrawChart() {
-  chart_ = DrawScanChart(StationChart(session_, Checked(Control::YLogarithmic), Checked(Control::ExpectationBox)));
+  chartModel_ = StationChart(session_, Checked(Control::YLogarithmic), Checked(Control::ExpectationBox));
+  chart_ = DrawScanChart(chartModel_);
   view_.PresentChart();
+}
+
+RgbImage Station::ChartAt(double ratio) const {
+  return ChartGrid(ratio).IsLayoutSize() ? chart_ : DrawScanChart(chartModel_, ratio);
+}
+
+RgbImage Station::EvaluationChartAt(double ratio) const {
+  return ChartGrid(ratio).IsLayoutSize() ? evaluationChart_ : DrawScanChart(evaluationModel_, ratio);
 }
 
 void Station::ShowMarks() {

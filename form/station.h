@@ -37,6 +37,7 @@
 #include "form/layout.h"
 #include "form/scan_session.h"
 #include "render/rgb_image.h"
+#include "render/scan_chart.h"
 #include "settings/scan_state_settings.h"
 
 namespace velmora::form {
@@ -168,6 +169,11 @@ class Station : private ApparatusWatcher {
   // The evaluation's chart (the result or a row's range), kChartWidth x
   // kChartHeight, and the name it is saved under.
   const RgbImage& EvaluationChart() const { return evaluationChart_; }
+  // The two charts as they are now, drawn for a device pixel ratio
+  // (render/scan_chart.h: ChartGrid(ratio)'s size; at ratio 1 Chart() and
+  // EvaluationChart(), byte for byte).
+  RgbImage ChartAt(double ratio) const;
+  RgbImage EvaluationChartAt(double ratio) const;
   std::string EvaluationChartFileName() const;
   const EvaluationPage& Evaluation() const { return evaluation_; }
   const ScanSession& Session() const { return session_; }
@@ -235,6 +241,9 @@ class Station : private ApparatusWatcher {
   ScanSession session_;
   std::optional<Run> run_;
   RgbImage chart_;
+  // What the two charts were drawn from, for drawing them at a ratio.
+  ChartModel chartModel_;
+  ChartModel evaluationModel_;
   EvaluationPage evaluation_{session_};
   RgbImage evaluationChart_;
   bool open_ = false;

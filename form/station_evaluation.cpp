@@ -204,8 +204,8 @@ void Station::ShowEvaluation() {
 }
 
 void Station::DrawEvaluationChart() {
-  evaluationChart_ =
-      DrawScanChart(Checked(Control::ShowRangeChart) ? evaluation_.RangeChartModel() : ResultChartModel(evaluation_));
+  evaluationModel_ = Checked(Control::ShowRangeChart) ? evaluation_.RangeChartModel() : ResultChartModel(evaluation_);
+  evaluationChart_ = DrawScanChart(evaluationModel_);
   view_.PresentEvaluationChart();
 }
 

@@ -98,6 +98,7 @@ constexpr PairSentence kAngleMissing = {
 // The view's settings, worded alike for both uses.
 constexpr std::string_view kNoLanguage = Msg("Einstellung {0} nicht verstanden – die Sprache ist de oder en.");
 constexpr std::string_view kNoContrast = Msg("Einstellung {0} nicht verstanden – der Kontrast ist normal oder high.");
+constexpr std::string_view kNoSize = Msg("Einstellung {0} nicht verstanden – die Größe ist fit.");
 
 // A state text that does not split into pairs: {0} the pair, quoted, where
 // the sentence names one.
@@ -537,9 +538,11 @@ void PrintScan(const StateSettings& settings, std::string& text) {
 struct ViewSetting {
   std::string_view name;
 };
-constexpr std::array<ViewSetting, 2> kViewSettings = {{{"lang"}, {"contrast"}}};
+constexpr std::array<ViewSetting, 3> kViewSettings = {{{"lang"}, {"contrast"}, {"size"}}};
 constexpr std::size_t kLanguageSetting = 0;
 constexpr std::size_t kContrastSetting = 1;
+constexpr std::size_t kSizeSetting = 2;
+constexpr std::string_view kFitWord = "fit";
 
 Result<Language> ReadLanguage(const StatePair& pair, Language language) {
   if (const std::optional<Language> chosen = LanguageOfWord(pair.value)) return Result<Language>::Success(*chosen);
@@ -549,6 +552,11 @@ Result<Language> ReadLanguage(const StatePair& pair, Language language) {
 Result<Contrast> ReadContrast(const StatePair& pair, Language language) {
   if (const std::optional<Contrast> chosen = ContrastOfWord(pair.value)) return Result<Contrast>::Success(*chosen);
   return Result<Contrast>::Failure(AboutPair(Text(language, kNoContrast), pair, language));
+}
+
+Result<bool> ReadSize(const StatePair& pair, Language language) {
+  if (pair.value == kFitWord) return Result<bool>::Success(true);
+  return Result<bool>::Failure(AboutPair(Text(language, kNoSize), pair, language));
 }
 
 Result<void> ReadView(const GivenPairs& given, Language language, StateSettings& into) {
@@ -562,6 +570,11 @@ Result<void> ReadView(const GivenPairs& given, Language language, StateSettings&
     if (!chosen) return Result<void>::Failure(chosen.Error());
     into.contrast = chosen.Value();
   }
+  if (const StatePair* pair = given[kSizeSetting]) {
+    const Result<bool> fit = ReadSize(*pair, language);
+    if (!fit) return Result<void>::Failure(fit.Error());
+    into.fitToWindow = fit.Value();
+  }
   return Result<void>::Success();
 }
 
@@ -572,6 +585,7 @@ void PrintView(const StateSettings& settings, std::string& text) {
   if (settings.contrast != Contrast::Normal) {
     AppendPair(text, kViewSettings[kContrastSetting].name, std::string(WordOf(settings.contrast)));
   }
+  if (settings.fitToWindow) AppendPair(text, kViewSettings[kSizeSetting].name, std::string(kFitWord));
 }
 
 // --- All groups ---
@@ -710,6 +724,7 @@ Result<void> CheckPairValue(const StatePair& pair, Language language) {
   };
   if (pair.name == kViewSettings[kLanguageSetting].name) return checked(ReadLanguage(pair, language));
   if (pair.name == kViewSettings[kContrastSetting].name) return checked(ReadContrast(pair, language));
+  if (pair.name == kViewSettings[kSizeSetting].name) return checked(ReadSize(pair, language));
   if (const ScanSettingDescription* d = FindScanSetting(pair.name)) {
     switch (d->form) {
       case ValueForm::ScanValue: return checked(ReadScanValue(pair, *d, language));

@@ -75,6 +75,10 @@ struct StateSettings {
   // contrast=normal|high: the colours of the window's surfaces and texts
   // (form/palette.h); the diagram is the same in both.
   Contrast contrast = Contrast::Normal;
+  // size=fit: the page's window scaled up or down to fill the browser's
+  // window; without it the page keeps the window's real size (scaled down
+  // only where the browser is narrower). The desktop takes no notice.
+  bool fitToWindow = false;
 
   friend bool operator==(const StateSettings&, const StateSettings&) = default;
 };

@@ -23,4 +23,17 @@ QImage ViewOf(const DiagramBitmap& bitmap) {
 
 QImage CopyOf(const DiagramBitmap& bitmap) { return ViewOf(bitmap).copy(); }
 
+QImage ViewOf(const RgbImage& picture) {
+  return QImage(picture.Bytes().data(), picture.Width(), picture.Height(),
+                static_cast<qsizetype>(picture.BytesPerRow()), QImage::Format_RGB888);
+}
+
+void PaintSharp(QPainter& painter, const PixelGrid& grid, std::unique_ptr<RgbImage>& drawn,
+                const std::function<RgbImage(const PixelGrid&)>& draw) {
+  if (drawn == nullptr || drawn->Width() != grid.Width() || drawn->Height() != grid.Height()) {
+    drawn = std::make_unique<RgbImage>(draw(grid));
+  }
+  painter.drawImage(QRectF(0, 0, grid.LayoutWidth(), grid.LayoutHeight()), ViewOf(*drawn));
+}
+
 }  // namespace velmora

@@ -13,15 +13,19 @@
 #include "ui/program_language.h"
 #include "ui/qt_translations.h"
 #include "ui/start_up.h"
+#include "ui/zoom.h"
 
 int main(int argc, char** argv) {
   // The usage needs no display: it is answered before Qt starts.
   const velmora::Language language = velmora::EnvironmentLanguage();
-  if (std::holds_alternative<velmora::form::ShowDesktopHelp>(
-          velmora::form::ParseDesktopCommandLine(std::vector<std::string>(argv + 1, argv + argc), language))) {
+  const velmora::form::DesktopCommand given =
+      velmora::form::ParseDesktopCommandLine(std::vector<std::string>(argv + 1, argv + argc), language);
+  if (std::holds_alternative<velmora::form::ShowDesktopHelp>(given)) {
     std::fputs(velmora::form::DesktopUsage().c_str(), stdout);
     return 0;
   }
+  // Qt takes its scale factor as the application is made: the zoom first.
+  velmora::StartWithZoom(std::get<velmora::form::DesktopStart>(given).zoom);
   QApplication application(argc, argv);
   // Qt has set the C library's locale to the user's; its numbers stay in
   // the C locale, so that the number texts (text/number_text.h) and the

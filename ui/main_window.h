@@ -17,6 +17,7 @@
 #include "form/context_menu.h"
 #include "form/form.h"
 #include "render/diagram_bitmap.h"
+#include "render/rgb_image.h"
 #include "settings/contrast.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/edit_box.h"
@@ -86,6 +87,9 @@ class TForm1 : public QWidget, private form::FormView {
   QMenu* DiagramMenu() const { return menu_; }
   // Carries out a command of the menu.
   void RunMenuCommand(form::MenuCommand command);
+  // The zooms of the desktop window, and a zoom chosen (ui/zoom.h).
+  void AddZoomMenu(QMenu& menu, const form::MenuEntry& entry);
+  void ChangeZoom(int zoom);
 
   // The look of the window's surfaces and texts (settings/contrast.h,
   // form/palette.h); the diagram is drawn the same in both. The window
@@ -170,6 +174,8 @@ class TForm1 : public QWidget, private form::FormView {
   QString stationFolder_;
   std::unique_ptr<TForm2> station_;
   Contrast contrast_ = Contrast::Normal;
+  // The diagram drawn for the device pixel ratio, above ratio 1.
+  std::unique_ptr<RgbImage> sharpDiagram_;
 };
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include "form/accessible_texts.h"
 #include "form/closing.h"
 #include "form/focus_order.h"
+#include "render/scaled_diagram.h"
 #include "ui/bitmap_image.h"
 #include "ui/control_factory.h"
 #include "ui/controls/hint.h"
@@ -78,8 +79,19 @@ void TForm1::ForwardInput() {
     }
   }
   PaintBox1->SetOnPaint([this](QPainter& painter) {
-    // Shows the diagram as it stands; nothing is recomputed.
-    painter.drawImage(0, 0, ViewOf(form_.Diagram()));
+    // Shows the diagram as it stands; nothing is recomputed. Where a layout
+    // pixel covers more than one device pixel (the screen's ratio times the
+    // zoom), the diagram is drawn for that ratio once per presentation.
+    const PixelGrid grid = DiagramGrid(PaintBox1->devicePixelRatioF());
+    if (grid.IsLayoutSize()) {
+      painter.drawImage(0, 0, ViewOf(form_.Diagram()));
+      return;
+    }
+    PaintSharp(painter, grid, sharpDiagram_, [this](const PixelGrid& g) {
+      RgbImage picture(g.Width(), g.Height());
+      form_.DrawDiagramFor(g, picture);
+      return picture;
+    });
   });
   PaintBox1->SetOnMouseMove([this](Qt::MouseButtons, int x, int y) { form_.PaintBox1MouseMove(x, y); });
   PaintBox1->SetOnContextMenu([this](QPoint at) { OpenDiagramMenu(at); });
@@ -210,6 +222,7 @@ void TForm1::PresentDiagram() {
   PaintBox1->setAccessibleDescription(QString::fromStdString(form::DiagramDescription(form_, ProgramLanguage()) + ' ') +
                                       TextOf(form::AccessibleDescription(form::Control::PaintBox1, ProgramLanguage())));
   // Draw the diagram now rather than at the next turn of the event loop.
+  sharpDiagram_.reset();
   PaintBox1->repaint();
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cassert>
@@ -15,13 +16,16 @@
 #include <utility>
 
 #include "engine/spectrum.h"
+#include "form/command_line.h"
 #include "form/numbers_csv.h"
 #include "render/output_file.h"
 #include "render/png_writer.h"
+#include "render/scaled_diagram.h"
 #include "ui/control_factory.h"
 #include "ui/controls/reach.h"
 #include "ui/main_window.h"
 #include "ui/program_language.h"
+#include "ui/zoom.h"
 
 namespace velmora {
 namespace {
@@ -53,6 +57,10 @@ void TForm1::OpenDiagramMenu(QPoint at) {
   menu->setObjectName(QStringLiteral("DiagramMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
   for (const form::MenuEntry& entry : form::OfferedEntries(form::MenuPlace{})) {
+    if (entry.command == form::MenuCommand::Zoom) {
+      AddZoomMenu(*menu, entry);
+      continue;
+    }
     QAction* action = menu->addAction(Caption(entry.caption));
     action->setObjectName(Text(entry.id));
     if (form::IsCheckable(entry)) {
@@ -66,15 +74,41 @@ void TForm1::OpenDiagramMenu(QPoint at) {
   menu->popup(PaintBox1->mapToGlobal(at));
 }
 
+void TForm1::AddZoomMenu(QMenu& menu, const form::MenuEntry& entry) {
+  QMenu* zooms = menu.addMenu(Caption(entry.caption));
+  zooms->setObjectName(Text(entry.id));
+  for (const int zoom : form::kDesktopZooms) {
+    QAction* action = zooms->addAction(QStringLiteral("%1 %").arg(zoom));
+    action->setObjectName(QStringLiteral("zoom%1").arg(zoom));
+    action->setCheckable(true);
+    action->setChecked(zoom == StartedZoom());
+    connect(action, &QAction::triggered, this, [this, zoom] { ChangeZoom(zoom); });
+  }
+}
+
+void TForm1::ChangeZoom(int zoom) {
+  if (zoom == StartedZoom()) return;
+  RememberZoom(zoom);
+  // Qt takes its scale factor at the start: the program starts again with
+  // the zoom, its windows in the state they show (the station's scan
+  // included), and this one ends, the station keeping what it measured.
+  const QStringList arguments{QStringLiteral("--state"), Text(PrintStateText(StateShown())), QStringLiteral("--zoom"),
+                              QString::number(zoom)};
+  if (QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments)) close();
+}
+
 void TForm1::RunMenuCommand(form::MenuCommand command) {
   switch (command) {
     case form::MenuCommand::CopyDiagram: CopyDiagramToClipboard(); break;
     case form::MenuCommand::SaveDiagram:
+    case form::MenuCommand::SaveLargeDiagram:
     case form::MenuCommand::SaveNumbers: SaveFile(command); break;
     case form::MenuCommand::CopySetting:
       QApplication::clipboard()->setText(Text(form::StateCommandLine(StateShown())), QClipboard::Clipboard);
       break;
-    case form::MenuCommand::ShowQrCode: break;  // offered on the page only
+    case form::MenuCommand::ShowQrCode: break;   // offered on the page only
+    case form::MenuCommand::Zoom: break;         // a submenu of its own
+    case form::MenuCommand::FitToWindow: break;  // offered on the page only
     case form::MenuCommand::OpenStation: OpenStation(); break;
     case form::MenuCommand::HighContrast:
       SetContrast(contrast_ == Contrast::High ? Contrast::Normal : Contrast::High);
@@ -83,10 +117,18 @@ void TForm1::RunMenuCommand(form::MenuCommand command) {
 }
 
 void TForm1::SaveFile(form::MenuCommand command) {
-  const bool picture = command == form::MenuCommand::SaveDiagram;
+  const bool large = command == form::MenuCommand::SaveLargeDiagram;
+  const bool picture = command == form::MenuCommand::SaveDiagram || large;
   const ControlState state = ReadControlState();
-  // What is saved is what shows when the command is chosen.
+  // What is saved is what shows when the command is chosen: the diagram,
+  // or the same drawn for the ratio of double size.
   auto diagram = std::make_shared<DiagramBitmap>(form_.Diagram());
+  std::shared_ptr<RgbImage> largeDiagram;
+  if (large) {
+    const PixelGrid grid = DiagramGrid(form::kLargeDiagramRatio);
+    largeDiagram = std::make_shared<RgbImage>(grid.Width(), grid.Height());
+    form_.DrawDiagramFor(grid, *largeDiagram);
+  }
   auto csv = std::make_shared<std::string>(picture ? std::string()
                                                    : NumbersCsv(state, ComputeSpectrum(state), ProgramLanguage()));
 
@@ -94,18 +136,22 @@ void TForm1::SaveFile(form::MenuCommand command) {
   caption.remove(QStringLiteral(" …"));
   const QString folder = StartFolder(picture ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation);
   auto* dialog =
-      new QFileDialog(this, caption, QDir(folder).filePath(Text(form::SavedFileName(state, picture ? "png" : "csv"))),
+      new QFileDialog(this, caption,
+                      QDir(folder).filePath(Text(large ? form::LargeDiagramFileName(state)
+                                                       : form::SavedFileName(state, picture ? "png" : "csv"))),
                       Caption(picture ? form::kMenuTexts.pngFiles : form::kMenuTexts.csvFiles));
   dialog->setObjectName(QStringLiteral("SaveDialog"));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(picture ? QStringLiteral("png") : QStringLiteral("csv"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   ReturnFocusAfter(dialog, menuOpener_ != nullptr ? menuOpener_.data() : focusWidget());
-  connect(dialog, &QFileDialog::fileSelected, this, [this, picture, diagram, csv](const QString& path) {
+  connect(dialog, &QFileDialog::fileSelected, this, [this, picture, diagram, largeDiagram, csv](const QString& path) {
     const std::string file = QFile::encodeName(path).toStdString();
-    const Result<void> written = picture ? WritePng(*diagram, file) : WriteFileAtomically(file, [&](std::FILE* f) {
-      return std::fwrite(csv->data(), 1, csv->size(), f) == csv->size();
-    });
+    const Result<void> written = largeDiagram != nullptr ? WritePng(*largeDiagram, file)
+                                 : picture               ? WritePng(*diagram, file)
+                                                         : WriteFileAtomically(file, [&](std::FILE* f) {
+                                               return std::fwrite(csv->data(), 1, csv->size(), f) == csv->size();
+                                             });
     if (!written) {
       QMessageBox::warning(this, windowTitle(), Caption(form::kMenuTexts.notSaved) + QStringLiteral(" ") + path);
     }

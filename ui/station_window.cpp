@@ -24,6 +24,7 @@
 #include "render/output_file.h"
 #include "render/png_writer.h"
 #include "render/scan_chart.h"
+#include "ui/bitmap_image.h"
 #include "ui/control_factory.h"
 #include "ui/controls/colour.h"
 #include "ui/controls/font_spec.h"
@@ -216,7 +217,17 @@ void TForm2::ForwardInput() {
       default: break;
     }
   }
-  ChartBox->SetOnPaint([this](QPainter& painter) { painter.drawImage(0, 0, ChartImage(station_.Chart())); });
+  // Above ratio 1 (the screen's times the zoom) each chart is drawn for the
+  // ratio, once per presentation.
+  ChartBox->SetOnPaint([this](QPainter& painter) {
+    const PixelGrid grid = ChartGrid(ChartBox->devicePixelRatioF());
+    if (grid.IsLayoutSize()) {
+      painter.drawImage(0, 0, ChartImage(station_.Chart()));
+      return;
+    }
+    const double ratio = ChartBox->devicePixelRatioF();
+    PaintSharp(painter, grid, sharpChart_, [this, ratio](const PixelGrid&) { return station_.ChartAt(ratio); });
+  });
   ChartBox->SetOnContextMenu([this](QPoint at) { OpenChartMenu(at); });
   ChartBox->SetLongPress(form::kLongPressMs, form::kLongPressSlopPx);
   ChartBox->SetKeyboardMenuAt(QPoint(form::kKeyboardMenuOffsetPx, form::kKeyboardMenuOffsetPx));
@@ -224,8 +235,16 @@ void TForm2::ForwardInput() {
   // The evaluation's chart: the same menu; a range's end dragged by the
   // mouse's left button or a finger.
   const form::Control evaluation = form::Control::EvaluationChart;
-  EvaluationChart->SetOnPaint(
-      [this](QPainter& painter) { painter.drawImage(0, 0, ChartImage(station_.EvaluationChart())); });
+  EvaluationChart->SetOnPaint([this](QPainter& painter) {
+    const double ratio = EvaluationChart->devicePixelRatioF();
+    const PixelGrid grid = ChartGrid(ratio);
+    if (grid.IsLayoutSize()) {
+      painter.drawImage(0, 0, ChartImage(station_.EvaluationChart()));
+      return;
+    }
+    PaintSharp(painter, grid, sharpEvaluationChart_,
+               [this, ratio](const PixelGrid&) { return station_.EvaluationChartAt(ratio); });
+  });
   EvaluationChart->SetOnContextMenu([this, evaluation](QPoint at) { OpenChartMenu(at, evaluation); });
   EvaluationChart->SetLongPress(form::kLongPressMs, form::kLongPressSlopPx);
   EvaluationChart->SetKeyboardMenuAt(QPoint(form::kKeyboardMenuOffsetPx, form::kKeyboardMenuOffsetPx));
@@ -282,10 +301,12 @@ void TForm2::StationControlChanged(form::Control id) {
 }
 
 void TForm2::PresentChart() {
+  sharpChart_.reset();
   if (ChartBox != nullptr) ChartBox->update();
 }
 
 void TForm2::PresentEvaluationChart() {
+  sharpEvaluationChart_.reset();
   if (EvaluationChart != nullptr) EvaluationChart->update();
 }
 

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -124,6 +125,10 @@ class TForm2 : public QWidget, private form::StationView {
   QPointer<QWidget> evaluationOpener_;
   QElapsedTimer clock_;
   QTimer wake_;
+  // The charts drawn for the device pixel ratio, above ratio 1; before the
+  // station, which presents its charts as it is made.
+  std::unique_ptr<RgbImage> sharpChart_;
+  std::unique_ptr<RgbImage> sharpEvaluationChart_;
   form::Station station_;
 };
 

@@ -35,6 +35,8 @@
 #include "form/station.h"
 #include "form/station_json.h"
 #include "render/axis_background.h"
+#include "render/pixel_ratio.h"
+#include "render/scaled_diagram.h"
 #include "render/scan_chart.h"
 #include "render/scan_marks.h"
 #include "settings/state_text.h"
@@ -122,6 +124,8 @@ bool languageChanged = false;
 // The look of the page's window (settings/contrast.h): the last state text's
 // contrast=, or the menu's choice.
 velmora::Contrast pageContrast = velmora::Contrast::Normal;
+// Whether the page's window is scaled to fill the browser's (size=fit).
+bool pageFit = false;
 std::unique_ptr<PageView> view;
 std::unique_ptr<velmora::form::Form> form;
 PageStationView stationView;
@@ -161,6 +165,38 @@ std::optional<Control> Valid(int control) {
 // canvas takes without conversion, in a buffer kept for the module's life;
 // valid until the next call. Four pixels at a time: three words of RGB
 // become four of RGBA (WebAssembly is little-endian).
+// An RGB picture of any size as opaque RGBA bytes in `rgba`.
+// Four pixels at a time as three little-endian words in, four out (as
+// Rgba below does for the diagram at layout size), the rest one by one.
+const std::uint8_t* RgbaInto(std::vector<std::uint8_t>& rgba, const velmora::RgbImage& picture) {
+  const std::span<const std::uint8_t> rgb = picture.Bytes();
+  const std::size_t pixels = rgb.size() / 3;
+  rgba.resize(pixels * 4);
+  constexpr std::uint32_t kOpaque = 0xFF000000u;
+  const std::size_t grouped = pixels / 4 * 4;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  for (; j < grouped * 4; i += 12, j += 16) {
+    std::uint32_t w[3];
+    std::memcpy(w, &rgb[i], sizeof w);
+    const std::uint32_t out[4] = {w[0] | kOpaque, (w[0] >> 24) | (w[1] << 8) | kOpaque,
+                                  (w[1] >> 16) | (w[2] << 16) | kOpaque, (w[2] >> 8) | kOpaque};
+    std::memcpy(&rgba[j], out, sizeof out);
+  }
+  for (; i < rgb.size(); i += 3, j += 4) {
+    rgba[j] = rgb[i];
+    rgba[j + 1] = rgb[i + 1];
+    rgba[j + 2] = rgb[i + 2];
+    rgba[j + 3] = 255;
+  }
+  return rgba.data();
+}
+
+// The device pixel ratio the page draws its diagram and charts for
+// (render/pixel_ratio.h): the browser's devicePixelRatio, times the window's
+// scale where it is fitted to the browser's window.
+double pagePixelRatio = 1;
+
 const std::uint8_t* Rgba(const velmora::DiagramBitmap& bitmap) {
   static std::vector<std::uint32_t> rgba(velmora::DiagramBitmap::kWidth * velmora::DiagramBitmap::kHeight);
   const std::span<const std::uint8_t> rgb = bitmap.Bytes();
@@ -431,6 +467,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_apply_state_text() {
   }
   languageChanged = settings.Value().language.value_or(browserLanguage) != pageLanguage;
   pageContrast = settings.Value().contrast;
+  pageFit = settings.Value().fitToWindow;
   form->ApplyControlState(settings.Value().controls);
   // A scan: the station is to open, ready to measure it
   // (velmora_station_state_scan).
@@ -447,12 +484,17 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_state_text() {
   if (station != nullptr) settings.scan = station->StateScanShown();
   if (pageLanguage != browserLanguage) settings.language = pageLanguage;
   settings.contrast = pageContrast;
+  settings.fitToWindow = pageFit;
   text = velmora::PrintStateText(settings);
   return text.c_str();
 }
 
 // The page's contrast: 0 normal, 1 high; the page shows it in the colours
 // of velmora_layout_json.
+// Whether the page's window fills the browser's (size=fit): 0 or 1.
+EMSCRIPTEN_KEEPALIVE int velmora_fit() { return pageFit ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void velmora_set_fit(int fit) { pageFit = fit != 0; }
+
 EMSCRIPTEN_KEEPALIVE int velmora_contrast() { return pageContrast == velmora::Contrast::High ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void velmora_set_contrast(int high) {
   pageContrast = high != 0 ? velmora::Contrast::High : velmora::Contrast::Normal;
@@ -472,16 +514,19 @@ EMSCRIPTEN_KEEPALIVE void velmora_station_show_state_scan() {
 // marks as they stand in the page's contrast; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* velmora_context_menu_json() {
   static std::string json;
-  json = velmora::form::ContextMenuJson(pageLanguage, pageContrast);
+  json = velmora::form::ContextMenuJson(pageLanguage, pageContrast, pageFit);
   return json.c_str();
 }
 
-// The name the diagram (kind 0) or its numbers (kind 1) are saved under;
+// The name the diagram (kind 0), its numbers (kind 1) or the diagram at double
+// size (kind 2) are saved under;
 // valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* velmora_saved_file_name(int kind) {
   static std::string name;
-  if (form == nullptr || (kind != 0 && kind != 1)) return "";
-  name = velmora::form::SavedFileName(form->ReadControlState(), kind == 0 ? "png" : "csv");
+  if (form == nullptr || kind < 0 || kind > 2) return "";
+  const velmora::ControlState state = form->ReadControlState();
+  name = kind == 2 ? velmora::form::LargeDiagramFileName(state)
+                   : velmora::form::SavedFileName(state, kind == 0 ? "png" : "csv");
   return name.c_str();
 }
 
@@ -502,20 +547,61 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram() {
   return form != nullptr ? form->Diagram().Bytes().data() : nullptr;
 }
 
-// The diagram as 720 x 520 RGBA bytes (opaque), row after row; valid until
+// The diagram as opaque RGBA bytes, row after row, drawn for the page's ratio
+// (velmora_diagram_device_width() x _height(), 720 x 520 at ratio 1); valid until
 // the next call of this or velmora_background.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram_rgba() {
-  return form != nullptr ? Rgba(form->Diagram()) : nullptr;
+  if (form == nullptr) return nullptr;
+  const velmora::PixelGrid grid = velmora::DiagramGrid(pagePixelRatio);
+  if (grid.IsLayoutSize()) return Rgba(form->Diagram());
+  static velmora::RgbImage picture(1, 1);
+  static std::vector<std::uint8_t> rgba;
+  form->DrawDiagramFor(grid, picture);
+  return RgbaInto(rgba, picture);
 }
 
+// The device pixel ratio to draw for (held within the core's range, a ratio
+// that is not a number counting as 1), and the diagram's backing store that
+// it gives, in device pixels: round(720 r) x round(520 r).
+EMSCRIPTEN_KEEPALIVE void velmora_set_pixel_ratio(double ratio) { pagePixelRatio = ratio; }
+// The diagram drawn for the ratio of "save at double size"
+// (form::kLargeDiagramRatio), velmora_large_diagram_width() x _height() RGBA
+// bytes; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_large_diagram_rgba() {
+  if (form == nullptr) return nullptr;
+  static velmora::RgbImage picture(1, 1);
+  static std::vector<std::uint8_t> rgba;
+  form->DrawDiagramFor(velmora::DiagramGrid(velmora::form::kLargeDiagramRatio), picture);
+  return RgbaInto(rgba, picture);
+}
+EMSCRIPTEN_KEEPALIVE int velmora_large_diagram_width() {
+  return velmora::DiagramGrid(velmora::form::kLargeDiagramRatio).Width();
+}
+EMSCRIPTEN_KEEPALIVE int velmora_large_diagram_height() {
+  return velmora::DiagramGrid(velmora::form::kLargeDiagramRatio).Height();
+}
+
+EMSCRIPTEN_KEEPALIVE int velmora_diagram_device_width() { return velmora::DiagramGrid(pagePixelRatio).Width(); }
+EMSCRIPTEN_KEEPALIVE int velmora_diagram_device_height() { return velmora::DiagramGrid(pagePixelRatio).Height(); }
+
 // A background picture (0 angle, 1 wavelength, 2 energy axis), its titles in
-// the page's language, as 720 x 520 RGBA bytes (opaque), for the picture
+// the page's language, as RGBA bytes (opaque) of the diagram's size at the
+// page's ratio, for the picture
 // controls beneath the paint box; valid
 // until the next call of this or velmora_diagram_rgba.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_background(int axis) {
   static velmora::DiagramBitmap picture;
   const auto mode = velmora::web::AxisFromPage(axis);
   if (!mode) return nullptr;
+  const velmora::PixelGrid grid = velmora::DiagramGrid(pagePixelRatio);
+  if (!grid.IsLayoutSize()) {
+    static velmora::RgbImage scaled(1, 1);
+    static std::vector<std::uint8_t> rgba;
+    if (scaled.Width() != grid.Width() || scaled.Height() != grid.Height())
+      scaled = velmora::RgbImage(grid.Width(), grid.Height());
+    velmora::DrawAxisBackground(scaled, grid, *mode, 1, pageLanguage);
+    return RgbaInto(rgba, scaled);
+  }
   velmora::DrawAxisBackground(picture, *mode, 1, pageLanguage);
   return Rgba(picture);
 }
@@ -586,23 +672,19 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_list_json(int control) {
 namespace {
 const std::uint8_t* RgbaOf(const velmora::RgbImage& chart) {
   static std::vector<std::uint8_t> rgba;
-  const std::span<const std::uint8_t> rgb = chart.Bytes();
-  rgba.resize(rgb.size() / 3 * 4);
-  for (std::size_t i = 0, j = 0; i < rgb.size(); i += 3, j += 4) {
-    rgba[j] = rgb[i];
-    rgba[j + 1] = rgb[i + 1];
-    rgba[j + 2] = rgb[i + 2];
-    rgba[j + 3] = 255;
-  }
-  return rgba.data();
+  return RgbaInto(rgba, chart);
 }
 }  // namespace
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_chart_rgba() {
-  return station != nullptr ? RgbaOf(station->Chart()) : nullptr;
+  return station != nullptr ? RgbaOf(station->ChartAt(pagePixelRatio)) : nullptr;
 }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_evaluation_chart_rgba() {
-  return station != nullptr ? RgbaOf(station->EvaluationChart()) : nullptr;
+  return station != nullptr ? RgbaOf(station->EvaluationChartAt(pagePixelRatio)) : nullptr;
 }
+// The charts' backing store at the page's ratio, in device pixels.
+EMSCRIPTEN_KEEPALIVE int velmora_chart_device_width() { return velmora::ChartGrid(pagePixelRatio).Width(); }
+EMSCRIPTEN_KEEPALIVE int velmora_chart_device_height() { return velmora::ChartGrid(pagePixelRatio).Height(); }
+// The chart's layout size, in the pixels its pointer works in.
 EMSCRIPTEN_KEEPALIVE int velmora_chart_width() { return velmora::kChartWidth; }
 EMSCRIPTEN_KEEPALIVE int velmora_chart_height() { return velmora::kChartHeight; }
 

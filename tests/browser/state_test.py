@@ -31,8 +31,8 @@ from selenium.webdriver.common.keys import Keys
 import browser_support as support
 
 LESSON = "anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both"
-ENTRIES = ["Diagramm kopieren", "Diagramm speichern …", "Messwerte speichern …", "Einstellung kopieren",
-           "Hoher Kontrast", "Messplatz …"]
+ENTRIES = ["Diagramm kopieren", "Diagramm speichern …", "Diagramm doppelt groß speichern …", "Messwerte speichern …",
+           "Einstellung kopieren", "Hoher Kontrast", "An Fenster anpassen", "Messplatz …"]
 
 # Texts the page must refuse, each with a part of the German line it shows.
 BAD_TEXTS = [
@@ -277,7 +277,7 @@ class MenuTest(StatePageTestCase):
             b.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
                 "type": kind, "key": "ContextMenu", "code": "ContextMenu", "windowsVirtualKeyCode": 93})
         self.assertEqual(self.menu_captions(), ENTRIES)
-        ActionChains(b.driver).send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER).perform()
+        ActionChains(b.driver).send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER).perform()
         self.assertIsNone(self.menu_captions())
         self.assertEqual(b.js("return velmoraPage.lastCommand;"), "saveNumbers")
         self.assertEqual(self.wait_for_download("velmora-Cu-30kV.csv"), export_csv(LESSON, "de"))
@@ -340,6 +340,13 @@ class MenuCommandTest(StatePageTestCase):
         self.choose("Diagramm speichern …")
         png = self.wait_for_download("velmora-Cu-30kV.png")
         self.assertEqual(support.differing_pixels(support.decode_png_rgb(png), export_png_rgb(LESSON)), 0)
+        # At double size: velmora-export --png-scale 2's picture.
+        self.choose("Diagramm doppelt groß speichern …")
+        large = self.wait_for_download("velmora-Cu-30kV-2x.png")
+        native = subprocess.run([str(support.export_tool()), "--state", LESSON, "--png-scale", "2", "--png", "-"],
+                                check=True, capture_output=True).stdout
+        self.assertEqual(support.differing_pixels(support.decode_png_rgb(large, (1440, 1040)),
+                                                  support.decode_png_rgb(native, (1440, 1040))), 0)
         self.choose("Messwerte speichern …")
         data = self.wait_for_download("velmora-Cu-30kV.csv")
         self.assertEqual(data, export_csv(LESSON, "de"), "the bytes of velmora-export --csv-format de")

@@ -107,6 +107,24 @@ TEST(DesktopCommandLine, LangAndContrastTakeTheirValueAfterASpaceOrAnEqualsSign)
             "The option \"--contrast\" takes normal or high, not \"low\".");
 }
 
+// --zoom takes the four zooms of the window, after a space or "=", the last
+// one winning; none given leaves the remembered one to hold.
+TEST(DesktopCommandLine, ZoomTakesTheWindowsFourZooms) {
+  EXPECT_EQ(Start({}).zoom, std::nullopt);
+  EXPECT_EQ(Start({"--zoom", "200"}).zoom, 200);
+  EXPECT_EQ(Start({"--zoom=125", "--anode", "Cu"}).zoom, 125);
+  EXPECT_EQ(Start({"--zoom", "150", "--zoom=100"}).zoom, 100);
+  EXPECT_EQ(Start({"--zoom", "150", "--anode", "Cu"}).settings.controls.anode, Anode::Copper);
+  for (const char* word : {"175", "2", "200%", "", "0200"}) {
+    const DesktopStart start = Start({std::string("--zoom=") + word});
+    EXPECT_EQ(start.problem, std::string("Die Option »--zoom« nimmt 100, 125, 150 oder 200, nicht »") + word + "«.");
+    EXPECT_EQ(start.zoom, std::nullopt);
+  }
+  EXPECT_EQ(Start({"--zoom"}).problem, "Die Option »--zoom« nimmt 100, 125, 150 oder 200, nicht »«.");
+  EXPECT_EQ(Start({"--lang=en", "--zoom=3"}).problem, "The option \"--zoom\" takes 100, 125, 150 or 200, not \"3\".");
+  EXPECT_NE(DesktopUsage().find("--zoom 100|125|150|200"), std::string::npos);
+}
+
 TEST(DesktopCommandLine, HelpWinsAndListsTheOptions) {
   EXPECT_TRUE(std::holds_alternative<ShowDesktopHelp>(ParseDesktopCommandLine({"--bogus", "--help"})));
   EXPECT_TRUE(std::holds_alternative<ShowDesktopHelp>(ParseDesktopCommandLine({"-h"})));

@@ -29,13 +29,30 @@ std::vector<std::string_view> Captions(MenuPlace place) {
 }
 
 TEST(ContextMenu, TheQrCodeOnlyOnAPageFromAWebServer) {
-  const std::vector<std::string_view> always = {"Diagramm kopieren",    "Diagramm speichern …", "Messwerte speichern …",
-                                                "Einstellung kopieren", "Hoher Kontrast",       "Messplatz …"};
-  EXPECT_EQ(Captions({}), always) << "the desktop";
-  EXPECT_EQ(Captions({.page = true}), always) << "a page opened from a file";
-  std::vector<std::string_view> served = always;
+  const std::vector<std::string_view> always = {"Diagramm kopieren",
+                                                "Diagramm speichern …",
+                                                "Diagramm doppelt groß speichern …",
+                                                "Messwerte speichern …",
+                                                "Einstellung kopieren",
+                                                "Hoher Kontrast",
+                                                "Messplatz …"};
+  std::vector<std::string_view> desktop = always;
+  desktop.insert(desktop.end() - 1, "Vergrößerung");
+  EXPECT_EQ(Captions({}), desktop) << "the desktop, with its zoom";
+  std::vector<std::string_view> page = always;
+  page.insert(page.end() - 1, "An Fenster anpassen");
+  EXPECT_EQ(Captions({.page = true}), page) << "a page opened from a file, with its fit";
+  std::vector<std::string_view> served = page;
   served.insert(served.end() - 1, "QR-Code zeigen");
   EXPECT_EQ(Captions({.page = true, .servedOverHttp = true}), served);
+}
+
+TEST(ContextMenu, TheDiagramAtDoubleSizeIsSavedBesideTheOtherFiles) {
+  ControlState state;
+  state.anode = Anode::Tungsten;
+  EXPECT_EQ(SavedFileName(state, "png"), "velmora-W-35kV.png");
+  EXPECT_EQ(LargeDiagramFileName(state), "velmora-W-35kV-2x.png");
+  EXPECT_EQ(kLargeDiagramRatio, 2.0);
 }
 
 TEST(ContextMenu, ALinkOpensElsewhereOnlyFromAWebServerOtherThanThisComputer) {
@@ -120,8 +137,18 @@ TEST(ContextMenu, TheContrastEntryIsCheckedInHighContrastOnly) {
     const std::string entry = std::string(R"({"id":"highContrast","caption":"Hoher Kontrast","offer":"always",)") +
                               R"("checkable":true,"checked":)" + (contrast == Contrast::High ? "true}" : "false}");
     EXPECT_NE(json.find(entry), std::string::npos) << json;
-    EXPECT_EQ(json.find(R"("checked")"), json.rfind(R"("checked")")) << "only the checkable entry says it: " << json;
+    // Besides it only the page's fit to the window says whether it is on.
+    const std::string fit = json.substr(json.find(R"({"id":"fitToWindow")"));
+    EXPECT_EQ(json.find(R"("checked")"), json.rfind(R"("checked")", json.size() - fit.size()))
+        << "only the checkable entry says it: " << json;
+    EXPECT_EQ(
+        fit.substr(0, fit.find('}') + 1),
+        R"({"id":"fitToWindow","caption":"An Fenster anpassen","offer":"page","checkable":true,"checked":false})");
   }
+  EXPECT_NE(
+      ContextMenuJson(Language::English, Contrast::Normal, true)
+          .find(R"({"id":"fitToWindow","caption":"Fit to window","offer":"page","checkable":true,"checked":true})"),
+      std::string::npos);
 }
 
 // --- The numbers for a spreadsheet ---

@@ -64,6 +64,22 @@ TEST(StateText, ContrastIsAViewSettingPrintedWhereHigh) {
   EXPECT_TRUE(CheckPairValue({"contrast", "high", true}, Language::English));
 }
 
+// The page's size is the view's too: size=fit, printed last where on.
+TEST(StateText, SizeFitIsAViewSettingPrintedWhereOn) {
+  const Result<StateSettings> fit = ParseStateText("size=fit&contrast=high&anode=Cu", Language::German);
+  ASSERT_TRUE(fit) << fit.Error();
+  EXPECT_TRUE(fit.Value().fitToWindow);
+  EXPECT_EQ(fit.Value().controls, Parsed("anode=Cu"));
+  EXPECT_EQ(PrintStateText(fit.Value()), "anode=Cu&contrast=high&size=fit");
+  EXPECT_FALSE(ParseStateText("anode=Cu", Language::German).Value().fitToWindow);
+  const Result<StateSettings> big = ParseStateText("size=big", Language::English);
+  ASSERT_FALSE(big);
+  EXPECT_NE(big.Error().find("'size=big': the size is fit"), std::string::npos) << big.Error();
+  EXPECT_FALSE(ParseStateText("size=fit&size=fit", Language::German));
+  EXPECT_FALSE(CheckPairValue({"size", "real", true}, Language::English));
+  EXPECT_TRUE(CheckPairValue({"size", "fit", true}, Language::English));
+}
+
 TEST(StateText, EachSettingWithItsValueForms) {
   struct Case {
     const char* text;

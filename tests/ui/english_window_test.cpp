@@ -55,8 +55,19 @@ TEST_F(EnglishWindowTest, TheWindowSpeaksEnglish) {
   ASSERT_NE(form.DiagramMenu(), nullptr);
   QStringList captions;
   for (QAction* action : form.DiagramMenu()->actions()) captions << action->text();
-  EXPECT_EQ(captions, (QStringList{"Copy diagram", "Save diagram …", "Save values …", "Copy settings", "High contrast",
-                                   "Measuring station …"}));
+  EXPECT_EQ(captions, (QStringList{"Copy diagram", "Save diagram …", "Save diagram at double size …", "Save values …",
+                                   "Copy settings", "High contrast", "Zoom", "Measuring station …"}));
+  // The zoom's submenu: the four zooms, the one in effect checked.
+  QMenu* zooms = form.DiagramMenu()->findChild<QMenu*>(QStringLiteral("zoom"));
+  ASSERT_NE(zooms, nullptr);
+  QStringList zoomCaptions;
+  QStringList checked;
+  for (QAction* action : zooms->actions()) {
+    zoomCaptions << action->text();
+    if (action->isChecked()) checked << action->text();
+  }
+  EXPECT_EQ(zoomCaptions, (QStringList{"100 %", "125 %", "150 %", "200 %"}));
+  EXPECT_EQ(checked, QStringList{"100 %"});
   form.DiagramMenu()->close();
 }
 

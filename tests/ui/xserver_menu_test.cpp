@@ -8,9 +8,12 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QPointingDevice>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,9 +22,11 @@
 #include <string>
 
 #include "engine/spectrum.h"
+#include "form/layout.h"
 #include "form/numbers_csv.h"
 #include "form_recorder.h"
 #include "render/diagram.h"
+#include "render/scaled_diagram.h"
 #include "settings/state_text.h"
 #include "ui/bitmap_image.h"
 #include "ui/main_window.h"
@@ -87,6 +92,78 @@ TEST(XServerStateTest, TheProgramStartedWithAStateShowsTheExportToolsDiagram) {
   EXPECT_TRUE(shown) << "the clipboard never held the export tool's diagram of " << kLesson;
   velmora.kill();
   velmora.waitForFinished(5000);
+}
+
+// The program at --zoom 200 on a screen of ratio 1: the diagram, PaintBox1
+// at (8, 8) of the window's client area, lies at (16, 16) in device pixels
+// and shows the core's picture drawn for ratio 2, 1440 x 1040, pixel for
+// pixel; the zoom is remembered, and the next start without the option
+// shows the same.
+TEST(XServerZoomTest, AtZoom200TheDiagramIsDrawnForRatio2AndTheZoomIsRemembered) {
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  const Result<StateSettings> state = ParseStateText(kLesson, Language::English);
+  ASSERT_TRUE(state);
+  QImage expected = test::Picture(DrawDiagram(state.Value().controls, ComputeSpectrum(state.Value().controls), 2.0));
+  ASSERT_EQ(expected.size(), QSize(1440, 1040));
+  // The two readout boxes lie over the diagram's corners: left out of the
+  // comparison, in the diagram's device pixels.
+  const auto coverReadouts = [](QImage& image) {
+    QPainter painter(&image);
+    const form::Rect diagram = form::RowOf(form::Control::PaintBox1).bounds;
+    for (const form::Control box : {form::Control::Edit4, form::Control::Edit5}) {
+      const form::Rect r = form::RowOf(box).bounds;
+      painter.fillRect(2 * (r.left - diagram.left), 2 * (r.top - diagram.top), 2 * r.width, 2 * r.height, Qt::black);
+    }
+  };
+  coverReadouts(expected);
+  for (const bool withOption : {true, false}) {
+    QProcess velmora;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    velmora.setProcessEnvironment(environment);
+    QStringList arguments{"--state", kLesson};
+    if (withOption)
+      arguments << "--zoom"
+                << "200";
+    velmora.start(QStringLiteral(VELMORA_PROGRAM_PATH), arguments);
+    ASSERT_TRUE(velmora.waitForStarted(5000));
+    const QString window =
+        QString::fromUtf8(RunOk(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name", "^Velmora$"})
+                              .split('\n')
+                              .first());
+    // The window at 200 % is larger than the test's screen: its corner,
+    // with the diagram, moved into view.
+    XDoTool({"windowmove", "--sync", window, "0", "0"});
+    XDoTool({"windowfocus", "--sync", window});
+    const QList<QByteArray> geometry =
+        RunOk(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window}).split('\n');
+    int left = 0;
+    int top = 0;
+    for (const QByteArray& line : geometry) {
+      if (line.startsWith("X=")) left = line.mid(2).toInt();
+      if (line.startsWith("Y=")) top = line.mid(2).toInt();
+    }
+    QImage shown;
+    const bool sharp = WaitUntil(
+        [&] {
+          shown = QGuiApplication::primaryScreen()
+                      ->grabWindow(0, left + 16, top + 16, 1440, 1040)
+                      .toImage()
+                      .convertToFormat(QImage::Format_RGB888);
+          coverReadouts(shown);
+          return DifferingPixels(shown, expected) == 0;
+        },
+        10000);
+    EXPECT_TRUE(sharp) << (withOption ? "with --zoom 200" : "with the remembered zoom") << ": "
+                       << DifferingPixels(shown, expected) << " pixels differ";
+    velmora.kill();
+    velmora.waitForFinished(5000);
+  }
+  QFile remembered(config.filePath(QStringLiteral("velmora/velmora.conf")));
+  ASSERT_TRUE(remembered.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(remembered.readAll().contains("zoom=200"));
 }
 
 TEST(XServerStateTest, AStateNotUnderstoodIsReportedOnStandardError) {
@@ -176,8 +253,9 @@ class XServerMenuTest : public ::testing::Test {
   QTemporaryDir folder;
 };
 
-const QStringList kEntries = {"Diagramm kopieren",    "Diagramm speichern …", "Messwerte speichern …",
-                              "Einstellung kopieren", "Hoher Kontrast",       "Messplatz …"};
+const QStringList kEntries = {"Diagramm kopieren",     "Diagramm speichern …", "Diagramm doppelt groß speichern …",
+                              "Messwerte speichern …", "Einstellung kopieren", "Hoher Kontrast",
+                              "Vergrößerung",          "Messplatz …"};
 
 TEST_F(XServerMenuTest, TheMenuOpensByRightClickByTheKeysOnTheFocusedDiagramAndByALongTouch) {
   MouseAt(OnDiagram({300, 200}), "3");
@@ -195,13 +273,14 @@ TEST_F(XServerMenuTest, TheMenuOpensByRightClickByTheKeysOnTheFocusedDiagramAndB
     XDoTool({"key", key});
     ASSERT_TRUE(MenuOpen());
     Settle();
-    EXPECT_EQ(form->findChildren<QMenu*>().size(), 1) << "one menu for one key";
+    // The zoom's submenu is the menu's child, not the window's.
+    EXPECT_EQ(form->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly).size(), 1) << "one menu for one key";
     CloseByEscape();
   }
-  // Chosen by the keyboard: the fourth entry copies the command line.
+  // Chosen by the keyboard: the fifth entry copies the command line.
   XDoTool({"key", "Menu"});
   ASSERT_TRUE(MenuOpen());
-  XDoTool({"key", "Down", "Down", "Down", "Down", "Return"});
+  XDoTool({"key", "Down", "Down", "Down", "Down", "Down", "Return"});
   EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == QStringLiteral("velmora --state ''"); }));
 
   // A touch held still opens it; a short one, or one that moves on, drives
@@ -241,6 +320,11 @@ TEST_F(XServerMenuTest, TheEntriesCopyAndSaveTheDiagramTheNumbersAndTheSetting) 
 
   const QByteArray png = SaveThroughTheDialog("saveDiagram", QStringLiteral("velmora-Cu-30kV.png"));
   EXPECT_EQ(DifferingPixels(QImage::fromData(png, "PNG"), DiagramOf(kLesson)), 0);
+  // At double size: the core's picture for ratio 2, 1440 x 1040.
+  const QByteArray large = SaveThroughTheDialog("saveLargeDiagram", QStringLiteral("velmora-Cu-30kV-2x.png"));
+  const QImage expectedLarge = test::Picture(DrawDiagram(lesson, ComputeSpectrum(lesson), 2.0));
+  ASSERT_EQ(expectedLarge.size(), QSize(1440, 1040));
+  EXPECT_EQ(DifferingPixels(QImage::fromData(large, "PNG"), expectedLarge), 0);
   const QByteArray csv = SaveThroughTheDialog("saveNumbers", QStringLiteral("velmora-Cu-30kV.csv"));
   EXPECT_EQ(csv.toStdString(), NumbersCsv(lesson, ComputeSpectrum(lesson), Language::German));
 }

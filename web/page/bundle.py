@@ -60,6 +60,7 @@ SCRIPTS = [
     "qr_code.js",        # the link as a QR code
     "station.js",        # the measuring station, its lists
     "charts.js",         # the station's charts and the evaluation's
+    "density.js",        # the diagram and charts drawn for the device pixel ratio
     "files.js",          # saving and opening files, the session's storage
     "reach.js",          # what the keyboard reaches: covers, the focus into panels and back, Escape
     "start.js",          # starting the page

@@ -14,8 +14,9 @@
     const evaluation = row.name === 'EvaluationChart';
     const canvas = document.createElement('canvas');
     canvas.className = 'c paintbox chart';
-    canvas.width = api.chartWidth();
-    canvas.height = api.chartHeight();
+    // At the module's ratio (density.js); shown at its layout size.
+    canvas.width = api.chartDeviceWidth();
+    canvas.height = api.chartDeviceHeight();
     const chart = {
       context: canvas.getContext('2d'),
       rgba: evaluation ? api.evaluationChartRgba : api.chartRgba,
@@ -54,12 +55,13 @@
   }
 
   // A press, the moves while pressed and the release, in the chart's own
-  // pixels (the station may be shown scaled).
+  // layout pixels (the station may be shown scaled, the chart drawn for a
+  // device pixel ratio).
   function attachChartDrag(canvas, id) {
     canvas.style.touchAction = 'none';
     const pixels = (event) => {
       const r = canvas.getBoundingClientRect();
-      return [(event.clientX - r.left) * canvas.width / r.width, (event.clientY - r.top) * canvas.height / r.height];
+      return [(event.clientX - r.left) * api.chartWidth() / r.width, (event.clientY - r.top) * api.chartHeight() / r.height];
     };
     let held = null;
     canvas.addEventListener('pointerdown', (event) => {
@@ -82,10 +84,11 @@
 
   function drawChart(chart) {
     if (!chart) return false;
-    const width = api.chartWidth();
-    const height = api.chartHeight();
+    const width = api.chartDeviceWidth();
+    const height = api.chartDeviceHeight();
     const address = chart.rgba();
     if (!address) return false;
+    sizeBackingStore(chart.context.canvas, width, height);
     const rgba = new Uint8ClampedArray(page.module.HEAPU8.buffer, address, width * height * 4);
     chart.context.putImageData(new ImageData(rgba, width, height), 0, 0);
     return true;

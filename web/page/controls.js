@@ -437,8 +437,10 @@
     // diagram on: opening the page need not draw it.
     const canvas = document.createElement('canvas');
     canvas.className = 'c picture';
-    canvas.width = row.width;
-    canvas.height = row.height;
+    // The diagram's size at the module's ratio (density.js).
+    canvas.width = api.diagramDeviceWidth();
+    canvas.height = api.diagramDeviceHeight();
+    control.background = row.picture in kBackgroundAxis;
     control.fill = () => {
       if (control.filled || !(row.picture in kBackgroundAxis)) return;
       control.filled = true;

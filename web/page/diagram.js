@@ -14,9 +14,12 @@
     const row = control.row;
     const canvas = document.createElement('canvas');
     canvas.className = 'c paintbox';
-    canvas.width = kDiagramWidth;
-    canvas.height = kDiagramHeight;
+    // At the module's ratio (density.js); shown at its layout size.
+    canvas.width = api.diagramDeviceWidth();
+    canvas.height = api.diagramDeviceHeight();
     diagramContext = canvas.getContext('2d');
+    // The layout pixel under the pointer, floor of its layout coordinate,
+    // whatever the ratio the canvas is drawn for.
     const report = (event) => {
       const r = canvas.getBoundingClientRect();
       const x = Math.floor((event.clientX - r.left) * row.width / r.width);
@@ -85,6 +88,17 @@
     canvas.width = kDiagramWidth;
     canvas.height = kDiagramHeight;
     drawRgb(canvas.getContext('2d'), api.diagram());
+    return new Promise((resolve, reject) => canvas.toBlob(
+        (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
+  }
+
+  // The diagram drawn by the module at double size, for worksheets and
+  // slides.
+  function largeDiagramPng() {
+    const canvas = document.createElement('canvas');
+    canvas.width = api.largeDiagramWidth();
+    canvas.height = api.largeDiagramHeight();
+    putRgba(canvas.getContext('2d'), api.largeDiagramRgba());
     return new Promise((resolve, reject) => canvas.toBlob(
         (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
   }

@@ -2,10 +2,10 @@
 // entries (charts.js): opened by a right click, the keyboard or a long
 // touch, gone through with the keys; and the diagram menu's commands.
 // Uses: page, api (module_calls.js), scale (window.js), keyAction
-// (controls.js), showContrast (control_state.js), copyDiagram, diagramPng
-// (diagram.js), download (files.js), addressChanged, stateLink
+// (controls.js), showContrast (control_state.js), copyDiagram, diagramPng,
+// largeDiagramPng (diagram.js), download (files.js), addressChanged, stateLink
 // (address.js), qrElement, showQrCode (qr_code.js), openStation
-// (station.js), showMessage, kLongMessageMs (window.js).
+// (station.js), showMessage, kLongMessageMs, showFit (window.js).
 
   let menuElement = null;
 
@@ -63,7 +63,7 @@
     menu.tabIndex = -1;
     const place = servedOverHttp() ? 'pageOverHttp' : 'page';
     for (const entry of entries) {
-      if (entry.offer && entry.offer !== 'always' && entry.offer !== place) continue;
+      if (entry.offer && entry.offer !== 'always' && entry.offer !== place && entry.offer !== 'page') continue;
       const item = document.createElement('div');
       item.className = 'velmora-menu-item';
       item.setAttribute('role', entry.checkable ? 'menuitemcheckbox' : 'menuitem');
@@ -126,6 +126,9 @@
       case 'saveDiagram':
         diagramPng().then((blob) => download(blob, api.savedFileName(0)));
         break;
+      case 'saveLargeDiagram':
+        largeDiagramPng().then((blob) => download(blob, api.savedFileName(2)));
+        break;
       case 'saveNumbers': {
         const address = api.numbersCsv();
         const bytes = page.module.HEAPU8.slice(address, address + api.fileSize());
@@ -135,6 +138,11 @@
       case 'copySetting': copySetting(); break;
       case 'showQrCode': showQrCode(); break;
       case 'openStation': openStation(); break;
+      case 'fitToWindow':
+        api.setFit(api.fit() ? 0 : 1);
+        showFit();
+        addressChanged();
+        break;
       case 'highContrast':
         api.setContrast(page.contrast ? 0 : 1);
         showContrast();

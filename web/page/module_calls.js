@@ -33,6 +33,8 @@
     presentations: 0,
     lastPresentedAt: null,
     contrast: 0,           // as the window shows it: 0 normal, 1 high
+    pixelRatio: 1,         // what the module draws the diagram and charts for (density.js)
+    fit: false,            // the window scaled to fill the browser's (size=fit, window.js)
     ready: false,
   };
   window.velmoraPage = page;
@@ -73,6 +75,8 @@
       layoutJson: fn('velmora_layout_json', 'string', []),
       contrast: fn('velmora_contrast', 'number', []),
       setContrast: fn('velmora_set_contrast', null, ['number']),
+      fit: fn('velmora_fit', 'number', []),
+      setFit: fn('velmora_set_fit', null, ['number']),
       start: fn('velmora_start', null, []),
       windowActivated: fn('velmora_window_activated', null, []),
       click: fn('velmora_click', null, ['number']),
@@ -100,6 +104,12 @@
       addressReach: fn('velmora_address_reach', 'number', ['string']),
       diagram: fn('velmora_diagram', 'number', []),
       diagramRgba: fn('velmora_diagram_rgba', 'number', []),
+      setPixelRatio: fn('velmora_set_pixel_ratio', null, ['number']),
+      largeDiagramRgba: fn('velmora_large_diagram_rgba', 'number', []),
+      largeDiagramWidth: fn('velmora_large_diagram_width', 'number', []),
+      largeDiagramHeight: fn('velmora_large_diagram_height', 'number', []),
+      diagramDeviceWidth: fn('velmora_diagram_device_width', 'number', []),
+      diagramDeviceHeight: fn('velmora_diagram_device_height', 'number', []),
       background: fn('velmora_background', 'number', ['number']),
       textBuffer: fn('velmora_text_buffer', 'number', ['number']),
       textBufferRoom: fn('velmora_text_buffer_room', 'number', []),
@@ -125,6 +135,8 @@
       chartRgba: fn('velmora_chart_rgba', 'number', []),
       chartWidth: fn('velmora_chart_width', 'number', []),
       chartHeight: fn('velmora_chart_height', 'number', []),
+      chartDeviceWidth: fn('velmora_chart_device_width', 'number', []),
+      chartDeviceHeight: fn('velmora_chart_device_height', 'number', []),
       chartFileName: fn('velmora_chart_file_name', 'string', []),
       evaluationChartRgba: fn('velmora_evaluation_chart_rgba', 'number', []),
       evaluationChartFileName: fn('velmora_evaluation_chart_file_name', 'string', []),

@@ -5,7 +5,8 @@
 // not start. The last of the files: its last line starts the page, once
 // every file's declarations are made.
 // Uses: page, view, api, bindModule (module_calls.js), build,
-// fitToViewport (window.js), kOverlayPictures (controls.js), showControl
+// fitToViewport, availableWidth, scale (window.js), followPixelRatio
+// (density.js), kOverlayPictures (controls.js), showControl
 // (control_state.js), applyAddress, writeAddress, addressDirty
 // (address.js), attachStationKeys (station.js), attachEscape (reach.js).
 
@@ -86,6 +87,10 @@
     page.language = api.chooseLanguage(browserLanguages(), location.hash.replace(/^#/, ''));
     document.documentElement.lang = page.language;
     page.layout = JSON.parse(api.layoutJson());
+    // The diagram drawn for the screen's density from the first one on.
+    page.fit = false;
+    scale = windowScale(availableWidth());
+    followPixelRatio();
     build();
     api.start();
     page.menu = JSON.parse(api.contextMenuJson());

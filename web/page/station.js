@@ -126,7 +126,7 @@
     const gap = own.gap;
     const beside = available >= main.width + gap + own.width;
     station.beside = beside;
-    station.element.style.transform = scale < 1 ? `scale(${scale})` : '';
+    station.element.style.transform = scale !== 1 ? `scale(${scale})` : '';
     station.element.style.left = (beside ? (main.width + gap) * scale : 0) + 'px';
     station.element.style.top = (beside ? 0 : (main.height + gap) * scale) + 'px';
     const width = beside ? main.width + gap + own.width : Math.max(main.width, own.width);

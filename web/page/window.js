@@ -4,22 +4,46 @@
 // line, the question before "Ende" where scans would be lost, and the notice
 // that takes the window's place once it is closed.
 // Uses: page, api (module_calls.js), makeElement (controls.js), fitStation
-// (station.js).
+// (station.js), followPixelRatio (density.js).
 
   const windowElement = document.getElementById('velmora-window');
   const frame = document.getElementById('velmora-frame');
 
   let scale = 1;
 
+  function availableWidth() {
+    return document.documentElement.clientWidth || window.innerWidth;
+  }
+
+  // Fitted to the browser's window (size=fit): the window scaled up or down
+  // until it fills the browser's width or height; else at its real size,
+  // scaled down only where the browser is narrower.
+  function windowScale(available) {
+    const width = page.layout.width;
+    if (!page.fit) return Math.min(1, available / width);
+    const height = document.documentElement.clientHeight || window.innerHeight;
+    return Math.min(available / width, height / page.layout.height);
+  }
+
+  // The module's size=fit, shown: the window's scale and the menu's mark.
+  function showFit() {
+    const fit = api.fit() === 1;
+    if (fit === page.fit) return;
+    page.fit = fit;
+    page.menu = JSON.parse(api.contextMenuJson());
+    if (page.ready) fitToViewport();
+  }
+
   function fitToViewport() {
     const width = page.layout.width;
     const height = page.layout.height;
-    const available = document.documentElement.clientWidth || window.innerWidth;
-    scale = Math.min(1, available / width);
-    windowElement.style.transform = scale < 1 ? `scale(${scale})` : '';
+    const available = availableWidth();
+    scale = windowScale(available);
+    windowElement.style.transform = scale !== 1 ? `scale(${scale})` : '';
     frame.style.width = Math.ceil(width * scale) + 'px';
     frame.style.height = Math.ceil(height * scale) + 'px';
     fitStation(available);
+    followPixelRatio();
   }
 
   // A parent's controls: stacked as on the desktop (within a parent every

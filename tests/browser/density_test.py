@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""The page on screens whose layout pixel covers more than one device pixel,
+in headless Chromium: at a device scale factor of 2 (a tablet's screen), and
+with the ratio changed to 1.5 while the page is open, as browser zoom to
+150 % changes it. The diagram, the pictures beneath it and the station's
+charts are drawn for that ratio (no canvas whose backing store is smaller
+than its shown size times the ratio), the diagram's pixels are the native
+program's at that ratio, and the cursor readout reads the same numbers as
+at ratio 1.
+
+Run one group:  density_test.py DeviceScaleTest
+"""
+
+import subprocess
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+import browser_support as support
+
+# Points of the diagram, in its layout pixels, where the readout shows
+# different numbers: the axes' origin, along the x axis, the top right
+# corner, and two fractional layout coordinates in one layout pixel,
+# which must read as that pixel.
+READOUT_POINTS = ((10, 490), (313, 490), (719, 0), (709, 11), (400, 200), (400.25, 200.75), (400.75, 200.25))
+
+# Every canvas that shows, with its backing store, its shown size in CSS
+# pixels and the page's device pixel ratio.
+CANVASES_JS = """
+return [...document.querySelectorAll('canvas')].map((c) => {
+  const r = c.getBoundingClientRect();
+  return { id: c.id, width: c.width, height: c.height, shownWidth: r.width, shownHeight: r.height,
+           shown: r.width > 0 && r.height > 0 && getComputedStyle(c).visibility !== 'hidden' &&
+                  !c.closest('[hidden], .hidden') };
+});
+"""
+
+
+def readouts(browser, points):
+    """What the two readout boxes show with the pointer at each point."""
+    canvas = browser.element("PaintBox1")
+    rect = browser.js("const r = arguments[0].getBoundingClientRect(); return [r.left, r.top];", canvas)
+    values = []
+    for x, y in points:
+        # Through CDP, whose pointer takes fractional CSS coordinates.
+        browser.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                                       {"type": "mouseMoved", "x": rect[0] + x, "y": rect[1] + y})
+        values.append(tuple(browser.js("return ['Edit4', 'Edit5'].map((n) => document.getElementById(n).value);")))
+    return values
+
+
+class DensityTestCase(unittest.TestCase):
+    ratio = 1
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = support.Browser(width=1900, height=1100,
+                                      flags=(f"--force-device-scale-factor={cls.ratio}",))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def setUp(self):
+        self.browser.open()
+
+    def tearDown(self):
+        self.assertEqual(self.browser.console_errors(), [], "errors or warnings in the browser console")
+
+    def open_station(self):
+        ActionChains(self.browser.driver).key_down(Keys.CONTROL).send_keys("m").key_up(Keys.CONTROL).perform()
+        self.browser.wait_for("velmoraPage.stationShown === true")
+
+    def assert_no_canvas_enlarged(self, ratio):
+        shown = [c for c in self.browser.js(CANVASES_JS) if c["shown"]]
+        self.assertTrue(any(c["id"] == "PaintBox1" for c in shown))
+        for c in shown:
+            # The browser rounds a backing store's size to whole pixels; the
+            # core's grid takes round(size r).
+            self.assertGreaterEqual(c["width"], round(c["shownWidth"] * ratio) - 1, c)
+            self.assertGreaterEqual(c["height"], round(c["shownHeight"] * ratio) - 1, c)
+
+    def ratio_one_readouts(self):
+        with support.Browser(width=1900, height=1100) as plain:
+            plain.open()
+            self.assertEqual(plain.js("return window.devicePixelRatio;"), 1)
+            return readouts(plain, READOUT_POINTS)
+
+
+class DeviceScaleTest(DensityTestCase):
+    """A screen of device pixel ratio 2."""
+
+    ratio = 2
+
+    def test_the_diagram_is_the_native_program_s_at_ratio_2(self):
+        b = self.browser
+        self.assertEqual(b.js("return window.devicePixelRatio;"), 2)
+        self.assertEqual(b.js("const c = document.getElementById('PaintBox1'); return [c.width, c.height];"),
+                         [1440, 1040])
+        args = [*support.export_arguments(b), *support.page_language_arguments(b)]
+        native = support.decode_png_rgb(subprocess.run(
+            [str(support.export_tool()), *args, "--png-scale", "2", "--png", "-"],
+            check=True, capture_output=True).stdout, (1440, 1040))
+        self.assertEqual(support.differing_pixels(b.canvas_rgb(size=(1440, 1040)), native), 0)
+
+    def test_after_a_change_the_diagram_is_again_the_native_one(self):
+        b = self.browser
+        presented = b.presentations()
+        b.element("RadioButton24").click()  # the energy axis
+        b.wait_for(f"velmoraPage.presentations > {presented}")
+        args = [*support.export_arguments(b), *support.page_language_arguments(b)]
+        self.assertIn("energy", args)
+        native = support.decode_png_rgb(subprocess.run(
+            [str(support.export_tool()), *args, "--png-scale", "2", "--png", "-"],
+            check=True, capture_output=True).stdout, (1440, 1040))
+        self.assertEqual(support.differing_pixels(b.canvas_rgb(size=(1440, 1040)), native), 0)
+
+    def test_no_canvas_is_enlarged_by_the_browser(self):
+        self.assert_no_canvas_enlarged(2)
+        self.open_station()
+        self.assert_no_canvas_enlarged(2)
+        charts = self.browser.js("return ['ChartBox', 'EvaluationChart'].map((n) => {"
+                                 "const c = document.getElementById(n); return c && [c.width, c.height]; });")
+        self.assertEqual(charts[0], [1120, 800])
+
+    def test_the_readout_reads_as_at_ratio_1(self):
+        self.assertEqual(readouts(self.browser, READOUT_POINTS), self.ratio_one_readouts())
+
+
+class ZoomTest(DensityTestCase):
+    """The ratio changed to 1.5 while the page is open, as browser zoom to
+    150 % changes it on a screen of ratio 1: the page follows it."""
+
+    def zoom(self, factor):
+        # As browser zoom does it: the window's 1900 x 1100 device pixels
+        # hold 1900 / factor x 1100 / factor CSS pixels.
+        b = self.browser
+        b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                 {"width": round(1900 / factor), "height": round(1100 / factor),
+                                  "deviceScaleFactor": factor, "mobile": False})
+        b.wait_for(f"window.devicePixelRatio === {factor} && velmoraPage.pixelRatio === {factor}")
+
+    def tearDown(self):
+        self.browser.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        super().tearDown()
+
+    def test_the_diagram_follows_the_zoom(self):
+        b = self.browser
+        before = b.canvas_rgb()
+        self.zoom(1.5)
+        self.assertEqual(b.js("const c = document.getElementById('PaintBox1'); return [c.width, c.height];"),
+                         [1080, 780])
+        self.assert_no_canvas_enlarged(1.5)
+        self.open_station()
+        self.assert_no_canvas_enlarged(1.5)
+        # Back at 100 %: the picture of ratio 1, pixel for pixel.
+        self.zoom(1)
+        self.assertEqual(b.js("const c = document.getElementById('PaintBox1'); return [c.width, c.height];"),
+                         [720, 520])
+        self.assertEqual(support.differing_pixels(b.canvas_rgb(), before), 0)
+
+    def test_the_readout_reads_as_at_ratio_1(self):
+        plain = readouts(self.browser, READOUT_POINTS)
+        self.zoom(1.5)
+        self.assertEqual(readouts(self.browser, READOUT_POINTS), plain)
+
+
+class FitWindowTest(unittest.TestCase):
+    """"An Fenster anpassen" on a 1920 x 1080 projector: the window scaled up
+    until it fills the browser's width or height, drawn for that density;
+    size=fit in the address; without it the window's real size."""
+
+    WINDOW_JS = """
+    const w = document.getElementById('velmora-window').getBoundingClientRect();
+    const c = document.getElementById('PaintBox1');
+    return {width: w.width, height: w.height, left: w.left, top: w.top,
+            viewWidth: document.documentElement.clientWidth, viewHeight: document.documentElement.clientHeight,
+            layoutWidth: velmoraPage.layout.width, layoutHeight: velmoraPage.layout.height,
+            canvas: [c.width, c.height], shown: c.getBoundingClientRect().width};
+    """
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = support.Browser(width=1920, height=1080)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def tearDown(self):
+        self.assertEqual(self.browser.console_errors(), [], "errors or warnings in the browser console")
+
+    def assert_fills(self, w):
+        # The scale that fills the view in one direction and fits in both.
+        expected = min(w["viewWidth"] / w["layoutWidth"], w["viewHeight"] / w["layoutHeight"])
+        self.assertGreater(expected, 1, "the window is smaller than the projector's screen")
+        self.assertAlmostEqual(w["width"], w["layoutWidth"] * expected, delta=0.5)
+        self.assertAlmostEqual(w["height"], w["layoutHeight"] * expected, delta=0.5)
+        self.assertLessEqual(w["left"] + w["width"], w["viewWidth"] + 0.5)
+        self.assertLessEqual(w["top"] + w["height"], w["viewHeight"] + 0.5)
+        # Drawn for the density that results: round(720 s) x round(520 s).
+        self.assertEqual(w["canvas"], [round(720 * expected), round(520 * expected)])
+        self.assertAlmostEqual(w["shown"], 720 * expected, delta=0.5)
+
+    def test_size_fit_fills_the_screen_and_the_menu_switches_it(self):
+        b = self.browser
+        b.open(support.page_path().as_uri() + "#size=fit")
+        b.wait_for("velmoraPage.fit === true")
+        self.assert_fills(b.js(self.WINDOW_JS))
+        # The menu's entry is checked; choosing it gives the real size back.
+        ActionChains(b.driver).context_click(b.element("PaintBox1")).perform()
+        item = b.driver.find_element("css selector", "#velmora-menu [data-command=fitToWindow]")
+        self.assertEqual(item.get_attribute("aria-checked"), "true")
+        ActionChains(b.driver).move_to_element(item).click().perform()
+        b.wait_for("velmoraPage.fit === false")
+        w = b.js(self.WINDOW_JS)
+        self.assertEqual([w["width"], w["height"]], [w["layoutWidth"], w["layoutHeight"]])
+        self.assertEqual(w["canvas"], [720, 520])
+        b.wait_for("!location.hash.includes('size=fit')")
+        # And on again, into the address.
+        ActionChains(b.driver).context_click(b.element("PaintBox1")).perform()
+        item = b.driver.find_element("css selector", "#velmora-menu [data-command=fitToWindow]")
+        self.assertEqual(item.get_attribute("aria-checked"), "false")
+        ActionChains(b.driver).move_to_element(item).click().perform()
+        b.wait_for("velmoraPage.fit === true")
+        self.assert_fills(b.js(self.WINDOW_JS))
+        b.wait_for("location.hash.includes('size=fit')", timeout=5)
+
+
+if __name__ == "__main__":
+    unittest.main()
