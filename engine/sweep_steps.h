@@ -10,14 +10,16 @@
 #include "engine/absorption.h"
 #include "engine/anode_table.h"
 #include "engine/sweep_result.h"
+#include "engine/tube_current.h"
 #include "text/number_text.h"
 
 namespace velmora::detail {
 
 // The tube current in mA, which zooms the diagram along the y axis: the
-// current slider's position / 50.
+// current slider's position / 50 (engine/tube_current.h).
 inline double ZoomFactorOf(const ControlState& state) {
-  return static_cast<double>(static_cast<Extended>(state.currentPosition) / 50.0L);
+  return static_cast<double>(static_cast<Extended>(state.currentPosition) /
+                             static_cast<Extended>(kCurrentPositionsPerMilliampere));
 }
 
 // The anode voltage in volts: the voltage slider's position x 100 V.

@@ -50,10 +50,12 @@ struct LinearStart {
 LinearStart LinearFitAt(std::span<const CountRow> rows, const ModelSignal& model, Extended offset) {
   Extended sw = 0, sm = 0, sr = 0, smm = 0, smr = 0;
   std::vector<Extended> m(rows.size());
+  std::vector<Extended> weight(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const CountRow& row = rows[i];
     m[i] = model.At(Extended(row.x) - offset);
-    const Extended w = Extended(row.gateS) * row.gateS / (row.counts > 1 ? Extended(row.counts) : Extended(1));
+    weight[i] = Extended(row.gateS) * row.gateS / (row.counts > 1 ? Extended(row.counts) : Extended(1));
+    const Extended w = weight[i];
     const Extended r = row.counts / Extended(row.gateS);
     sw += w, sm += w * m[i], sr += w * r, smm += w * m[i] * m[i], smr += w * m[i] * r;
   }
@@ -65,9 +67,8 @@ LinearStart LinearFitAt(std::span<const CountRow> rows, const ModelSignal& model
   Extended chi = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const CountRow& row = rows[i];
-    const Extended w = Extended(row.gateS) * row.gateS / (row.counts > 1 ? Extended(row.counts) : Extended(1));
     const Extended d = row.counts / Extended(row.gateS) - start.factor * m[i] - start.background;
-    chi += w * d * d;
+    chi += weight[i] * d * d;
   }
   start.chiSquare = chi;
   return start;

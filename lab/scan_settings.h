@@ -17,6 +17,7 @@
 
 #include "base/result.h"
 #include "engine/control_state.h"
+#include "engine/tube_current.h"
 #include "text/language.h"
 
 namespace velmora {
@@ -105,7 +106,7 @@ constexpr ScanQuantityGrid GridOf(ScanKind kind, FilterMaterial material) {
   switch (kind) {
     case ScanKind::Angle: return {100, 2};
     case ScanKind::Voltage: return {10, 1};
-    case ScanKind::Current: return {50, 2};
+    case ScanKind::Current: return {kCurrentPositionsPerMilliampere, 2};
     case ScanKind::Thickness: break;
   }
   const int decimals = FoilStepDecimals(material);

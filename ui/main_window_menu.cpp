@@ -122,7 +122,8 @@ void TForm1::SaveFile(form::MenuCommand command) {
   const ControlState state = ReadControlState();
   // What is saved is what shows when the command is chosen: the diagram,
   // or the same drawn for the ratio of double size.
-  auto diagram = std::make_shared<DiagramBitmap>(form_.Diagram());
+  std::shared_ptr<DiagramBitmap> diagram;
+  if (command == form::MenuCommand::SaveDiagram) diagram = std::make_shared<DiagramBitmap>(form_.Diagram());
   std::shared_ptr<RgbImage> largeDiagram;
   if (large) {
     const PixelGrid grid = DiagramGrid(form::kLargeDiagramRatio);

@@ -161,15 +161,11 @@ std::optional<Control> Valid(int control) {
   return velmora::web::ControlFromPage(control);
 }
 
-// A 720 x 520 bitmap as RGBA bytes (opaque), row after row, the form a
-// canvas takes without conversion, in a buffer kept for the module's life;
-// valid until the next call. Four pixels at a time: three words of RGB
-// become four of RGBA (WebAssembly is little-endian).
-// An RGB picture of any size as opaque RGBA bytes in `rgba`.
-// Four pixels at a time as three little-endian words in, four out (as
-// Rgba below does for the diagram at layout size), the rest one by one.
-const std::uint8_t* RgbaInto(std::vector<std::uint8_t>& rgba, const velmora::RgbImage& picture) {
-  const std::span<const std::uint8_t> rgb = picture.Bytes();
+// RGB bytes, row after row, as opaque RGBA bytes in `rgba`: the form a
+// canvas takes without conversion. Four pixels at a time: three words of
+// RGB become four of RGBA (WebAssembly is little-endian); the rest one by
+// one.
+const std::uint8_t* RgbaInto(std::vector<std::uint8_t>& rgba, std::span<const std::uint8_t> rgb) {
   const std::size_t pixels = rgb.size() / 3;
   rgba.resize(pixels * 4);
   constexpr std::uint32_t kOpaque = 0xFF000000u;
@@ -191,27 +187,21 @@ const std::uint8_t* RgbaInto(std::vector<std::uint8_t>& rgba, const velmora::Rgb
   }
   return rgba.data();
 }
+const std::uint8_t* RgbaInto(std::vector<std::uint8_t>& rgba, const velmora::RgbImage& picture) {
+  return RgbaInto(rgba, picture.Bytes());
+}
+
+// The 720 x 520 diagram as RGBA, in a buffer kept for the module's life;
+// valid until the next call.
+const std::uint8_t* Rgba(const velmora::DiagramBitmap& bitmap) {
+  static std::vector<std::uint8_t> rgba;
+  return RgbaInto(rgba, bitmap.Bytes());
+}
 
 // The device pixel ratio the page draws its diagram and charts for
 // (render/pixel_ratio.h): the browser's devicePixelRatio, times the window's
 // scale where it is fitted to the browser's window.
 double pagePixelRatio = 1;
-
-const std::uint8_t* Rgba(const velmora::DiagramBitmap& bitmap) {
-  static std::vector<std::uint32_t> rgba(velmora::DiagramBitmap::kWidth * velmora::DiagramBitmap::kHeight);
-  const std::span<const std::uint8_t> rgb = bitmap.Bytes();
-  static_assert(velmora::DiagramBitmap::kWidth * velmora::DiagramBitmap::kHeight % 4 == 0, "whole groups of four");
-  constexpr std::uint32_t kOpaque = 0xFF000000u;
-  for (std::size_t i = 0, j = 0; i < rgb.size(); i += 12, j += 4) {
-    std::uint32_t w[3];
-    std::memcpy(w, &rgb[i], sizeof w);
-    rgba[j] = w[0] | kOpaque;
-    rgba[j + 1] = (w[0] >> 24) | (w[1] << 8) | kOpaque;
-    rgba[j + 2] = (w[1] >> 16) | (w[2] << 16) | kOpaque;
-    rgba[j + 3] = (w[2] >> 8) | kOpaque;
-  }
-  return reinterpret_cast<const std::uint8_t*>(rgba.data());
-}
 
 // Whether a control is the station's, and the station is there to take it.
 bool AtStation(Control c) { return velmora::form::WindowOf(c) == velmora::form::FormWindow::Station; }

@@ -4,7 +4,7 @@
 // evaluation's report put on the clipboard.
 // Uses: page, api (module_calls.js), station (station.js), scale,
 // showMessage (window.js), keyAction (controls.js), openMenu, closeMenu
-// (menu.js), download (files.js).
+// (menu.js), download (files.js), canvasPng (diagram.js).
 
   // The station's charts: its own (ChartBox) and the evaluation's, each
   // drawn by the module, with the same menu; on the evaluation's a range's
@@ -104,10 +104,7 @@
     }
   }
 
-  function chartPng(chart) {
-    return new Promise((resolve, reject) => chart.context.canvas.toBlob(
-        (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
-  }
+  function chartPng(chart) { return canvasPng(chart.context.canvas); }
 
   function chooseChartCommand(command, chart) {
     closeMenu();

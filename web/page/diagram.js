@@ -48,10 +48,10 @@
   }
 
   // RGB bytes of the module's memory, row after row, onto a canvas.
-  function drawRgb(context, address, image) {
+  function drawRgb(context, address) {
     const width = context.canvas.width;
     const height = context.canvas.height;
-    const target = image || context.createImageData(width, height);
+    const target = context.createImageData(width, height);
     const rgba = target.data;
     const rgb = page.module.HEAPU8;
     for (let i = 0, j = address, n = width * height * 4; i < n; i += 4, j += 3) {
@@ -83,24 +83,32 @@
     addressChanged();
   }
 
-  function diagramPng() {
-    const canvas = document.createElement('canvas');
-    canvas.width = kDiagramWidth;
-    canvas.height = kDiagramHeight;
-    drawRgb(canvas.getContext('2d'), api.diagram());
+  // A canvas as a PNG file, a promise of its blob.
+  function canvasPng(canvas) {
     return new Promise((resolve, reject) => canvas.toBlob(
         (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
+  }
+
+  // A canvas of that size, for a picture that is saved or copied.
+  function pictureCanvas(width, height) {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    return canvas;
+  }
+
+  function diagramPng() {
+    const canvas = pictureCanvas(kDiagramWidth, kDiagramHeight);
+    drawRgb(canvas.getContext('2d'), api.diagram());
+    return canvasPng(canvas);
   }
 
   // The diagram drawn by the module at double size, for worksheets and
   // slides.
   function largeDiagramPng() {
-    const canvas = document.createElement('canvas');
-    canvas.width = api.largeDiagramWidth();
-    canvas.height = api.largeDiagramHeight();
+    const canvas = pictureCanvas(api.largeDiagramWidth(), api.largeDiagramHeight());
     putRgba(canvas.getContext('2d'), api.largeDiagramRgba());
-    return new Promise((resolve, reject) => canvas.toBlob(
-        (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
+    return canvasPng(canvas);
   }
 
   function copyDiagram() {
