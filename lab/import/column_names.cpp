@@ -100,10 +100,8 @@ std::optional<double> VoltageInHeading(std::string_view heading) {
     }
     if (start == end) continue;
     const std::string_view number = std::string_view(lower).substr(start, end - start);
-    for (char mark : {'.', ','}) {
-      const Cell cell = ReadCell(number, mark);
-      if (cell.kind == CellKind::Number && cell.value > 0) return cell.value;
-    }
+    const Cell cell = ReadCellEitherMark(number);
+    if (cell.kind == CellKind::Number && cell.value > 0) return cell.value;
   }
   return std::nullopt;
 }

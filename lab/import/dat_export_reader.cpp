@@ -18,10 +18,8 @@ std::optional<double> GateOfCountUnit(std::string_view unit) {
   constexpr std::string_view kCounts = "Z/#/";
   if (!unit.starts_with(kCounts) || !unit.ends_with('s')) return std::nullopt;
   const std::string_view number = unit.substr(kCounts.size(), unit.size() - kCounts.size() - 1);
-  for (char mark : {',', '.'}) {
-    const Cell cell = ReadCell(number, mark);
-    if (cell.kind == CellKind::Number && cell.value > 0) return cell.value;
-  }
+  const Cell cell = ReadCellEitherMark(number);
+  if (cell.kind == CellKind::Number && cell.value > 0) return cell.value;
   return std::nullopt;
 }
 

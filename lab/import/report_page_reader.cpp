@@ -103,10 +103,8 @@ std::optional<double> NumberAt(std::string_view text, std::size_t at, std::size_
   while (stop < text.size() && (IsDigit(text[stop]) || text[stop] == ',' || text[stop] == '.')) ++stop;
   if (end != nullptr) *end = stop;
   const std::string_view number = text.substr(at, stop - at);
-  for (char mark : {',', '.'}) {
-    const Cell cell = ReadCell(number, mark);
-    if (cell.kind == CellKind::Number) return cell.value;
-  }
+  const Cell cell = ReadCellEitherMark(number);
+  if (cell.kind == CellKind::Number) return cell.value;
   return std::nullopt;
 }
 

@@ -24,6 +24,11 @@ Cell ReadCell(std::string_view text, char decimalMark) {
   return {CellKind::Number, *value == 0 ? 0.0 : *value};
 }
 
+Cell ReadCellEitherMark(std::string_view text) {
+  const Cell withPoint = ReadCell(text, '.');
+  return withPoint.kind == CellKind::Text ? ReadCell(text, ',') : withPoint;
+}
+
 std::vector<std::string_view> SplitCells(std::string_view line, char separator) {
   std::vector<std::string_view> cells;
   if (separator == ' ') {

@@ -24,6 +24,13 @@ struct Cell {
 // decimal mark (",5") allowed.
 Cell ReadCell(std::string_view text, char decimalMark);
 
+// The cell read with a decimal point, or where that gives no number with a
+// decimal comma: for values whose mark the file does not fix (a unit's
+// "0,2s", a settings line's "35,0 kV", a heading's "35.0kV"). A number
+// written with one mark is never a number with the other, so the order
+// does not matter.
+Cell ReadCellEitherMark(std::string_view text);
+
 // The fields of a line split at `separator`, each without blanks at its
 // ends; a blank as separator splits at every run of blanks and tabs (and
 // gives no empty fields).

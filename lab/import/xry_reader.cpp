@@ -153,8 +153,7 @@ Read XryReader::Run() {
     }
     const double x = static_cast<double>(startUnits + k * stepUnits) / scale;
     for (int s = 0; s < seriesCount; ++s) {
-      Cell cell = ReadCell(values[s], '.');
-      if (cell.kind == CellKind::Text) cell = ReadCell(values[s], ',');
+      const Cell cell = ReadCellEitherMark(values[s]);
       if (cell.kind == CellKind::Text) return Read::Failure(texts::NotANumber(Where(at_), values[s], language_));
       if (cell.kind == CellKind::Number) file.series[s].points.push_back({x, cell.value, LineNumber(at_)});
     }
