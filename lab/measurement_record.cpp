@@ -7,6 +7,7 @@
 
 #include "base/extended_math.h"
 #include "engine/material_data.h"
+#include "lab/record_lines.h"
 #include "lab/scan_texts.h"
 #include "text/text_lines.h"
 
@@ -226,32 +227,11 @@ class RecordReader {
   Result<MeasurementRecord> Read();
 
  private:
-  // The next line (text/text_lines.h), or nothing at the end of the text.
   std::optional<std::string_view> NextLine() { return lines_.Next(); }
-
-  std::string Where() const { return texts::RecordWhereLine(fileName_, lines_.LineNumber(), language_); }
-
-  bool Refused() const { return !refusal_.empty(); }
-  void Refuse(std::string reason) {
-    if (!Refused()) refusal_ = std::move(reason);
-  }
-
-  // The value of the setting line `key`.
-  std::string_view Setting(std::string_view key) {
-    if (Refused()) return {};
-    const std::optional<std::string_view> line = NextLine();
-    if (!line) {
-      Refuse(texts::RecordExpectedField(Where(), key, language_));
-      return {};
-    }
-    const std::vector<std::string_view> fields = SplitFields(*line, dialect_.fieldSeparator);
-    if (fields[0] != key) {
-      Refuse(texts::RecordExpectedField(Where(), key, language_));
-    } else if (fields.size() != 2) {
-      Refuse(texts::RecordFieldCount(Where(), static_cast<int>(fields.size()), 2, language_));
-    }
-    return Refused() ? std::string_view() : fields[1];
-  }
+  std::string Where() const { return lines_.Where(); }
+  bool Refused() const { return lines_.Refused(); }
+  void Refuse(std::string reason) { lines_.Refuse(std::move(reason)); }
+  std::string_view Setting(std::string_view key) { return lines_.Setting(key); }
 
   // A setting that names one of `words`: the index of the word.
   template <std::size_t N>
@@ -275,9 +255,9 @@ class RecordReader {
   }
 
   long long UnitsOf(std::string_view key, std::string_view text, ScanQuantityGrid grid, long long min, long long max) {
-    const std::optional<long long> units = grid.UnitsOf(text, dialect_.decimalSeparator);
+    const std::optional<long long> units = grid.UnitsOf(text, lines_.Dialect().decimalSeparator);
     if (!units || *units < min || *units > max) {
-      const char d = dialect_.decimalSeparator;
+      const char d = lines_.Dialect().decimalSeparator;
       Refuse(texts::RecordBadValue(Where(), key, text, grid.Text(min, d) + " … " + grid.Text(max, d), language_));
       return min;
     }
@@ -289,7 +269,7 @@ class RecordReader {
     const ScanQuantityGrid grid = GridOf(ScanKind::Thickness, material);
     const long long steps = Units(key, grid, 0, kMostFoilSteps);
     if (!Refused() && steps > kThicknessPositionMax && steps % 10 != 0) {
-      const char d = dialect_.decimalSeparator;
+      const char d = lines_.Dialect().decimalSeparator;
       Refuse(texts::RecordBadValue(
           Where(), key, grid.Text(steps, d),
           texts::FoilThicknessChoices(grid.Text(0, d), grid.Text(kThicknessPositionMax, d),
@@ -309,9 +289,7 @@ class RecordReader {
   std::string_view text_;
   std::string_view fileName_;
   Language language_;  // of the refusals, not of the record
-  TextLines lines_{text_};
-  CsvDialect dialect_{};
-  std::string refusal_;
+  RecordLines lines_{fileName_, language_, CsvDialect{}, TextLines(text_)};
 };
 
 void RecordReader::FormatLine(MeasurementRecord& record) {
@@ -319,7 +297,7 @@ void RecordReader::FormatLine(MeasurementRecord& record) {
   for (Language language : {Language::German, Language::English}) {
     if (first && *first == FormatLineOf(language)) {
       record.language = language;
-      dialect_ = DialectOf(language);
+      lines_.SetDialect(DialectOf(language));
       return;
     }
   }
@@ -388,12 +366,12 @@ void RecordReader::Settings(MeasurementRecord& record) {
 void RecordReader::Table(MeasurementRecord& record) {
   const Vocabulary& v = VocabularyOf(record.language);
   const Scan& scan = record.scan;
-  const char d = dialect_.decimalSeparator;
+  const char d = lines_.Dialect().decimalSeparator;
   const ScanQuantityGrid grid = GridOf(scan.settings.kind, scan.state.material);
 
   const std::optional<std::string_view> blank = NextLine();
   if (!blank || !blank->empty()) return Refuse(texts::RecordExpectedBlankLine(Where(), language_));
-  const std::string header = HeaderLine(v, scan.settings.kind, dialect_.fieldSeparator);
+  const std::string header = HeaderLine(v, scan.settings.kind, lines_.Dialect().fieldSeparator);
   const std::optional<std::string_view> headerLine = NextLine();
   if (!headerLine || *headerLine != header) return Refuse(texts::RecordExpectedHeader(Where(), header, language_));
 
@@ -401,7 +379,7 @@ void RecordReader::Table(MeasurementRecord& record) {
   for (int i = 0; i < scan.rows; ++i) {
     const std::optional<std::string_view> line = NextLine();
     if (!line) return Refuse(texts::RecordTooFewRows(fileName_, i, scan.rows, language_));
-    const std::vector<std::string_view> cells = SplitFields(*line, dialect_.fieldSeparator);
+    const std::vector<std::string_view> cells = SplitFields(*line, lines_.Dialect().fieldSeparator);
     if (cells.size() != 5)
       return Refuse(texts::RecordFieldCount(Where(), static_cast<int>(cells.size()), 5, language_));
     if (grid.UnitsOf(cells[0], d) != scan.RowUnits(i)) {
@@ -434,12 +412,12 @@ Result<MeasurementRecord> RecordReader::Read() {
   if (text_.size() > kMostRecordBytes)
     return Result<MeasurementRecord>::Failure(texts::RecordTooLarge(fileName_, language_));
   if (text_.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
-    lines_ = TextLines(text_, kUtf8ByteOrderMark.size());
+    lines_.StartAt(TextLines(text_, kUtf8ByteOrderMark.size()));
   MeasurementRecord record;
   FormatLine(record);
   if (!Refused()) Settings(record);
   if (!Refused()) Table(record);
-  if (Refused()) return Result<MeasurementRecord>::Failure(refusal_);
+  if (Refused()) return Result<MeasurementRecord>::Failure(lines_.Refusal());
   return Result<MeasurementRecord>::Success(std::move(record));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/control_state.h"
 #include "engine/material_data.h"
 #include "lab/import/import_texts.h"
+#include "lab/record_lines.h"
 #include "text/csv_dialect.h"
 #include "text/text_lines.h"
 
@@ -180,7 +181,8 @@ class ImportedRecordReader {
         fileName_(fileName),
         language_(language),
         words_(WordsOf(recordLanguage)),
-        dialect_(DialectOf(recordLanguage)) {
+        dialect_(DialectOf(recordLanguage)),
+        lines_(fileName, language, dialect_, TextLines(text, 0, 1)) {  // the format line is read
     record_.language = recordLanguage;
   }
 
@@ -188,35 +190,13 @@ class ImportedRecordReader {
 
  private:
   std::optional<std::string_view> NextLine() { return lines_.Next(); }
-  std::string Where() const { return texts::RecordWhereLine(fileName_, lines_.LineNumber(), language_); }
-  bool Refused() const { return !refusal_.empty(); }
-  void Refuse(std::string reason) {
-    if (!Refused()) refusal_ = std::move(reason);
-  }
-
-  // The fields of the setting line `key`: between `least` and `most` of them.
+  std::string Where() const { return lines_.Where(); }
+  bool Refused() const { return lines_.Refused(); }
+  void Refuse(std::string reason) { lines_.Refuse(std::move(reason)); }
   std::vector<std::string_view> Fields(std::string_view key, std::size_t least, std::size_t most) {
-    if (Refused()) return {};
-    const std::optional<std::string_view> line = NextLine();
-    if (!line) {
-      Refuse(texts::RecordExpectedField(Where(), key, language_));
-      return {};
-    }
-    std::vector<std::string_view> fields = SplitFields(*line, dialect_.fieldSeparator);
-    if (fields[0] != key) {
-      Refuse(texts::RecordExpectedField(Where(), key, language_));
-    } else if (fields.size() - 1 < least || fields.size() - 1 > most) {
-      Refuse(texts::RecordFieldCount(Where(), static_cast<int>(fields.size()), static_cast<int>(least + 1), language_));
-    }
-    if (Refused()) return {};
-    fields.erase(fields.begin());
-    return fields;
+    return lines_.Fields(key, least, most);
   }
-
-  std::string_view Plain(std::string_view key) {
-    const std::vector<std::string_view> fields = Fields(key, 1, 1);
-    return fields.empty() ? std::string_view() : fields[0];
-  }
+  std::string_view Plain(std::string_view key) { return lines_.Setting(key); }
 
   // A number in its range: least < v (or <= where leastIncluded) and v <= most.
   std::optional<double> Number(std::string_view key, std::string_view text, double least, bool leastIncluded,
@@ -269,8 +249,7 @@ class ImportedRecordReader {
   Language language_;
   const Words& words_;
   CsvDialect dialect_;
-  TextLines lines_{text_, 0, 1};  // the format line is read
-  std::string refusal_;
+  RecordLines lines_;
   ImportedRecord record_;
 };
 
@@ -392,7 +371,7 @@ void ImportedRecordReader::Table() {
 Result<ImportedRecord> ImportedRecordReader::Read() {
   Settings();
   if (!Refused()) Table();
-  if (Refused()) return Result<ImportedRecord>::Failure(refusal_);
+  if (Refused()) return Result<ImportedRecord>::Failure(lines_.Refusal());
   return Result<ImportedRecord>::Success(std::move(record_));
 }
 

@@ -1,6 +1,7 @@
 #include "lab/import/number_columns.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "lab/import/import_texts.h"
 #include "lab/import/table_cells.h"
@@ -44,6 +45,15 @@ Result<std::vector<std::vector<ImportedPoint>>> ReadNumberColumns(const FileText
     }
   }
   return Read::Success(std::move(series));
+}
+
+Result<ImportedFile> WithPointsRead(ImportedFile file, const FileText& text, const NumberColumns& columns,
+                                    std::string_view fileName, Language language) {
+  assert(file.series.size() == columns.yColumns.size() && "a series for each y column");
+  Result<std::vector<std::vector<ImportedPoint>>> points = ReadNumberColumns(text, columns, fileName, language);
+  if (!points) return Result<ImportedFile>::Failure(points.Error());
+  for (std::size_t k = 0; k < file.series.size(); ++k) file.series[k].points = std::move(points.Value()[k]);
+  return Result<ImportedFile>::Success(std::move(file));
 }
 
 }  // namespace velmora

@@ -31,4 +31,9 @@ struct NumberColumns {
 Result<std::vector<std::vector<ImportedPoint>>> ReadNumberColumns(const FileText& text, const NumberColumns& columns,
                                                                   std::string_view fileName, Language language);
 
+// `file` with the points of its series read from the columns: series k
+// from `columns.yColumns[k]`, one for each.
+Result<ImportedFile> WithPointsRead(ImportedFile file, const FileText& text, const NumberColumns& columns,
+                                    std::string_view fileName, Language language);
+
 }  // namespace velmora

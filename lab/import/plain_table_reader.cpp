@@ -107,10 +107,7 @@ Result<ImportedFile> ReadPlainTable(const FileText& text, std::string_view fileN
     file.series.push_back(std::move(series));
     columns.yColumns.push_back(c);
   }
-  Result<std::vector<std::vector<ImportedPoint>>> points = ReadNumberColumns(text, columns, fileName, language);
-  if (!points) return Result<ImportedFile>::Failure(points.Error());
-  for (std::size_t k = 0; k < file.series.size(); ++k) file.series[k].points = std::move(points.Value()[k]);
-  return Result<ImportedFile>::Success(std::move(file));
+  return WithPointsRead(std::move(file), text, columns, fileName, language);
 }
 
 }  // namespace velmora
