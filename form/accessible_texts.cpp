@@ -40,6 +40,8 @@ Control NamedBy(Control c) {
     case Control::SeedEdit: return Control::SeedLabel;
     case Control::RangeFromEdit: return Control::RangeTitle;
     case Control::RangeToEdit: return Control::RangeToLabel;
+    case Control::CompareFromEdit: return Control::CompareFromLabel;
+    case Control::CompareToEdit: return Control::CompareToLabel;
     case Control::EvaluationScanList: return Control::EvaluationScansTitle;
     default: return kWindow;
   }

@@ -180,6 +180,16 @@
   X(ExpectationBox, CheckBox)          \
   X(EvaluationButton, PushButton)      \
   X(CloseStationButton, PushButton)    \
+  X(ModelPanel, Panel)                 \
+  X(ModelShape, Shape)                 \
+  X(ModelHeading, Label)               \
+  X(CompareBox, CheckBox)              \
+  X(CompareFromLabel, Label)           \
+  X(CompareFromEdit, EditBox)          \
+  X(CompareToLabel, Label)             \
+  X(CompareToEdit, EditBox)            \
+  X(CompareUnit, Label)                \
+  X(CompareNote, Label)                \
   X(EvaluationPanel, Panel)            \
   X(EvaluationChart, PaintBox)         \
   X(EvaluationTable, ListBox)          \

@@ -63,17 +63,35 @@ void IsochromatChart(const EvaluationPage& page, const EvaluationReport& report,
   model.series.push_back(std::move(s));
 }
 
+// The element whose edge a scan of the Moseley evaluation from edges shows:
+// the absorber in front of a measured scan's counter (any element, its K
+// or L3 edge), or the simulated filter's foil.
+struct EdgeElement {
+  int atomicNumber = 0;
+  MoseleySeries series = MoseleySeries::KEdge;
+};
+EdgeElement EdgeElementOf(const SessionScan& scan) {
+  if (scan.imported && scan.imported->absorber) {
+    const Absorber& absorber = *scan.imported->absorber;
+    return {absorber.atomicNumber, absorber.edge == AbsorberEdge::L3 ? MoseleySeries::L3Edge : MoseleySeries::KEdge};
+  }
+  return {FoilDataOf(scan.record.scan.state.material).atomicNumber, MoseleySeries::KEdge};
+}
+
 MoseleySeries SeriesOfRow(const EvaluationPage& page, EvaluationKind kind, const EvaluationRow& row, int i) {
-  if (kind == EvaluationKind::MoseleyEdges) return MoseleySeries::KEdge;
+  if (kind == EvaluationKind::MoseleyEdges) return EdgeElementOf(*page.ScanOfRow(i)).series;
   const std::vector<ExpectedPeak> peaks = ExpectedPeaks(page.ScanOfRow(i)->record.scan);
   return peaks.at(static_cast<std::size_t>(row.key.item)).line == KLine::Alpha ? MoseleySeries::KAlpha
                                                                                : MoseleySeries::KBeta;
 }
 
+// One series per kind of point (K-alpha, K-beta, K edge, L3 edge), each
+// with its fitted line.
 void MoseleyChart(const EvaluationPage& page, const EvaluationReport& report, ChartModel& model) {
+  constexpr int kSeries = 4;
   const EvaluationKind kind = page.Kind();
-  ChartSeries series[3];
-  for (int k = 0; k < 3; ++k) {
+  ChartSeries series[kSeries];
+  for (int k = 0; k < kSeries; ++k) {
     series[k].slot = k;
     series[k].legend = texts::SeriesName(page.TextLanguage(), kind, k);
   }
@@ -81,14 +99,14 @@ void MoseleyChart(const EvaluationPage& page, const EvaluationReport& report, Ch
     const EvaluationRow& row = report.rows[i];
     if (!row.energyEv) continue;
     const SessionScan& scan = *page.ScanOfRow(i);
-    const int z = kind == EvaluationKind::MoseleyEdges ? FoilDataOf(scan.record.scan.state.material).atomicNumber
+    const int z = kind == EvaluationKind::MoseleyEdges ? EdgeElementOf(scan).atomicNumber
                                                        : AnodeDataOf(scan.record.scan.state.anode).atomicNumber;
     // sqrt(E) with sigma_E / (2 sqrt(E)).
     const double root = std::sqrt(row.energyEv->value);
     series[static_cast<int>(SeriesOfRow(page, kind, row, i))].points.push_back(
         {static_cast<double>(z), root, row.energyEv->sigma / (2 * root)});
   }
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < kSeries; ++k) {
     ChartSeries& s = series[k];
     if (s.points.empty()) continue;
     if (const std::optional<Moseley>& fit = report.numbers.moseley[k]) {

@@ -22,7 +22,7 @@ struct KindTexts {
   std::string_view fileWord;
   std::string_view xTitle;
   std::string_view yTitle;
-  std::string_view series[3];
+  std::string_view series[4];
   std::string_view fitLine;
   std::string_view columns;
 };
@@ -53,7 +53,7 @@ constexpr KindTexts kKindTexts[] = {
      Msg("moseley-kanten"),
      Msg("Ordnungszahl Z"),
      "√E (√eV)",
-     {"", "", Msg("K-Kante")},
+     {"", "", Msg("K-Kante"), Msg("L3-Kante")},
      Msg("Ausgleichsgerade"),
      Msg("Messung\tPunkt\tvon (°)\tbis (°)\tϑ (°)\tσ (°)\tE (eV)\tσ E (eV)\tErgebnis")},
     {Msg("Gitterkonstante"),
@@ -86,7 +86,7 @@ std::string_view ResultXTitle(Language language, EvaluationKind kind) { return T
 std::string_view ResultYTitle(Language language, EvaluationKind kind) { return Text(language, Of(kind).yTitle); }
 
 std::string_view SeriesName(Language language, EvaluationKind kind, int series) {
-  assert(series >= 0 && series < 3 && "a series of the chart");
+  assert(series >= 0 && series < 4 && "a series of the chart");
   return Text(language, Of(kind).series[series]);
 }
 

@@ -288,39 +288,39 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::Form2, .name = "Form2", .kind = Kind::Window, .bounds = {0, 0, 848, 717}, .caption = Msg("Velmora – Messplatz"), .colour = kWindowGrey, .visible = false},
 
     // --- The chart, drawn by the renderer; its context menu from the keyboard too.
-    {.id = Control::ChartPanel, .name = "ChartPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 6, 569, 409}, .colour = kWhite, .bevel = Bevel::Raised, .tab = 4},
+    {.id = Control::ChartPanel, .name = "ChartPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 6, 569, 409}, .colour = kWhite, .bevel = Bevel::Raised, .tab = 5},
     {.id = Control::ChartBox, .name = "ChartBox", .kind = Kind::PaintBox, .parent = Control::ChartPanel, .bounds = {4, 4, 560, 400}, .tab = 0},
 
     // --- The scan: what is stepped, from where to where, the counter's
     // gate, dead time and seed; a summary and the station's message line.
-    {.id = Control::ScanPanel, .name = "ScanPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 421, 569, 290}, .bevel = Bevel::Raised, .tab = 0},
+    {.id = Control::ScanPanel, .name = "ScanPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 421, 569, 254}, .bevel = Bevel::Raised, .tab = 0},
     {.id = Control::ScanShape, .name = "ScanShape", .kind = Kind::Shape, .parent = Control::ScanPanel, .bounds = {0, 0, 150, 20}, .colour = kWhite},
     {.id = Control::ScanHeading, .name = "ScanHeading", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {1, 1, 148, 18}, .caption = Msg(" Messung einstellen "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
-    {.id = Control::ScanKindTitle, .name = "ScanKindTitle", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {16, 32}, .caption = Msg("Messgröße"), .font = kWhite10BoldUnderlined},
-    {.id = Control::ScanKindAngle, .name = "ScanKindAngle", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 56, 190, 17}, .caption = Msg("Bragg-Winkel β"), .font = kWhite10Bold, .tab = 0, .checked = true},
-    {.id = Control::ScanKindVoltage, .name = "ScanKindVoltage", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 80, 190, 17}, .caption = Msg("Anodenspannung U"), .font = kWhite10Bold, .tab = 1},
-    {.id = Control::ScanKindCurrent, .name = "ScanKindCurrent", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 104, 190, 17}, .caption = Msg("Röhrenstrom I"), .font = kWhite10Bold, .tab = 2},
-    {.id = Control::ScanKindThickness, .name = "ScanKindThickness", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 128, 190, 17}, .caption = Msg("Foliendicke d"), .font = kWhite10Bold, .tab = 3},
-    {.id = Control::DeadTimeBox, .name = "DeadTimeBox", .kind = Kind::CheckBox, .parent = Control::ScanPanel, .bounds = {16, 166, 190, 17}, .caption = Msg("Totzeit τ = 100 µs"), .font = kWhite10Bold, .tab = 10, .hint = Msg("Das Zählrohr ist nach jedem Impuls 100 µs lang blind."), .hintShown = true},
-    {.id = Control::FromLabel, .name = "FromLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 34}, .caption = Msg("von"), .font = kWhite10Bold},
-    {.id = Control::FromEdit, .name = "FromEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 30, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 4},
-    {.id = Control::FromUnit, .name = "FromUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 34}, .caption = "°", .font = kWhite10Bold},
-    {.id = Control::ToLabel, .name = "ToLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 62}, .caption = Msg("bis"), .font = kWhite10Bold},
-    {.id = Control::ToEdit, .name = "ToEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 58, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 5},
-    {.id = Control::ToUnit, .name = "ToUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 62}, .caption = "°", .font = kWhite10Bold},
-    {.id = Control::StepLabel, .name = "StepLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 90}, .caption = Msg("Schrittweite"), .font = kWhite10Bold},
-    {.id = Control::StepEdit, .name = "StepEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 86, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 6},
-    {.id = Control::StepUnit, .name = "StepUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 90}, .caption = "°", .font = kWhite10Bold},
-    {.id = Control::AngleLabel, .name = "AngleLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 118}, .caption = Msg("Kristallwinkel β"), .font = kWhite10Bold, .visible = false},
-    {.id = Control::AngleEdit, .name = "AngleEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 114, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 7, .visible = false},
-    {.id = Control::AngleUnit, .name = "AngleUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 118}, .caption = "°", .font = kWhite10Bold, .visible = false},
-    {.id = Control::GateLabel, .name = "GateLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 146}, .caption = Msg("Torzeit Δt"), .font = kWhite10Bold},
-    {.id = Control::GateEdit, .name = "GateEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 142, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 8},
-    {.id = Control::GateUnit, .name = "GateUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 146}, .caption = "s", .font = kWhite10Bold},
-    {.id = Control::SeedLabel, .name = "SeedLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 174}, .caption = Msg("Startwert"), .font = kWhite10Bold, .hint = Msg("Wählt die Zufallszahlen: derselbe Startwert gibt dieselben Zählraten."), .hintShown = true},
-    {.id = Control::SeedEdit, .name = "SeedEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 170, 100, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 9},
-    {.id = Control::ScanSummary, .name = "ScanSummary", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {16, 206, 537, 16}, .font = kWhite10Bold, .sizing = LabelSizing::Fixed},
-    {.id = Control::StationMessage, .name = "StationMessage", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {16, 230, 537, 52}, .font = kWhite10, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed},
+    {.id = Control::ScanKindTitle, .name = "ScanKindTitle", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {16, 28}, .caption = Msg("Messgröße"), .font = kWhite10BoldUnderlined},
+    {.id = Control::ScanKindAngle, .name = "ScanKindAngle", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 50, 190, 17}, .caption = Msg("Bragg-Winkel β"), .font = kWhite10Bold, .tab = 0, .checked = true},
+    {.id = Control::ScanKindVoltage, .name = "ScanKindVoltage", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 74, 190, 17}, .caption = Msg("Anodenspannung U"), .font = kWhite10Bold, .tab = 1},
+    {.id = Control::ScanKindCurrent, .name = "ScanKindCurrent", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 98, 190, 17}, .caption = Msg("Röhrenstrom I"), .font = kWhite10Bold, .tab = 2},
+    {.id = Control::ScanKindThickness, .name = "ScanKindThickness", .kind = Kind::RadioButton, .parent = Control::ScanPanel, .bounds = {16, 122, 190, 17}, .caption = Msg("Foliendicke d"), .font = kWhite10Bold, .tab = 3},
+    {.id = Control::DeadTimeBox, .name = "DeadTimeBox", .kind = Kind::CheckBox, .parent = Control::ScanPanel, .bounds = {16, 152, 190, 17}, .caption = Msg("Totzeit τ = 100 µs"), .font = kWhite10Bold, .tab = 10, .hint = Msg("Das Zählrohr ist nach jedem Impuls 100 µs lang blind."), .hintShown = true},
+    {.id = Control::FromLabel, .name = "FromLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 32}, .caption = Msg("von"), .font = kWhite10Bold},
+    {.id = Control::FromEdit, .name = "FromEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 28, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 4},
+    {.id = Control::FromUnit, .name = "FromUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 32}, .caption = "°", .font = kWhite10Bold},
+    {.id = Control::ToLabel, .name = "ToLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 58}, .caption = Msg("bis"), .font = kWhite10Bold},
+    {.id = Control::ToEdit, .name = "ToEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 54, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 5},
+    {.id = Control::ToUnit, .name = "ToUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 58}, .caption = "°", .font = kWhite10Bold},
+    {.id = Control::StepLabel, .name = "StepLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 84}, .caption = Msg("Schrittweite"), .font = kWhite10Bold},
+    {.id = Control::StepEdit, .name = "StepEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 80, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 6},
+    {.id = Control::StepUnit, .name = "StepUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 84}, .caption = "°", .font = kWhite10Bold},
+    {.id = Control::AngleLabel, .name = "AngleLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 110}, .caption = Msg("Kristallwinkel β"), .font = kWhite10Bold, .visible = false},
+    {.id = Control::AngleEdit, .name = "AngleEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 106, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 7, .visible = false},
+    {.id = Control::AngleUnit, .name = "AngleUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 110}, .caption = "°", .font = kWhite10Bold, .visible = false},
+    {.id = Control::GateLabel, .name = "GateLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 136}, .caption = Msg("Torzeit Δt"), .font = kWhite10Bold},
+    {.id = Control::GateEdit, .name = "GateEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 132, 72, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 8},
+    {.id = Control::GateUnit, .name = "GateUnit", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {430, 136}, .caption = "s", .font = kWhite10Bold},
+    {.id = Control::SeedLabel, .name = "SeedLabel", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {224, 162}, .caption = Msg("Startwert"), .font = kWhite10Bold, .hint = Msg("Wählt die Zufallszahlen: derselbe Startwert gibt dieselben Zählraten."), .hintShown = true},
+    {.id = Control::SeedEdit, .name = "SeedEdit", .kind = Kind::EditBox, .parent = Control::ScanPanel, .bounds = {352, 158, 100, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 9},
+    {.id = Control::ScanSummary, .name = "ScanSummary", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {16, 186, 537, 16}, .font = kWhite10Bold, .sizing = LabelSizing::Fixed},
+    {.id = Control::StationMessage, .name = "StationMessage", .kind = Kind::Label, .parent = Control::ScanPanel, .bounds = {16, 206, 537, 46}, .font = kWhite10, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed},
 
     // --- Running the scan: its speed, start and stop, how far it has come.
     {.id = Control::RunPanel, .name = "RunPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {583, 6, 257, 153}, .bevel = Bevel::Raised, .tab = 1},
@@ -360,13 +360,29 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::EvaluationButton, .name = "EvaluationButton", .kind = Kind::PushButton, .parent = Control::ViewPanel, .bounds = {16, 72, 145, 25}, .caption = Msg("Auswertung …"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 3, .hint = Msg("λmin, Linien, Kanten: Bereiche prüfen, Ergebnis mit Unsicherheit"), .hintShown = true},
     {.id = Control::CloseStationButton, .name = "CloseStationButton", .kind = Kind::PushButton, .parent = Control::ViewPanel, .bounds = {168, 72, 81, 25}, .caption = Msg("Schließen"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 4},
 
+    // --- The model beside a measured angle scan: ticked, the chart draws the
+    // model's rates for the scan's settings, fitted over the range (shaded
+    // in the chart, its ends dragged there or typed here) by a factor, a
+    // background and an angle offset. Only a scan imported from a real
+    // apparatus has anything to compare; for any other the note says so.
+    {.id = Control::ModelPanel, .name = "ModelPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 681, 569, 30}, .bevel = Bevel::Raised, .tab = 4},
+    {.id = Control::ModelShape, .name = "ModelShape", .kind = Kind::Shape, .parent = Control::ModelPanel, .bounds = {0, 0, 70, 20}, .colour = kWhite},
+    {.id = Control::ModelHeading, .name = "ModelHeading", .kind = Kind::Label, .parent = Control::ModelPanel, .bounds = {1, 1, 68, 18}, .caption = Msg(" Modell "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
+    {.id = Control::CompareBox, .name = "CompareBox", .kind = Kind::CheckBox, .parent = Control::ModelPanel, .bounds = {84, 7, 178, 17}, .caption = Msg("Modell vergleichen"), .font = kWhite10Bold, .tab = 0, .hint = Msg("Das Modell derselben Einstellungen, mit Faktor, Untergrund und Winkelversatz an die Messung im Bereich angepasst"), .hintShown = true, .visible = false},
+    {.id = Control::CompareFromLabel, .name = "CompareFromLabel", .kind = Kind::Label, .parent = Control::ModelPanel, .bounds = {266, 8}, .caption = Msg("von"), .font = kWhite10Bold, .visible = false},
+    {.id = Control::CompareFromEdit, .name = "CompareFromEdit", .kind = Kind::EditBox, .parent = Control::ModelPanel, .bounds = {300, 4, 64, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 1, .visible = false},
+    {.id = Control::CompareToLabel, .name = "CompareToLabel", .kind = Kind::Label, .parent = Control::ModelPanel, .bounds = {370, 8}, .caption = Msg("bis"), .font = kWhite10Bold, .visible = false},
+    {.id = Control::CompareToEdit, .name = "CompareToEdit", .kind = Kind::EditBox, .parent = Control::ModelPanel, .bounds = {398, 4, 64, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 2, .visible = false},
+    {.id = Control::CompareUnit, .name = "CompareUnit", .kind = Kind::Label, .parent = Control::ModelPanel, .bounds = {468, 8}, .caption = "°", .font = kWhite10Bold, .visible = false},
+    {.id = Control::CompareNote, .name = "CompareNote", .kind = Kind::Label, .parent = Control::ModelPanel, .bounds = {84, 8, 476, 16}, .caption = Msg("Zum Vergleich mit dem Modell eine importierte Winkelmessung wählen"), .font = kWhite8, .sizing = LabelSizing::Fixed},
+
     // --- The evaluation, over the station's panels while it is shown: its
     // chart (the result, or the selected row's scan with its range) with
     // the table of points and the result beneath it; down the right the
     // evaluation, its scans, the selected row's range, the chart's choice
     // and the report. The result is a text that scrolls where it is longer
     // than its box, and so takes the focus, after the table.
-    {.id = Control::EvaluationPanel, .name = "EvaluationPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 6, 832, 705}, .bevel = Bevel::Raised, .tab = 5, .visible = false},
+    {.id = Control::EvaluationPanel, .name = "EvaluationPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 6, 832, 705}, .bevel = Bevel::Raised, .tab = 6, .visible = false},
     {.id = Control::EvaluationChart, .name = "EvaluationChart", .kind = Kind::PaintBox, .parent = Control::EvaluationPanel, .bounds = {4, 4, 560, 400}, .tab = 17},
     {.id = Control::EvaluationTable, .name = "EvaluationTable", .kind = Kind::ListBox, .parent = Control::EvaluationPanel, .bounds = {4, 410, 560, 148}, .font = kBlack8, .colour = kWindowBackground, .tab = 7, .hint = Msg("Häkchen: Wert gefunden. Eine Zeile wählen: ihr Bereich in der Grafik"), .hintShown = true},
     {.id = Control::EvaluationResult, .name = "EvaluationResult", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {8, 564, 552, 136}, .font = kWhite10, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed, .tab = 8},

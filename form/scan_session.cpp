@@ -90,23 +90,29 @@ Result<SessionScan> ImportedSessionScan(ImportedScan scan, std::string_view file
   s.record.date = IsRecordDate(scan.date) ? scan.date : std::string();
   for (const CountRow& r : rows.Value().rows) s.record.rows.push_back({r.x, std::llround(r.counts)});
   s.fileName = std::string(fileName);
-  if (scan.kind == ScanKind::Angle) {
-    const double currentMa = scan.currentMa.value.value_or(1.0);
-    const Fitted<ModelComparison> fit = CompareWithModel(rows.Value(), currentMa);
-    if (fit.Ok()) {
-      s.comparison = fit.Value();
-      std::vector<double> angles;
-      const ScanRange range = fit.Value().range;
-      for (long h = std::lround(range.from * 100); h <= std::lround(range.to * 100); ++h) angles.push_back(h / 100.0);
-      const std::vector<std::optional<double>> rates =
-          ComparedModelRates(rows.Value().scan.state, currentMa, fit.Value(), angles);
-      for (std::size_t i = 0; i < angles.size(); ++i) {
-        if (rates[i]) s.comparedRates.push_back({angles[i], *rates[i], 0});
-      }
-    }
-  }
   s.imported = std::move(scan);
+  if (s.Kind() == ScanKind::Angle) FitModelBeside(s, rows.Value(), std::nullopt);
   return Result<SessionScan>::Success(std::move(s));
+}
+
+Fitted<ModelComparison> FitModelBeside(SessionScan& s, const ScanRows& rows, std::optional<ScanRange> range) {
+  assert(s.imported && s.Kind() == ScanKind::Angle && "a measured angle scan");
+  const double currentMa = s.imported->currentMa.value.value_or(1.0);
+  const Fitted<ModelComparison> fit = CompareWithModel(rows, currentMa, range);
+  if (!fit.Ok()) return fit;
+  s.comparison = fit.Value();
+  // The fitted model along the whole scan, every hundredth of a degree
+  // within the model's angles: how it fares beyond the range shows too.
+  s.comparedRates.clear();
+  std::vector<double> angles;
+  const long first = std::max(std::lround(std::ceil(rows.rows.front().x * 100 - 1e-6)), long{kScanAngleMinHundredths});
+  const long last = std::min(std::lround(std::floor(rows.rows.back().x * 100 + 1e-6)), long{kScanAngleMaxHundredths});
+  for (long h = first; h <= last; ++h) angles.push_back(h / 100.0);
+  const std::vector<std::optional<double>> rates = ComparedModelRates(rows.scan.state, currentMa, fit.Value(), angles);
+  for (std::size_t i = 0; i < angles.size(); ++i) {
+    if (rates[i]) s.comparedRates.push_back({angles[i], *rates[i], 0});
+  }
+  return fit;
 }
 
 Result<SessionScan> SessionScanOfRecord(std::string_view text, std::string_view fileName, Language language) {

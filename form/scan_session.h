@@ -52,9 +52,10 @@ struct SessionScan {
   // its rows and rates are Rows()'. No model's expectation.
   std::optional<ImportedScan> imported;
   // A measured angle scan beside the model (lab/model_comparison.h): the
-  // fit over the proposed range, the K lines +-0.5 degrees, and the fitted
-  // model's rate every hundredth of a degree along it; none where the
-  // model cannot be fitted.
+  // fit over its range (at first the proposed one, the K lines +-0.5
+  // degrees; the user may move it), and the fitted model's rate every
+  // hundredth of a degree along the scan within the model's angles; none
+  // where the model cannot be fitted.
   std::optional<ModelComparison> comparison;
   std::vector<ValueRow> comparedRates;
   // A transmission T = R_filter / R_open of two counting scans of the same
@@ -143,6 +144,12 @@ class ScanSession {
 // A session's scan of an imported one, or one line naming it and the
 // setting the station needs that is unknown (imported_scan_rows.h).
 Result<SessionScan> ImportedSessionScan(ImportedScan scan, std::string_view fileName, Language language);
+
+// Fits the model beside a measured angle scan (its rows, `rows`) over the
+// range (the proposed one where none is given) and keeps the fit and its
+// line in the scan; where it cannot be fitted, the scan keeps the fit it had
+// and the problem is returned.
+Fitted<ModelComparison> FitModelBeside(SessionScan& scan, const ScanRows& rows, std::optional<ScanRange> range);
 
 // The scan of a record of either version (lab/import/imported_record.h),
 // with its model's expectation where it is simulated, or one line naming

@@ -24,6 +24,7 @@ enum class Does : std::uint8_t {
   YAxis,        // radio button; value: 1 logarithmic, 0 linear
   DeadTime,     // check box
   Expectation,  // check box
+  Compare,      // check box
   Setting,      // edit box of the scan's settings
   Start,
   Stop,
@@ -56,6 +57,7 @@ constexpr StationBinding kStationBindings[] = {
     {Control::YLogarithmic, Does::YAxis, 1},
     {Control::DeadTimeBox, Does::DeadTime, 0},
     {Control::ExpectationBox, Does::Expectation, 0},
+    {Control::CompareBox, Does::Compare, 0},
     {Control::FromEdit, Does::Setting, 0},
     {Control::ToEdit, Does::Setting, 0},
     {Control::StepEdit, Does::Setting, 0},
@@ -149,6 +151,7 @@ Station::Station(StationView& view, Form& form, Language language)
   form_.SetApparatusWatcher(this);
   SettingsEdited();
   chart_ = DrawScanChart(StationChart(session_, false, true));
+  ShowComparison();
   ShowEvaluation();
 }
 
@@ -237,6 +240,7 @@ void Station::SetText(Control c, std::string text) {
   // The box shows what was typed already: nothing to show anew.
   MutableValueOf(c).text = std::move(text);
   if (c == Control::RangeFromEdit || c == Control::RangeToEdit) return RangeTyped();
+  if (c == Control::CompareFromEdit || c == Control::CompareToEdit) return ComparisonRangeTyped();
   SettingsEdited();
 }
 
@@ -281,6 +285,12 @@ void Station::RaiseEvent(Control c) {
     case Does::DeadTime: SettingsEdited(); break;
     case Does::YAxis:
     case Does::Expectation: DrawChart(); break;
+    case Does::Compare:
+      comparisonEnd_.reset();
+      ShowList();
+      ShowComparison();
+      DrawChart();
+      break;
     default: break;
   }
 }
@@ -663,6 +673,7 @@ std::string Station::ChartFileName() const {
 
 void Station::SessionChanged(bool store) {
   ShowList();
+  ShowComparison();
   DrawChart();
   ShowMarks();
   evaluation_.SessionChanged();
@@ -685,11 +696,13 @@ void Station::ShowList() {
     Changed(Control::ScanList);
   }
   const SessionScan* s = session_.Find(session_.Selected());
-  SetTextOf(Control::ScanDetails, s != nullptr ? ScanDetails(*s, language_) : std::string());
+  SetTextOf(Control::ScanDetails,
+            s != nullptr ? ScanDetails(*s, language_, Checked(Control::CompareBox)) : std::string());
 }
 
 void Station::DrawChart() {
-  chartModel_ = StationChart(session_, Checked(Control::YLogarithmic), Checked(Control::ExpectationBox));
+  chartModel_ = StationChart(session_, Checked(Control::YLogarithmic), Checked(Control::ExpectationBox),
+                             Checked(Control::CompareBox));
   chart_ = DrawScanChart(chartModel_);
   view_.PresentChart();
 }

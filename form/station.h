@@ -121,8 +121,9 @@ class Station : private ApparatusWatcher {
   void SelectLine(Control list, int line);
   void ToggleLine(Control list, int line);
   // A press, a move with the button held and a release on a chart, in its
-  // pixels: the evaluation's chart showing a row's range lets an end of
-  // the range be dragged (mouse or touch alike).
+  // pixels: the evaluation's chart showing a row's range, and the
+  // station's while the model is compared with a measured scan, let an end
+  // of the range be dragged (mouse or touch alike).
   void PressChart(Control box, double x, double y);
   void DragChart(Control box, double x, double y);
   void ReleaseChart(Control box);
@@ -223,6 +224,14 @@ class Station : private ApparatusWatcher {
   void ShowMarks();
   void ApparatusChanged(Meaning meaning) override;
 
+  // The model beside a measured angle scan (station_comparison.cpp): the
+  // check box, its range typed or dragged, and what shows it.
+  void ComparisonRangeTyped();
+  void RefitComparison(SessionScan& scan, ScanRange range);
+  bool PressComparisonRange(double x);
+  void DragComparisonRange(double x);
+  void ShowComparison();
+
   // The evaluation (station_evaluation.cpp): its controls' events, and
   // everything that shows it.
   bool EvaluationEvent(Control c);
@@ -248,6 +257,9 @@ class Station : private ApparatusWatcher {
   RgbImage evaluationChart_;
   bool open_ = false;
   bool messageIsRefusal_ = false;
+  // The end of the model's range held in the chart: its upper one where
+  // true.
+  std::optional<bool> comparisonEnd_;
 };
 
 }  // namespace velmora::form

@@ -68,7 +68,12 @@ std::vector<const SessionScan*> ChartedScans(const ScanSession& session) {
   return charted;
 }
 
-ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expectation) {
+const SessionScan* ComparableScan(const ScanSession& session) {
+  const SessionScan* s = session.Find(session.Selected());
+  return s != nullptr && s->Imported() && !s->derived && s->Kind() == ScanKind::Angle ? s : nullptr;
+}
+
+ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expectation, bool compare) {
   const Language language = session.TextLanguage();
   ChartModel model;
   model.logarithmic = logarithmic;
@@ -97,9 +102,10 @@ ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expec
       }
     } else {
       series.points = RatePoints(*s);
-      if (expectation && s->imported) {
+      if (compare && s == ComparableScan(session) && s->comparison) {
         for (const ValueRow& r : s->comparedRates) series.expectation.push_back({r.x, r.value, 0});
-      } else if (expectation) {
+        model.range = ChartRange{s->comparison->range.from, s->comparison->range.to};
+      } else if (expectation && !s->imported) {
         for (const ExpectedRow& r : s->expected) series.expectation.push_back({r.x, r.countRatePerS, 0});
       }
     }
@@ -169,7 +175,7 @@ std::string ScanLine(const SessionScan& s, Language language) {
   return line;
 }
 
-std::string ScanDetails(const SessionScan& s, Language language) {
+std::string ScanDetails(const SessionScan& s, Language language, bool compare) {
   const Scan& scan = s.record.scan;
   const ControlState& state = scan.state;
   if (s.derived) {
@@ -180,7 +186,7 @@ std::string ScanDetails(const SessionScan& s, Language language) {
     // The model's numbers before the description, which is long and may
     // run past the details' box.
     std::string details = texts::DetailsImported(language, s.number, static_cast<int>(s.imported->rows.size()));
-    if (s.comparison) {
+    if (compare && s.comparison) {
       const ModelComparison& c = *s.comparison;
       details +=
           "\n" + texts::DetailsModelBeside(
@@ -189,6 +195,8 @@ std::string ScanDetails(const SessionScan& s, Language language) {
                      FormatMeasurement(c.backgroundPerS.value, c.backgroundPerS.sigma, "1/s", language),
                      FormatMeasurement(c.offsetDegrees.value, c.offsetDegrees.sigma, "°", language),
                      FormatDecimals(c.chiSquare, 1, language), c.degreesOfFreedom);
+      if (c.errorScale > 1)
+        details += ", " + texts::DetailsErrorsScaled(language, FormatDecimals(c.errorScale, 2, language));
     }
     return details + "\n" + ImportedScanDescription(*s.imported, language);
   }

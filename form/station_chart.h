@@ -19,10 +19,16 @@ namespace velmora::form {
 // list.
 std::vector<const SessionScan*> ChartedScans(const ScanSession& session);
 
+// The measured angle scan that "Modell vergleichen" lays the model beside:
+// the selected scan where it is one imported from a real apparatus.
+const SessionScan* ComparableScan(const ScanSession& session);
+
 // The chart of the session: rates (or transmissions) with sqrt(N)/dt
-// error bars, on a linear or logarithmic axis, and the model's line where
-// `expectation` asks for it, its titles in the session's language.
-ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expectation);
+// error bars, on a linear or logarithmic axis, the model's line of each
+// simulated scan where `expectation` asks for it, and where `compare` asks
+// for it the fitted model beside the comparable scan with its range
+// shaded; its titles in the session's language.
+ChartModel StationChart(const ScanSession& session, bool logarithmic, bool expectation, bool compare = false);
 
 // The point of a counting scan's row on the main diagram's angle axis: the
 // column of its Bragg angle as the angle sweep maps it (kOriginColumn +
@@ -45,8 +51,9 @@ ScanMark MeasuredMarkAt(double betaDegrees, double ratePerS, int slot);
 std::vector<ScanMark> MainDiagramMarks(const ScanSession& session);
 
 // The scan's line in the list and the legend, and its details (one line
-// each, joined by line breaks).
+// each, joined by line breaks); a measured angle scan's with the fit of
+// the model beside it where `compare` asks for it.
 std::string ScanLine(const SessionScan& scan, Language language);
-std::string ScanDetails(const SessionScan& scan, Language language);
+std::string ScanDetails(const SessionScan& scan, Language language, bool compare = false);
 
 }  // namespace velmora::form

@@ -132,11 +132,16 @@ void Station::RangeTyped() {
 }
 
 void Station::PressChart(Control box, double x, double) {
+  if (box == Control::ChartBox) {
+    PressComparisonRange(x);
+    return;
+  }
   if (box != Control::EvaluationChart || !Checked(Control::ShowRangeChart)) return;
   evaluation_.GrabRangeEnd(x);
 }
 
 void Station::DragChart(Control box, double x, double) {
+  if (box == Control::ChartBox) return DragComparisonRange(x);
   if (box != Control::EvaluationChart || !evaluation_.Dragging()) return;
   const std::optional<ScanRange> before = evaluation_.RangeOf(evaluation_.SelectedRow());
   evaluation_.DragRangeEnd(x);
@@ -146,6 +151,7 @@ void Station::DragChart(Control box, double x, double) {
 }
 
 void Station::ReleaseChart(Control box) {
+  if (box == Control::ChartBox) comparisonEnd_.reset();
   if (box == Control::EvaluationChart) evaluation_.ReleaseRangeEnd();
 }
 

@@ -243,6 +243,14 @@ std::string DetailsModelBeside(Language language, std::string_view from, std::st
               {from, to, factor, background, offset, chiSquare, N(degreesOfFreedom)});
 }
 
+std::string DetailsErrorsScaled(Language language, std::string_view root) {
+  return Fill(language, Msg("σ mit √(χ²/ndf) = {0} vergrößert"), {root});
+}
+
+std::string ModelNotFitted(Language language, std::string_view from, std::string_view to, std::string_view why) {
+  return Fill(language, Msg("Das Modell lässt sich über β {0}–{1}° nicht anpassen: {2}."), {from, to, why});
+}
+
 std::string ImportSeriesName(Language language, int series, std::string_view name, int rows) {
   if (name.empty()) return Fill(language, Msg("Reihe {0}, {1} Zeilen"), {N(series), N(rows)});
   return Fill(language, Msg("Reihe {0} „{1}“, {2} Zeilen"), {N(series), name, N(rows)});

@@ -91,6 +91,12 @@ std::string DetailsImported(Language language, int number, int rows);
 std::string DetailsModelBeside(Language language, std::string_view from, std::string_view to, std::string_view factor,
                                std::string_view background, std::string_view offset, std::string_view chiSquare,
                                int degreesOfFreedom);
+// Where chi^2/ndf exceeds 1 the sigmas are its root times larger: that
+// root, said after the fit's line.
+std::string DetailsErrorsScaled(Language language, std::string_view root);
+// The model not fitted over the range the user chose: why (a fit's
+// problem, lab/evaluation_text.h); the fit over the range before stays.
+std::string ModelNotFitted(Language language, std::string_view from, std::string_view to, std::string_view why);
 
 // The import dialog (import_dialog.h): a series of the file by its place
 // from 1, its column's name (maybe empty) and its rows; why a cell's text

@@ -11,14 +11,11 @@
 namespace velmora {
 namespace {
 
-constexpr double kFirstModelDegrees = kScanAngleMinHundredths / 100.0;
-constexpr double kLastModelDegrees = kScanAngleMaxHundredths / 100.0;
 // The step of the numerical derivative by the offset, in degrees: a
 // ten-thousandth of a model line's width, so that the derivative is exact to
 // some 1e-8 and the fit finds the minimum of a scan the model describes
 // badly (a real collimator's wider lines) as well as of a good one.
 constexpr Extended kDerivativeStep = 1e-5L;
-constexpr int kFewestComparisonRows = 4;
 
 enum Parameter { kFactor, kBackground, kOffset };
 

@@ -25,11 +25,17 @@
 #include "lab/fit_outcome.h"
 #include "lab/measured_rows.h"
 #include "lab/scan_rows.h"
+#include "lab/scan_settings.h"
 
 namespace velmora {
 
 inline constexpr double kComparisonLineMarginDegrees = 0.5;
 inline constexpr double kMostComparisonOffsetDegrees = 0.5;
+// A fit of three parameters needs rows to spare: at least four in the range.
+inline constexpr int kFewestComparisonRows = 4;
+// The model's angles, the goniometer's: rows and the curve only within.
+inline constexpr double kFirstModelDegrees = kScanAngleMinHundredths / 100.0;
+inline constexpr double kLastModelDegrees = kScanAngleMaxHundredths / 100.0;
 
 struct ModelComparison {
   Measured factor;          // a: the counter's rate per the model's

@@ -231,6 +231,19 @@ void TForm2::ForwardInput() {
   ChartBox->SetOnContextMenu([this](QPoint at) { OpenChartMenu(at); });
   ChartBox->SetLongPress(form::kLongPressMs, form::kLongPressSlopPx);
   ChartBox->SetKeyboardMenuAt(QPoint(form::kKeyboardMenuOffsetPx, form::kKeyboardMenuOffsetPx));
+  // While the model is compared with a measured scan, an end of its range
+  // dragged by the mouse's left button or a finger.
+  const form::Control chart = form::Control::ChartBox;
+  ChartBox->SetOnPress([this, chart](bool pressed, int x, int y) {
+    if (pressed) {
+      station_.PressChart(chart, x, y);
+    } else {
+      station_.ReleaseChart(chart);
+    }
+  });
+  ChartBox->SetOnMouseMove([this, chart](Qt::MouseButtons buttons, int x, int y) {
+    if (buttons & Qt::LeftButton) station_.DragChart(chart, x, y);
+  });
 
   // The evaluation's chart: the same menu; a range's end dragged by the
   // mouse's left button or a finger.

@@ -3,7 +3,8 @@
 // marks of the scans shown, and the station's chart, written as PNG files.
 //
 //   velmora-station-reference --state TEXT
-//       [--scan TEXT [--rows N]]... [--transmission]
+//       [--scan TEXT [--rows N]]... [--record FILE]... [--transmission]
+//       [--compare [--compare-range FROM:TO]]
 //       [--diagram FILE] [--chart FILE]
 //       [--moseley-lines] [--result-chart FILE]
 //       [--row N [--range FROM:TO] --range-chart FILE]
@@ -14,8 +15,11 @@
 // at that state's controls by the counter's model, as the station measures
 // it, and added to the session in order (numbered from 1, each shown);
 // --rows keeps its first N rows, as "Stopp" does. --transmission derives the
-// transmission of the last scan and its partner. The chart's axes are the
-// last scan's, linear, with the model's line.
+// transmission of the last scan and its partner. --record opens a record
+// file (of a simulated or a measured scan) as the station does. The chart's
+// axes are the last scan's, linear, with the model's line; with --compare
+// the model fitted beside the last scan, a measured angle scan, over the
+// proposed range or FROM:TO in degrees, as "Modell vergleichen" shows it.
 //
 // The evaluation's charts are Duane and Hunt's of the session's scans, or
 // with --moseley-lines Moseley's from their K lines: the result's, and the
@@ -24,8 +28,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +82,13 @@ int main(int argc, char** argv) {
   int row = -1;
   std::optional<ScanRange> range;
   EvaluationKind kind = EvaluationKind::DuaneHunt;
+  bool compare = false;
+  std::optional<ScanRange> compareRange;
+  const auto parseRange = [](const std::string& text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) Fail("a range is FROM:TO");
+    return ScanRange{std::atof(text.substr(0, colon).c_str()), std::atof(text.substr(colon + 1).c_str())};
+  };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const auto value = [&]() -> const std::string& {
@@ -101,6 +114,19 @@ int main(int argc, char** argv) {
       last.record.scan = form::FirstRows(last.record.scan, rows);
       last.record.rows.resize(static_cast<std::size_t>(rows));
       last.expected.resize(static_cast<std::size_t>(rows));
+    } else if (arg == "--record") {
+      const std::string file = value();
+      std::ifstream in(file, std::ios::binary);
+      if (!in) Fail("cannot read " + file);
+      std::ostringstream text;
+      text << in.rdbuf();
+      Result<form::SessionScan> opened = form::SessionScanOfRecord(text.str(), file, Language::German);
+      if (!opened) Fail(opened.Error());
+      session.Add(std::move(opened).Value(), nullptr);
+    } else if (arg == "--compare") {
+      compare = true;
+    } else if (arg == "--compare-range") {
+      compareRange = parseRange(value());
     } else if (arg == "--transmission") {
       const Result<int> t = session.AddTransmission(session.Selected(), nullptr);
       if (!t) Fail(t.Error());
@@ -117,10 +143,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--row") {
       row = std::atoi(value().c_str());
     } else if (arg == "--range") {
-      const std::string text = value();
-      const std::size_t colon = text.find(':');
-      if (colon == std::string::npos) Fail("--range FROM:TO");
-      range = ScanRange{std::atof(text.substr(0, colon).c_str()), std::atof(text.substr(colon + 1).c_str())};
+      range = parseRange(value());
     } else {
       Fail("unknown argument " + arg);
     }
@@ -143,7 +166,12 @@ int main(int argc, char** argv) {
       Fail(w.Error());
     }
   };
-  write(DrawScanChart(form::StationChart(session, false, true)), chartFile);
+  if (compareRange) {
+    if (session.Scans().empty() || !session.Scans().back().Imported()) Fail("--compare-range after a measured scan");
+    form::SessionScan& last = *session.Find(session.Scans().back().number);
+    if (!form::FitModelBeside(last, last.Rows(), *compareRange)) Fail("the model is not fitted over --compare-range");
+  }
+  write(DrawScanChart(form::StationChart(session, false, true, compare)), chartFile);
   form::EvaluationPage page(session);
   page.ChooseKind(kind);
   write(DrawScanChart(form::ResultChartModel(page)), resultChartFile);

@@ -438,6 +438,62 @@ class StationMeasuredTest(StationTestCase):
                          "both kept over the reload")
 
 
+    def test_2_the_model_is_compared_with_it_over_a_range_typed_and_dragged(self):
+        b = self.browser
+        self.open_empty_station()
+        self.assertFalse(b.shown("CompareBox"), "nothing to compare yet")
+        self.assertTrue(b.shown("CompareNote"))
+        record = pathlib.Path(self.downloads.name) / "LiF-vergleich.csv"
+        subprocess.run([str(support.export_tool()), "--import", str(SHARED_SET / "LiF.htm"),
+                        str(SHARED_SET / "LiF.txt"), "--anode", "Mo", "--crystal", "LiF", "--csv", str(record)],
+                       check=True, capture_output=True)
+        self.click("OpenRecordButton")
+        b.driver.find_element(By.ID, "velmora-record-picker").send_keys(str(record))
+        b.wait_for("document.querySelectorAll('#ScanList .line').length === 1")
+        self.assertTrue(b.shown("CompareBox"))
+        self.assertFalse(b.shown("CompareNote"))
+
+        def chart(compare_range=None):
+            with tempfile.TemporaryDirectory() as folder:
+                out = pathlib.Path(folder) / "chart.rgb"
+                args = [str(reference_tool()), "--state", "", "--record", str(record), "--compare", "--chart", str(out)]
+                if compare_range:
+                    args += ["--compare-range", f"{compare_range[0]}:{compare_range[1]}"]
+                subprocess.run(args, check=True)
+                return out.read_bytes()
+
+        self.click("CompareBox")
+        b.wait_for("document.getElementById('CompareBox').getAttribute('aria-checked') === 'true'"
+                   " && document.getElementById('ScanDetails').textContent.includes('χ²/ndf')")
+        self.assertEqual(support.differing_pixels(self.canvas_rgb("ChartBox"), chart()), 0,
+                         "the model beside the scan, its proposed range shaded")
+        self.screenshot("comparison-de.png")
+
+        self.type_into("CompareFromEdit", "8")
+        self.type_into("CompareToEdit", "11,4")
+        b.wait_for("document.getElementById('ScanDetails').textContent.includes('β 8,00–11,40°')")
+        self.assertEqual(support.differing_pixels(self.canvas_rgb("ChartBox"), chart((8, 11.4))), 0, "typed")
+
+        # The scan's 3 to 22 degrees span the frame's 481 columns from 64 with
+        # 2 % to spare either side; the lower end taken at 8 degrees and
+        # dragged to 9.4.
+        def column(beta):
+            return 64 + (beta - 2.62) * 481 / 19.76
+        box = b.element("ChartBox")
+        ActionChains(b.driver).move_to_element_with_offset(box, round(column(8)) - CHART_WIDTH // 2, 0) \
+            .click_and_hold().move_by_offset(10, 0).move_by_offset(round(column(9.4) - column(8)) - 10, 0) \
+            .release().perform()
+        b.wait_for("document.getElementById('CompareFromEdit').value === '9,40'")
+        self.assertEqual(self.text("StationMessage"), "", "no refusal")
+        self.assertEqual(support.differing_pixels(self.canvas_rgb("ChartBox"), chart((9.4, 11.4))), 0, "dragged")
+
+    def screenshot(self, name):
+        """The page saved where VELMORA_SCREENSHOTS names a folder, to be looked at."""
+        folder = os.environ.get("VELMORA_SCREENSHOTS")
+        if folder:
+            self.browser.driver.save_screenshot(str(pathlib.Path(folder) / name))
+
+
 class StationEnglishTest(StationTestCase):
     """The station of an English page: its headings, lines and numbers in
     English, with the decimal point, from the module's catalogue."""

@@ -17,6 +17,8 @@
 #include "form/scan_session.h"
 #include "form/station.h"
 #include "lab/counting_model.h"
+#include "lab/element_data.h"
+#include "lab/import/imported_scan.h"
 #include "lab/measurement_record.h"
 #include "lab/record_evaluation.h"
 #include "tests/form/recording_station_view.h"
@@ -312,6 +314,54 @@ TEST(EvaluationPage, MoseleyLinesAndAPeakNotFound) {
   EXPECT_FALSE(model.yFromZero);
   ASSERT_FALSE(model.series.empty());
   for (const ChartPoint& p : model.series[0].points) EXPECT_TRUE(p.x == 29 || p.x == 42) << p.x;
+}
+
+// Moseley's law from the edges of absorbers in front of a real counter:
+// scans imported with four elements' K edges and mercury's L3 edge (each
+// a step of the rate at the table's edge for LiF). The chart stands each
+// point at its absorber's atomic number, not at the filter's foil that the
+// scan's apparatus state happens to hold, and mercury's L3 edge in a series
+// of its own.
+TEST(EvaluationPage, MoseleyEdgesOfMeasuredAbsorbersStandAtTheirElements) {
+  ScanSession session;
+  const auto add = [&](int z, AbsorberEdge edge) {
+    const double edgeEv = edge == AbsorberEdge::K ? ElementOf(z).kEdgeEv : ElementOf(z).l3EdgeEv;
+    // Bragg's law with LiF's 2d = 402.8 pm, hc = 1239.84 eV nm.
+    const double at = std::asin(1239841.98 / edgeEv / 402.8) * 180 / 3.14159265358979323846;
+    ImportedScan scan;
+    scan.sourceFile = std::string(ElementOf(z).symbol) + ".csv";
+    scan.anode = {Anode::Molybdenum, SettingSource::User, {}};
+    scan.crystal = {Crystal::LiF, SettingSource::User, {}};
+    scan.voltageKv = {35.0, SettingSource::File, {}};
+    scan.currentMa = {1.0, SettingSource::File, {}};
+    scan.gateS = {10.0, SettingSource::File, {}};
+    scan.absorber = Absorber{z, edge};
+    for (int i = 0; i <= 100; ++i) {
+      const double x = std::round((at - 1 + i * 0.02) * 1000) / 1000;
+      scan.rows.push_back({x, x < at ? 1000.0 : 4000.0, 10});
+    }
+    Result<SessionScan> s = ImportedSessionScan(std::move(scan), "", Language::German);
+    ASSERT_TRUE(s.Ok()) << s.Error();
+    session.Add(std::move(s).Value(), nullptr);
+  };
+  for (int z : {30, 32, 34, 40}) add(z, AbsorberEdge::K);
+  add(80, AbsorberEdge::L3);
+  EvaluationPage page(session);
+  page.ChooseKind(EvaluationKind::MoseleyEdges);
+  ASSERT_TRUE(page.Report().Ok()) << page.Report().Error();
+  ASSERT_EQ(page.Report().Value().rows.size(), 5u);
+  const ChartModel model = ResultChartModel(page);
+  ASSERT_EQ(model.series.size(), 2u);
+  std::vector<double> kEdges;
+  for (const ChartPoint& p : model.series[0].points) kEdges.push_back(p.x);
+  EXPECT_EQ(kEdges, (std::vector<double>{30, 32, 34, 40}));
+  EXPECT_EQ(model.series[0].legend, "K-Kante");
+  EXPECT_FALSE(model.series[0].expectation.empty()) << "the K edges' fitted line";
+  ASSERT_EQ(model.series[1].points.size(), 1u);
+  EXPECT_EQ(model.series[1].points[0].x, 80);
+  EXPECT_EQ(model.series[1].legend, "L3-Kante");
+  // sqrt(E) of the edge found, within a step of the table's.
+  EXPECT_NEAR(model.series[1].points[0].y, std::sqrt(ElementOf(80).l3EdgeEv), 0.5);
 }
 
 // The evaluation panel of the station, by its controls: five angle scans

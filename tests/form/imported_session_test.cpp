@@ -19,6 +19,7 @@
 #include "lab/import/imported_record.h"
 #include "lab/import/imported_scan.h"
 #include "lab/import/imported_scan_rows.h"
+#include "lab/measurement_text.h"
 #include "lab/model_comparison.h"
 #include "lab/record_evaluation.h"
 #include "tests/form/recording_station_view.h"
@@ -103,36 +104,115 @@ TEST_F(ImportedSessionTest, AMeasuredScanOpensAsARecordStandsMeasuredAndIsCharte
   EXPECT_EQ(form.ScanMarks(), marks);
 }
 
-// With "Erwartung" ticked a measured angle scan shows the model beside it
-// as a line, fitted over its K lines +-0.5 degrees, and its details give
-// the fit: the lab's, on the same rows (the set's goniometer zero lies
-// about 0.1 degrees low).
-TEST_F(ImportedSessionTest, TheModelFittedBesideAMeasuredAngleScanIsItsLineAndItsNumbers) {
+// "Modell vergleichen" is there for a measured angle scan: ticked, the
+// model stands beside it as a line along the scan, fitted over its K lines
+// +-0.5 degrees (shaded), and its details give the fit: the lab's, on the
+// same rows (the set's goniometer zero lies about 0.1 degrees low).
+// "Erwartung zeigen" keeps to simulated scans.
+TEST_F(ImportedSessionTest, TheModelComparedWithAMeasuredAngleScanIsItsLineItsRangeAndItsNumbers) {
+  EXPECT_FALSE(station.Visible(Control::CompareBox));
+  EXPECT_TRUE(station.Visible(Control::CompareNote));
   const ImportedScan scan = SharedFullScan(CoursesApparatus());
   station.AddImported(scan);
-  const SessionScan& s = station.Session().Scans().front();
-  const Fitted<ModelComparison> lab =
-      CompareWithModel(RowsOfImportedScan(scan, "LiF.txt", Language::German).Value(), *scan.currentMa.value);
+  ASSERT_TRUE(station.Visible(Control::CompareBox));
+  EXPECT_FALSE(station.Visible(Control::CompareNote));
+  const ScanRows rows = RowsOfImportedScan(scan, "LiF.txt", Language::German).Value();
+  const Fitted<ModelComparison> lab = CompareWithModel(rows, *scan.currentMa.value);
   ASSERT_TRUE(lab.Ok());
+  const SessionScan& s = station.Session().Scans().front();
   ASSERT_TRUE(s.comparison);
   EXPECT_EQ(s.comparison->offsetDegrees.value, lab.Value().offsetDegrees.value);
-  EXPECT_EQ(s.comparison->range, ProposedComparisonRange(RowsOfImportedScan(scan, "", Language::German).Value()));
+  EXPECT_EQ(s.comparison->range, ProposedComparisonRange(rows));
   EXPECT_NEAR(s.comparison->offsetDegrees.value, -0.075, 0.05);
+  EXPECT_EQ(station.Text(Control::CompareFromEdit), FormatDecimals(lab.Value().range.from, 2, Language::German));
+  EXPECT_EQ(station.Text(Control::CompareToEdit), FormatDecimals(lab.Value().range.to, 2, Language::German));
 
-  const ChartModel chart = StationChart(station.Session(), false, true);
+  ASSERT_TRUE(station.Checked(Control::ExpectationBox));
+  EXPECT_TRUE(StationChart(station.Session(), false, true).series.at(0).expectation.empty());
+  EXPECT_EQ(station.Text(Control::ScanDetails).find("Modell (β "), std::string::npos);
+
+  station.Click(Control::CompareBox);
+  const ChartModel chart = StationChart(station.Session(), false, true, true);
   ASSERT_EQ(chart.series.size(), 1u);
+  ASSERT_TRUE(chart.range);
+  EXPECT_EQ(chart.range->from, lab.Value().range.from);
+  EXPECT_EQ(chart.range->to, lab.Value().range.to);
+  // Along the whole scan, 3 to 22 degrees, every hundredth.
   const std::vector<ChartPoint>& line = chart.series[0].expectation;
-  ASSERT_FALSE(line.empty());
-  EXPECT_NEAR(line.front().x, lab.Value().range.from, 0.005);
-  EXPECT_NEAR(line.back().x, lab.Value().range.to, 0.005);
+  ASSERT_EQ(line.size(), 1901u);
+  EXPECT_DOUBLE_EQ(line.front().x, 3.0);
+  EXPECT_DOUBLE_EQ(line.back().x, 22.0);
   const double angles[] = {line[line.size() / 3].x};
   EXPECT_DOUBLE_EQ(line[line.size() / 3].y,
-                   *ComparedModelRates(RowsOfImportedScan(scan, "", Language::German).Value().scan.state,
-                                       *scan.currentMa.value, lab.Value(), angles)[0]);
+                   *ComparedModelRates(rows.scan.state, *scan.currentMa.value, lab.Value(), angles)[0]);
 
   const std::string details = station.Text(Control::ScanDetails);
   EXPECT_EQ(details.find("Modell (β "), details.find('\n') + 1) << details;
   EXPECT_NE(details.find("χ²/ndf = "), std::string::npos) << details;
+  // The real collimator's lines are wider than the model's: the sigmas grow.
+  ASSERT_GT(s.comparison->errorScale, 1);
+  EXPECT_NE(details.find("σ mit √(χ²/ndf) = " + FormatDecimals(s.comparison->errorScale, 2, Language::German)),
+            std::string::npos)
+      << details;
+}
+
+// The range moves by its two boxes and by its ends dragged in the chart,
+// onto the scan's rows; each move fits anew, as the lab's fit over that
+// range does. A range that is no range, lies beyond the scan or holds too
+// few rows is refused with its line, and the fit before stays.
+TEST_F(ImportedSessionTest, TheComparisonsRangeIsTypedOrDraggedAndFittedAnew) {
+  const ImportedScan scan = SharedFullScan(CoursesApparatus());
+  station.AddImported(scan);
+  station.Click(Control::CompareBox);
+  const ScanRows rows = RowsOfImportedScan(scan, "LiF.txt", Language::German).Value();
+  const auto fitOver = [&](ScanRange range) { return CompareWithModel(rows, *scan.currentMa.value, range).Value(); };
+  const auto current = [&] { return *station.Session().Scans().front().comparison; };
+
+  station.SetText(Control::CompareFromEdit, "8");
+  station.SetText(Control::CompareToEdit, "11,4");
+  EXPECT_EQ(current().range, (ScanRange{8, 11.4}));
+  EXPECT_EQ(current().offsetDegrees.value, fitOver({8, 11.4}).offsetDegrees.value);
+  EXPECT_EQ(station.Text(Control::CompareToEdit), "11,4") << "the box keeps what is typed";
+  EXPECT_EQ(station.Chart(), DrawScanChart(StationChart(station.Session(), false, true, true)));
+
+  struct Refusal {
+    const char* from;
+    const char* to;
+    const char* says;
+  };
+  const Refusal refusals[] = {
+      {"8", "x", "Zahl"},
+      {"2", "11", "3,00"},
+      {"11", "9", "Anfang"},
+      {"9,0", "9,3", "zu wenige Messpunkte"},
+  };
+  for (const Refusal& r : refusals) {
+    station.SetText(Control::CompareFromEdit, r.from);
+    station.SetText(Control::CompareToEdit, r.to);
+    EXPECT_NE(station.Text(Control::StationMessage).find(r.says), std::string::npos)
+        << r.from << "–" << r.to << ": " << station.Text(Control::StationMessage);
+    EXPECT_EQ(current().range, (ScanRange{8, 11.4})) << r.from << "–" << r.to;
+  }
+
+  // The lower end taken in the chart at its column and dragged to 9.4
+  // degrees: it lands on the row there.
+  const ChartAxes axes = AxesOf(StationChart(station.Session(), false, true, true));
+  station.PressChart(Control::ChartBox, ChartColumn(axes, 8) + 3, 100);
+  station.DragChart(Control::ChartBox, ChartColumn(axes, 9.38), 100);
+  station.ReleaseChart(Control::ChartBox);
+  EXPECT_EQ(current().range, (ScanRange{9.4, 11.4}));
+  EXPECT_EQ(current().offsetDegrees.value, fitOver({9.4, 11.4}).offsetDegrees.value);
+  EXPECT_EQ(station.Text(Control::CompareFromEdit), "9,40");
+  EXPECT_EQ(station.Text(Control::StationMessage), "") << "the refusal gone with a range that fits";
+  // The upper end dragged past the lower stops rows enough above it.
+  station.PressChart(Control::ChartBox, ChartColumn(axes, 11.4), 100);
+  station.DragChart(Control::ChartBox, ChartColumn(axes, 5), 100);
+  station.ReleaseChart(Control::ChartBox);
+  EXPECT_EQ(current().range, (ScanRange{9.4, 10.0}));
+  // Away from both ends a press takes nothing.
+  station.PressChart(Control::ChartBox, ChartColumn(axes, 15), 100);
+  station.DragChart(Control::ChartBox, ChartColumn(axes, 16), 100);
+  EXPECT_EQ(current().range, (ScanRange{9.4, 10.0}));
 }
 
 // What the import dialog takes joins the session as a measured scan and is

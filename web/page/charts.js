@@ -1,14 +1,16 @@
 // The station's two charts, its scan's (ChartBox) and the evaluation's
 // (EvaluationChart): drawn by the module, with their menu and its commands
-// (copy, save), a range's end dragged on the evaluation's; and the
+// (copy, save), a range's end dragged on either (the evaluation's row's,
+// the model's beside a measured scan); and the
 // evaluation's report put on the clipboard.
 // Uses: page, api (module_calls.js), station (station.js), scale,
 // showMessage (window.js), keyAction (controls.js), openMenu, closeMenu
 // (menu.js), download (files.js), canvasPng (diagram.js).
 
   // The station's charts: its own (ChartBox) and the evaluation's, each
-  // drawn by the module, with the same menu; on the evaluation's a range's
-  // end is dragged by the mouse or a finger.
+  // drawn by the module, with the same menu; on each a range's end is
+  // dragged by the mouse or a finger (the module says whether a press takes
+  // hold of one).
   function makeChartBox(control) {
     const row = control.row;
     const evaluation = row.name === 'EvaluationChart';
@@ -50,7 +52,7 @@
         clearTimeout(press);
       });
     }
-    if (evaluation) attachChartDrag(canvas, control.id);
+    attachChartDrag(canvas, control.id);
     return canvas;
   }
 

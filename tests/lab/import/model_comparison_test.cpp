@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -29,7 +30,17 @@ ControlState Apparatus() {
   return state;
 }
 
-ScanRows ShiftedScan(bool counted, std::uint64_t seed = 1) {
+// The model's rate C I v at an angle, as the apparatus would count it
+// without scatter.
+double ModelRate(const AngleIntensity& intensity, double beta) {
+  return kCountsPerIntensityPerMilliampere * 1.0 * std::max(0.0, intensity.At(beta));
+}
+
+// A scan from 8 to 11 degrees in fiftieths, 10 s a row, of a counter that
+// counts `factor` times what the model draws, with `background` per second
+// beneath it, the lines `offset` degrees from where the model draws them.
+ScanRows ShiftedScan(bool counted, std::uint64_t seed = 1, double factor = kFactor, double background = kBackground,
+                     double offset = kOffset) {
   const AngleIntensity intensity(Apparatus());
   std::mt19937_64 random(seed);
   ScanRows rows;
@@ -38,9 +49,8 @@ ScanRows ShiftedScan(bool counted, std::uint64_t seed = 1) {
   rows.scan.settings.kind = ScanKind::Angle;
   for (int i = 0; i <= 150; ++i) {
     const double beta = 8 + i * 0.02;
-    // The model's rate C I v at the angle the line truly stands at.
-    const double model = kCountsPerIntensityPerMilliampere * 1.0 * std::max(0.0, intensity.At(beta - kOffset));
-    const double expected = (kFactor * model + kBackground) * 10;
+    // The model's rate at the angle the line truly stands at.
+    const double expected = (factor * ModelRate(intensity, beta - offset) + background) * 10;
     rows.rows.push_back({beta, counted ? test::Poisson(random, expected) : expected, 10});
   }
   rows.scan.rows = static_cast<int>(rows.rows.size());
@@ -56,14 +66,60 @@ TEST(ModelComparison, ProposedRangeIsTheFirstOrderKLinesAndHalfADegree) {
   EXPECT_NEAR(range.to, 10.143 + 0.5, 0.002);
 }
 
-TEST(ModelComparison, RecoversTheFactorTheBackgroundAndTheOffset) {
-  const Fitted<ModelComparison> fit = CompareWithModel(ShiftedScan(false), 1.0);
-  ASSERT_TRUE(fit.Ok());
-  EXPECT_NEAR(fit.Value().factor.value, kFactor, 1e-6);
-  EXPECT_NEAR(fit.Value().backgroundPerS.value, kBackground, 1e-4);
-  EXPECT_NEAR(fit.Value().offsetDegrees.value, kOffset, 1e-6);
-  EXPECT_NEAR(fit.Value().chiSquare, 0, 1e-6);
-  EXPECT_EQ(fit.Value().errorScale, 1);
+// Scans without scatter made as rate = a M(beta - delta) + b give a, b and
+// delta back, over the proposed range, over a moved one (only K-beta's
+// line, or K-alpha's), and over the whole scan; chi^2 is 0. Their sigmas
+// are those of the Poisson weights, worked out here from the model's
+// derivative by the angle: the inverse of sum w J J^T with J = (M, 1,
+// -a dM/dbeta) and w = dt / rate.
+TEST(ModelComparison, RecoversTheFactorTheBackgroundAndTheOffsetOfAScaledShiftedSpectrum) {
+  struct Case {
+    double factor, background, offset;
+    std::optional<ScanRange> range;
+  };
+  const Case cases[] = {
+      {kFactor, kBackground, kOffset, std::nullopt}, {2.5, 3, 0.1, std::nullopt},   {2.5, 3, 0.1, ScanRange{8.5, 9.6}},
+      {2.5, 3, -0.25, ScanRange{9.7, 10.9}},         {1, 0.5, 0, ScanRange{8, 11}},
+  };
+  const AngleIntensity intensity(Apparatus());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "a " << c.factor << ", b " << c.background << ", delta " << c.offset);
+    const ScanRows scan = ShiftedScan(false, 1, c.factor, c.background, c.offset);
+    const Fitted<ModelComparison> fit = CompareWithModel(scan, 1.0, c.range);
+    ASSERT_TRUE(fit.Ok());
+    const ModelComparison& f = fit.Value();
+    EXPECT_NEAR(f.factor.value, c.factor, 1e-6 * c.factor);
+    EXPECT_NEAR(f.backgroundPerS.value, c.background, 1e-4);
+    EXPECT_NEAR(f.offsetDegrees.value, c.offset, 1e-6);
+    EXPECT_NEAR(f.chiSquare, 0, 1e-6);
+    EXPECT_EQ(f.errorScale, 1);
+    if (c.range) EXPECT_EQ(f.range, *c.range);
+
+    double n[3][3] = {};
+    int rows = 0;
+    for (const CountRow& row : scan.rows) {
+      if (row.x < f.range.from || row.x > f.range.to) continue;
+      ++rows;
+      const double at = row.x - c.offset;
+      const double slope = (ModelRate(intensity, at + 1e-4) - ModelRate(intensity, at - 1e-4)) / 2e-4;
+      const double j[3] = {ModelRate(intensity, at), 1, -c.factor * slope};
+      const double w = row.gateS / (row.counts / row.gateS);
+      for (int a = 0; a < 3; ++a) {
+        for (int b = 0; b < 3; ++b) n[a][b] += w * j[a] * j[b];
+      }
+    }
+    EXPECT_EQ(f.degreesOfFreedom, rows - 3);
+    // The diagonal of the inverse by cofactors.
+    const double det = n[0][0] * (n[1][1] * n[2][2] - n[1][2] * n[2][1]) -
+                       n[0][1] * (n[1][0] * n[2][2] - n[1][2] * n[2][0]) +
+                       n[0][2] * (n[1][0] * n[2][1] - n[1][1] * n[2][0]);
+    const double varFactor = (n[1][1] * n[2][2] - n[1][2] * n[2][1]) / det;
+    const double varBackground = (n[0][0] * n[2][2] - n[0][2] * n[2][0]) / det;
+    const double varOffset = (n[0][0] * n[1][1] - n[0][1] * n[1][0]) / det;
+    EXPECT_NEAR(f.factor.sigma, std::sqrt(varFactor), 0.01 * std::sqrt(varFactor));
+    EXPECT_NEAR(f.backgroundPerS.sigma, std::sqrt(varBackground), 0.01 * std::sqrt(varBackground));
+    EXPECT_NEAR(f.offsetDegrees.sigma, std::sqrt(varOffset), 0.01 * std::sqrt(varOffset));
+  }
 }
 
 // Counted with Poisson scatter: each within 3 sigma in most of 40 scans,
