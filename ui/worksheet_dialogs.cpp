@@ -156,6 +156,7 @@ WorksheetDialog::WorksheetDialog(const QString& file, Language language, QWidget
   setObjectName(QStringLiteral("WorksheetDialog"));
   setWindowTitle(tr(kWorksheetTexts.dialogTitle));
   setModal(true);
+  setMinimumWidth(520);
   worksheet_ = KeptWorksheet(file_, language_, parent);
 
   auto* layout = new QVBoxLayout(this);
