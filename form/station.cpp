@@ -33,6 +33,7 @@ enum class Does : std::uint8_t {
   SaveRecord,
   SaveAll,
   OpenRecord,
+  Import,
   Close,
 };
 
@@ -70,6 +71,7 @@ constexpr StationBinding kStationBindings[] = {
     {Control::SaveRecordButton, Does::SaveRecord, 0},
     {Control::SaveAllButton, Does::SaveAll, 0},
     {Control::OpenRecordButton, Does::OpenRecord, 0},
+    {Control::ImportButton, Does::Import, 0},
     {Control::CloseStationButton, Does::Close, 0},
 };
 // clang-format on
@@ -298,6 +300,7 @@ void Station::Command(Control c) {
     case Does::SaveRecord: SaveSelected(); break;
     case Does::SaveAll: SaveAll(); break;
     case Does::OpenRecord: view_.AskForRecords(); break;
+    case Does::Import: view_.AskForMeasurementFiles(); break;
     case Does::Close: Close(); break;
     default: break;
   }

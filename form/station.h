@@ -83,6 +83,11 @@ class StationView {
   // Asks the user for record files to open; each comes back through
   // OpenRecordText.
   virtual void AskForRecords() = 0;
+  // "Messung importieren …": asks the user for another program's
+  // measurement files (several at once: a report page with its .txt) and
+  // opens the import dialog (import_dialog.h) for them. A view without
+  // the dialog yet leaves the button without effect.
+  virtual void AskForMeasurementFiles() {}
   // A steady clock in milliseconds, and today's date as a record holds it
   // (2025-03-14).
   virtual double NowMs() const = 0;
