@@ -3,22 +3,27 @@
 // in, the import dialog showing what the file states, refusing to take a
 // scan without a gate time, taking the cells typed in, and the scan in
 // the station's list as measured; a report page with its .txt chosen
-// together, closed with Escape; a file that cannot be read; the program
-// started with --import.
+// together, closed with Escape; files dropped onto the station; a file
+// that cannot be read; the program started with --import.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWindow>
 #include <memory>
 #include <string>
 
 #include "form_recorder.h"
+#include "render/scan_chart.h"
 #include "ui/import_window.h"
 #include "ui/main_window.h"
 #include "ui/station_window.h"
@@ -159,12 +164,35 @@ TEST_F(XServerImportTest, AReportPageWithItsTxtShowsItsSettingsAndEscapeCancels)
     EXPECT_EQ(SourceShown(*dialog, 0, column), QString::fromUtf8(shown));
   }
   EXPECT_EQ(dialog->Content().Preview().series[0].points.size(), 96u);
+  // The preview on the screen is the core's chart, pixel for pixel.
+  EXPECT_EQ(test::DifferingPixels(test::ScreenPixels(dialog->Preview),
+                                  test::Picture(DrawScanChart(dialog->Content().Preview()))),
+            0);
 
   QPointer<ImportWindow> shown = dialog;
   XDoTool({"key", "Escape"});
   ASSERT_TRUE(WaitUntil([&] { return shown == nullptr || !shown->isVisible(); }));
   EXPECT_TRUE(Station().Session().Scans().empty());
   EXPECT_TRUE(WaitUntil([&] { return Window().ImportButton->hasFocus(); })) << "back at the button";
+}
+
+// Files dropped onto the station (as a file manager drops them: their
+// URLs) open the dialog, a report page with its .txt as one.
+TEST_F(XServerImportTest, FilesDroppedOntoTheStationOpenTheDialog) {
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile(LabFile("realdata/heidelberg-2016/LiF_K_a.htm")),
+                 QUrl::fromLocalFile(LabFile("realdata/heidelberg-2016/LiF_K_a.txt"))});
+  const QPoint at = Window().ScanList->mapTo(&Window(), Window().ScanList->rect().center());
+  QDragEnterEvent enter(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&Window(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&Window(), &drop);
+  ASSERT_TRUE(WaitUntil([&] { return Window().ImportShown() != nullptr && Window().ImportShown()->isVisible(); }))
+      << Window().StationMessage->Caption().toStdString();
+  EXPECT_TRUE(Window().ImportShown()->Recognised->text().startsWith(
+      QStringLiteral("LiF_K_a.txt: Messprotokollseite (LiF_K_a.htm)")));
+  Window().ImportShown()->reject();
 }
 
 // A file that cannot be read is named in the station's message line.
