@@ -134,6 +134,10 @@ void ImportWindow::Build() {
   SettingsTable->setMinimumHeight(110);
 
   Preview = new ImportPreview(this);
+  PreviewKey = new QLabel(this);
+  PreviewKey->setObjectName(QStringLiteral("ImportPreviewKey"));
+  PreviewKey->setWordWrap(true);
+  PreviewKey->setFixedWidth(kChartWidth);
   Message = new QLabel(this);
   Message->setObjectName(QStringLiteral("ImportMessage"));
   Message->setWordWrap(true);
@@ -176,7 +180,11 @@ void ImportWindow::Build() {
 
   auto* top = new QHBoxLayout;
   top->addLayout(left, 1);
-  top->addWidget(Preview, 0, Qt::AlignTop);
+  auto* right = new QVBoxLayout;
+  right->addWidget(Preview);
+  right->addWidget(PreviewKey);
+  right->addStretch(1);
+  top->addLayout(right);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Message, 1);
@@ -286,6 +294,8 @@ void ImportWindow::ShowContent() {
     }
   }
   Preview->Show(dialog_.Preview());
+  PreviewKey->setText(
+      Caption(dialog_.ChosenX() == ImportedX::TubeVoltage ? import_ui::T().voltageKey : import_ui::T().angleKey));
   showing_ = false;
 }
 
