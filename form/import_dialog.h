@@ -138,6 +138,13 @@ class ImportDialog {
   // edge measured; none for the open beam.
   std::optional<Absorber> ChosenAbsorber() const { return absorber_; }
   void ChooseAbsorber(std::optional<Absorber> absorber) { absorber_ = absorber; }
+  // The edge of the element that the scan can have measured, proposed as
+  // the element is chosen: the K edge where the crystal reflects its
+  // energy within the scan's angles in first order (or, for a voltage
+  // scan, where it lies below the highest voltage), else the L3 edge where
+  // that one does (mercury's K edge at 83 keV lies below 2.1 degrees on
+  // LiF, its L3 edge at 12.3 keV at 14.5), else K.
+  AbsorberEdge ProposedEdge(int atomicNumber) const;
 
   // What was recognised, one line each (recognition_lines.h).
   std::vector<std::string> Lines() const;

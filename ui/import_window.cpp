@@ -216,7 +216,11 @@ void ImportWindow::Connect() {
   chosen(CouplingChoice, [this](int x) { dialog_.ChooseX(static_cast<ImportedX>(x)); });
   chosen(SeriesChoice, [this](int s) { dialog_.ChooseSeries(s); });
   chosen(JoinedChoice, [this](int s) { dialog_.JoinSeries(s < 0 ? std::nullopt : std::optional<int>(s)); });
-  chosen(AbsorberChoice, [this](int) { AbsorberChosen(); });
+  chosen(AbsorberChoice, [this](int z) {
+    // The element's edge that the scan reaches, proposed.
+    if (z != 0) EdgeChoice->setCurrentIndex(EdgeChoice->findData(static_cast<int>(dialog_.ProposedEdge(z))));
+    AbsorberChosen();
+  });
   chosen(EdgeChoice, [this](int) { AbsorberChosen(); });
   connect(SettingsTable, &QTableWidget::cellChanged, this, [this](int row, int column) {
     if (!showing_) CellEdited(row, column);
@@ -260,6 +264,7 @@ void ImportWindow::ShowContent() {
   JoinedChoice->setEnabled(series.size() > 1);
   const std::optional<Absorber> absorber = dialog_.ChosenAbsorber();
   AbsorberChoice->setCurrentIndex(AbsorberChoice->findData(absorber ? absorber->atomicNumber : 0));
+  if (absorber) EdgeChoice->setCurrentIndex(EdgeChoice->findData(static_cast<int>(absorber->edge)));
   EdgeChoice->setEnabled(absorber.has_value());
 
   const std::array<std::string, form::kImportColumns> titles = dialog_.ColumnTitles();
