@@ -171,6 +171,7 @@
   X(SaveRecordButton, PushButton)      \
   X(SaveAllButton, PushButton)         \
   X(OpenRecordButton, PushButton)      \
+  X(ImportButton, PushButton)          \
   X(ViewPanel, Panel)                  \
   X(ViewShape, Shape)                  \
   X(ViewHeading, Label)                \

@@ -336,18 +336,21 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::RunProgress, .name = "RunProgress", .kind = Kind::ProgressBar, .parent = Control::RunPanel, .bounds = {16, 112, 225, 14}, .maximum = 1000},
     {.id = Control::RunStatus, .name = "RunStatus", .kind = Kind::Label, .parent = Control::RunPanel, .bounds = {16, 131, 225, 16}, .font = kWhite8, .sizing = LabelSizing::Fixed},
 
-    // --- The scans of the session, what they are, and the commands on them.
+    // --- The scans of the session, what they are, and the commands on them:
+    // records saved and opened, and real measurements imported from other
+    // programs' files.
     {.id = Control::ScansPanel, .name = "ScansPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {583, 165, 257, 438}, .bevel = Bevel::Raised, .tab = 2},
     {.id = Control::ScansShape, .name = "ScansShape", .kind = Kind::Shape, .parent = Control::ScansPanel, .bounds = {0, 0, 96, 20}, .colour = kWhite},
     {.id = Control::ScansHeading, .name = "ScansHeading", .kind = Kind::Label, .parent = Control::ScansPanel, .bounds = {1, 1, 94, 18}, .caption = Msg(" Messungen "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
-    {.id = Control::ScanList, .name = "ScanList", .kind = Kind::ListBox, .parent = Control::ScansPanel, .bounds = {8, 28, 241, 184}, .font = kBlack8, .colour = kWindowBackground, .tab = 0, .hint = Msg("Häkchen: in der Grafik zeigen (höchstens 6)"), .hintShown = true},
-    {.id = Control::ScanDetails, .name = "ScanDetails", .kind = Kind::Label, .parent = Control::ScansPanel, .bounds = {8, 216, 241, 72}, .font = kWhite8, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed},
-    {.id = Control::DeleteButton, .name = "DeleteButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 294, 117, 25}, .caption = Msg("Löschen"), .font = kBlack8, .colour = kButtonFace, .tab = 1},
-    {.id = Control::DeleteAllButton, .name = "DeleteAllButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {132, 294, 117, 25}, .caption = Msg("Alle löschen"), .font = kBlack8, .colour = kButtonFace, .tab = 2},
-    {.id = Control::TransmissionButton, .name = "TransmissionButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 323, 241, 25}, .caption = Msg("Transmission berechnen"), .font = kBlack8, .colour = kButtonFace, .tab = 3, .hint = Msg("T = R mit Filter / R ohne Filter, aus zwei Messungen mit sonst gleichen Einstellungen"), .hintShown = true},
-    {.id = Control::SaveRecordButton, .name = "SaveRecordButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 352, 241, 25}, .caption = Msg("Messprotokoll speichern …"), .font = kBlack8, .colour = kButtonFace, .tab = 4},
-    {.id = Control::SaveAllButton, .name = "SaveAllButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 381, 241, 25}, .caption = Msg("Alle Messprotokolle speichern …"), .font = kBlack8, .colour = kButtonFace, .tab = 5},
-    {.id = Control::OpenRecordButton, .name = "OpenRecordButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 410, 241, 25}, .caption = Msg("Messprotokoll öffnen …"), .font = kBlack8, .colour = kButtonFace, .tab = 6},
+    {.id = Control::ScanList, .name = "ScanList", .kind = Kind::ListBox, .parent = Control::ScansPanel, .bounds = {8, 28, 241, 155}, .font = kBlack8, .colour = kWindowBackground, .tab = 0, .hint = Msg("Häkchen: in der Grafik zeigen (höchstens 6)"), .hintShown = true},
+    {.id = Control::ScanDetails, .name = "ScanDetails", .kind = Kind::Label, .parent = Control::ScansPanel, .bounds = {8, 187, 241, 72}, .font = kWhite8, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed},
+    {.id = Control::DeleteButton, .name = "DeleteButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 265, 117, 25}, .caption = Msg("Löschen"), .font = kBlack8, .colour = kButtonFace, .tab = 1},
+    {.id = Control::DeleteAllButton, .name = "DeleteAllButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {132, 265, 117, 25}, .caption = Msg("Alle löschen"), .font = kBlack8, .colour = kButtonFace, .tab = 2},
+    {.id = Control::TransmissionButton, .name = "TransmissionButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 294, 241, 25}, .caption = Msg("Transmission berechnen"), .font = kBlack8, .colour = kButtonFace, .tab = 3, .hint = Msg("T = R mit Filter / R ohne Filter, aus zwei Messungen mit sonst gleichen Einstellungen"), .hintShown = true},
+    {.id = Control::SaveRecordButton, .name = "SaveRecordButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 323, 241, 25}, .caption = Msg("Messprotokoll speichern …"), .font = kBlack8, .colour = kButtonFace, .tab = 4},
+    {.id = Control::SaveAllButton, .name = "SaveAllButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 352, 241, 25}, .caption = Msg("Alle Messprotokolle speichern …"), .font = kBlack8, .colour = kButtonFace, .tab = 5},
+    {.id = Control::OpenRecordButton, .name = "OpenRecordButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 381, 241, 25}, .caption = Msg("Messprotokoll öffnen …"), .font = kBlack8, .colour = kButtonFace, .tab = 6},
+    {.id = Control::ImportButton, .name = "ImportButton", .kind = Kind::PushButton, .parent = Control::ScansPanel, .bounds = {8, 410, 241, 25}, .caption = Msg("Messung importieren …"), .font = kBlack8, .colour = kButtonFace, .tab = 7, .hint = Msg("Dateien des Röntgengeräts, des Datenloggers, Messprotokollseiten und Tabellen echter Messungen"), .hintShown = true},
 
     // --- The chart's y axis and the model's line; closing the station.
     {.id = Control::ViewPanel, .name = "ViewPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {583, 609, 257, 102}, .bevel = Bevel::Raised, .tab = 3},

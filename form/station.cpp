@@ -9,6 +9,7 @@
 #include "form/covers.h"
 #include "form/station_chart.h"
 #include "form/station_texts.h"
+#include "lab/evaluation_text.h"
 #include "lab/import/imported_record.h"
 #include "lab/poisson_sampler.h"
 #include "settings/state_text.h"
@@ -34,6 +35,7 @@ enum class Does : std::uint8_t {
   SaveRecord,
   SaveAll,
   OpenRecord,
+  Import,
   Close,
 };
 
@@ -72,6 +74,7 @@ constexpr StationBinding kStationBindings[] = {
     {Control::SaveRecordButton, Does::SaveRecord, 0},
     {Control::SaveAllButton, Does::SaveAll, 0},
     {Control::OpenRecordButton, Does::OpenRecord, 0},
+    {Control::ImportButton, Does::Import, 0},
     {Control::CloseStationButton, Does::Close, 0},
 };
 // clang-format on
@@ -308,6 +311,7 @@ void Station::Command(Control c) {
     case Does::SaveRecord: SaveSelected(); break;
     case Does::SaveAll: SaveAll(); break;
     case Does::OpenRecord: view_.AskForRecords(); break;
+    case Does::Import: view_.AskForMeasurementFiles(); break;
     case Does::Close: Close(); break;
     default: break;
   }
@@ -643,6 +647,18 @@ void Station::OpenRecordText(std::string_view text, std::string_view fileName) {
   Say(numbers.empty() ? note : texts::Opened(language_, fileName, numbers) + (note.empty() ? "" : " " + note));
   SessionChanged(true);
 }
+
+std::optional<ImportDialog> Station::OpenImport(std::span<const SourceFile> files) {
+  const ControlState state = form_.ReadControlState();
+  Result<ImportDialog> dialog = ImportDialog::Open(files, state.anode, state.crystal, language_);
+  if (!dialog) {
+    Say(dialog.Error(), true);
+    return std::nullopt;
+  }
+  return std::move(dialog).Value();
+}
+
+void Station::ImportNotRead(std::string_view fileName) { Say(UnreadableFileText(fileName, language_), true); }
 
 void Station::AddImported(ImportedScan scan) {
   if (session_.Full()) return Say(texts::ListFull(language_, kMostSessionScans));

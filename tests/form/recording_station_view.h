@@ -25,6 +25,7 @@ class RecordingStationView : public form::StationView {
   }
   void SaveRecord(const form::RecordFile& file) override { saved.push_back(file); }
   void AskForRecords() override { ++asked; }
+  void AskForMeasurementFiles() override { ++askedForMeasurements; }
   double NowMs() const override { return now; }
   std::string Today() const override { return "2025-03-14"; }
   std::uint32_t FreshSeed() override { return freshSeed++; }
@@ -41,6 +42,7 @@ class RecordingStationView : public form::StationView {
   int stores = 0;
   std::vector<form::RecordFile> saved;
   int asked = 0;
+  int askedForMeasurements = 0;
 };
 
 }  // namespace velmora::test

@@ -433,6 +433,11 @@ TEST_F(StationTest, RecordsAreSavedOneOrAllAndOpenAgain) {
   EXPECT_EQ(other.Session().Scans().size(), 2u);
   other.Click(Control::OpenRecordButton);
   EXPECT_EQ(otherView.asked, 1);
+  // Another program's files are asked for by a button of their own: a
+  // record's reader would refuse them.
+  other.Click(Control::ImportButton);
+  EXPECT_EQ(otherView.askedForMeasurements, 1);
+  EXPECT_EQ(otherView.asked, 1);
 }
 
 // The station speaks the main window's language: its headings and captions,

@@ -105,6 +105,7 @@ TEST_F(StationWindowTest, TheKeyboardVisitsTheSettingsTheRunTheScansTheViewAndLa
                                              "SaveRecordButton",
                                              "SaveAllButton",
                                              "OpenRecordButton",
+                                             "ImportButton",
                                              "YLinear",
                                              "YLogarithmic",
                                              "ExpectationBox",
