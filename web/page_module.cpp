@@ -19,8 +19,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/material_data.h"
 #include "engine/spectrum.h"
 #include "form/accessible_texts.h"
 #include "form/closing.h"
@@ -28,6 +30,8 @@
 #include "form/covers.h"
 #include "form/focus_order.h"
 #include "form/form.h"
+#include "form/import_dialog.h"
+#include "form/import_dialog_json.h"
 #include "form/key_map.h"
 #include "form/layout.h"
 #include "form/layout_json.h"
@@ -62,6 +66,7 @@ EM_JS(void, JsSaveRecord, (const char* name, const std::uint8_t* bytes, int size
   Module.velmoraView.saveRecord(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
 });
 EM_JS(void, JsAskForRecords, (), { Module.velmoraView.askForRecords(); });
+EM_JS(void, JsAskForImport, (), { Module.velmoraView.askForImport(); });
 EM_JS(double, JsNowMs, (), { return performance.now(); });
 EM_JS(std::uint32_t, JsFreshSeed, (), { return crypto.getRandomValues(new Uint32Array(1))[0]; });
 EM_JS(int, JsToday, (), {
@@ -105,6 +110,7 @@ class PageStationView : public velmora::form::StationView {
                  static_cast<int>(file.text.size()));
   }
   void AskForRecords() override { JsAskForRecords(); }
+  void AskForMeasurementFiles() override { JsAskForImport(); }
   double NowMs() const override { return JsNowMs(); }
   std::uint32_t FreshSeed() override { return JsFreshSeed(); }
   std::string Today() const override {
@@ -736,6 +742,131 @@ EMSCRIPTEN_KEEPALIVE void velmora_station_open_record(const char* fileName) {
 // The page has downloaded a record.
 EMSCRIPTEN_KEEPALIVE void velmora_station_record_saved(const char* fileName) {
   if (station != nullptr && fileName != nullptr) station->RecordSaved(fileName, true);
+}
+
+// --- Importing a measurement file ("Messung importieren …") ---
+//
+// The page hands over the files of one selection or one drop, each through
+// the record buffer (velmora_import_add_file), then opens them as one
+// (velmora_import_open: a report page with its .txt goes together); the
+// panel shows velmora_import_json and hands back every change the student
+// makes. Each call that changes the dialog answers its JSON anew; valid
+// until the next call.
+namespace {
+struct ImportFromPage {
+  std::string name;
+  std::string bytes;
+};
+std::vector<ImportFromPage> importFiles;
+std::optional<velmora::form::ImportDialog> importDialog;
+// The line that refused the files, a cell or taking; "" for none.
+std::string importProblem;
+std::string importJson;
+
+const char* ImportJson() {
+  if (importDialog)
+    importJson = velmora::form::ImportDialogJson(*importDialog, importProblem);
+  else
+    importJson = velmora::form::ImportRefusalJson(importProblem, pageLanguage);
+  return importJson.c_str();
+}
+
+// A refusal that a call answered, or none: the panel shows the last.
+void Answered(const velmora::Result<void>& result) { importProblem = result ? std::string() : result.Error(); }
+}  // namespace
+
+// The bytes in the record buffer as one file of the selection, by its name.
+EMSCRIPTEN_KEEPALIVE void velmora_import_add_file(const char* name) {
+  if (name != nullptr) importFiles.push_back({name, std::move(recordFromPage)});
+  recordFromPage.clear();
+}
+
+// The files handed over, recognised as one, with the main window's anode
+// and crystal proposed; their dialog's JSON, or that of the line that
+// says why they are not read ("series" empty). The files are let go
+// either way.
+EMSCRIPTEN_KEEPALIVE const char* velmora_import_open() {
+  importDialog.reset();
+  importProblem.clear();
+  if (form == nullptr || station == nullptr) {
+    importFiles.clear();
+    return ImportJson();
+  }
+  std::vector<velmora::SourceFile> files;
+  for (const ImportFromPage& file : importFiles) files.push_back({file.name, file.bytes});
+  const velmora::ControlState state = form->ReadControlState();
+  velmora::Result<velmora::form::ImportDialog> dialog =
+      velmora::form::ImportDialog::Open(files, state.anode, state.crystal, pageLanguage);
+  if (dialog)
+    importDialog.emplace(std::move(dialog).Value());
+  else
+    importProblem = dialog.Error();
+  importFiles.clear();
+  return ImportJson();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_import_json() { return ImportJson(); }
+
+// A cell's text as typed (column 0 the voltage or, for a voltage scan,
+// the angle; 1 the current; 2 the gate time), series from 0.
+EMSCRIPTEN_KEEPALIVE const char* velmora_import_set_cell(int series, int column, const char* text) {
+  if (importDialog && text != nullptr && column >= 0 && column < velmora::form::kImportColumns)
+    Answered(importDialog->SetCell(series, static_cast<velmora::form::ImportColumn>(column), text));
+  return ImportJson();
+}
+
+// A choice leaves the last refusal behind: it spoke of what was chosen
+// before.
+EMSCRIPTEN_KEEPALIVE const char* velmora_import_choose_series(int series) {
+  if (importDialog) importDialog->ChooseSeries(series);
+  importProblem.clear();
+  return ImportJson();
+}
+
+// An anode by its number (1 .. kAnodeCount), a crystal by its (from 0), as
+// the JSON's "value" names them; another number changes nothing.
+EMSCRIPTEN_KEEPALIVE const char* velmora_import_choose_anode(int anode) {
+  if (importDialog && anode >= 1 && anode <= velmora::kAnodeCount)
+    importDialog->ChooseAnode(static_cast<velmora::Anode>(anode));
+  importProblem.clear();
+  return ImportJson();
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_import_choose_crystal(int crystal) {
+  if (importDialog && crystal >= 0 && crystal < static_cast<int>(velmora::kCrystalData.size()))
+    importDialog->ChooseCrystal(static_cast<velmora::Crystal>(crystal));
+  importProblem.clear();
+  return ImportJson();
+}
+
+// The preview chart as opaque RGBA bytes at the page's ratio, of the
+// charts' device size (velmora_chart_device_width() x _height()); valid
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_import_preview_rgba() {
+  if (!importDialog) return nullptr;
+  return RgbaOf(velmora::DrawScanChart(importDialog->Preview(), pagePixelRatio));
+}
+
+// "Übernehmen": 1 where the chosen series joined the session as a measured
+// scan (the dialog is closed), 0 where it was refused (the line in the
+// JSON's "problem").
+EMSCRIPTEN_KEEPALIVE int velmora_import_take() {
+  if (!importDialog || station == nullptr) return 0;
+  velmora::Result<velmora::ImportedScan> scan = importDialog->Take();
+  if (!scan) {
+    importProblem = scan.Error();
+    return 0;
+  }
+  importDialog.reset();
+  importProblem.clear();
+  station->AddImported(std::move(scan).Value());
+  return 1;
+}
+
+// "Abbrechen": the dialog closed, nothing taken.
+EMSCRIPTEN_KEEPALIVE void velmora_import_cancel() {
+  importDialog.reset();
+  importProblem.clear();
+  importFiles.clear();
 }
 
 }  // extern "C"

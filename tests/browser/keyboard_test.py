@@ -497,7 +497,9 @@ class DuaneHuntKeysTest(KeyboardTestCase):
                 if k < 4:
                     self.press(Keys.ESCAPE)
                     self.assertEqual(self.focused(), "Edit1")
-        self.press(*[Keys.TAB] * 11)
+        # Through the scans panel's list and buttons ("Messung importieren …"
+        # last) to the chart's panel.
+        self.press(*[Keys.TAB] * 12)
         self.assertEqual(self.focused(), "EvaluationButton")
         self.press(Keys.ENTER)
         self.assertEqual(self.focused(), "EvaluateDuaneHunt")

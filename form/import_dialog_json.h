@@ -1,0 +1,35 @@
+#pragma once
+// The import dialog's content (import_dialog.h) as JSON, for the page's
+// panel "Messung importieren …" (web/page/import_panel.js): everything the
+// panel shows comes from here, in the dialog's language, so that the page
+// holds no table of its own of anodes, crystals, settings or texts.
+//
+//   {"title", "file", "labels": {...}, "lines": [...], "columns": [...],
+//    "series": [{"name", "chosen", "cells": [{"text", "source", "sourceText"}]}],
+//    "anodes": [{"value", "name", "chosen"}], "crystals": [...],
+//    "preview", "problem"}
+//
+// "source" is "file", "user" or "unknown" (where the cell's value came
+// from), "sourceText" the same in words; "value" is the number the module
+// takes back for the choice; "preview" is the preview chart's text
+// alternative (the lines drawn in, with their angles); "problem" the last
+// line that refused something (a cell, "Übernehmen"), or "".
+
+#include <string>
+#include <string_view>
+
+#include "form/import_dialog.h"
+
+namespace velmora::form {
+
+std::string ImportDialogJson(const ImportDialog& dialog, std::string_view problem);
+
+// The panel of a file that could not be read: its title and labels, and
+// the line that says why, with no series to choose.
+std::string ImportRefusalJson(std::string_view problem, Language language);
+
+// The preview chart's text alternative: the chosen series, the anode's
+// lines and the limits drawn in, with their angles.
+std::string ImportPreviewDescription(const ImportDialog& dialog);
+
+}  // namespace velmora::form
