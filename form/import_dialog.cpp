@@ -33,7 +33,12 @@ std::optional<double> LimitAngle(double voltageKv, Crystal crystal) {
 }  // namespace
 
 ImportDialog::ImportDialog(ImportedFile file, Anode anode, Crystal crystal, Language language)
-    : file_(std::move(file)), anode_(anode), crystal_(crystal), language_(language), typed_(file_.series.size()) {}
+    : file_(std::move(file)),
+      anode_(anode),
+      crystal_(crystal),
+      language_(language),
+      x_(file_.x),
+      typed_(file_.series.size()) {}
 
 Result<ImportDialog> ImportDialog::Open(std::span<const SourceFile> files, Anode anode, Crystal crystal,
                                         Language language) {
@@ -43,7 +48,29 @@ Result<ImportDialog> ImportDialog::Open(std::span<const SourceFile> files, Anode
 }
 
 void ImportDialog::ChooseSeries(int series) {
-  if (series >= 0 && series < static_cast<int>(file_.series.size())) chosen_ = series;
+  if (series < 0 || series >= static_cast<int>(file_.series.size())) return;
+  chosen_ = series;
+  if (joined_ == series) joined_.reset();
+}
+
+void ImportDialog::JoinSeries(std::optional<int> series) {
+  if (series && (*series < 0 || *series >= static_cast<int>(file_.series.size()) || *series == chosen_)) {
+    series.reset();
+  }
+  joined_ = series;
+}
+
+void ImportDialog::ChooseX(ImportedX x) {
+  const bool voltageBefore = x_ == ImportedX::TubeVoltage;
+  x_ = x;
+  if (voltageBefore == (x == ImportedX::TubeVoltage)) return;
+  for (auto& typed : typed_) typed[At(ImportColumn::VoltageOrAngle)].reset();
+}
+
+std::vector<const ImportedSeries*> ImportDialog::SeriesDrawn() const {
+  std::vector<const ImportedSeries*> drawn = {&file_.series[static_cast<std::size_t>(chosen_)]};
+  if (joined_) drawn.push_back(&file_.series[static_cast<std::size_t>(*joined_)]);
+  return drawn;
 }
 
 std::optional<double> ImportDialog::ValueOf(int series, ImportColumn column) const {
@@ -51,8 +78,7 @@ std::optional<double> ImportDialog::ValueOf(int series, ImportColumn column) con
   if (typed) return typed;
   const StatedSettings& stated = file_.series[static_cast<std::size_t>(series)].stated;
   switch (column) {
-    case ImportColumn::VoltageOrAngle:
-      return file_.x == ImportedX::TubeVoltage ? stated.angleDegrees : stated.voltageKv;
+    case ImportColumn::VoltageOrAngle: return x_ == ImportedX::TubeVoltage ? stated.angleDegrees : stated.voltageKv;
     case ImportColumn::Current: return stated.currentMa;
     case ImportColumn::Gate: return stated.gateS;
   }
@@ -62,12 +88,15 @@ std::optional<double> ImportDialog::ValueOf(int series, ImportColumn column) con
 ImportChoices ImportDialog::ChoicesOf(int series) const {
   ImportChoices choices;
   choices.series = {series};
+  if (joined_ && series == chosen_) choices.series.push_back(*joined_);
+  choices.x = x_;
   choices.anode = anode_;
   choices.crystal = crystal_;
+  choices.absorber = absorber_;
   // Only what the student typed: what the file states ImportScan takes
   // from the file, and says so.
   const auto& typed = typed_[static_cast<std::size_t>(series)];
-  if (file_.x == ImportedX::TubeVoltage) {
+  if (x_ == ImportedX::TubeVoltage) {
     choices.angleDegrees = typed[At(ImportColumn::VoltageOrAngle)];
   } else {
     choices.voltageKv = typed[At(ImportColumn::VoltageOrAngle)];
@@ -84,7 +113,7 @@ std::array<std::string, kImportColumns> ImportDialog::ColumnTitles() const {
   const auto title = [&](Name name, std::string_view unit) {
     return std::string(velmora::texts::SettingName(name, language_)) + " (" + std::string(unit) + ")";
   };
-  return {file_.x == ImportedX::TubeVoltage ? title(Name::Angle, "°") : title(Name::Voltage, "kV"),
+  return {x_ == ImportedX::TubeVoltage ? title(Name::Angle, "°") : title(Name::Voltage, "kV"),
           title(Name::Current, "mA"), title(Name::Gate, "s")};
 }
 
@@ -126,19 +155,21 @@ Result<void> ImportDialog::SetCell(int series, ImportColumn column, std::string_
 }
 
 std::vector<double> ImportDialog::LineAngles() const {
-  const ImportedSeries& series = file_.series[static_cast<std::size_t>(chosen_)];
+  const std::vector<const ImportedSeries*> drawn = SeriesDrawn();
   const std::optional<double> voltage = ValueOf(chosen_, ImportColumn::VoltageOrAngle);
-  if (file_.x == ImportedX::TubeVoltage || !voltage || series.points.empty()) return {};
-  const double half = file_.x == ImportedX::CounterAngle ? 0.5 : 1.0;
+  if (x_ == ImportedX::TubeVoltage || !voltage || drawn[0]->points.empty()) return {};
+  const double half = x_ == ImportedX::CounterAngle ? 0.5 : 1.0;
   ScanRows rows;
   rows.scan.state.anode = anode_;
   rows.scan.state.crystal = crystal_;
   rows.scan.state.voltagePosition = static_cast<int>(
       std::clamp(std::nearbyint(*voltage * 10), double{kVoltagePositionMin}, double{kVoltagePositionMax}));
-  double least = series.points.front().x * half, most = least;
-  for (const ImportedPoint& p : series.points) {
-    least = std::min(least, p.x * half);
-    most = std::max(most, p.x * half);
+  double least = drawn[0]->points.front().x * half, most = least;
+  for (const ImportedSeries* series : drawn) {
+    for (const ImportedPoint& p : series->points) {
+      least = std::min(least, p.x * half);
+      most = std::max(most, p.x * half);
+    }
   }
   // Two rows at the ends: the lines within the points' angles.
   rows.rows = {{least, 0, 1}, {most, 0, 1}};
@@ -149,7 +180,7 @@ std::vector<double> ImportDialog::LineAngles() const {
 
 std::vector<double> ImportDialog::LimitAngles() const {
   std::vector<double> angles;
-  if (file_.x == ImportedX::TubeVoltage) return angles;
+  if (x_ == ImportedX::TubeVoltage) return angles;
   for (int i = 0; i < static_cast<int>(file_.series.size()); ++i) {
     const std::optional<double> voltage = ValueOf(i, ImportColumn::VoltageOrAngle);
     if (!voltage) continue;
@@ -158,23 +189,35 @@ std::vector<double> ImportDialog::LimitAngles() const {
   return angles;
 }
 
+std::vector<double> ImportDialog::OnsetVoltages() const {
+  std::vector<double> voltages;
+  if (x_ != ImportedX::TubeVoltage) return voltages;
+  for (int i = 0; i < static_cast<int>(file_.series.size()); ++i) {
+    const std::optional<double> angle = ValueOf(i, ImportColumn::VoltageOrAngle);
+    if (!angle || !(*angle > 0 && *angle < 90)) continue;
+    voltages.push_back(PhotonEnergyEv(WavelengthAtAngle(*angle, LatticeSpacingPm(crystal_), 1)) / 1000);
+  }
+  return voltages;
+}
+
 ChartModel ImportDialog::Preview() const {
   ChartModel model;
   model.decimalSeparator = DecimalSeparator(language_);
-  const ImportedSeries& series = file_.series[static_cast<std::size_t>(chosen_)];
-  const bool voltageScan = file_.x == ImportedX::TubeVoltage;
+  const bool voltageScan = x_ == ImportedX::TubeVoltage;
   model.xTitle = texts::XTitleOf(language_, voltageScan ? ScanKind::Voltage : ScanKind::Angle);
   model.yTitle = texts::RateTitle(language_);
-  const double half = file_.x == ImportedX::CounterAngle ? 0.5 : 1.0;
+  const double half = x_ == ImportedX::CounterAngle ? 0.5 : 1.0;
   const std::optional<double> gate = ValueOf(chosen_, ImportColumn::Gate);
   ChartSeries points;
   points.slot = 0;
   points.hollow = true;
   double top = 0;
-  for (const ImportedPoint& p : series.points) {
-    const double y = series.y == ImportedY::CountsPerGate && gate ? p.y / *gate : p.y;
-    points.points.push_back({p.x * half, y, 0});
-    top = std::max(top, y);
+  for (const ImportedSeries* series : SeriesDrawn()) {
+    for (const ImportedPoint& p : series->points) {
+      const double y = series->y == ImportedY::CountsPerGate && gate ? p.y / *gate : p.y;
+      points.points.push_back({p.x * half, y, 0});
+      top = std::max(top, y);
+    }
   }
   if (points.points.empty()) return model;
   std::sort(points.points.begin(), points.points.end(),
@@ -191,7 +234,7 @@ ChartModel ImportDialog::Preview() const {
     model.series.push_back(std::move(line));
   };
   for (const double x : LineAngles()) upright(x, kLineSlot);
-  for (const double x : LimitAngles()) {
+  for (const double x : voltageScan ? OnsetVoltages() : LimitAngles()) {
     if (x >= points.xFrom && x <= points.xTo) upright(x, kLimitSlot);
   }
   return model;

@@ -22,6 +22,7 @@
 
 #include "base/result.h"
 #include "engine/control_values.h"
+#include "lab/absorber.h"
 #include "lab/import/file_recognition.h"
 #include "lab/import/imported_file.h"
 #include "lab/import/imported_scan.h"
@@ -65,6 +66,27 @@ class ImportDialog {
   // The series to take, from 0.
   int ChosenSeries() const { return chosen_; }
   void ChooseSeries(int series);
+  // A second series joined to the chosen one: the other half of one scan
+  // (an .xry's 3.0-16.6 and 16.7-34.0 degrees, K and L), each without
+  // values where the other has them; none for the chosen series alone.
+  // Take() refuses halves that overlap or differ in their settings.
+  std::optional<int> JoinedSeries() const { return joined_; }
+  void JoinSeries(std::optional<int> series);
+
+  // What the x column is taken as: proposed from the file (the counter's
+  // angle where a header names 2θ), changed by the student where the file
+  // is read wrongly (a counter swept at a fixed crystal is no coupled
+  // 2β scan, a bare column of numbers may be a voltage). Going from an
+  // angle to a voltage scan or back empties the first cells typed, whose
+  // meaning changes (voltage or fixed angle).
+  ImportedX ProposedX() const { return file_.x; }
+  ImportedX ChosenX() const { return x_; }
+  void ChooseX(ImportedX x);
+
+  // An absorber in front of the counter, its element (Be to U) and the
+  // edge measured; none for the open beam.
+  std::optional<Absorber> ChosenAbsorber() const { return absorber_; }
+  void ChooseAbsorber(std::optional<Absorber> absorber) { absorber_ = absorber; }
 
   // What was recognised, one line each (recognition_lines.h).
   std::vector<std::string> Lines() const;
@@ -76,8 +98,9 @@ class ImportDialog {
   // with the line that says why for no number or one not above 0.
   Result<void> SetCell(int series, ImportColumn column, std::string_view text);
 
-  // The chosen series over the crystal angle (the counter's angle halved,
-  // counts per gate as rates where the gate is known), with the expected
+  // The chosen series (and the one joined to it) over the crystal angle
+  // as the coupling chosen gives it (the counter's angle halved), or over
+  // the voltage; counts per gate as rates where the gate is known; with the expected
   // lines: vertical lines of slot 1 at the anode's K lines in the orders
   // that fall within the points' angles, of slot 2 at each series'
   // short-wavelength limit in first order.
@@ -85,6 +108,10 @@ class ImportDialog {
   // The K lines' and limits' angles drawn in the preview, in degrees.
   std::vector<double> LineAngles() const;
   std::vector<double> LimitAngles() const;
+  // Of a voltage scan, each series' onset in kV: the voltage whose limit
+  // hc/(eU) the crystal reflects at the series' fixed angle in first
+  // order; drawn in the preview's slot 2 as the limits are.
+  std::vector<double> OnsetVoltages() const;
 
   // "Übernehmen": the chosen series as a measured scan, or the line that
   // says why not (no gate time, a setting out of its range, a setting the
@@ -94,6 +121,8 @@ class ImportDialog {
  private:
   ImportDialog(ImportedFile file, Anode anode, Crystal crystal, Language language);
   ImportChoices ChoicesOf(int series) const;
+  // The points drawn: the chosen series' and the joined one's.
+  std::vector<const ImportedSeries*> SeriesDrawn() const;
   std::optional<double> ValueOf(int series, ImportColumn column) const;
 
   ImportedFile file_;
@@ -101,6 +130,9 @@ class ImportDialog {
   Crystal crystal_;
   Language language_;
   int chosen_ = 0;
+  std::optional<int> joined_;
+  ImportedX x_;
+  std::optional<Absorber> absorber_;
   // The student's values, by series and column.
   std::vector<std::array<std::optional<double>, kImportColumns>> typed_;
 };

@@ -164,5 +164,99 @@ TEST_F(ImportDialogTest, AnEditedCellIsTakenOverTheFilesValueAndAnEmptyOneGivesI
   EXPECT_EQ(scan.Value().gateS.source, SettingSource::File);
 }
 
+// A file's x is proposed from its header (2θ: the counter's angle,
+// crystal and counter coupled) and can be changed where that reading is
+// wrong; the preview and the scan follow the coupling chosen.
+TEST_F(ImportDialogTest, TheCouplingIsProposedFromTheFileAndTheStudentsChoiceIsDrawnAndTaken) {
+  values = test::LabTestFile("import/fixtures/counter_angle.dat");
+  const SourceFile files[] = {{"counter_angle.dat", values}};
+  Result<ImportDialog> opened = ImportDialog::Open(files, Anode::Molybdenum, Crystal::LiF, Language::German);
+  ASSERT_TRUE(opened.Ok()) << opened.Error();
+  ImportDialog& dialog = opened.Value();
+  EXPECT_EQ(dialog.ProposedX(), ImportedX::CounterAngle);
+  ASSERT_TRUE(dialog.SetCell(0, ImportColumn::VoltageOrAngle, "35").Ok());
+  ASSERT_TRUE(dialog.SetCell(0, ImportColumn::Gate, "10").Ok());
+  struct Case {
+    ImportedX x;
+    double firstX;      // in the preview and the scan
+    const char* title;  // of the first cells
+    const char* first;  // the first cell's text
+  };
+  for (const Case c : {Case{ImportedX::CounterAngle, 10.0, "Anodenspannung (kV)", "35"},
+                       Case{ImportedX::CrystalAngle, 20.0, "Anodenspannung (kV)", "35"},
+                       Case{ImportedX::TubeVoltage, 20.0, "Kristallwinkel (°)", ""}}) {
+    dialog.ChooseX(c.x);
+    EXPECT_EQ(dialog.ChosenX(), c.x);
+    EXPECT_EQ(dialog.ColumnTitles()[0], c.title);
+    EXPECT_EQ(dialog.SeriesLines()[0].cells[0].text, c.first) << "a voltage typed is no fixed angle";
+    const ChartModel preview = dialog.Preview();
+    ASSERT_FALSE(preview.series.empty());
+    EXPECT_EQ(preview.series[0].points.front().x, c.firstX);
+    if (c.x == ImportedX::TubeVoltage) {
+      ASSERT_TRUE(dialog.SetCell(0, ImportColumn::VoltageOrAngle, "7,5").Ok());
+    }
+    const Result<ImportedScan> scan = dialog.Take();
+    ASSERT_TRUE(scan.Ok()) << scan.Error();
+    EXPECT_EQ(scan.Value().rows.front().x, c.firstX);
+    EXPECT_EQ(scan.Value().kind, c.x == ImportedX::TubeVoltage ? ScanKind::Voltage : ScanKind::Angle);
+  }
+}
+
+// An .xry whose two series are the halves of one scan (each NAN where the
+// other has values): joined, they are one scan of all eight rows, drawn
+// together in the preview.
+TEST_F(ImportDialogTest, TwoHalvesAreJoinedIntoOneScan) {
+  values = test::LabTestFile("import/fixtures/halves.xry");
+  const SourceFile files[] = {{"halves.xry", values}};
+  Result<ImportDialog> opened = ImportDialog::Open(files, Anode::Molybdenum, Crystal::LiF, Language::German);
+  ASSERT_TRUE(opened.Ok()) << opened.Error();
+  ImportDialog& dialog = opened.Value();
+  ASSERT_EQ(dialog.SeriesLines().size(), 2u);
+  EXPECT_EQ(dialog.Take().Value().rows.size(), 4u);
+  dialog.JoinSeries(1);
+  EXPECT_EQ(dialog.JoinedSeries(), 1);
+  EXPECT_EQ(dialog.Preview().series[0].points.size(), 8u);
+  const Result<ImportedScan> joined = dialog.Take();
+  ASSERT_TRUE(joined.Ok()) << joined.Error();
+  ASSERT_EQ(joined.Value().rows.size(), 8u);
+  // 0.4666666667 per second in 120 s: 56 counts; 3 to 3.7 degrees.
+  EXPECT_EQ(joined.Value().rows.front().counts, 56);
+  EXPECT_NEAR(joined.Value().rows.back().x, 3.7, 1e-9);
+  // A series is not joined to itself; choosing the joined one parts them.
+  dialog.JoinSeries(0);
+  EXPECT_EQ(dialog.JoinedSeries(), std::nullopt);
+  dialog.JoinSeries(1);
+  dialog.ChooseSeries(1);
+  EXPECT_EQ(dialog.JoinedSeries(), std::nullopt);
+}
+
+// A voltage scan: the crystal's fixed angle stands in the first cell, and
+// the preview marks the onset, where hc/(eU) is the wavelength the crystal
+// reflects: at 7.5 degrees on LiF 2 d sin(7.5°) = 52.58 pm, 23.58 kV. An
+// absorber in front of the counter goes with the scan.
+TEST_F(ImportDialogTest, AVoltageScanTakesItsFixedAngleAndAnAbsorber) {
+  values = test::LabTestFile("import/fixtures/voltage.txt");
+  const SourceFile files[] = {{"voltage.txt", values}};
+  Result<ImportDialog> opened = ImportDialog::Open(files, Anode::Molybdenum, Crystal::LiF, Language::German);
+  ASSERT_TRUE(opened.Ok()) << opened.Error();
+  ImportDialog& dialog = opened.Value();
+  EXPECT_EQ(dialog.ChosenX(), ImportedX::TubeVoltage);
+  EXPECT_EQ(dialog.ColumnTitles()[0], "Kristallwinkel (°)");
+  EXPECT_TRUE(dialog.OnsetVoltages().empty()) << "no angle, no onset";
+  ASSERT_TRUE(dialog.SetCell(0, ImportColumn::VoltageOrAngle, "7,5").Ok());
+  ASSERT_TRUE(dialog.SetCell(0, ImportColumn::Gate, "10").Ok());
+  ASSERT_EQ(dialog.OnsetVoltages().size(), 1u);
+  const double wavelengthPm = 2 * 201.4 * std::sin(7.5 * kPi / 180);
+  EXPECT_NEAR(dialog.OnsetVoltages()[0], 1239.842 / wavelengthPm, 0.02);
+
+  dialog.ChooseAbsorber(Absorber{30, AbsorberEdge::K});
+  const Result<ImportedScan> scan = dialog.Take();
+  ASSERT_TRUE(scan.Ok()) << scan.Error();
+  EXPECT_EQ(scan.Value().angleDegrees.value, 7.5);
+  EXPECT_EQ(scan.Value().angleDegrees.source, SettingSource::User);
+  EXPECT_EQ(scan.Value().absorber, (Absorber{30, AbsorberEdge::K}));
+  EXPECT_NE(ImportedScanDescription(scan.Value(), Language::German).find("Zn"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace velmora::form
