@@ -1,10 +1,16 @@
 #include "form/import_dialog_json.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 #include "engine/material_data.h"
 #include "form/station_json.h"
+#include "lab/absorber.h"
+#include "lab/element_data.h"
 #include "text/csv_dialect.h"
 #include "text/text_catalogue.h"
 #include "text/text_pattern.h"
@@ -45,12 +51,15 @@ std::string Angle(double degrees, Language language) {
   return out + "°";
 }
 
+// Each angle once: two series at the same voltage share their limit.
 std::string Angles(const std::vector<double>& angles, Language language) {
-  std::string out;
-  for (std::size_t i = 0; i < angles.size(); ++i) {
-    if (i > 0) out += ", ";
-    out += Angle(angles[i], language);
+  std::vector<std::string> texts;
+  for (const double angle : angles) {
+    std::string text = Angle(angle, language);
+    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(std::move(text));
   }
+  std::string out;
+  for (const std::string& text : texts) out += (out.empty() ? "" : ", ") + text;
   return out;
 }
 
@@ -74,7 +83,61 @@ std::string Labels(Language language) {
   return "{" + entry("recognised", Msg("Erkannt")) + "," + entry("anode", Msg("Anode")) + "," +
          entry("crystal", Msg("Kristall")) + "," + entry("series", Msg("Reihen und ihre Einstellungen")) + "," +
          entry("take", Msg("Übernehmen")) + "," + entry("cancel", Msg("Abbrechen")) + "," +
-         entry("previewTitle", Msg("Vorschau")) + "," + entry("seriesColumn", Msg("Reihe")) + "}";
+         entry("previewTitle", Msg("Vorschau")) + "," + entry("seriesColumn", Msg("Reihe")) + "," +
+         entry("x", Msg("x-Spalte")) + "," + entry("join", Msg("Verbunden mit")) + "," +
+         entry("absorber", Msg("Absorber")) + "," + entry("edge", Msg("Kante")) + "}";
+}
+
+// A choice of the panel: the number the module takes back, its name, and
+// whether it is the one chosen now.
+std::string Choice(int value, std::string_view name, bool chosen) {
+  return "{\"value\":" + std::to_string(value) + ",\"name\":" + JsonText(name) + ",\"chosen\":" + Bool(chosen) + "}";
+}
+
+// What the x column is taken as, by ImportedX's numbers; the proposed one
+// says so.
+std::string XChoices(const ImportDialog& dialog, Language language) {
+  const std::pair<ImportedX, std::string_view> xs[] = {
+      {ImportedX::CrystalAngle, Msg("Kristallwinkel β")},
+      {ImportedX::CounterAngle, Msg("Zählrohrwinkel 2β (mit dem Kristall gekoppelt)")},
+      {ImportedX::TubeVoltage, Msg("Anodenspannung U (Kristall fest)")},
+  };
+  std::string out = "[";
+  for (const auto& [x, msgid] : xs) {
+    if (out.size() > 1) out += ',';
+    std::string name(Text(language, msgid));
+    if (x == dialog.ProposedX()) name = FillPattern(Text(language, Msg("{0}, wie erkannt")), {name});
+    out += Choice(static_cast<int>(x), name, x == dialog.ChosenX());
+  }
+  return out + "]";
+}
+
+// The series that may be joined to the chosen one as its other half (-1:
+// none).
+std::string JoinChoices(const ImportDialog& dialog, const std::vector<ImportSeriesLine>& series, Language language) {
+  std::string out = "[" + Choice(-1, Text(language, Msg("keiner Reihe")), !dialog.JoinedSeries());
+  for (int i = 0; i < static_cast<int>(series.size()); ++i) {
+    if (i == dialog.ChosenSeries()) continue;
+    out += "," + Choice(i, series[static_cast<std::size_t>(i)].name, dialog.JoinedSeries() == i);
+  }
+  return out + "]";
+}
+
+// The absorbers by atomic number (0: the open beam), and their edges.
+std::string AbsorberChoices(const ImportDialog& dialog, Language language) {
+  const std::optional<Absorber> chosen = dialog.ChosenAbsorber();
+  std::string out = "[" + Choice(0, Text(language, Msg("keiner (offener Strahl)")), !chosen);
+  for (const ElementData& element : kElementData) {
+    out += "," + Choice(element.atomicNumber,
+                        FillPattern("{0} (Z = {1})", {element.symbol, std::to_string(element.atomicNumber)}),
+                        chosen && chosen->atomicNumber == element.atomicNumber);
+  }
+  return out + "]";
+}
+std::string EdgeChoices(const ImportDialog& dialog, Language language) {
+  const AbsorberEdge edge = dialog.ChosenAbsorber() ? dialog.ChosenAbsorber()->edge : AbsorberEdge::K;
+  return "[" + Choice(0, Text(language, Msg("K-Kante")), edge == AbsorberEdge::K) + "," +
+         Choice(1, Text(language, Msg("L3-Kante")), edge == AbsorberEdge::L3) + "]";
 }
 
 std::string Title(Language language) { return JsonText(Text(language, Msg("Messung importieren"))); }
@@ -97,6 +160,16 @@ std::string ImportPreviewDescription(const ImportDialog& dialog) {
   if (!limits.empty()) {
     text += ' ';
     text += FillPattern(Text(language, Msg("Die Grenzwellenlänge erwartet bei {0}.")), {Angles(limits, language)});
+  }
+  const std::vector<double> onsets = dialog.OnsetVoltages();
+  if (!onsets.empty()) {
+    std::string voltages;
+    for (const double kv : onsets) {
+      if (!voltages.empty()) voltages += ", ";
+      voltages += FormatShortest(std::round(kv * 100) / 100, DecimalSeparator(language)) + " kV";
+    }
+    text += ' ';
+    text += FillPattern(Text(language, Msg("Der Einsatz der Bremsstrahlung erwartet bei {0}.")), {voltages});
   }
   return text;
 }
@@ -138,13 +211,16 @@ std::string ImportDialogJson(const ImportDialog& dialog, std::string_view proble
            ",\"name\":" + JsonText(kCrystalData[i].name) +
            ",\"chosen\":" + Bool(kCrystalData[i].crystal == dialog.ChosenCrystal()) + "}";
   }
-  out += "],\"preview\":" + JsonText(ImportPreviewDescription(dialog)) + ",\"problem\":" + JsonText(problem) + "}";
+  out += "],\"xs\":" + XChoices(dialog, language) + ",\"joins\":" + JoinChoices(dialog, series, language) +
+         ",\"absorbers\":" + AbsorberChoices(dialog, language) + ",\"edges\":" + EdgeChoices(dialog, language);
+  out += ",\"preview\":" + JsonText(ImportPreviewDescription(dialog)) + ",\"problem\":" + JsonText(problem) + "}";
   return out;
 }
 
 std::string ImportRefusalJson(std::string_view problem, Language language) {
   return "{\"title\":" + Title(language) + ",\"file\":\"\",\"labels\":" + Labels(language) +
-         ",\"lines\":[],\"columns\":[],\"series\":[],\"anodes\":[],\"crystals\":[],\"preview\":\"\",\"problem\":" +
+         ",\"lines\":[],\"columns\":[],\"series\":[],\"anodes\":[],\"crystals\":[],\"xs\":[],\"joins\":[],"
+         "\"absorbers\":[],\"edges\":[],\"preview\":\"\",\"problem\":" +
          JsonText(problem) + "}";
 }
 

@@ -838,6 +838,36 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_import_choose_crystal(int crystal) {
   return ImportJson();
 }
 
+// What the x column is taken as: 0 the crystal's angle β, 1 the counter's
+// angle 2β, 2 the tube voltage (ImportedX).
+EMSCRIPTEN_KEEPALIVE const char* velmora_import_choose_x(int x) {
+  if (importDialog && x >= 0 && x <= static_cast<int>(velmora::ImportedX::TubeVoltage))
+    importDialog->ChooseX(static_cast<velmora::ImportedX>(x));
+  importProblem.clear();
+  return ImportJson();
+}
+
+// The series joined to the chosen one as its other half, from 0; -1 (or
+// any number that names no other series) for none.
+EMSCRIPTEN_KEEPALIVE const char* velmora_import_join_series(int series) {
+  if (importDialog) importDialog->JoinSeries(series >= 0 ? std::optional<int>(series) : std::nullopt);
+  importProblem.clear();
+  return ImportJson();
+}
+
+// The absorber in front of the counter by its atomic number (Be 4 to U
+// 92), its edge 0 for K and 1 for L3; 0 for the open beam.
+EMSCRIPTEN_KEEPALIVE const char* velmora_import_choose_absorber(int atomicNumber, int edge) {
+  if (importDialog && atomicNumber == 0) importDialog->ChooseAbsorber(std::nullopt);
+  if (importDialog && atomicNumber >= velmora::kFirstElementZ && atomicNumber <= velmora::kLastElementZ &&
+      (edge == 0 || edge == 1)) {
+    importDialog->ChooseAbsorber(
+        velmora::Absorber{atomicNumber, edge == 0 ? velmora::AbsorberEdge::K : velmora::AbsorberEdge::L3});
+  }
+  importProblem.clear();
+  return ImportJson();
+}
+
 // The preview chart as opaque RGBA bytes at the page's ratio, of the
 // charts' device size (velmora_chart_device_width() x _height()); valid
 // until the next call.

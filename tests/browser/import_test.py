@@ -9,8 +9,9 @@ measured scan of the list. The X-ray program's CSV export, which states no
 settings at all, dropped onto the station: "Übernehmen" refused for the
 missing gate time with its line, a cell typed with no number refused, the
 second series chosen and its typed cells taken over as given. A file of no
-known layout: its line, and nothing to take. The English page: the same
-panel and list in English.
+known layout: its line, and nothing to take. An .xry's two halves joined,
+with an absorber in front of the counter, and the x column read as a
+voltage and back. The English page: the same panel and list in English.
 
 Run one group:  import_test.py ImportPanelTest
 """
@@ -22,6 +23,7 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
 
 import browser_support as support
 
@@ -224,6 +226,27 @@ class ImportPanelTest(ImportTestCase):
         self.press(Keys.ENTER)
         self.assertFalse(self.panel_open())
         self.assertEqual(len(self.scans()), 2)
+
+
+    def test_5_an_xrys_two_halves_joined_with_an_absorber_make_one_scan(self):
+        b = self.browser
+        self.drop(FIXTURES / "halves.xry")
+        heading = "return document.querySelectorAll('#velmora-import-series thead th')[1].textContent;"
+        # A voltage scan's first cell is the crystal's fixed angle.
+        for x, title in (("Anodenspannung U (Kristall fest)", "Kristallwinkel (°)"),
+                         ("Kristallwinkel β, wie erkannt", "Anodenspannung (kV)")):
+            Select(b.element("velmora-import-x")).select_by_visible_text(x)
+            self.assertEqual(b.js(heading), title)
+        Select(b.element("velmora-import-join")).select_by_visible_text("Reihe 2, 4 Zeilen")
+        Select(b.element("velmora-import-absorber")).select_by_visible_text("Zn (Z = 30)")
+        self.assertFalse(b.js("return document.getElementById('velmora-import-edge').disabled;"))
+        self.click("velmora-import-take")
+        self.assertFalse(self.panel_open(), self.text("velmora-import-problem"))
+        scans = self.scans()
+        self.assertEqual(len(scans), 3)
+        details = self.text("ScanDetails")
+        self.assertTrue(details.startswith("Messung 3, 8 Messpunkte"), details)
+        self.assertIn("Absorber Zn (K-Kante)", details)
 
 
 class EnglishImportTest(ImportTestCase):

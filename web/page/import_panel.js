@@ -98,18 +98,28 @@
     const side = makeImportElement('div', 'import-side');
     const select = (id) => {
       const label = makeImportElement('label', 'import-choice');
+      label.id = id + '-choice';
       const caption = makeImportElement('span');
       const element = makeImportElement('select');
       element.id = id;
       label.append(caption, element);
       side.appendChild(label);
-      return { caption, element };
+      return { label, caption, element };
     };
     const anode = select('velmora-import-anode');
     const crystal = select('velmora-import-crystal');
-    anode.element.addEventListener('change', () => updateImportPanel(api.importChooseAnode(Number(anode.element.value))));
-    crystal.element.addEventListener('change',
-      () => updateImportPanel(api.importChooseCrystal(Number(crystal.element.value))));
+    const x = select('velmora-import-x');
+    const join = select('velmora-import-join');
+    const absorber = select('velmora-import-absorber');
+    const edge = select('velmora-import-edge');
+    const chosen = (part, call) => part.element.addEventListener('change', () => updateImportPanel(call()));
+    chosen(anode, () => api.importChooseAnode(Number(anode.element.value)));
+    chosen(crystal, () => api.importChooseCrystal(Number(crystal.element.value)));
+    chosen(x, () => api.importChooseX(Number(x.element.value)));
+    chosen(join, () => api.importJoinSeries(Number(join.element.value)));
+    const absorberChosen = () => api.importChooseAbsorber(Number(absorber.element.value), Number(edge.element.value));
+    chosen(absorber, absorberChosen);
+    chosen(edge, absorberChosen);
     const linesHeading = makeImportElement('h3', 'import-heading');
     linesHeading.id = 'velmora-import-lines-heading';
     const lines = makeImportElement('ul', 'import-lines');
@@ -140,7 +150,7 @@
     panel.addEventListener('keydown', importPanelKey);
     station.element.appendChild(panel);
     importPanel.element = panel;
-    importPanel.parts = { title, preview, anode, crystal, linesHeading, lines, table, caption, head, body, problem,
+    importPanel.parts = { title, preview, anode, crystal, x, join, absorber, edge, linesHeading, lines, table, caption, head, body, problem,
       take, cancel, cells: [], radios: [] };
   }
 
@@ -151,11 +161,14 @@
     if (!importPanel.element) buildImportPanel();
     const parts = importPanel.parts;
     importPanel.json = json;
+    const readable = json.series.length > 0;
+    for (const part of [parts.anode, parts.crystal, parts.x, parts.join, parts.absorber, parts.edge]) {
+      part.label.hidden = !readable;
+    }
     fillSeriesRows(json);
     updateImportPanel(json);
-    const readable = json.series.length > 0;
     parts.preview.hidden = !readable;
-    for (const element of [parts.anode.element, parts.crystal.element, parts.take]) element.disabled = !readable;
+    parts.take.disabled = !readable;
     parts.table.hidden = !readable;
     if (!importPanel.open) {
       importPanel.open = true;
@@ -177,11 +190,13 @@
     parts.body.replaceChildren();
     parts.cells = [];
     parts.radios = [];
+    parts.headings = [];
     const header = makeImportElement('tr');
     for (const title of [json.labels.seriesColumn, ...json.columns]) {
       const cell = makeImportElement('th', '', title);
       cell.scope = 'col';
       header.appendChild(cell);
+      parts.headings.push(cell);
     }
     parts.head.appendChild(header);
     json.series.forEach((series, index) => {
@@ -213,7 +228,7 @@
         input.addEventListener('change', () => setImportCell(index, column, input));
         cell.append(input, source);
         row.appendChild(cell);
-        parts.cells.push({ series: index, column, input, source, shown: '' });
+        parts.cells.push({ series: index, column, input, source, shown: '', name: series.name });
       });
       parts.body.appendChild(row);
     });
@@ -230,10 +245,16 @@
     importPanel.json = json;
     const parts = importPanel.parts;
     parts.title.textContent = json.file ? `${json.title}: ${json.file}` : json.title;
-    parts.anode.caption.textContent = json.labels.anode;
-    parts.crystal.caption.textContent = json.labels.crystal;
-    fillOptions(parts.anode.element, json.anodes);
-    fillOptions(parts.crystal.element, json.crystals);
+    for (const [part, label, choices] of [[parts.anode, 'anode', json.anodes], [parts.crystal, 'crystal', json.crystals],
+      [parts.x, 'x', json.xs], [parts.join, 'join', json.joins], [parts.absorber, 'absorber', json.absorbers],
+      [parts.edge, 'edge', json.edges]]) {
+      part.caption.textContent = json.labels[label];
+      fillOptions(part.element, choices);
+    }
+    // Joining is for a file of several series; an edge for an absorber.
+    if (json.series.length > 0) parts.join.label.hidden = json.joins.length <= 1;
+    parts.edge.element.disabled = parts.absorber.element.value === '0';
+    json.columns.forEach((title, column) => { if (parts.headings[column + 1]) parts.headings[column + 1].textContent = title; });
     parts.linesHeading.textContent = json.labels.recognised;
     parts.lines.replaceChildren(...json.lines.map((line) => makeImportElement('li', '', line)));
     json.series.forEach((series, index) => { parts.radios[index].checked = series.chosen; });
@@ -246,6 +267,7 @@
       cell.source.textContent = shown.sourceText;
       cell.source.dataset.source = shown.source;
       cell.input.dataset.source = shown.source;
+      cell.input.setAttribute('aria-label', `${json.columns[cell.column]}, ${cell.name}`);
     }
     parts.problem.textContent = json.problem;
     parts.take.textContent = json.labels.take;
@@ -256,7 +278,9 @@
   }
 
   function fillOptions(select, choices) {
-    if (select.options.length !== choices.length) {
+    const names = choices.map((choice) => `${choice.value} ${choice.name}`).join('\n');
+    if (select.velmoraNames !== names) {
+      select.velmoraNames = names;
       select.replaceChildren(...choices.map((choice) => {
         const option = makeImportElement('option', '', choice.name);
         option.value = choice.value;
