@@ -11,7 +11,7 @@ namespace velmora::form {
 namespace {
 
 DesktopStart NotUnderstood(std::string problem, std::optional<Language> language) {
-  return DesktopStart{StateSettings{}, std::move(problem), language, std::nullopt, std::nullopt};
+  return DesktopStart{StateSettings{}, std::move(problem), language, std::nullopt, std::nullopt, {}};
 }
 
 // The text with {0} replaced by the value.
@@ -21,12 +21,22 @@ constexpr std::string_view kUnknownOption =
     Msg("Die Option »{0}« kennt Velmora nicht (velmora --help zeigt, welche es gibt).");
 constexpr std::string_view kUnknownLanguage = Msg("Die Option »--lang« nimmt de oder en, nicht »{0}«.");
 constexpr std::string_view kUnknownContrast = Msg("Die Option »--contrast« nimmt normal oder high, nicht »{0}«.");
+constexpr std::string_view kImportWithoutFile = Msg("Die Option »--import« braucht den Namen einer Messdatei.");
 constexpr std::string_view kUnknownZoom = Msg("Die Option »--zoom« nimmt 100, 125, 150 oder 200, nicht »{0}«.");
 
 // The options of the view, named as its settings in the state text.
 constexpr std::string_view kLangOption = "--lang";
 constexpr std::string_view kContrastOption = "--contrast";
 constexpr std::string_view kZoomOption = "--zoom";
+constexpr std::string_view kImportOption = "--import";
+
+// A report page's values beside it: "LiF.txt", "LiF.TXT".
+bool IsValuesFile(std::string_view arg) {
+  if (arg.size() < 4 || arg.front() == '-') return false;
+  std::string end(arg.substr(arg.size() - 4));
+  for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return end == ".txt";
+}
 
 // A view's option at args[i]: "--lang en", its value the next argument
 // (`separate`), or "--lang=en"; none where args[i] is another argument. The
@@ -67,8 +77,17 @@ DesktopCommand ParseDesktopCommandLine(const std::vector<std::string>& args, Lan
   ControlOptions controls(said);
   std::optional<Contrast> contrast;
   std::optional<int> zoom;
+  std::vector<std::string> importFiles;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (arg == kImportOption) {
+      if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].front() == '-') {
+        return NotUnderstood(std::string(Text(said, kImportWithoutFile)), chosen);
+      }
+      importFiles = {args[++i]};
+      if (i + 1 < args.size() && IsValuesFile(args[i + 1])) importFiles.push_back(args[++i]);
+      continue;
+    }
     if (const std::optional<ViewOption> lang = ViewOptionAt(args, i, kLangOption)) {
       if (!lang->value || !LanguageOfWord(*lang->value)) {
         return NotUnderstood(Fill(Text(said, kUnknownLanguage), lang->value.value_or("")), chosen);
@@ -100,7 +119,7 @@ DesktopCommand ParseDesktopCommandLine(const std::vector<std::string>& args, Lan
   }
   const Result<StateSettings> settings = controls.Settings();
   if (!settings) return NotUnderstood(settings.Error(), chosen);
-  return DesktopStart{settings.Value(), {}, chosen, contrast, zoom};
+  return DesktopStart{settings.Value(), {}, chosen, contrast, zoom, std::move(importFiles)};
 }
 
 std::string DesktopUsage() {
@@ -112,6 +131,9 @@ std::string DesktopUsage() {
          "  LINK                               a link or file name whose fragment (after #) is a state\n"
          "                                     text, as the web page keeps it in its address, e.g.\n"
          "                                     https://.../velmora.html#anode=Cu&voltage=30\n"
+         "  --import FILE [FILE.txt]           opens the station with the import dialog for a measurement\n"
+         "                                     file of another program (.xry, CSV, .dat, a report page\n"
+         "                                     .htm with its .txt, a table)\n"
          "  --lang de|en, --lang=de|en         the language of the window's texts; without it the\n"
          "                                     system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): German\n"
          "                                     for de and for the C locale, English for any other\n"

@@ -12,6 +12,12 @@
 // and contrast=, take their value after a space or "=" (--lang=en) and win
 // over the state text's.
 //
+// --import FILE [FILE.txt] opens the station with the import dialog for a
+// measurement file of another program (form/import_dialog.h); a second
+// file is taken with it where it ends in .txt (a report page's values),
+// and the file names are taken whole, a "#" in them included. A bare
+// argument stays a link, never a file to import.
+//
 // Whatever is not understood (an unknown option, a bad value, a bad state
 // text) leaves the window in its start state, with one line that says
 // what it was.
@@ -40,6 +46,8 @@ struct DesktopStart {
   // The zoom --zoom chose in percent (the last one given: 100, 125, 150 or
   // 200), none where the one remembered from the last run holds.
   std::optional<int> zoom;
+  // The files of --import, as given; empty: none.
+  std::vector<std::string> importFiles;
 };
 
 // The zooms of the desktop window, in percent of its layout size.

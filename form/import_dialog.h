@@ -28,6 +28,7 @@
 #include "lab/import/imported_scan.h"
 #include "render/scan_chart.h"
 #include "text/language.h"
+#include "text/text_catalogue.h"
 
 namespace velmora::form {
 
@@ -47,6 +48,50 @@ struct ImportSeriesLine {
   std::array<ImportCell, kImportColumns> cells;
   bool chosen = false;
   friend bool operator==(const ImportSeriesLine&, const ImportSeriesLine&) = default;
+};
+
+// The dialog's own captions (the catalogue's German msgids), as both
+// views draw them; its title is the button's caption ("Messung
+// importieren …") without the dots.
+struct ImportDialogTexts {
+  std::string_view files;       // the file chooser's filter
+  std::string_view recognised;  // over the lines of what was recognised
+  std::string_view anode;
+  std::string_view crystal;
+  std::string_view coupling;                // what the x column is taken as
+  std::array<std::string_view, 3> xAs;      // by ImportedX
+  std::string_view series;                  // the series to take
+  std::string_view joined;                  // a second half joined to it
+  std::string_view noSeries;                // nothing joined
+  std::string_view absorber;                // in front of the counter
+  std::string_view noAbsorber;              // the open beam
+  std::string_view edge;                    // which edge the absorber's scan measures
+  std::array<std::string_view, 2> edges;    // by AbsorberEdge
+  std::string_view settings;                // over the cells
+  std::array<std::string_view, 3> sources;  // by SettingSource
+  std::string_view preview;                 // the preview chart, as a screen reader names it
+  std::string_view take;
+  std::string_view cancel;
+};
+inline constexpr ImportDialogTexts kImportTexts = {
+    .files = Msg("Messdateien (*.xry *.csv *.txt *.dat *.htm *.html *.tsv);;Alle Dateien (*)"),
+    .recognised = Msg("Erkannt"),
+    .anode = Msg("Anode"),
+    .crystal = Msg("Kristall"),
+    .coupling = Msg("x-Spalte ist"),
+    .xAs = {Msg("Kristallwinkel β"), Msg("Zählrohrwinkel 2β (gekoppelt)"), Msg("Anodenspannung U (Kristall fest)")},
+    .series = Msg("Reihe"),
+    .joined = Msg("verbunden mit"),
+    .noSeries = Msg("keiner"),
+    .absorber = Msg("Absorber vor dem Zählrohr"),
+    .noAbsorber = Msg("keiner (offener Strahl)"),
+    .edge = Msg("Kante"),
+    .edges = {Msg("K-Kante"), Msg("L3-Kante")},
+    .settings = Msg("Einstellungen der Reihen (Zelle bearbeiten: eigener Wert, leer: der Wert der Datei)"),
+    .sources = {Msg("fehlt"), Msg("aus der Datei"), Msg("angegeben")},
+    .preview = Msg("Vorschau mit den erwarteten Linien der Anode und der Grenzwellenlänge"),
+    .take = Msg("Übernehmen"),
+    .cancel = Msg("Abbrechen"),
 };
 
 class ImportDialog {

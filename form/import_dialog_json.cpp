@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/material_data.h"
+#include "form/layout.h"
 #include "form/station_json.h"
 #include "lab/absorber.h"
 #include "lab/element_data.h"
@@ -31,12 +32,7 @@ std::string_view SourceWord(SettingSource source) {
 
 // Where a cell's value came from, as its line reads it beside the value.
 std::string_view SourceText(SettingSource source, Language language) {
-  switch (source) {
-    case SettingSource::File: return Text(language, Msg("aus der Datei"));
-    case SettingSource::User: return Text(language, Msg("angegeben"));
-    case SettingSource::Unknown: break;
-  }
-  return Text(language, Msg("unbekannt"));
+  return Text(language, kImportTexts.sources[static_cast<std::size_t>(source)]);
 }
 
 // An angle as the preview's description names it: two decimals, in the
@@ -74,18 +70,17 @@ std::string Strings(std::initializer_list<std::string_view> texts) {
   return out + "]";
 }
 
-// The panel's own words: its title, the headings of its parts, its
-// buttons.
+// The dialog's own words, as the desktop's shows them (kImportTexts): the
+// headings of its parts, its buttons.
 std::string Labels(Language language) {
+  const ImportDialogTexts& t = kImportTexts;
   const auto entry = [&](std::string_view key, std::string_view msgid) {
     return JsonText(key) + ":" + JsonText(Text(language, msgid));
   };
-  return "{" + entry("recognised", Msg("Erkannt")) + "," + entry("anode", Msg("Anode")) + "," +
-         entry("crystal", Msg("Kristall")) + "," + entry("series", Msg("Reihen und ihre Einstellungen")) + "," +
-         entry("take", Msg("Übernehmen")) + "," + entry("cancel", Msg("Abbrechen")) + "," +
-         entry("previewTitle", Msg("Vorschau")) + "," + entry("seriesColumn", Msg("Reihe")) + "," +
-         entry("x", Msg("x-Spalte")) + "," + entry("join", Msg("Verbunden mit")) + "," +
-         entry("absorber", Msg("Absorber")) + "," + entry("edge", Msg("Kante")) + "}";
+  return "{" + entry("recognised", t.recognised) + "," + entry("anode", t.anode) + "," + entry("crystal", t.crystal) +
+         "," + entry("series", t.settings) + "," + entry("take", t.take) + "," + entry("cancel", t.cancel) + "," +
+         entry("previewTitle", t.preview) + "," + entry("seriesColumn", t.series) + "," + entry("x", t.coupling) + "," +
+         entry("join", t.joined) + "," + entry("absorber", t.absorber) + "," + entry("edge", t.edge) + "}";
 }
 
 // A choice of the panel: the number the module takes back, its name, and
@@ -97,15 +92,10 @@ std::string Choice(int value, std::string_view name, bool chosen) {
 // What the x column is taken as, by ImportedX's numbers; the proposed one
 // says so.
 std::string XChoices(const ImportDialog& dialog, Language language) {
-  const std::pair<ImportedX, std::string_view> xs[] = {
-      {ImportedX::CrystalAngle, Msg("Kristallwinkel β")},
-      {ImportedX::CounterAngle, Msg("Zählrohrwinkel 2β (mit dem Kristall gekoppelt)")},
-      {ImportedX::TubeVoltage, Msg("Anodenspannung U (Kristall fest)")},
-  };
   std::string out = "[";
-  for (const auto& [x, msgid] : xs) {
+  for (const ImportedX x : {ImportedX::CrystalAngle, ImportedX::CounterAngle, ImportedX::TubeVoltage}) {
     if (out.size() > 1) out += ',';
-    std::string name(Text(language, msgid));
+    std::string name(Text(language, kImportTexts.xAs[static_cast<std::size_t>(x)]));
     if (x == dialog.ProposedX()) name = FillPattern(Text(language, Msg("{0}, wie erkannt")), {name});
     out += Choice(static_cast<int>(x), name, x == dialog.ChosenX());
   }
@@ -115,7 +105,7 @@ std::string XChoices(const ImportDialog& dialog, Language language) {
 // The series that may be joined to the chosen one as its other half (-1:
 // none).
 std::string JoinChoices(const ImportDialog& dialog, const std::vector<ImportSeriesLine>& series, Language language) {
-  std::string out = "[" + Choice(-1, Text(language, Msg("keiner Reihe")), !dialog.JoinedSeries());
+  std::string out = "[" + Choice(-1, Text(language, kImportTexts.noSeries), !dialog.JoinedSeries());
   for (int i = 0; i < static_cast<int>(series.size()); ++i) {
     if (i == dialog.ChosenSeries()) continue;
     out += "," + Choice(i, series[static_cast<std::size_t>(i)].name, dialog.JoinedSeries() == i);
@@ -126,7 +116,7 @@ std::string JoinChoices(const ImportDialog& dialog, const std::vector<ImportSeri
 // The absorbers by atomic number (0: the open beam), and their edges.
 std::string AbsorberChoices(const ImportDialog& dialog, Language language) {
   const std::optional<Absorber> chosen = dialog.ChosenAbsorber();
-  std::string out = "[" + Choice(0, Text(language, Msg("keiner (offener Strahl)")), !chosen);
+  std::string out = "[" + Choice(0, Text(language, kImportTexts.noAbsorber), !chosen);
   for (const ElementData& element : kElementData) {
     out += "," + Choice(element.atomicNumber,
                         FillPattern("{0} (Z = {1})", {element.symbol, std::to_string(element.atomicNumber)}),
@@ -136,11 +126,17 @@ std::string AbsorberChoices(const ImportDialog& dialog, Language language) {
 }
 std::string EdgeChoices(const ImportDialog& dialog, Language language) {
   const AbsorberEdge edge = dialog.ChosenAbsorber() ? dialog.ChosenAbsorber()->edge : AbsorberEdge::K;
-  return "[" + Choice(0, Text(language, Msg("K-Kante")), edge == AbsorberEdge::K) + "," +
-         Choice(1, Text(language, Msg("L3-Kante")), edge == AbsorberEdge::L3) + "]";
+  return "[" + Choice(0, Text(language, kImportTexts.edges[0]), edge == AbsorberEdge::K) + "," +
+         Choice(1, Text(language, kImportTexts.edges[1]), edge == AbsorberEdge::L3) + "]";
 }
 
-std::string Title(Language language) { return JsonText(Text(language, Msg("Messung importieren"))); }
+// The button's caption without its dots, as the desktop's dialog is titled.
+std::string Title(Language language) {
+  std::string title(Text(language, RowOf(Control::ImportButton).caption));
+  constexpr std::string_view kDots = " …";
+  if (title.ends_with(kDots)) title.erase(title.size() - kDots.size());
+  return JsonText(title);
+}
 
 }  // namespace
 
@@ -217,11 +213,10 @@ std::string ImportDialogJson(const ImportDialog& dialog, std::string_view proble
   return out;
 }
 
-std::string ImportRefusalJson(std::string_view problem, Language language) {
+std::string ImportClosedJson(Language language) {
   return "{\"title\":" + Title(language) + ",\"file\":\"\",\"labels\":" + Labels(language) +
          ",\"lines\":[],\"columns\":[],\"series\":[],\"anodes\":[],\"crystals\":[],\"xs\":[],\"joins\":[],"
-         "\"absorbers\":[],\"edges\":[],\"preview\":\"\",\"problem\":" +
-         JsonText(problem) + "}";
+         "\"absorbers\":[],\"edges\":[],\"preview\":\"\",\"problem\":\"\"}";
 }
 
 }  // namespace velmora::form

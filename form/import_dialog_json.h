@@ -15,7 +15,8 @@
 // enumerators, the series joined or -1, the absorber's atomic number or 0,
 // the edge 0 for K and 1 for L3); "preview" is the preview chart's text
 // alternative (the lines drawn in, with their angles); "problem" the last
-// line that refused something (a cell, "Übernehmen"), or "".
+// line that refused something (a cell, "Übernehmen"), or "". Its words
+// are the desktop dialog's (kImportTexts).
 
 #include <string>
 #include <string_view>
@@ -26,9 +27,9 @@ namespace velmora::form {
 
 std::string ImportDialogJson(const ImportDialog& dialog, std::string_view problem);
 
-// The panel of a file that could not be read: its title and labels, and
-// the line that says why, with no series to choose.
-std::string ImportRefusalJson(std::string_view problem, Language language);
+// No dialog open (none yet, or the files were not read: the station's
+// message line says why): its title and labels, no series.
+std::string ImportClosedJson(Language language);
 
 // The preview chart's text alternative: the chosen series, the anode's
 // lines and the limits drawn in, with their angles.

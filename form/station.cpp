@@ -9,6 +9,7 @@
 #include "form/covers.h"
 #include "form/station_chart.h"
 #include "form/station_texts.h"
+#include "lab/evaluation_text.h"
 #include "lab/import/imported_record.h"
 #include "lab/poisson_sampler.h"
 #include "settings/state_text.h"
@@ -635,6 +636,18 @@ void Station::OpenRecordText(std::string_view text, std::string_view fileName) {
   Say(numbers.empty() ? note : texts::Opened(language_, fileName, numbers) + (note.empty() ? "" : " " + note));
   SessionChanged(true);
 }
+
+std::optional<ImportDialog> Station::OpenImport(std::span<const SourceFile> files) {
+  const ControlState state = form_.ReadControlState();
+  Result<ImportDialog> dialog = ImportDialog::Open(files, state.anode, state.crystal, language_);
+  if (!dialog) {
+    Say(dialog.Error(), true);
+    return std::nullopt;
+  }
+  return std::move(dialog).Value();
+}
+
+void Station::ImportNotRead(std::string_view fileName) { Say(UnreadableFileText(fileName, language_), true); }
 
 void Station::AddImported(ImportedScan scan) {
   if (session_.Full()) return Say(texts::ListFull(language_, kMostSessionScans));

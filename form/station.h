@@ -34,6 +34,7 @@
 #include "form/control_value.h"
 #include "form/evaluation_page.h"
 #include "form/form.h"
+#include "form/import_dialog.h"
 #include "form/layout.h"
 #include "form/scan_session.h"
 #include "render/rgb_image.h"
@@ -149,6 +150,13 @@ class Station : private ApparatusWatcher {
   // The text of a record file (one or several records, as saved), opened
   // as scans of the session; its name for the messages.
   void OpenRecordText(std::string_view text, std::string_view fileName);
+  // "Messung importieren …" for the files chosen, dropped onto the station
+  // or named on the command line (a report page with its .txt as one):
+  // the import dialog's content for the main window's anode and crystal,
+  // or none, the message line saying why the files are not read.
+  std::optional<ImportDialog> OpenImport(std::span<const SourceFile> files);
+  // A file the view could not read at all: the message line names it.
+  void ImportNotRead(std::string_view fileName);
   // A scan measured on a real apparatus, as the import dialog took it
   // (import_dialog.h), added to the session as a measured scan.
   void AddImported(ImportedScan scan);

@@ -18,6 +18,15 @@ void ApplyStart(TForm1& form, const form::DesktopStart& start, std::FILE* err) {
       form.Station()->Behaviour().ShowSettings(scan);
     });
   }
+  // --import: the station opens with the import dialog for the files.
+  if (!start.importFiles.empty()) {
+    QStringList paths;
+    for (const std::string& file : start.importFiles) paths << QString::fromLocal8Bit(file.c_str());
+    QTimer::singleShot(0, &form, [&form, paths] {
+      form.OpenStation();
+      form.Station()->OpenImport(paths);
+    });
+  }
   if (start.problem.empty()) return;
   std::fprintf(err, "velmora: %s\n", start.problem.c_str());
   std::fflush(err);

@@ -8,9 +8,12 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -21,6 +24,7 @@
 #include "form/closing.h"
 #include "form/focus_order.h"
 #include "form/palette.h"
+#include "lab/import/file_text.h"
 #include "render/output_file.h"
 #include "render/png_writer.h"
 #include "render/scan_chart.h"
@@ -90,6 +94,7 @@ TForm2::TForm2(form::Form& form, const QString& storeFolder)
   ForwardInput();
   Restore();
   ShowReach();
+  setAcceptDrops(true);
 }
 
 TForm2::~TForm2() {
@@ -406,6 +411,57 @@ void TForm2::AskForRecords() {
     }
   });
   dialog->open();
+}
+
+void TForm2::AskForMeasurementFiles() {
+  auto* dialog = FileDialog(QStringLiteral("ImportOpenDialog"), form::Control::ImportButton,
+                            DocumentsFolder(QStandardPaths::DocumentsLocation), form::kImportTexts.files);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  // A report page and its .txt are chosen together.
+  dialog->setFileMode(QFileDialog::ExistingFiles);
+  connect(dialog, &QFileDialog::filesSelected, this, [this](const QStringList& paths) {
+    // After the file dialog has closed and given the focus back.
+    QTimer::singleShot(0, this, [this, paths] { OpenImport(paths); });
+  });
+  dialog->open();
+}
+
+void TForm2::OpenImport(const QStringList& paths) {
+  if (paths.isEmpty() || import_ != nullptr) return;
+  // The bytes stay here while the dialog's content is made; a file larger
+  // than any the import takes is read one byte beyond, which its reader
+  // refuses as too large.
+  std::vector<QByteArray> bytes;
+  std::vector<SourceFile> files;
+  for (const QString& path : paths) {
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return station_.ImportNotRead(name);
+    bytes.push_back(file.read(static_cast<qint64>(kMostImportBytes) + 1));
+    files.push_back({name, {}});
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    files[i].bytes = std::string_view(bytes[i].constData(), static_cast<std::size_t>(bytes[i].size()));
+  }
+  std::optional<form::ImportDialog> content = station_.OpenImport(files);
+  if (!content) return;
+  import_ = new ImportWindow(this, std::move(*content), station_);
+  import_->open();
+}
+
+void TForm2::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TForm2::dropEvent(QDropEvent* event) {
+  QStringList paths;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  }
+  if (paths.isEmpty()) return;
+  event->acceptProposedAction();
+  // Once the drop is over: the dialog is modal.
+  QTimer::singleShot(0, this, [this, paths] { OpenImport(paths); });
 }
 
 void TForm2::OpenChartMenu(QPoint at, form::Control chart) {

@@ -33,6 +33,7 @@
 #include "ui/controls/push_button.h"
 #include "ui/controls/radio_button.h"
 #include "ui/controls/shape.h"
+#include "ui/import_window.h"
 
 namespace velmora {
 
@@ -73,6 +74,13 @@ class TForm2 : public QWidget, private form::StationView {
   // The mark of the keyboard's focus (ui/controls/focus_mark.h).
   const FocusMark* FocusMarkShown() const { return focusMark_; }
 
+  // Another program's measurement files, read and shown in the import
+  // dialog (ui/import_window.h); a file that cannot be read, or files of
+  // no layout known, leave the station's message line saying why. The
+  // dialog while it shows, else nullptr.
+  void OpenImport(const QStringList& paths);
+  ImportWindow* ImportShown() const { return import_; }
+
   // One member per control of the station, named as in the layout; the
   // window's own row is the window itself.
   using Window = QWidget;
@@ -83,6 +91,9 @@ class TForm2 : public QWidget, private form::StationView {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Files dropped onto the station open in the import dialog.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // form::StationView
@@ -95,6 +106,7 @@ class TForm2 : public QWidget, private form::StationView {
   void StoreSession(const std::vector<form::StoredFile>& files) override;
   void SaveRecord(const form::RecordFile& file) override;
   void AskForRecords() override;
+  void AskForMeasurementFiles() override;
   double NowMs() const override;
   std::string Today() const override;
   std::uint32_t FreshSeed() override;
@@ -123,6 +135,7 @@ class TForm2 : public QWidget, private form::StationView {
   FocusMark* focusMark_ = nullptr;
   // The control that opened the evaluation, to come back to.
   QPointer<QWidget> evaluationOpener_;
+  QPointer<ImportWindow> import_;
   QElapsedTimer clock_;
   QTimer wake_;
   // The charts drawn for the device pixel ratio, above ratio 1; before the

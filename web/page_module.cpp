@@ -767,7 +767,7 @@ const char* ImportJson() {
   if (importDialog)
     importJson = velmora::form::ImportDialogJson(*importDialog, importProblem);
   else
-    importJson = velmora::form::ImportRefusalJson(importProblem, pageLanguage);
+    importJson = velmora::form::ImportClosedJson(pageLanguage);
   return importJson.c_str();
 }
 
@@ -782,27 +782,26 @@ EMSCRIPTEN_KEEPALIVE void velmora_import_add_file(const char* name) {
 }
 
 // The files handed over, recognised as one, with the main window's anode
-// and crystal proposed; their dialog's JSON, or that of the line that
-// says why they are not read ("series" empty). The files are let go
-// either way.
+// and crystal proposed (Station::OpenImport): their dialog's JSON, or, where
+// they are not read, that of no dialog ("series" empty), the station's
+// message line saying why. The files are let go either way.
 EMSCRIPTEN_KEEPALIVE const char* velmora_import_open() {
   importDialog.reset();
   importProblem.clear();
-  if (form == nullptr || station == nullptr) {
-    importFiles.clear();
-    return ImportJson();
+  if (station != nullptr) {
+    std::vector<velmora::SourceFile> files;
+    for (const ImportFromPage& file : importFiles) files.push_back({file.name, file.bytes});
+    if (std::optional<velmora::form::ImportDialog> dialog = station->OpenImport(files))
+      importDialog.emplace(std::move(*dialog));
   }
-  std::vector<velmora::SourceFile> files;
-  for (const ImportFromPage& file : importFiles) files.push_back({file.name, file.bytes});
-  const velmora::ControlState state = form->ReadControlState();
-  velmora::Result<velmora::form::ImportDialog> dialog =
-      velmora::form::ImportDialog::Open(files, state.anode, state.crystal, pageLanguage);
-  if (dialog)
-    importDialog.emplace(std::move(dialog).Value());
-  else
-    importProblem = dialog.Error();
   importFiles.clear();
   return ImportJson();
+}
+
+// A file the browser could not read at all: the message line names it.
+EMSCRIPTEN_KEEPALIVE void velmora_import_not_read(const char* fileName) {
+  importFiles.clear();
+  if (station != nullptr && fileName != nullptr) station->ImportNotRead(fileName);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_import_json() { return ImportJson(); }

@@ -9,7 +9,7 @@ measured scan of the list. The X-ray program's CSV export, which states no
 settings at all, dropped onto the station: "Übernehmen" refused for the
 missing gate time with its line, a cell typed with no number refused, the
 second series chosen and its typed cells taken over as given. A file of no
-known layout: its line, and nothing to take. An .xry's two halves joined,
+known layout: the station's message line says why, and no panel opens. An .xry's two halves joined,
 with an absorber in front of the counter, and the x column read as a
 voltage and back. The English page: the same panel and list in English.
 
@@ -94,15 +94,16 @@ class ImportTestCase(unittest.TestCase):
         self.browser.wait_for(f"velmoraPage.importShown === {shown + 1}")
 
     def drop(self, *paths):
-        shown = self.browser.js("return velmoraPage.importShown || 0;")
+        """The files dropped onto the station together; read by the module."""
+        opened = self.browser.js("return velmoraPage.importsOpened || 0;")
         self.browser.js(DROP_JS, [[p.name, base64.b64encode(p.read_bytes()).decode("ascii")] for p in paths])
-        self.browser.wait_for(f"velmoraPage.importShown === {shown + 1}")
+        self.browser.wait_for(f"velmoraPage.importsOpened === {opened + 1}")
 
     def text(self, element_id):
         return self.browser.js("return document.getElementById(arguments[0]).textContent;", element_id)
 
     def panel_open(self):
-        return self.browser.js("return !document.getElementById('velmora-import').hidden;")
+        return self.browser.js("const p = document.getElementById('velmora-import'); return !!p && !p.hidden;")
 
     def recognised(self):
         return self.browser.js("return [...document.querySelectorAll('#velmora-import-lines li')]"
@@ -179,7 +180,7 @@ class ImportPanelTest(ImportTestCase):
 
     def test_3_a_file_without_settings_is_refused_until_the_gate_time_is_given_and_takes_the_cells_typed(self):
         self.drop(FIXTURES / "export.csv")
-        self.assertEqual(self.cells(1), [("", "unbekannt")] * 3)
+        self.assertEqual(self.cells(1), [("", "fehlt")] * 3)
         # What the panel says, step by step: the line of each refusal, and
         # what the cells show after it.
         steps = [
@@ -189,7 +190,7 @@ class ImportPanelTest(ImportTestCase):
              "Torzeit (s): „zehn“ ist keine Zahl über 0.", None),
             (lambda: self.click("velmora-import-series-1"), "", None),
             (lambda: self.type_into("velmora-import-cell-1-2", "10" + Keys.ENTER), "",
-             [("", "unbekannt"), ("", "unbekannt"), ("10", "angegeben")]),
+             [("", "fehlt"), ("", "fehlt"), ("10", "angegeben")]),
             (lambda: self.click("velmora-import-take"), "export.csv: Anodenspannung unbekannt", None),
         ]
         for act, problem, cells in steps:
@@ -216,15 +217,11 @@ class ImportPanelTest(ImportTestCase):
         for setting in ("Torzeit 10 s (angegeben)", "Röhrenstrom 1,5 mA (angegeben)"):
             self.assertIn(setting, details)
 
-    def test_4_a_file_of_no_known_layout_says_why_and_offers_nothing_to_take(self):
+    def test_4_a_file_of_no_known_layout_is_named_in_the_message_line_and_opens_no_panel(self):
         self.drop(support.ROOT / "COPYING")
-        self.assertTrue(self.panel_open())
-        self.assertTrue(self.text("velmora-import-problem").startswith("COPYING: Das Format der Datei ist unbekannt"),
-                        self.text("velmora-import-problem"))
-        self.assertTrue(self.browser.js("return document.getElementById('velmora-import-take').disabled;"))
-        self.assertEqual(self.focused(), "velmora-import-cancel")
-        self.press(Keys.ENTER)
         self.assertFalse(self.panel_open())
+        message = self.text("StationMessage")
+        self.assertTrue(message.startswith("COPYING: Das Format der Datei ist unbekannt"), message)
         self.assertEqual(len(self.scans()), 2)
 
 
@@ -256,7 +253,7 @@ class EnglishImportTest(ImportTestCase):
         self.choose_files(SHARED_SET / "LiF.htm", SHARED_SET / "LiF.txt")
         self.assertEqual(self.text("velmora-import-title"), "Import measurement: LiF.txt")
         self.assertEqual(self.cells(), [("35", "from the file"), ("1", "from the file"), ("5", "from the file")])
-        self.assertEqual(self.text("velmora-import-take"), "Apply")
+        self.assertEqual(self.text("velmora-import-take"), "Accept")
         self.type_into("velmora-import-cell-0-2", "2.5" + Keys.ENTER)
         self.assertEqual(self.cells()[2], ("2.5", "given"))
         self.click("velmora-import-take")

@@ -497,9 +497,7 @@ class DuaneHuntKeysTest(KeyboardTestCase):
                 if k < 4:
                     self.press(Keys.ESCAPE)
                     self.assertEqual(self.focused(), "Edit1")
-        # Through the scans panel's list and buttons ("Messung importieren …"
-        # last) to the chart's panel.
-        self.press(*[Keys.TAB] * 12)
+        self.press(*[Keys.TAB] * 12)  # Stopp, the list and its seven buttons, the y axis, the expectation
         self.assertEqual(self.focused(), "EvaluationButton")
         self.press(Keys.ENTER)
         self.assertEqual(self.focused(), "EvaluateDuaneHunt")

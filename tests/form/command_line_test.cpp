@@ -125,12 +125,40 @@ TEST(DesktopCommandLine, ZoomTakesTheWindowsFourZooms) {
   EXPECT_NE(DesktopUsage().find("--zoom 100|125|150|200"), std::string::npos);
 }
 
+// --import takes its file whole (a "#" may be part of a real file's
+// name) and a report page's .txt after it; a bare argument stays a link.
+TEST(DesktopCommandLine, ImportTakesItsFilesAndABareArgumentStaysALink) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> files;
+    Anode anode;
+  };
+  const Case cases[] = {
+      {{"--import", "LiF.xry"}, {"LiF.xry"}, Anode::Molybdenum},
+      {{"--import", "LiF_K_a.htm", "LiF_K_a.TXT"}, {"LiF_K_a.htm", "LiF_K_a.TXT"}, Anode::Molybdenum},
+      {{"--import", "Messung #3.csv", "--anode", "Cu"}, {"Messung #3.csv"}, Anode::Copper},
+      {{"--import", "a.xry", "velmora.html#anode=Cu"}, {"a.xry"}, Anode::Copper},
+      {{"Messung #anode=Cu"}, {}, Anode::Copper},
+  };
+  for (const Case& c : cases) {
+    const DesktopStart start = Start(c.args);
+    EXPECT_EQ(start.problem, "") << c.args[0];
+    EXPECT_EQ(start.importFiles, c.files) << c.args.back();
+    EXPECT_EQ(start.settings.controls.anode, c.anode) << c.args.back();
+  }
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--import"}, {"--import", "--anode", "Cu"}}) {
+    const DesktopStart start = Start(args);
+    EXPECT_EQ(start.problem, "Die Option »--import« braucht den Namen einer Messdatei.");
+    EXPECT_TRUE(start.importFiles.empty());
+  }
+}
+
 TEST(DesktopCommandLine, HelpWinsAndListsTheOptions) {
   EXPECT_TRUE(std::holds_alternative<ShowDesktopHelp>(ParseDesktopCommandLine({"--bogus", "--help"})));
   EXPECT_TRUE(std::holds_alternative<ShowDesktopHelp>(ParseDesktopCommandLine({"-h"})));
   const std::string usage = DesktopUsage();
-  for (const char* option :
-       {"--state", "--anode", "--voltage", "--x10", "--alu2", "--scale", "--lang=de|en", "--contrast", "LINK"}) {
+  for (const char* option : {"--state", "--anode", "--voltage", "--x10", "--alu2", "--scale", "--lang=de|en",
+                             "--contrast", "--import", "LINK"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -153,6 +153,28 @@ TEST_F(ImportedSessionTest, AnImportedScanIsAddedStoredAndSaid) {
   EXPECT_EQ(view.stored[1].text, WriteImportedRecord({scan, Language::German}));
 }
 
+// The station opens the import for the main window's anode and crystal;
+// what cannot be read or is of no layout known leaves the message line
+// saying why, as a refusal.
+TEST_F(ImportedSessionTest, TheImportOpensForTheMainWindowsApparatusOrSaysWhyNot) {
+  form.ApplyControlState(ControlState{.anode = Anode::Copper, .crystal = Crystal::NaCl});
+  const std::string page = test::LabTestFile("realdata/heidelberg-2016/LiF.htm");
+  const std::string values = test::LabTestFile("realdata/heidelberg-2016/LiF.txt");
+  const SourceFile files[] = {{"LiF.htm", page}, {"LiF.txt", values}};
+  const std::optional<ImportDialog> dialog = station.OpenImport(files);
+  ASSERT_TRUE(dialog.has_value()) << station.Text(Control::StationMessage);
+  EXPECT_EQ(dialog->ChosenAnode(), Anode::Copper);
+  EXPECT_EQ(dialog->ChosenCrystal(), Crystal::NaCl);
+
+  const SourceFile words[] = {{"brief.txt", "Liebe Klasse,\nbis morgen.\n"}};
+  EXPECT_FALSE(station.OpenImport(words).has_value());
+  EXPECT_EQ(station.Text(Control::StationMessage).rfind("brief.txt: Das Format der Datei ist unbekannt", 0), 0u)
+      << station.Text(Control::StationMessage);
+  station.ImportNotRead("weg.xry");
+  EXPECT_EQ(station.Text(Control::StationMessage), "weg.xry: die Datei lässt sich nicht lesen");
+  EXPECT_TRUE(station.Session().Scans().empty());
+}
+
 TEST_F(ImportedSessionTest, AMeasuredRecordWithoutTheAnodeIsRefusedWithTheSettingNamed) {
   station.OpenRecordText(WriteImportedRecord({SharedFullScan(), Language::German}), "LiF.csv");
   EXPECT_TRUE(station.Session().Scans().empty());

@@ -151,7 +151,7 @@ TEST_F(XServerKeyboardTest, ADuaneHuntSeriesByTheKeyboardAloneTakesAtMost120Keys
     }));
   }
 
-  Press("Tab", 11);  // Stopp, the list and its six buttons, the y axis, the expectation, "Auswertung …"
+  Press("Tab", 12);  // Stopp, the list and its seven buttons, the y axis, the expectation, "Auswertung …"
   ASSERT_TRUE(FocusOn(station.EvaluationButton)) << Named(Focus()).toStdString();
   Press("Return");
   ASSERT_TRUE(WaitUntil([&] { return station.EvaluationPanel->isVisible(); }));

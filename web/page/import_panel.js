@@ -60,14 +60,26 @@
     });
   }
 
+  // The files' bytes into the module, opened as one; where they are not
+  // read, the station's message line says why and no panel opens.
   async function openImportFiles(files, opener) {
-    const read = await Promise.all(files.map(async (file) => [file.name, new Uint8Array(await file.arrayBuffer())]));
+    const read = [];
+    for (const file of files) {
+      try {
+        read.push([file.name, new Uint8Array(await file.arrayBuffer())]);
+      } catch (error) {
+        api.importNotRead(file.name);
+        return;
+      }
+    }
     for (const [name, bytes] of read) {
       const buffer = api.recordBuffer(bytes.length);
       page.module.HEAPU8.set(bytes.subarray(0, api.recordBufferRoom()), buffer);
       api.importAddFile(name);
     }
-    showImportPanel(JSON.parse(api.importOpen()), opener);
+    const json = JSON.parse(api.importOpen());
+    page.importsOpened = (page.importsOpened || 0) + 1;
+    if (json.series.length > 0) showImportPanel(json, opener);
   }
 
   // --- The panel ---
@@ -154,30 +166,23 @@
       take, cancel, cells: [], radios: [] };
   }
 
-  // Opens the panel with the module's JSON of the files just opened (or of
-  // the line that refuses them).
+  // Opens the panel with the module's JSON of the files just opened.
   function showImportPanel(json, opener) {
     if (!station.element) return;
     if (!importPanel.element) buildImportPanel();
     const parts = importPanel.parts;
     importPanel.json = json;
-    const readable = json.series.length > 0;
-    for (const part of [parts.anode, parts.crystal, parts.x, parts.join, parts.absorber, parts.edge]) {
-      part.label.hidden = !readable;
-    }
     fillSeriesRows(json);
     updateImportPanel(json);
-    parts.preview.hidden = !readable;
-    parts.take.disabled = !readable;
-    parts.table.hidden = !readable;
     if (!importPanel.open) {
       importPanel.open = true;
       importPanel.opener = opener || document.activeElement;
       importPanel.element.hidden = false;
       holdFocusInImportPanel(true);
     }
-    const first = readable ? (parts.cells.find((cell) => cell.input.value === '') || {}).input : parts.cancel;
-    (first || parts.take).focus({ preventScroll: true });
+    // The first cell still to fill, else "Übernehmen".
+    const first = parts.cells.find((cell) => cell.input.value === '');
+    (first ? first.input : parts.take).focus({ preventScroll: true });
     page.importShown = (page.importShown || 0) + 1;
   }
 
@@ -252,7 +257,7 @@
       fillOptions(part.element, choices);
     }
     // Joining is for a file of several series; an edge for an absorber.
-    if (json.series.length > 0) parts.join.label.hidden = json.joins.length <= 1;
+    parts.join.label.hidden = json.joins.length <= 1;
     parts.edge.element.disabled = parts.absorber.element.value === '0';
     json.columns.forEach((title, column) => { if (parts.headings[column + 1]) parts.headings[column + 1].textContent = title; });
     parts.linesHeading.textContent = json.labels.recognised;

@@ -154,6 +154,7 @@
       // A measurement file of another program (import_panel.js).
       importAddFile: fn('velmora_import_add_file', null, ['string']),
       importOpen: fn('velmora_import_open', 'string', []),
+      importNotRead: fn('velmora_import_not_read', null, ['string']),
       importJson: fn('velmora_import_json', 'string', []),
       importSetCell: fn('velmora_import_set_cell', 'string', ['number', 'number', 'string']),
       importChooseSeries: fn('velmora_import_choose_series', 'string', ['number']),
