@@ -38,6 +38,7 @@
 #include "form/numbers_csv.h"
 #include "form/station.h"
 #include "form/station_json.h"
+#include "lab/import/file_text.h"
 #include "render/axis_background.h"
 #include "render/pixel_ratio.h"
 #include "render/scaled_diagram.h"
@@ -774,6 +775,11 @@ const char* ImportJson() {
 // A refusal that a call answered, or none: the panel shows the last.
 void Answered(const velmora::Result<void>& result) { importProblem = result ? std::string() : result.Error(); }
 }  // namespace
+
+// How many bytes of a file the page hands over at most: one beyond the
+// most a measurement file may have, so that a larger one arrives too large
+// and its reader refuses it (the browser need not read a huge file whole).
+EMSCRIPTEN_KEEPALIVE int velmora_import_most_bytes() { return static_cast<int>(velmora::kMostImportBytes) + 1; }
 
 // The bytes in the record buffer as one file of the selection, by its name.
 EMSCRIPTEN_KEEPALIVE void velmora_import_add_file(const char* name) {

@@ -9,7 +9,8 @@ measured scan of the list. The X-ray program's CSV export, which states no
 settings at all, dropped onto the station: "Übernehmen" refused for the
 missing gate time with its line, a cell typed with no number refused, the
 second series chosen and its typed cells taken over as given. A file of no
-known layout: the station's message line says why, and no panel opens. An .xry's two halves joined,
+known layout and one beyond 20 MB: the station's message line says why,
+and no panel opens. An .xry's two halves joined,
 with an absorber in front of the counter, and the x column read as a
 voltage and back. The English page: the same panel and list in English.
 
@@ -217,11 +218,27 @@ class ImportPanelTest(ImportTestCase):
         for setting in ("Torzeit 10 s (angegeben)", "Röhrenstrom 1,5 mA (angegeben)"):
             self.assertIn(setting, details)
 
-    def test_4_a_file_of_no_known_layout_is_named_in_the_message_line_and_opens_no_panel(self):
-        self.drop(support.ROOT / "COPYING")
-        self.assertFalse(self.panel_open())
-        message = self.text("StationMessage")
-        self.assertTrue(message.startswith("COPYING: Das Format der Datei ist unbekannt"), message)
+    def test_4_a_file_not_read_is_named_in_the_message_line_and_opens_no_panel(self):
+        b = self.browser
+        # A text of no layout, and a file beyond 20 MB (made in the page: a
+        # table of ones, of which the page hands over no more than is needed
+        # to refuse it).
+        large = ("const transfer = new DataTransfer();"
+                 "transfer.items.add(new File([new Uint8Array(64 << 20).fill(0x31)], 'gross.txt'));"
+                 "document.getElementById('ChartBox').dispatchEvent("
+                 "  new DragEvent('drop', {bubbles: true, cancelable: true, dataTransfer: transfer}));")
+        cases = [
+            (lambda: self.drop(support.ROOT / "COPYING"), "COPYING: Das Format der Datei ist unbekannt"),
+            (lambda: b.js(large), "gross.txt: Die Datei ist größer als 20 MB"),
+        ]
+        for drop, refusal in cases:
+            opened = b.js("return velmoraPage.importsOpened || 0;")
+            drop()
+            b.wait_for(f"velmoraPage.importsOpened === {opened + 1}")
+            with self.subTest(refusal=refusal):
+                self.assertFalse(self.panel_open())
+                message = self.text("StationMessage")
+                self.assertTrue(message.startswith(refusal), message)
         self.assertEqual(len(self.scans()), 2)
 
 

@@ -61,12 +61,15 @@
   }
 
   // The files' bytes into the module, opened as one; where they are not
-  // read, the station's message line says why and no panel opens.
+  // read, the station's message line says why and no panel opens. Of a
+  // file larger than any measurement file, only enough to be refused as
+  // too large.
   async function openImportFiles(files, opener) {
     const read = [];
+    const most = api.importMostBytes();
     for (const file of files) {
       try {
-        read.push([file.name, new Uint8Array(await file.arrayBuffer())]);
+        read.push([file.name, new Uint8Array(await file.slice(0, most).arrayBuffer())]);
       } catch (error) {
         api.importNotRead(file.name);
         return;

@@ -152,6 +152,7 @@
       stateScanPending: fn('velmora_state_scan_pending', 'number', []),
       stationShowStateScan: fn('velmora_station_show_state_scan', null, []),
       // A measurement file of another program (import_panel.js).
+      importMostBytes: fn('velmora_import_most_bytes', 'number', []),
       importAddFile: fn('velmora_import_add_file', null, ['string']),
       importOpen: fn('velmora_import_open', 'string', []),
       importNotRead: fn('velmora_import_not_read', null, ['string']),
