@@ -164,6 +164,10 @@ class ImportPanelTest(ImportTestCase):
         self.assertEqual(self.focused(), "velmora-import-anode", "from the last stop to the first")
         self.assertTrue(b.js("return document.getElementById('velmora-window').inert;"))
         self.assertTrue(b.js("return document.getElementById('ScanList').inert;"))
+        # A click on the panel's text keeps the focus in the panel, and
+        # Escape still closes it.
+        self.click("velmora-import-lines")
+        self.assertEqual(self.focused(), "velmora-import")
 
         self.press(Keys.ESCAPE)
         self.assertFalse(self.panel_open())

@@ -162,7 +162,14 @@
     take.addEventListener('click', takeImport);
     cancel.addEventListener('click', cancelImport);
     panel.append(title, top, table, problem, buttons);
-    panel.addEventListener('keydown', importPanelKey);
+    // A click on the panel's text keeps the focus in the panel; Escape and
+    // Tab are the panel's wherever the focus is while it is open, before
+    // the page's own Escape (reach.js) sees them.
+    panel.tabIndex = -1;
+    document.addEventListener('keydown', importPanelKey, true);
+    document.addEventListener('focusin', (event) => {
+      if (importPanel.open && !panel.contains(event.target)) panel.focus({ preventScroll: true });
+    });
     station.element.appendChild(panel);
     importPanel.element = panel;
     importPanel.parts = { title, preview, anode, crystal, x, join, absorber, edge, linesHeading, lines, table, caption, head, body, problem,
@@ -357,6 +364,7 @@
 
   // Escape closes the panel as "Abbrechen" does; Tab goes round within it.
   function importPanelKey(event) {
+    if (!importPanel.open) return;
     if (event.key === 'Escape' && !event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
       event.stopPropagation();
@@ -370,7 +378,11 @@
     if (stops.length === 0) return;
     const first = stops[0];
     const last = stops[stops.length - 1];
-    if (event.shiftKey && document.activeElement === first) {
+    const inside = importPanel.element.contains(document.activeElement) && document.activeElement !== importPanel.element;
+    if (!inside) {
+      event.preventDefault();
+      (event.shiftKey ? last : first).focus();
+    } else if (event.shiftKey && document.activeElement === first) {
       event.preventDefault();
       last.focus();
     } else if (!event.shiftKey && document.activeElement === last) {
