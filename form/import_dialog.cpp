@@ -67,6 +67,33 @@ void ImportDialog::ChooseX(ImportedX x) {
   for (auto& typed : typed_) typed[At(ImportColumn::VoltageOrAngle)].reset();
 }
 
+AbsorberEdge ImportDialog::ProposedEdge(int atomicNumber) const {
+  const std::vector<const ImportedSeries*> drawn = SeriesDrawn();
+  if (drawn[0]->points.empty()) return AbsorberEdge::K;
+  const double half = x_ == ImportedX::CounterAngle ? 0.5 : 1.0;
+  double least = drawn[0]->points.front().x * half, most = least;
+  for (const ImportedSeries* series : drawn) {
+    for (const ImportedPoint& p : series->points) {
+      least = std::min(least, p.x * half);
+      most = std::max(most, p.x * half);
+    }
+  }
+  // The energies in eV the scan reaches: below the highest voltage, or
+  // between what the crystal reflects at its largest and smallest angle.
+  double lowEv = 0, highEv = most * 1000;
+  if (x_ != ImportedX::TubeVoltage) {
+    const double spacingPm = LatticeSpacingPm(crystal_);
+    lowEv = PhotonEnergyEv(WavelengthAtAngle(std::min(most, 89.9), spacingPm, 1));
+    highEv = PhotonEnergyEv(WavelengthAtAngle(std::max(least, 0.1), spacingPm, 1));
+  }
+  const auto reached = [&](AbsorberEdge edge) {
+    const std::optional<double> ev = AbsorberEdgeEv(Absorber{atomicNumber, edge});
+    return ev && *ev >= lowEv && *ev <= highEv;
+  };
+  if (reached(AbsorberEdge::K)) return AbsorberEdge::K;
+  return reached(AbsorberEdge::L3) ? AbsorberEdge::L3 : AbsorberEdge::K;
+}
+
 std::vector<const ImportedSeries*> ImportDialog::SeriesDrawn() const {
   std::vector<const ImportedSeries*> drawn = {&file_.series[static_cast<std::size_t>(chosen_)]};
   if (joined_) drawn.push_back(&file_.series[static_cast<std::size_t>(*joined_)]);

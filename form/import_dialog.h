@@ -70,6 +70,8 @@ struct ImportDialogTexts {
   std::string_view settings;                // over the cells
   std::array<std::string_view, 3> sources;  // by SettingSource
   std::string_view preview;                 // the preview chart, as a screen reader names it
+  std::string_view angleKey;                // what the upright lines of an angle scan's preview are
+  std::string_view voltageKey;              // and of a voltage scan's
   std::string_view take;
   std::string_view cancel;
 };
@@ -90,6 +92,10 @@ inline constexpr ImportDialogTexts kImportTexts = {
     .settings = Msg("Einstellungen der Reihen (Zelle bearbeiten: eigener Wert, leer: der Wert der Datei)"),
     .sources = {Msg("fehlt"), Msg("aus der Datei"), Msg("angegeben")},
     .preview = Msg("Vorschau mit den erwarteten Linien der Anode und der Grenzwellenlänge"),
+    .angleKey = Msg("Senkrechte Striche: rot die Linien der Anode für den Kristall, grün die Grenzwellenlänge jeder "
+                    "Reihe. Liegen sie neben den Spitzen, stimmt eine Wahl nicht."),
+    .voltageKey = Msg("Senkrechter Strich: grün die Einsatzspannung, bei der der Kristall unter seinem Winkel die "
+                      "Grenzwellenlänge reflektiert."),
     .take = Msg("Übernehmen"),
     .cancel = Msg("Abbrechen"),
 };
@@ -132,6 +138,13 @@ class ImportDialog {
   // edge measured; none for the open beam.
   std::optional<Absorber> ChosenAbsorber() const { return absorber_; }
   void ChooseAbsorber(std::optional<Absorber> absorber) { absorber_ = absorber; }
+  // The edge of the element that the scan can have measured, proposed as
+  // the element is chosen: the K edge where the crystal reflects its
+  // energy within the scan's angles in first order (or, for a voltage
+  // scan, where it lies below the highest voltage), else the L3 edge where
+  // that one does (mercury's K edge at 83 keV lies below 2.1 degrees on
+  // LiF, its L3 edge at 12.3 keV at 14.5), else K.
+  AbsorberEdge ProposedEdge(int atomicNumber) const;
 
   // What was recognised, one line each (recognition_lines.h).
   std::vector<std::string> Lines() const;

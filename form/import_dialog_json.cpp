@@ -209,14 +209,17 @@ std::string ImportDialogJson(const ImportDialog& dialog, std::string_view proble
   }
   out += "],\"xs\":" + XChoices(dialog, language) + ",\"joins\":" + JoinChoices(dialog, series, language) +
          ",\"absorbers\":" + AbsorberChoices(dialog, language) + ",\"edges\":" + EdgeChoices(dialog, language);
-  out += ",\"preview\":" + JsonText(ImportPreviewDescription(dialog)) + ",\"problem\":" + JsonText(problem) + "}";
+  const bool voltageScan = dialog.ChosenX() == ImportedX::TubeVoltage;
+  out += ",\"preview\":" + JsonText(ImportPreviewDescription(dialog)) +
+         ",\"previewKey\":" + JsonText(Text(language, voltageScan ? kImportTexts.voltageKey : kImportTexts.angleKey)) +
+         ",\"problem\":" + JsonText(problem) + "}";
   return out;
 }
 
 std::string ImportClosedJson(Language language) {
   return "{\"title\":" + Title(language) + ",\"file\":\"\",\"labels\":" + Labels(language) +
          ",\"lines\":[],\"columns\":[],\"series\":[],\"anodes\":[],\"crystals\":[],\"xs\":[],\"joins\":[],"
-         "\"absorbers\":[],\"edges\":[],\"preview\":\"\",\"problem\":\"\"}";
+         "\"absorbers\":[],\"edges\":[],\"preview\":\"\",\"previewKey\":\"\",\"problem\":\"\"}";
 }
 
 }  // namespace velmora::form

@@ -7,14 +7,15 @@
 //   {"title", "file", "labels": {...}, "lines": [...], "columns": [...],
 //    "series": [{"name", "chosen", "cells": [{"text", "source", "sourceText"}]}],
 //    "anodes": [{"value", "name", "chosen"}], "crystals": [...], "xs": [...],
-//    "joins": [...], "absorbers": [...], "edges": [...], "preview", "problem"}
+//    "joins": [...], "absorbers": [...], "edges": [...], "preview", "previewKey", "problem"}
 //
 // "source" is "file", "user" or "unknown" (where the cell's value came
 // from), "sourceText" the same in words; "value" is the number the module
 // takes back for the choice (an anode's 1 .. 6, a crystal's and x's
 // enumerators, the series joined or -1, the absorber's atomic number or 0,
 // the edge 0 for K and 1 for L3); "preview" is the preview chart's text
-// alternative (the lines drawn in, with their angles); "problem" the last
+// alternative (the lines drawn in, with their angles), "previewKey" what its
+// upright lines are, in words under it; "problem" the last
 // line that refused something (a cell, "Übernehmen"), or "". Its words
 // are the desktop dialog's (kImportTexts).
 

@@ -134,6 +134,10 @@ void ImportWindow::Build() {
   SettingsTable->setMinimumHeight(110);
 
   Preview = new ImportPreview(this);
+  PreviewKey = new QLabel(this);
+  PreviewKey->setObjectName(QStringLiteral("ImportPreviewKey"));
+  PreviewKey->setWordWrap(true);
+  PreviewKey->setFixedWidth(kChartWidth);
   Message = new QLabel(this);
   Message->setObjectName(QStringLiteral("ImportMessage"));
   Message->setWordWrap(true);
@@ -176,7 +180,11 @@ void ImportWindow::Build() {
 
   auto* top = new QHBoxLayout;
   top->addLayout(left, 1);
-  top->addWidget(Preview, 0, Qt::AlignTop);
+  auto* right = new QVBoxLayout;
+  right->addWidget(Preview);
+  right->addWidget(PreviewKey);
+  right->addStretch(1);
+  top->addLayout(right);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Message, 1);
@@ -208,7 +216,11 @@ void ImportWindow::Connect() {
   chosen(CouplingChoice, [this](int x) { dialog_.ChooseX(static_cast<ImportedX>(x)); });
   chosen(SeriesChoice, [this](int s) { dialog_.ChooseSeries(s); });
   chosen(JoinedChoice, [this](int s) { dialog_.JoinSeries(s < 0 ? std::nullopt : std::optional<int>(s)); });
-  chosen(AbsorberChoice, [this](int) { AbsorberChosen(); });
+  chosen(AbsorberChoice, [this](int z) {
+    // The element's edge that the scan reaches, proposed.
+    if (z != 0) EdgeChoice->setCurrentIndex(EdgeChoice->findData(static_cast<int>(dialog_.ProposedEdge(z))));
+    AbsorberChosen();
+  });
   chosen(EdgeChoice, [this](int) { AbsorberChosen(); });
   connect(SettingsTable, &QTableWidget::cellChanged, this, [this](int row, int column) {
     if (!showing_) CellEdited(row, column);
@@ -252,6 +264,7 @@ void ImportWindow::ShowContent() {
   JoinedChoice->setEnabled(series.size() > 1);
   const std::optional<Absorber> absorber = dialog_.ChosenAbsorber();
   AbsorberChoice->setCurrentIndex(AbsorberChoice->findData(absorber ? absorber->atomicNumber : 0));
+  if (absorber) EdgeChoice->setCurrentIndex(EdgeChoice->findData(static_cast<int>(absorber->edge)));
   EdgeChoice->setEnabled(absorber.has_value());
 
   const std::array<std::string, form::kImportColumns> titles = dialog_.ColumnTitles();
@@ -286,6 +299,8 @@ void ImportWindow::ShowContent() {
     }
   }
   Preview->Show(dialog_.Preview());
+  PreviewKey->setText(
+      Caption(dialog_.ChosenX() == ImportedX::TubeVoltage ? import_ui::T().voltageKey : import_ui::T().angleKey));
   showing_ = false;
 }
 

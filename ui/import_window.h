@@ -59,6 +59,7 @@ class ImportWindow : public QDialog {
   QComboBox* EdgeChoice = nullptr;
   QTableWidget* SettingsTable = nullptr;
   ImportPreview* Preview = nullptr;
+  QLabel* PreviewKey = nullptr;
   QLabel* Message = nullptr;
   QPushButton* TakeButton = nullptr;
   QPushButton* CancelButton = nullptr;

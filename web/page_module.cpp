@@ -861,13 +861,17 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_import_join_series(int series) {
 }
 
 // The absorber in front of the counter by its atomic number (Be 4 to U
-// 92), its edge 0 for K and 1 for L3; 0 for the open beam.
+// 92), its edge 0 for K, 1 for L3, -1 for the one the scan can have
+// measured (ImportDialog::ProposedEdge: as an element is chosen); 0 for
+// the open beam.
 EMSCRIPTEN_KEEPALIVE const char* velmora_import_choose_absorber(int atomicNumber, int edge) {
   if (importDialog && atomicNumber == 0) importDialog->ChooseAbsorber(std::nullopt);
-  if (importDialog && atomicNumber >= velmora::kFirstElementZ && atomicNumber <= velmora::kLastElementZ &&
-      (edge == 0 || edge == 1)) {
-    importDialog->ChooseAbsorber(
-        velmora::Absorber{atomicNumber, edge == 0 ? velmora::AbsorberEdge::K : velmora::AbsorberEdge::L3});
+  if (importDialog && atomicNumber >= velmora::kFirstElementZ && atomicNumber <= velmora::kLastElementZ && edge >= -1 &&
+      edge <= 1) {
+    const velmora::AbsorberEdge chosen = edge < 0    ? importDialog->ProposedEdge(atomicNumber)
+                                         : edge == 0 ? velmora::AbsorberEdge::K
+                                                     : velmora::AbsorberEdge::L3;
+    importDialog->ChooseAbsorber(velmora::Absorber{atomicNumber, chosen});
   }
   importProblem.clear();
   return ImportJson();

@@ -258,5 +258,20 @@ TEST_F(ImportDialogTest, AVoltageScanTakesItsFixedAngleAndAnAbsorber) {
   EXPECT_NE(ImportedScanDescription(scan.Value(), Language::German).find("Zn"), std::string::npos);
 }
 
+// The edge proposed is the one the scan reaches: over 3 to 22 degrees on
+// LiF the energies from 8.2 to 59 keV, so zinc's K edge (9.66 keV) and
+// mercury's L3 edge (12.28 keV; its K edge, 83 keV, lies beyond).
+TEST_F(ImportDialogTest, TheEdgeProposedIsTheOneTheScanReaches) {
+  const ImportDialog dialog = Page();
+  struct Case {
+    int atomicNumber;
+    AbsorberEdge edge;
+  };
+  for (const Case c :
+       {Case{30, AbsorberEdge::K}, Case{40, AbsorberEdge::K}, Case{80, AbsorberEdge::L3}, Case{92, AbsorberEdge::L3}}) {
+    EXPECT_EQ(dialog.ProposedEdge(c.atomicNumber), c.edge) << c.atomicNumber;
+  }
+}
+
 }  // namespace
 }  // namespace velmora::form

@@ -132,16 +132,20 @@
     chosen(crystal, () => api.importChooseCrystal(Number(crystal.element.value)));
     chosen(x, () => api.importChooseX(Number(x.element.value)));
     chosen(join, () => api.importJoinSeries(Number(join.element.value)));
-    const absorberChosen = () => api.importChooseAbsorber(Number(absorber.element.value), Number(edge.element.value));
-    chosen(absorber, absorberChosen);
-    chosen(edge, absorberChosen);
+    // A new element comes with the edge the scan can have measured.
+    chosen(absorber, () => api.importChooseAbsorber(Number(absorber.element.value), -1));
+    chosen(edge, () => api.importChooseAbsorber(Number(absorber.element.value), Number(edge.element.value)));
     const linesHeading = makeImportElement('h3', 'import-heading');
     linesHeading.id = 'velmora-import-lines-heading';
     const lines = makeImportElement('ul', 'import-lines');
     lines.id = 'velmora-import-lines';
     lines.setAttribute('aria-labelledby', linesHeading.id);
     side.append(linesHeading, lines);
-    top.append(preview, side);
+    const previewBox = makeImportElement('div', 'import-preview-box');
+    const key = makeImportElement('p', 'import-key');
+    key.id = 'velmora-import-key';
+    previewBox.append(preview, key);
+    top.append(previewBox, side);
     const table = makeImportElement('table', 'import-series');
     table.id = 'velmora-import-series';
     const caption = makeImportElement('caption');
@@ -172,7 +176,7 @@
     });
     station.element.appendChild(panel);
     importPanel.element = panel;
-    importPanel.parts = { title, preview, anode, crystal, x, join, absorber, edge, linesHeading, lines, table, caption, head, body, problem,
+    importPanel.parts = { title, preview, key, anode, crystal, x, join, absorber, edge, linesHeading, lines, table, caption, head, body, problem,
       take, cancel, cells: [], radios: [] };
   }
 
@@ -288,6 +292,7 @@
     parts.take.textContent = json.labels.take;
     parts.cancel.textContent = json.labels.cancel;
     parts.preview.setAttribute('aria-label', json.preview);
+    parts.key.textContent = json.previewKey;
     parts.preview.title = json.labels.previewTitle;
     drawImportPreview();
   }
