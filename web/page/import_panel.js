@@ -192,6 +192,7 @@
       importPanel.open = true;
       importPanel.opener = opener || document.activeElement;
       importPanel.element.hidden = false;
+      importPanel.element.scrollIntoView({ block: 'nearest' });
       holdFocusInImportPanel(true);
     }
     // The first cell still to fill, else "Übernehmen".
