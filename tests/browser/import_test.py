@@ -3,7 +3,7 @@
 (Selenium), by real clicks and keys: "Messung importieren …" opens the
 browser's file picker, and the shared set's report page with its .txt,
 chosen together, opens the import panel with the page's settings shown as
-the file's; the panel holds the focus, Escape closes it with nothing taken,
+the file's and the preview as the core draws it (velmora-station-reference); the panel holds the focus, Escape closes it with nothing taken,
 and it is clean by axe-core while open. "Übernehmen" makes the series a
 measured scan of the list. The X-ray program's CSV export, which states no
 settings at all, dropped onto the station: "Übernehmen" refused for the
@@ -18,7 +18,10 @@ Run one group:  import_test.py ImportPanelTest
 """
 
 import base64
+import os
 import pathlib
+import subprocess
+import tempfile
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -47,6 +50,20 @@ for (const type of ['dragenter', 'dragover', 'drop']) {
   target.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, dataTransfer: transfer}));
 }
 """
+
+def preview_reference(*paths):
+    """The import dialog's preview of the files as the core draws it, RGB
+    bytes (velmora-station-reference)."""
+    tool = pathlib.Path(os.environ.get("VELMORA_STATION_REFERENCE",
+                                       support.ROOT / "build" / "velmora-station-reference")).resolve()
+    with tempfile.TemporaryDirectory() as folder:
+        chart = pathlib.Path(folder) / "preview.rgb"
+        args = [str(tool), "--state", ""]
+        for path in paths:
+            args += ["--import", str(path)]
+        subprocess.run([*args, "--preview-chart", str(chart)], check=True)
+        return chart.read_bytes()
+
 
 # The heading boxes' white on grey (access_test.py) are the program's look,
 # left out of axe's contrast check alone.
@@ -136,9 +153,12 @@ class ImportPanelTest(ImportTestCase):
         self.assertEqual(self.cells(), [("35", "aus der Datei"), ("1", "aus der Datei"), ("5", "aus der Datei")])
         self.assertEqual(b.js("return document.getElementById('velmora-import-anode').selectedOptions[0].text;"),
                          "Mo", "the main window's anode proposed")
-        # The preview at the charts' size, and what its lines say in words.
-        self.assertEqual(b.js("const c = document.getElementById('velmora-import-preview');"
-                              "return [c.width, c.height];"), [560, 400])
+        # The preview is the core's chart, pixel for pixel, and says in words
+        # where its lines stand.
+        shown = b.canvas_rgb("velmora-import-preview", (560, 400))
+        core = preview_reference(SHARED_SET / "LiF.htm", SHARED_SET / "LiF.txt")
+        self.assertEqual(len(core), 560 * 400 * 3)
+        self.assertEqual(support.differing_pixels(shown, core), 0, "the preview")
         preview = b.js("return document.getElementById('velmora-import-preview').getAttribute('aria-label');")
         self.assertIn("Die K-Linien der Anode erwartet bei ", preview)
         self.assertIn("Die Grenzwellenlänge erwartet bei 5,05°.", preview)
