@@ -113,7 +113,6 @@
     const side = makeImportElement('div', 'import-side');
     const select = (id) => {
       const label = makeImportElement('label', 'import-choice');
-      label.id = id + '-choice';
       const caption = makeImportElement('span');
       const element = makeImportElement('select');
       element.id = id;
@@ -176,8 +175,8 @@
     });
     station.element.appendChild(panel);
     importPanel.element = panel;
-    importPanel.parts = { title, preview, key, anode, crystal, x, join, absorber, edge, linesHeading, lines, table, caption, head, body, problem,
-      take, cancel, cells: [], radios: [] };
+    importPanel.parts = { title, preview, key, anode, crystal, x, join, absorber, edge, linesHeading, lines, table,
+      caption, head, body, problem, take, cancel, cells: [], radios: [] };
   }
 
   // Opens the panel with the module's JSON of the files just opened.
@@ -228,7 +227,9 @@
       radio.type = 'radio';
       radio.name = 'velmora-import-series';
       radio.id = `velmora-import-series-${index}`;
-      radio.addEventListener('change', () => { if (radio.checked) updateImportPanel(api.importChooseSeries(index)); });
+      radio.addEventListener('change', () => {
+        if (radio.checked) updateImportPanel(api.importChooseSeries(index));
+      });
       const name = makeImportElement('span', '', series.name);
       label.append(radio, name);
       nameCell.appendChild(label);
@@ -265,16 +266,19 @@
     importPanel.json = json;
     const parts = importPanel.parts;
     parts.title.textContent = json.file ? `${json.title}: ${json.file}` : json.title;
-    for (const [part, label, choices] of [[parts.anode, 'anode', json.anodes], [parts.crystal, 'crystal', json.crystals],
+    const choices = [[parts.anode, 'anode', json.anodes], [parts.crystal, 'crystal', json.crystals],
       [parts.x, 'x', json.xs], [parts.join, 'join', json.joins], [parts.absorber, 'absorber', json.absorbers],
-      [parts.edge, 'edge', json.edges]]) {
+      [parts.edge, 'edge', json.edges]];
+    for (const [part, label, options] of choices) {
       part.caption.textContent = json.labels[label];
-      fillOptions(part.element, choices);
+      fillOptions(part.element, options);
     }
     // Joining is for a file of several series; an edge for an absorber.
     parts.join.label.hidden = json.joins.length <= 1;
     parts.edge.element.disabled = parts.absorber.element.value === '0';
-    json.columns.forEach((title, column) => { if (parts.headings[column + 1]) parts.headings[column + 1].textContent = title; });
+    json.columns.forEach((title, column) => {
+      if (parts.headings[column + 1]) parts.headings[column + 1].textContent = title;
+    });
     parts.linesHeading.textContent = json.labels.recognised;
     parts.lines.replaceChildren(...json.lines.map((line) => makeImportElement('li', '', line)));
     json.series.forEach((series, index) => { parts.radios[index].checked = series.chosen; });
@@ -333,7 +337,8 @@
   // module takes the series or says why not.
   function takeImport() {
     for (const cell of importPanel.parts.cells) {
-      if (cell.input.value !== cell.shown) updateImportPanel(api.importSetCell(cell.series, cell.column, cell.input.value));
+      if (cell.input.value === cell.shown) continue;
+      updateImportPanel(api.importSetCell(cell.series, cell.column, cell.input.value));
     }
     if (importPanel.json.problem === '' && api.importTake() === 1) {
       page.importsTaken = (page.importsTaken || 0) + 1;
@@ -384,7 +389,8 @@
     if (stops.length === 0) return;
     const first = stops[0];
     const last = stops[stops.length - 1];
-    const inside = importPanel.element.contains(document.activeElement) && document.activeElement !== importPanel.element;
+    const at = document.activeElement;
+    const inside = importPanel.element.contains(at) && at !== importPanel.element;
     if (!inside) {
       event.preventDefault();
       (event.shiftKey ? last : first).focus();
