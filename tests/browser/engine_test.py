@@ -2,8 +2,9 @@
 """The page velmora.html in the other two browser engines that schools run,
 Firefox and WebKit (engines.py says how each is driven): the start state, a
 walk of real clicks with the canvas compared after each with the native
-export tool's diagram, the readout in German and English, the overlays, and
-no error or warning in the console. WebKit also under the C.UTF-8 locale,
+export tool's diagram, the readout in German and English, the overlays, the
+import panel of real measurements (Firefox), and no error or warning in the
+console. WebKit also under the C.UTF-8 locale,
 where it reports the language tag "C", which Intl refuses. The rest of the
 browser tests run in Chromium (page_test.py).
 
@@ -12,11 +13,13 @@ The page and the export tool are found in build/ unless VELMORA_PAGE and
 VELMORA_EXPORT name them.
 """
 
+import base64
 import sys
 import unittest
 
 import browser_support as support
 import engines
+import import_test
 import keyboard_test
 import page_test
 
@@ -237,6 +240,42 @@ class ReadoutTest(EngineTestCase):
 class EnglishReadoutTest(ReadoutTest):
     engine_options = {"firefox": {"lang": "en-US"}, "webkit": {"locale": "en_US.UTF-8"}}
     separator = "."
+
+
+class ImportTest(EngineTestCase):
+    """The import panel in the engine: the shared set's report page with its
+    .txt dropped onto the station shows the page's settings as the file's
+    and the preview at the charts' size; Escape closes it, the focus back
+    where it was; dropped again and "Übernehmen" clicked, it stands in the
+    list as a measured scan."""
+
+    def drop_report_page(self):
+        shown = self.engine.js("return velmoraPage.importShown || 0;")
+        files = [[p.name, base64.b64encode(p.read_bytes()).decode("ascii")]
+                 for p in (import_test.SHARED_SET / "LiF.htm", import_test.SHARED_SET / "LiF.txt")]
+        self.engine.js(import_test.DROP_JS, files)
+        self.engine.wait_for(f"velmoraPage.importShown === {shown + 1}")
+
+    def test_a_report_page_dropped_onto_the_station_is_taken_as_measured(self):
+        e = self.engine
+        e.keys("m", held=("Control",))
+        e.wait_for("velmoraPage.stationShown === true")
+        self.drop_report_page()
+        self.assertEqual(e.js("return [0, 1, 2].map((c) => {"
+                              "  const cell = document.getElementById('velmora-import-cell-0-' + c);"
+                              "  return [cell.value, document.getElementById(cell.id + '-source').textContent];"
+                              "});"), [["35", "aus der Datei"], ["1", "aus der Datei"], ["5", "aus der Datei"]])
+        self.assertEqual(e.js("const c = document.getElementById('velmora-import-preview'); return [c.width, c.height];"),
+                         [560, 400])
+        e.keys("Escape")
+        self.assertFalse(e.shown("velmora-import"))
+        self.assertEqual(e.focused(), "ScanKindAngle")
+        self.drop_report_page()
+        e.click("#velmora-import-take")
+        e.wait_for("document.querySelectorAll('#ScanList .line').length === 1")
+        self.assertEqual(e.js("return document.querySelector('#ScanList .line .text').textContent;"),
+                         "1  gemessen: Mo 35 kV, LiF.txt")
+        self.assertFalse(e.shown("velmora-import"))
 
 
 class CLocaleTest(EngineTestCase):

@@ -8,6 +8,7 @@
 //       [--diagram FILE] [--chart FILE]
 //       [--moseley-lines] [--result-chart FILE]
 //       [--row N [--range FROM:TO] --range-chart FILE]
+//       [--import FILE]... [--preview-chart FILE]
 //
 // A FILE ending in .rgb gets the plain RGB bytes, row after row, instead.
 //
@@ -25,10 +26,16 @@
 // with --moseley-lines Moseley's from their K lines: the result's, and the
 // scan of table row N (from 0) with its range, the one proposed or FROM:TO
 // in degrees.
+//
+// --import names a measurement file of another program (twice: a report
+// page and its .txt); --preview-chart writes the import dialog's preview
+// of it as it opens, with the station's start state's anode and crystal
+// (Mo, LiF), in German.
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -38,6 +45,7 @@
 #include "engine/spectrum.h"
 #include "form/evaluation_chart.h"
 #include "form/evaluation_page.h"
+#include "form/import_dialog.h"
 #include "form/scan_session.h"
 #include "form/station_chart.h"
 #include "lab/counting_model.h"
@@ -89,6 +97,8 @@ int main(int argc, char** argv) {
     if (colon == std::string::npos) Fail("a range is FROM:TO");
     return ScanRange{std::atof(text.substr(0, colon).c_str()), std::atof(text.substr(colon + 1).c_str())};
   };
+  std::vector<std::string> importNames;
+  std::string previewChartFile;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const auto value = [&]() -> const std::string& {
@@ -142,6 +152,10 @@ int main(int argc, char** argv) {
       rangeChartFile = value();
     } else if (arg == "--row") {
       row = std::atoi(value().c_str());
+    } else if (arg == "--import") {
+      importNames.push_back(value());
+    } else if (arg == "--preview-chart") {
+      previewChartFile = value();
     } else if (arg == "--range") {
       range = parseRange(value());
     } else {
@@ -175,6 +189,24 @@ int main(int argc, char** argv) {
   form::EvaluationPage page(session);
   page.ChooseKind(kind);
   write(DrawScanChart(form::ResultChartModel(page)), resultChartFile);
+  if (!previewChartFile.empty()) {
+    std::vector<std::string> bytes;
+    std::vector<SourceFile> files;
+    for (const std::string& name : importNames) {
+      std::ifstream in(name, std::ios::binary);
+      if (!in) Fail("cannot read " + name);
+      bytes.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (std::size_t i = 0; i < importNames.size(); ++i) {
+      const std::string& name = importNames[i];
+      files.push_back({name.substr(name.find_last_of('/') + 1), bytes[i]});
+    }
+    const ControlState start;
+    const Result<form::ImportDialog> dialog =
+        form::ImportDialog::Open(files, start.anode, start.crystal, Language::German);
+    if (!dialog) Fail(dialog.Error());
+    write(DrawScanChart(dialog.Value().Preview()), previewChartFile);
+  }
   if (!rangeChartFile.empty()) {
     page.SelectRow(row);
     if (page.SelectedRow() < 0) Fail("--row is no row of the table");

@@ -62,6 +62,7 @@ SCRIPTS = [
     "charts.js",         # the station's charts and the evaluation's
     "density.js",        # the diagram and charts drawn for the device pixel ratio
     "files.js",          # saving and opening files, the session's storage
+    "import_panel.js",   # a measurement file of another program opened, its panel
     "reach.js",          # what the keyboard reaches: covers, the focus into panels and back, Escape
     "start.js",          # starting the page
 ]

@@ -8,7 +8,7 @@
 // browser zoom, the window's scale.
 // Uses: page, api (module_calls.js), scale (window.js), presentDiagram
 // (diagram.js), presentChart, presentEvaluationChart, station (station.js,
-// charts.js).
+// charts.js), importPanel, drawImportPreview (import_panel.js).
 
   let resolutionQuery = null;
 
@@ -49,6 +49,7 @@
         presentChart();
         presentEvaluationChart();
       }
+      if (importPanel.open) drawImportPreview();
     }
     watchResolution();
   }

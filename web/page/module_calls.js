@@ -19,7 +19,8 @@
 // (diagram.js), closeWindow (window.js), addressChanged (address.js),
 // station, showStationControl, showStation, stationWakeAt (station.js),
 // presentChart, presentEvaluationChart, copyText (charts.js),
-// storeSession, saveRecord, askForRecords (files.js).
+// storeSession, saveRecord, askForRecords (files.js), askForImport
+// (import_panel.js).
 
   // Open to the browser tests and the benchmark: the module, the controls
   // and the moments worth measuring.
@@ -65,6 +66,7 @@
     storeSession(json) { storeSession(json); },
     saveRecord(name, bytes) { saveRecord(name, bytes); },
     askForRecords() { askForRecords(); },
+    askForImport() { askForImport(); },
   };
 
   function bindModule(module) {
@@ -149,5 +151,21 @@
       stationRecordSaved: fn('velmora_station_record_saved', null, ['string']),
       stateScanPending: fn('velmora_state_scan_pending', 'number', []),
       stationShowStateScan: fn('velmora_station_show_state_scan', null, []),
+      // A measurement file of another program (import_panel.js).
+      importMostBytes: fn('velmora_import_most_bytes', 'number', []),
+      importAddFile: fn('velmora_import_add_file', null, ['string']),
+      importOpen: fn('velmora_import_open', 'string', []),
+      importNotRead: fn('velmora_import_not_read', null, ['string']),
+      importJson: fn('velmora_import_json', 'string', []),
+      importSetCell: fn('velmora_import_set_cell', 'string', ['number', 'number', 'string']),
+      importChooseSeries: fn('velmora_import_choose_series', 'string', ['number']),
+      importChooseAnode: fn('velmora_import_choose_anode', 'string', ['number']),
+      importChooseCrystal: fn('velmora_import_choose_crystal', 'string', ['number']),
+      importChooseX: fn('velmora_import_choose_x', 'string', ['number']),
+      importJoinSeries: fn('velmora_import_join_series', 'string', ['number']),
+      importChooseAbsorber: fn('velmora_import_choose_absorber', 'string', ['number', 'number']),
+      importPreviewRgba: fn('velmora_import_preview_rgba', 'number', []),
+      importTake: fn('velmora_import_take', 'number', []),
+      importCancel: fn('velmora_import_cancel', null, []),
     };
   }

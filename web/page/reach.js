@@ -8,7 +8,8 @@
 // that has the focus (velmora_escape_closer). Which panels close, and by
 // which button, is the layout's (closingPanels).
 // Uses: page, api (module_calls.js), windowElement, frame (window.js),
-// station, fitWrappedLabelsLater (station.js).
+// station, fitWrappedLabelsLater (station.js), importPanelHolds
+// (import_panel.js).
 
   // The closing panels whose visibility changed since the covers were last
   // brought up to date, with the element that had the focus as each
@@ -40,7 +41,7 @@
     const covered = new Set(JSON.parse(api.coveredJson()));
     for (const control of page.controls) {
       if (!control || !control.element) continue;
-      const inert = covered.has(control.id);
+      const inert = covered.has(control.id) || importPanelHolds(control);
       if (control.element.inert !== inert) control.element.inert = inert;
     }
     for (const [control, change] of panelsChanged) {

@@ -10,7 +10,7 @@
 // (controls.js), showControl (control_state.js), makeChartBox,
 // presentChart, presentEvaluationChart (charts.js), restoreSession
 // (files.js), addressChanged (address.js), focusInto, returnFocus
-// (reach.js).
+// (reach.js), attachImportDrop (import_panel.js).
 
   const station = {
     layout: null,
@@ -43,6 +43,7 @@
     element.hidden = true;
     frame.appendChild(element);
     station.element = element;
+    attachImportDrop(element);
     const size = api.swatchSize();
     for (let slot = 0; slot < layout.markSwatches; slot += 1) {
       const canvas = document.createElement('canvas');
