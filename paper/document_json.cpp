@@ -1,9 +1,9 @@
 #include "paper/document_json.h"
 
-#include <charconv>
 #include <type_traits>
 
 #include "form/station_json.h"
+#include "text/csv_dialect.h"
 
 namespace velmora::paper {
 
@@ -31,12 +31,9 @@ const char* AlignName(Align align) {
 }
 
 // Millimetres with a point whatever the C locale says, and no more digits
-// than they need (170, 42.5).
-std::string Millimetres(double mm) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, mm, std::chars_format::general, 6).ptr;
-  return std::string(text, end);
-}
+// than they need (170, 42.5); through printf in the C locale, as the
+// WebAssembly build's C++ library has no std::to_chars for doubles.
+std::string Millimetres(double mm) { return FormatSignificant(mm, 6, '.'); }
 
 std::string RowsJson(const std::vector<std::vector<std::string>>& rows) {
   std::string out = "[";
