@@ -32,6 +32,11 @@ enum class MenuCommand : std::uint8_t {
   CopySetting,  // the page its address with the state text; the desktop StateCommandLine
   ShowQrCode,   // the page's address as a QR code, large, for a projector
   OpenStation,  // the measuring station's window (form/station.h)
+  // The state shown, with a title and a task typed in, onto the teacher's
+  // worksheet (paper/worksheet.h); and the worksheet's dialog: its
+  // entries, the school page's address, printing.
+  AddToWorksheet,
+  Worksheet,
   // Switches the window between its normal look and the high-contrast one
   // (settings/contrast.h, form/palette.h); shown with a check mark while on.
   HighContrast,
@@ -82,6 +87,8 @@ inline constexpr std::array kContextMenu = {
     MenuEntry{MenuCommand::Zoom, "zoom", Msg("Vergrößerung"), MenuOffer::Desktop},
     MenuEntry{MenuCommand::FitToWindow, "fitToWindow", Msg("An Fenster anpassen"), MenuOffer::Page},
     MenuEntry{MenuCommand::ShowQrCode, "showQrCode", Msg("QR-Code zeigen"), MenuOffer::PageOverHttp},
+    MenuEntry{MenuCommand::AddToWorksheet, "addToWorksheet", Msg("Zum Arbeitsblatt hinzufügen …"), MenuOffer::Always},
+    MenuEntry{MenuCommand::Worksheet, "worksheet", Msg("Arbeitsblatt …"), MenuOffer::Always},
     MenuEntry{MenuCommand::OpenStation, "openStation", Msg("Messplatz …"), MenuOffer::Always},
 };
 

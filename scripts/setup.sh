@@ -27,6 +27,8 @@ packages=(
   python3-pil                  # the browser tests decode the native diagram's PNG
   chromium chromium-driver python3-selenium  # the page's tests in a real browser
   zbar-tools                   # reads the page's QR code back in its test
+  libqrencode-dev              # the printed papers' QR codes on the desktop and from the export tool
+  poppler-utils                # the printed report read back (pdftotext) and its pages drawn (pdftoppm) by its tests
   firefox-esr                  # the page's tests in Firefox (driven by npm's puppeteer-core)
   webkit2gtk-driver            # ... and in WebKit: WebKitWebDriver with WebKitGTK's MiniBrowser
   locales                      # the locales WebKit's tests compile for it (localedef)

@@ -178,7 +178,7 @@ await "$sanitizer_build"
 # about to run (DISCOVERY_MODE PRE_TEST) are listed first, once, so that
 # no two runs write the same list at once.
 (cd build/sanitize && ctest -N >/dev/null)
-fuzzing="Fuzzing the parsers of outside input: both command lines, the state text, the measurement record, the station's stored session, the measurement files' readers (libFuzzer)"
+fuzzing="Fuzzing the parsers of outside input: both command lines, the state text, the measurement record, the station's stored session, the teacher's worksheet, the measurement files' readers (libFuzzer)"
 sanitized_headless="Tests under the sanitizers, headless"
 in_background "$fuzzing" run_tests build/sanitize -L fuzz
 in_background "$sanitized_headless" nice -n 10 bash -c "cd build/sanitize && ctest --output-on-failure -j2 -L headless"

@@ -110,6 +110,8 @@ void TForm1::RunMenuCommand(form::MenuCommand command) {
     case form::MenuCommand::Zoom: break;         // a submenu of its own
     case form::MenuCommand::FitToWindow: break;  // offered on the page only
     case form::MenuCommand::OpenStation: OpenStation(); break;
+    case form::MenuCommand::AddToWorksheet: break;
+    case form::MenuCommand::Worksheet: break;
     case form::MenuCommand::HighContrast:
       SetContrast(contrast_ == Contrast::High ? Contrast::Normal : Contrast::High);
       break;

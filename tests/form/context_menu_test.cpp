@@ -29,21 +29,20 @@ std::vector<std::string_view> Captions(MenuPlace place) {
 }
 
 TEST(ContextMenu, TheQrCodeOnlyOnAPageFromAWebServer) {
-  const std::vector<std::string_view> always = {"Diagramm kopieren",
-                                                "Diagramm speichern …",
-                                                "Diagramm doppelt groß speichern …",
-                                                "Messwerte speichern …",
-                                                "Einstellung kopieren",
-                                                "Hoher Kontrast",
-                                                "Messplatz …"};
+  const std::vector<std::string_view> always = {
+      "Diagramm kopieren",    "Diagramm speichern …", "Diagramm doppelt groß speichern …", "Messwerte speichern …",
+      "Einstellung kopieren", "Hoher Kontrast",       "Zum Arbeitsblatt hinzufügen …",     "Arbeitsblatt …",
+      "Messplatz …"};
+  // The view's own entries after the contrast's.
+  const auto view = always.begin() + 6;
   std::vector<std::string_view> desktop = always;
-  desktop.insert(desktop.end() - 1, "Vergrößerung");
+  desktop.insert(desktop.begin() + (view - always.begin()), "Vergrößerung");
   EXPECT_EQ(Captions({}), desktop) << "the desktop, with its zoom";
   std::vector<std::string_view> page = always;
-  page.insert(page.end() - 1, "An Fenster anpassen");
+  page.insert(page.begin() + (view - always.begin()), "An Fenster anpassen");
   EXPECT_EQ(Captions({.page = true}), page) << "a page opened from a file, with its fit";
   std::vector<std::string_view> served = page;
-  served.insert(served.end() - 1, "QR-Code zeigen");
+  served.insert(served.begin() + (view - always.begin()) + 1, "QR-Code zeigen");
   EXPECT_EQ(Captions({.page = true, .servedOverHttp = true}), served);
 }
 

@@ -56,7 +56,8 @@ TEST_F(EnglishWindowTest, TheWindowSpeaksEnglish) {
   QStringList captions;
   for (QAction* action : form.DiagramMenu()->actions()) captions << action->text();
   EXPECT_EQ(captions, (QStringList{"Copy diagram", "Save diagram …", "Save diagram at double size …", "Save values …",
-                                   "Copy settings", "High contrast", "Zoom", "Measuring station …"}));
+                                   "Copy settings", "High contrast", "Zoom", "Add to worksheet …", "Worksheet …",
+                                   "Measuring station …"}));
   // The zoom's submenu: the four zooms, the one in effect checked.
   QMenu* zooms = form.DiagramMenu()->findChild<QMenu*>(QStringLiteral("zoom"));
   ASSERT_NE(zooms, nullptr);
