@@ -146,7 +146,7 @@ Result<std::string> CheckSchoolAddress(std::string_view typed, Language language
   // Printable ASCII without spaces: an address a QR code and a typed link
   // carry alike (a school's page with other letters in its name is written
   // in its percent-escaped or punycode form).
-  if (!std::ranges::all_of(address, [](char c) { return c > ' ' && c < 0x7F; })) return refused();
+  if (!std::all_of(address.begin(), address.end(), [](char c) { return c > ' ' && c < 0x7F; })) return refused();
   const std::size_t host = address.find("://");
   if (host == std::string::npos || host + 3 >= address.size() || address[host + 3] == '/') return refused();
   return Result<std::string>::Success(std::move(address));
