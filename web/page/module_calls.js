@@ -149,5 +149,27 @@
       stationRecordSaved: fn('velmora_station_record_saved', null, ['string']),
       stateScanPending: fn('velmora_state_scan_pending', 'number', []),
       stationShowStateScan: fn('velmora_station_show_state_scan', null, []),
+      // The papers (print_view.js).
+      paperTextsJson: fn('velmora_paper_texts_json', 'string', []),
+      paperPictureRgba: fn('velmora_paper_picture_rgba', 'number', ['number']),
+      paperPictureWidth: fn('velmora_paper_picture_width', 'number', ['number']),
+      paperPictureHeight: fn('velmora_paper_picture_height', 'number', ['number']),
+      // The teacher's worksheet (worksheet.js).
+      worksheetTextsJson: fn('velmora_worksheet_texts_json', 'string', []),
+      worksheetStorageKey: fn('velmora_worksheet_storage_key', 'string', []),
+      worksheetMostTitle: fn('velmora_worksheet_most_title', 'number', []),
+      worksheetMostTask: fn('velmora_worksheet_most_task', 'number', []),
+      worksheetMostAddress: fn('velmora_worksheet_most_address', 'number', []),
+      worksheetRead: fn('velmora_worksheet_read', 'string', []),
+      worksheetText: fn('velmora_worksheet_text', 'string', []),
+      worksheetCount: fn('velmora_worksheet_count', 'number', []),
+      worksheetEntriesJson: fn('velmora_worksheet_entries_json', 'string', []),
+      worksheetAdd: fn('velmora_worksheet_add', 'string', ['string', 'string', 'string']),
+      worksheetRemove: fn('velmora_worksheet_remove', null, ['number']),
+      worksheetClear: fn('velmora_worksheet_clear', null, []),
+      worksheetAsksAddress: fn('velmora_worksheet_asks_address', 'number', ['string']),
+      worksheetAddress: fn('velmora_worksheet_address', 'string', []),
+      worksheetSetAddress: fn('velmora_worksheet_set_address', 'string', ['string']),
+      worksheetPaperJson: fn('velmora_worksheet_paper_json', 'string', ['string']),
     };
   }

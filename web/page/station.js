@@ -10,7 +10,7 @@
 // (controls.js), showControl (control_state.js), makeChartBox,
 // presentChart, presentEvaluationChart (charts.js), restoreSession
 // (files.js), addressChanged (address.js), focusInto, returnFocus
-// (reach.js).
+// (reach.js), setPrintZoom (print_view.js).
 
   const station = {
     layout: null,
@@ -74,6 +74,7 @@
       appendChildren(parent === 'Form2' ? element : page.byName.get(parent).element, list);
     }
     takeFocusInOrder(layout.focusOrder);
+    setPrintZoom();
     for (const control of controls) {
       if (control.element && !control.row.visible) control.element.classList.add('hidden');
     }
