@@ -806,14 +806,22 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_texts_json() {
   static std::string json;
   const velmora::paper::WorksheetTexts& t = velmora::paper::kWorksheetTexts;
   const std::pair<std::string_view, std::string_view> texts[] = {
-      {"addTitle", t.addTitle},       {"titleLabel", t.titleLabel},
-      {"taskLabel", t.taskLabel},     {"add", t.add},
-      {"cancel", t.cancel},           {"dialogTitle", t.dialogTitle},
-      {"entriesLabel", t.entriesLabel}, {"empty", t.empty},
-      {"remove", t.remove},           {"clear", t.clear},
-      {"clearQuestion", t.clearQuestion}, {"addressLabel", t.addressLabel},
-      {"addressQuestion", t.addressQuestion}, {"addressNote", t.addressNote},
-      {"close", t.close},             {"added", t.added},
+      {"addTitle", t.addTitle},
+      {"titleLabel", t.titleLabel},
+      {"taskLabel", t.taskLabel},
+      {"add", t.add},
+      {"cancel", t.cancel},
+      {"dialogTitle", t.dialogTitle},
+      {"entriesLabel", t.entriesLabel},
+      {"empty", t.empty},
+      {"remove", t.remove},
+      {"clear", t.clear},
+      {"clearQuestion", t.clearQuestion},
+      {"addressLabel", t.addressLabel},
+      {"addressQuestion", t.addressQuestion},
+      {"addressNote", t.addressNote},
+      {"close", t.close},
+      {"added", t.added},
   };
   json = "{";
   for (const auto& [name, german] : texts) {
@@ -825,14 +833,10 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_texts_json() {
 }
 
 // The key of the worksheet's text in the browser's local storage.
-EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_storage_key() {
-  return velmora::paper::kWorksheetStorageKey.data();
-}
+EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_storage_key() { return velmora::paper::kWorksheetStorageKey.data(); }
 
 // The longest title, task and address the worksheet takes.
-EMSCRIPTEN_KEEPALIVE int velmora_worksheet_most_title() {
-  return static_cast<int>(velmora::paper::kMostTitleLength);
-}
+EMSCRIPTEN_KEEPALIVE int velmora_worksheet_most_title() { return static_cast<int>(velmora::paper::kMostTitleLength); }
 EMSCRIPTEN_KEEPALIVE int velmora_worksheet_most_task() { return static_cast<int>(velmora::paper::kMostTaskLength); }
 EMSCRIPTEN_KEEPALIVE int velmora_worksheet_most_address() {
   return static_cast<int>(velmora::paper::kMostAddressLength);
@@ -844,7 +848,8 @@ EMSCRIPTEN_KEEPALIVE int velmora_worksheet_most_address() {
 EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_read() {
   static std::string problem;
   problem.clear();
-  velmora::Result<velmora::paper::Worksheet> read = velmora::paper::ParseWorksheetText(textFromPage, pageLanguage);
+  velmora::Result<velmora::paper::Worksheet> read =
+      velmora::paper::ParseWorksheetText(textFromPage.c_str(), pageLanguage);
   if (read)
     worksheet = std::move(read.Value());
   else
@@ -883,8 +888,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_add(const char* state, const 
   static std::string problem;
   problem.clear();
   if (state == nullptr || title == nullptr || task == nullptr) return "";
-  const velmora::Result<void> added =
-      velmora::paper::AddToWorksheet(worksheet, {state, title, task}, pageLanguage);
+  const velmora::Result<void> added = velmora::paper::AddToWorksheet(worksheet, {state, title, task}, pageLanguage);
   if (!added) problem = added.Error();
   return problem.c_str();
 }
