@@ -61,8 +61,9 @@ bool IsOption(const std::string& arg, std::string_view name) {
   return arg == name || (arg.size() > name.size() && arg.compare(0, name.size(), name) == 0 && arg[name.size()] == '=');
 }
 
-// The file's bytes, up to kMostBytesRead and one more.
-std::optional<std::string> ReadFile(const std::string& path) {
+}  // namespace
+
+std::optional<std::string> ReadRecordFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string text(kMostBytesRead + 1, '\0');
@@ -72,7 +73,14 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return text;
 }
 
-}  // namespace
+std::optional<EvaluationKind> EvaluationKindOfWord(std::string_view word) {
+  for (const KindWord& k : kKindWords) {
+    if (word == k.word) return k.kind;
+  }
+  return std::nullopt;
+}
+
+std::string EvaluationKindWords() { return KindChoices(); }
 
 bool AsksForEvaluation(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
@@ -157,7 +165,7 @@ int RunEvaluate(const std::vector<std::string>& args, std::FILE* out, std::FILE*
   const EvaluateOptions& options = parsed.Value();
   std::vector<NamedScan> scans;
   for (const std::string& file : options.files) {
-    const std::optional<std::string> text = ReadFile(file);
+    const std::optional<std::string> text = ReadRecordFile(file);
     if (!text) {
       std::fprintf(err, "velmora-export: %s\n", UnreadableFileText(file, options.language).c_str());
       return kExportBadInput;

@@ -12,7 +12,9 @@
 // of but --csv-format.
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/result.h"
@@ -26,6 +28,15 @@ struct EvaluateOptions {
   std::vector<std::string> files;
   Language language = Language::German;
 };
+
+// A record file's bytes, up to a little more than any record holds (the
+// reader refuses what is longer); none where the file cannot be read.
+std::optional<std::string> ReadRecordFile(const std::string& path);
+
+// The evaluation a word of --evaluate names ("duane-hunt", ...), and the
+// words as the usage lists them ("duane-hunt|isochromat|...").
+std::optional<EvaluationKind> EvaluationKindOfWord(std::string_view word);
+std::string EvaluationKindWords();
 
 // Whether the arguments ask for an evaluation: one of them is --evaluate.
 bool AsksForEvaluation(const std::vector<std::string>& args);

@@ -9,6 +9,7 @@
 #include "tools/export/evaluate_command.h"
 #include "tools/export/export_scan.h"
 #include "tools/export/import_command.h"
+#include "tools/export/report_command.h"
 
 namespace velmora {
 namespace {
@@ -46,7 +47,7 @@ std::string ExportUsage() {
          "  --png-scale 1|2|3                  the picture drawn for that device pixel ratio, 720 r x 520 r\n"
          "                                     pixels with every line and letter at that size (default 1)\n"
          "  --help                             show this text\n" +
-         EvaluateUsage() + ImportUsage();
+         EvaluateUsage() + ImportUsage() + ReportUsage();
 }
 
 ParsedCommandLine ParseExportCommandLine(const std::vector<std::string>& args) {
