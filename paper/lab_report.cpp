@@ -222,10 +222,10 @@ void AddApparatus(Document& document, const std::vector<const SessionScan*>& sca
   }
   std::vector<std::vector<std::string>> rows;
   for (const SessionScan* s : scans) rows.push_back(ApparatusRow(*s, language));
-  document.blocks.emplace_back(std::in_place_type<Table>, std::vector<std::vector<std::string>>{std::move(header)},
-                               std::move(rows),
-                               std::vector<Align>{Align::Left, Align::Left, Align::Left, Align::Right, Align::Right,
-                                                  Align::Left, Align::Left, Align::Right, Align::Right, Align::Left});
+  document.blocks.push_back(Table{{std::move(header)},
+                                  std::move(rows),
+                                  {Align::Left, Align::Left, Align::Left, Align::Right, Align::Right, Align::Left,
+                                   Align::Left, Align::Right, Align::Right, Align::Left}});
   for (const SessionScan* s : scans) document.blocks.push_back(PlainParagraph(OriginLine(*s, language), true));
 }
 
