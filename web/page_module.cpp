@@ -36,6 +36,7 @@
 #include "form/station_json.h"
 #include "paper/document.h"
 #include "paper/document_json.h"
+#include "paper/lab_report.h"
 #include "paper/worksheet.h"
 #include "render/axis_background.h"
 #include "render/pixel_ratio.h"
@@ -792,6 +793,36 @@ EMSCRIPTEN_KEEPALIVE int velmora_paper_picture_width(int key) {
 EMSCRIPTEN_KEEPALIVE int velmora_paper_picture_height(int key) {
   const velmora::paper::Bitmap* picture = PaperPicture(key);
   return picture != nullptr ? picture->height : 0;
+}
+
+// --- The lab report (paper/lab_report.h) ---
+
+// The report's head as the core keeps it (three lines), and read back as
+// {"names": …, "group": …, "date": …}; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmora_report_head_text(const char* names, const char* group, const char* date) {
+  static std::string text;
+  text = velmora::paper::ReportHeadText(
+      {names != nullptr ? names : "", group != nullptr ? group : "", date != nullptr ? date : ""});
+  return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_report_head_of_text(const char* text) {
+  static std::string json;
+  const velmora::paper::ReportHead head = velmora::paper::ReportHeadOfText(text != nullptr ? text : "");
+  json = "{\"names\":" + velmora::form::JsonText(head.names) + ",\"group\":" + velmora::form::JsonText(head.group) +
+         ",\"date\":" + velmora::form::JsonText(head.date) + "}";
+  return json.c_str();
+}
+
+// The report as a paper for the print view: kind 0 the evaluation's as it
+// stands, 1 the station's measurements alone; "" before the station is
+// made or for a kind that names none.
+EMSCRIPTEN_KEEPALIVE const char* velmora_report_paper_json(int kind, const char* names, const char* group,
+                                                           const char* date) {
+  if (station == nullptr || (kind != 0 && kind != 1) || names == nullptr || group == nullptr || date == nullptr)
+    return "";
+  const velmora::paper::ReportHead head{names, group, date};
+  return ShowPaper(kind == 0 ? velmora::paper::EvaluationReportDocument(station->Evaluation(), head)
+                             : velmora::paper::MeasurementsReportDocument(station->Session(), head));
 }
 
 // --- The teacher's worksheet (paper/worksheet.h) ---

@@ -19,7 +19,8 @@
 // (diagram.js), closeWindow (window.js), addressChanged (address.js),
 // station, showStationControl, showStation, stationWakeAt (station.js),
 // presentChart, presentEvaluationChart, copyText (charts.js),
-// storeSession, saveRecord, askForRecords (files.js).
+// storeSession, saveRecord, askForRecords (files.js), askForReport,
+// forgetReportHead (print_view.js).
 
   // Open to the browser tests and the benchmark: the module, the controls
   // and the moments worth measuring.
@@ -65,6 +66,9 @@
     storeSession(json) { storeSession(json); },
     saveRecord(name, bytes) { saveRecord(name, bytes); },
     askForRecords() { askForRecords(); },
+    // The lab report (print_view.js).
+    askForReport(kind) { askForReport(kind); },
+    forgetReportHead() { forgetReportHead(); },
   };
 
   function bindModule(module) {
@@ -154,6 +158,10 @@
       paperPictureRgba: fn('velmora_paper_picture_rgba', 'number', ['number']),
       paperPictureWidth: fn('velmora_paper_picture_width', 'number', ['number']),
       paperPictureHeight: fn('velmora_paper_picture_height', 'number', ['number']),
+      stationPrintReport: fn('velmora_station_print_report', null, ['number']),
+      reportHeadText: fn('velmora_report_head_text', 'string', ['string', 'string', 'string']),
+      reportHeadOfText: fn('velmora_report_head_of_text', 'string', ['string']),
+      reportPaperJson: fn('velmora_report_paper_json', 'string', ['number', 'string', 'string', 'string']),
       // The teacher's worksheet (worksheet.js).
       worksheetTextsJson: fn('velmora_worksheet_texts_json', 'string', []),
       worksheetStorageKey: fn('velmora_worksheet_storage_key', 'string', []),

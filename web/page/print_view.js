@@ -106,7 +106,6 @@
     image.src = canvas.toDataURL('image/png');
     image.alt = block.alt;
     image.style.width = block.widthMm + 'mm';
-    image.style.height = (block.widthMm * height) / width + 'mm';
     figure.appendChild(image);
     return figure;
   }
@@ -354,4 +353,72 @@
 
   function closePaperDialog() {
     if (paper.dialog) paper.dialog.close();
+  }
+
+  // --- The lab report ---
+
+  // The report's head as typed last, kept in this browser only (never in
+  // the address or a record), as the core writes it (three lines); gone
+  // with the station's scans on "Alle löschen" (forgetReportHead).
+  const kReportHeadKey = 'velmora.protokollkopf';
+
+  function storedReportHead() {
+    let text = '';
+    try {
+      text = localStorage.getItem(kReportHeadKey) || '';
+    } catch (error) {
+      text = '';
+    }
+    return JSON.parse(api.reportHeadOfText(text));
+  }
+
+  function storeReportHead(head) {
+    try {
+      localStorage.setItem(kReportHeadKey, api.reportHeadText(head.names, head.group, head.date));
+    } catch (error) {
+      page.reportHeadUnkept = true;
+    }
+  }
+
+  function forgetReportHead() {
+    try {
+      localStorage.removeItem(kReportHeadKey);
+    } catch (error) {
+      // Nothing was kept.
+    }
+  }
+
+  // Today as the page's language writes a date.
+  function todayText() {
+    return new Date().toLocaleDateString(page.language === 'en' ? 'en-GB' : 'de-DE');
+  }
+
+  // "Protokoll drucken …": the names, the class or group and the date,
+  // then the report in the print view; kind 0 the evaluation's, 1 the
+  // station's measurements alone.
+  function askForReport(kind) {
+    const texts = paperTexts();
+    const head = storedReportHead();
+    paperDialog({
+      id: 'velmora-report-head',
+      title: texts.reportTitle,
+      fields: [
+        { name: 'names', label: texts.names, value: head.names },
+        { name: 'group', label: texts.group, value: head.group },
+        { name: 'date', label: texts.date, value: head.date || todayText() },
+      ],
+      note: texts.reportNote,
+      buttons: [
+        { id: 'velmora-report-head-cancel', caption: texts.cancel },
+        {
+          id: 'velmora-report-head-ok',
+          caption: texts.showReport,
+          answer: (values) => {
+            storeReportHead(values);
+            showPaper(api.reportPaperJson(kind, values.names, values.group, values.date));
+            return true;
+          },
+        },
+      ],
+    });
   }
