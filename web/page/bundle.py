@@ -74,10 +74,12 @@ def data_url(path: pathlib.Path, mime: str) -> str:
     return f"data:{mime};base64," + base64.b64encode(path.read_bytes()).decode("ascii")
 
 
-# Latin-1 with the dashes, quotes, ellipsis, euro and minus signs, and the
-# Greek letters and the "about equal" of the papers' formulas and symbols
-# (lambda, sigma, chi, Delta).
-FONT_CHARACTERS = "U+0020-007E,U+00A0-00FF,U+0391-03A9,U+03B1-03C9,U+2010-2027,U+20AC,U+2212,U+2248"
+# Latin-1 with the dashes, quotes, ellipsis, euro and minus signs, and what
+# the papers' formulas and units add: the Greek letters (lambda, sigma, chi,
+# Delta), the superscript and subscript digits and signs (10⁻³⁴), the root
+# and "about equal".
+FONT_CHARACTERS = ("U+0020-007E,U+00A0-00FF,U+0391-03A9,U+03B1-03C9,U+2010-2027,U+2070-209F,U+20AC,U+2212,"
+                   "U+221A,U+2248")
 
 
 def font_subsetter():
