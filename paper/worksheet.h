@@ -175,7 +175,7 @@ Result<Worksheet> ParseWorksheetText(std::string_view text, Language language);
 // as text and as a QR code kWorksheetQrMm square, and kWorksheetAnswerLines
 // ruled lines for the answer.
 inline constexpr double kWorksheetQrMm = 40;
-inline constexpr double kWorksheetDiagramMm = 120;
+inline constexpr double kWorksheetDiagramMm = 140;
 inline constexpr int kWorksheetAnswerLines = 7;
 Document WorksheetDocument(const Worksheet& worksheet, std::string_view address, Language language);
 

@@ -26,7 +26,7 @@ packages=(
   python3-fonttools            # the page's fonts and the core's cut down to the letters they use
   python3-pil                  # the browser tests decode the native diagram's PNG
   chromium chromium-driver python3-selenium  # the page's tests in a real browser
-  zbar-tools                   # reads the page's QR code back in its test
+  zbar-tools                   # reads the QR codes back in their tests: the page's, the worksheet's
   libqrencode-dev              # the printed papers' QR codes on the desktop and from the export tool
   poppler-utils                # the printed report read back (pdftotext) and its pages drawn (pdftoppm) by its tests
   firefox-esr                  # the page's tests in Firefox (driven by npm's puppeteer-core)

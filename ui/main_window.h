@@ -110,6 +110,13 @@ class TForm1 : public QWidget, private form::FormView {
   TForm2* Station() const { return station_.get(); }
   void SetStationFolder(const QString& folder) { stationFolder_ = folder; }
 
+  // The teacher's worksheet (ui/worksheet_dialogs.h), kept in the file given
+  // here beforehand, by default in the user's data folder: the state shown
+  // added with a title and a task, and the worksheet's dialog.
+  void AddToWorksheet();
+  void OpenWorksheet();
+  void SetWorksheetFile(const QString& file) { worksheetFile_ = file; }
+
   // The mark of the keyboard's focus (ui/controls/focus_mark.h).
   const FocusMark* FocusMarkShown() const { return focusMark_; }
 
@@ -172,6 +179,7 @@ class TForm1 : public QWidget, private form::FormView {
   QPointer<QWidget> stationOpener_;
   FocusMark* focusMark_ = nullptr;
   QString stationFolder_;
+  QString worksheetFile_;
   std::unique_ptr<TForm2> station_;
   Contrast contrast_ = Contrast::Normal;
   // The diagram drawn for the device pixel ratio, above ratio 1.

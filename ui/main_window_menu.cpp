@@ -25,6 +25,7 @@
 #include "ui/controls/reach.h"
 #include "ui/main_window.h"
 #include "ui/program_language.h"
+#include "ui/worksheet_dialogs.h"
 #include "ui/zoom.h"
 
 namespace velmora {
@@ -110,8 +111,8 @@ void TForm1::RunMenuCommand(form::MenuCommand command) {
     case form::MenuCommand::Zoom: break;         // a submenu of its own
     case form::MenuCommand::FitToWindow: break;  // offered on the page only
     case form::MenuCommand::OpenStation: OpenStation(); break;
-    case form::MenuCommand::AddToWorksheet: break;
-    case form::MenuCommand::Worksheet: break;
+    case form::MenuCommand::AddToWorksheet: AddToWorksheet(); break;
+    case form::MenuCommand::Worksheet: OpenWorksheet(); break;
     case form::MenuCommand::HighContrast:
       SetContrast(contrast_ == Contrast::High ? Contrast::Normal : Contrast::High);
       break;
@@ -159,6 +160,28 @@ void TForm1::SaveFile(form::MenuCommand command) {
       QMessageBox::warning(this, windowTitle(), Caption(form::kMenuTexts.notSaved) + QStringLiteral(" ") + path);
     }
   });
+  dialog->open();
+}
+
+void TForm1::AddToWorksheet() {
+  // What a student's tablet opens: the controls and the station's scan, in
+  // the tablet's own language, contrast and size.
+  StateSettings state = StateShown();
+  state.language = std::nullopt;
+  state.contrast = Contrast::Normal;
+  state.fitToWindow = false;
+  auto* dialog = new AddToWorksheetDialog(worksheetFile_.isEmpty() ? DefaultWorksheetFile() : worksheetFile_,
+                                          PrintStateText(state), ProgramLanguage(), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  ReturnFocusAfter(dialog, menuOpener_ != nullptr ? menuOpener_.data() : focusWidget());
+  dialog->open();
+}
+
+void TForm1::OpenWorksheet() {
+  auto* dialog =
+      new WorksheetDialog(worksheetFile_.isEmpty() ? DefaultWorksheetFile() : worksheetFile_, ProgramLanguage(), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  ReturnFocusAfter(dialog, menuOpener_ != nullptr ? menuOpener_.data() : focusWidget());
   dialog->open();
 }
 

@@ -32,7 +32,8 @@ import browser_support as support
 
 LESSON = "anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both"
 ENTRIES = ["Diagramm kopieren", "Diagramm speichern …", "Diagramm doppelt groß speichern …", "Messwerte speichern …",
-           "Einstellung kopieren", "Hoher Kontrast", "An Fenster anpassen", "Messplatz …"]
+           "Einstellung kopieren", "Hoher Kontrast", "An Fenster anpassen", "Zum Arbeitsblatt hinzufügen …",
+           "Arbeitsblatt …", "Messplatz …"]
 
 # Texts the page must refuse, each with a part of the German line it shows.
 BAD_TEXTS = [
@@ -326,7 +327,8 @@ class MenuCommandTest(StatePageTestCase):
     def choose(self, caption):
         ActionChains(self.browser.driver).move_to_element(self.browser.element("PaintBox1")).context_click().perform()
         captions = self.menu_captions()
-        self.assertEqual(captions, ENTRIES[:-1] + ["QR-Code zeigen", "Messplatz …"])
+        # The QR code after the page's own entries, before the worksheet's.
+        self.assertEqual(captions, ENTRIES[:7] + ["QR-Code zeigen"] + ENTRIES[7:])
         item = self.browser.driver.find_elements(By.CSS_SELECTOR, "#velmora-menu .velmora-menu-item")[
             captions.index(caption)]
         ActionChains(self.browser.driver).move_to_element(item).click().perform()

@@ -253,9 +253,16 @@ class XServerMenuTest : public ::testing::Test {
   QTemporaryDir folder;
 };
 
-const QStringList kEntries = {"Diagramm kopieren",     "Diagramm speichern …", "Diagramm doppelt groß speichern …",
-                              "Messwerte speichern …", "Einstellung kopieren", "Hoher Kontrast",
-                              "Vergrößerung",          "Messplatz …"};
+const QStringList kEntries = {"Diagramm kopieren",
+                              "Diagramm speichern …",
+                              "Diagramm doppelt groß speichern …",
+                              "Messwerte speichern …",
+                              "Einstellung kopieren",
+                              "Hoher Kontrast",
+                              "Vergrößerung",
+                              "Zum Arbeitsblatt hinzufügen …",
+                              "Arbeitsblatt …",
+                              "Messplatz …"};
 
 TEST_F(XServerMenuTest, TheMenuOpensByRightClickByTheKeysOnTheFocusedDiagramAndByALongTouch) {
   MouseAt(OnDiagram({300, 200}), "3");
