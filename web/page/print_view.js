@@ -160,7 +160,6 @@
       case 'picture': return pictureElement(block);
       case 'qr': return qrCodeFigure(block);
       case 'answer': return answerElement(block);
-      case 'pagebreak': return paperElement('div', 'page-break');
       default: return null;
     }
   }
@@ -168,24 +167,37 @@
   // The document as the sheet's elements. A section, from a heading to the
   // next heading, table or page break, stays on one page where it fits (a
   // worksheet's block: its diagram, task, link, QR code and answer lines);
-  // a table breaks between its rows, its header repeated.
+  // a table breaks between its rows, its header repeated. A page break is
+  // a break before the block after it, so that a page filled to its end
+  // is never followed by an empty one.
   function sheetElement(json) {
     const sheet = paperElement('article', 'velmora-paper-sheet');
     sheet.lang = json.lang;
     let group = null;
+    let breakBefore = false;
+    const place = (made) => {
+      if (breakBefore) made.classList.add('new-page');
+      breakBefore = false;
+      sheet.appendChild(made);
+    };
     for (const block of json.blocks) {
-      const made = blockElement(block);
-      if (!made) continue;
-      if (block.type === 'pagebreak' || block.type === 'table') {
-        // A heading stays with the table it heads.
-        if (block.type === 'table' && group && group.lastChild.tagName.startsWith('H')) group.classList.add('heads');
+      if (block.type === 'pagebreak') {
         group = null;
-        sheet.appendChild(made);
+        breakBefore = sheet.childElementCount > 0;
         continue;
       }
-      if (block.type === 'heading' || !group) {
+      const made = blockElement(block);
+      if (!made) continue;
+      if (block.type === 'table') {
+        // A heading stays with the table it heads.
+        if (group && group.lastChild.tagName.startsWith('H')) group.classList.add('heads');
+        group = null;
+        place(made);
+        continue;
+      }
+      if (block.type === 'heading' || !group || breakBefore) {
         group = paperElement('section', 'keep');
-        sheet.appendChild(group);
+        place(group);
       }
       group.appendChild(made);
     }
