@@ -101,6 +101,9 @@ inline constexpr std::string_view kStationShortcutKey = "m";
 enum class ChartCommand : std::uint8_t {
   CopyChart,  // the chart's bitmap to the clipboard
   SaveChart,  // the chart as a PNG file under Station::ChartFileName()
+  // The lab report: of the evaluation from its chart, of the measurements
+  // alone from the station's (Station::AskForReport).
+  PrintReport,
 };
 struct ChartMenuEntry {
   ChartCommand command;
@@ -110,6 +113,7 @@ struct ChartMenuEntry {
 inline constexpr std::array kChartMenu = {
     ChartMenuEntry{ChartCommand::CopyChart, "copyChart", Msg("Grafik kopieren")},
     ChartMenuEntry{ChartCommand::SaveChart, "saveChart", Msg("Grafik speichern …")},
+    ChartMenuEntry{ChartCommand::PrintReport, "printReport", Msg("Protokoll drucken …")},
 };
 
 // Where the menu opens.

@@ -208,6 +208,7 @@
   X(ShowRangeChart, RadioButton)       \
   X(CopyReportButton, PushButton)      \
   X(SaveReportButton, PushButton)      \
+  X(PrintReportButton, PushButton)     \
   X(CloseEvaluationButton, PushButton)
 
 namespace velmora::form {

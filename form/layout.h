@@ -367,7 +367,7 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     // and the report. The result is a text that scrolls where it is longer
     // than its box, and so takes the focus, after the table.
     {.id = Control::EvaluationPanel, .name = "EvaluationPanel", .kind = Kind::Panel, .parent = Control::Form2, .bounds = {8, 6, 832, 705}, .bevel = Bevel::Raised, .tab = 5, .visible = false},
-    {.id = Control::EvaluationChart, .name = "EvaluationChart", .kind = Kind::PaintBox, .parent = Control::EvaluationPanel, .bounds = {4, 4, 560, 400}, .tab = 17},
+    {.id = Control::EvaluationChart, .name = "EvaluationChart", .kind = Kind::PaintBox, .parent = Control::EvaluationPanel, .bounds = {4, 4, 560, 400}, .tab = 18},
     {.id = Control::EvaluationTable, .name = "EvaluationTable", .kind = Kind::ListBox, .parent = Control::EvaluationPanel, .bounds = {4, 410, 560, 148}, .font = kBlack8, .colour = kWindowBackground, .tab = 7, .hint = Msg("Häkchen: Wert gefunden. Eine Zeile wählen: ihr Bereich in der Grafik"), .hintShown = true},
     {.id = Control::EvaluationResult, .name = "EvaluationResult", .kind = Kind::Label, .parent = Control::EvaluationPanel, .bounds = {8, 564, 552, 136}, .font = kWhite10, .wrap = CaptionWrap::WordWrap, .sizing = LabelSizing::Fixed, .tab = 8},
     {.id = Control::EvaluationShape, .name = "EvaluationShape", .kind = Kind::Shape, .parent = Control::EvaluationPanel, .bounds = {572, 0, 100, 20}, .colour = kWhite},
@@ -394,7 +394,8 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::ShowRangeChart, .name = "ShowRangeChart", .kind = Kind::RadioButton, .parent = Control::EvaluationChartChoice, .bounds = {8, 50, 236, 17}, .caption = Msg("Messung der Zeile mit Bereich"), .font = kWhite10Bold, .tab = 1},
     {.id = Control::CopyReportButton, .name = "CopyReportButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 584, 244, 25}, .caption = Msg("Ergebnis kopieren"), .font = kBlack8, .colour = kButtonFace, .tab = 14, .hint = Msg("Tabelle und Ergebnis als Text für das Protokoll"), .hintShown = true},
     {.id = Control::SaveReportButton, .name = "SaveReportButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 613, 244, 25}, .caption = Msg("Auswertung speichern …"), .font = kBlack8, .colour = kButtonFace, .tab = 15},
-    {.id = Control::CloseEvaluationButton, .name = "CloseEvaluationButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 672, 244, 25}, .caption = Msg("Zurück zum Messplatz"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 16},
+    {.id = Control::PrintReportButton, .name = "PrintReportButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 642, 244, 25}, .caption = Msg("Protokoll drucken …"), .font = kBlack8, .colour = kButtonFace, .tab = 16, .hint = Msg("Das Protokoll mit Grafiken, Tabelle, Ergebnis und Messwerten, als PDF oder auf Papier"), .hintShown = true},
+    {.id = Control::CloseEvaluationButton, .name = "CloseEvaluationButton", .kind = Kind::PushButton, .parent = Control::EvaluationPanel, .bounds = {580, 672, 244, 25}, .caption = Msg("Zurück zum Messplatz"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 17},
 }};
 // clang-format on
 

@@ -562,6 +562,7 @@ void Station::DeleteAll() {
     SetTextOf(Control::RunStatus, std::string(texts::Ready(language_)));
   }
   session_.Clear();
+  view_.ForgetReportHead();
   Say(std::string(texts::DeletedAll(language_)));
   SessionChanged(true);
 }

@@ -60,6 +60,10 @@ struct RecordFile {
   Control savedBy = Control::SaveRecordButton;
 };
 
+// The lab report a view is asked to print: of the evaluation as it stands,
+// or of the station's measurements alone.
+enum class ReportPaper { Evaluation, Measurements };
+
 class StationView {
  public:
   virtual ~StationView() = default;
@@ -90,6 +94,12 @@ class StationView {
   // A seed no one chose: each student's station counts its own counts
   // unless a seed is given.
   virtual std::uint32_t FreshSeed() = 0;
+  // Asks for the report's head (names, class or group, date) and puts the
+  // report on paper; the view keeps the head with the session's stored
+  // form, on this computer only.
+  virtual void PrintReport(ReportPaper /*paper*/) {}
+  // "Alle löschen": the kept head goes with the scans.
+  virtual void ForgetReportHead() {}
 };
 
 class Station : private ApparatusWatcher {
@@ -176,6 +186,10 @@ class Station : private ApparatusWatcher {
   RgbImage EvaluationChartAt(double ratio) const;
   std::string EvaluationChartFileName() const;
   const EvaluationPage& Evaluation() const { return evaluation_; }
+  // "Protokoll drucken …" (the evaluation's button, or either chart's
+  // menu): the view is asked to print the report, or the evaluation's
+  // message (the station's line) says why there is none.
+  void AskForReport(ReportPaper paper);
   const ScanSession& Session() const { return session_; }
   // The settings as the controls hold them (not yet checked).
   ScanSettings SettingsShown() const;

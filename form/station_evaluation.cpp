@@ -11,6 +11,7 @@
 #include "form/station_chart.h"
 #include "form/station_texts.h"
 #include "text/csv_dialect.h"
+#include "text/text_catalogue.h"
 
 namespace velmora::form {
 namespace {
@@ -89,8 +90,21 @@ bool Station::EvaluationEvent(Control c) {
       }
       return true;
     }
+    case Control::PrintReportButton: AskForReport(ReportPaper::Evaluation); return true;
     default: return false;
   }
+}
+
+void Station::AskForReport(ReportPaper paper) {
+  if (paper == ReportPaper::Evaluation) {
+    if (!evaluation_.Report()) return SetTextOf(Control::EvaluationMessage, evaluation_.Report().Error());
+    SetTextOf(Control::EvaluationMessage, "");
+    return view_.PrintReport(paper);
+  }
+  for (const SessionScan& s : session_.Scans()) {
+    if (!s.derived && !s.running) return view_.PrintReport(paper);
+  }
+  Say(std::string(velmora::Text(language_, Msg("Für ein Protokoll fehlt noch eine beendete Messung."))));
 }
 
 void Station::EvaluationKindChosen(EvaluationKind kind) {

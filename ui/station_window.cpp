@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <cassert>
@@ -19,8 +20,10 @@
 #include <memory>
 
 #include "form/closing.h"
+#include "form/evaluation_texts.h"
 #include "form/focus_order.h"
 #include "form/palette.h"
+#include "paper/lab_report.h"
 #include "render/output_file.h"
 #include "render/png_writer.h"
 #include "render/scan_chart.h"
@@ -32,6 +35,7 @@
 #include "ui/controls/reach.h"
 #include "ui/controls/tab_order.h"
 #include "ui/program_language.h"
+#include "ui/report_dialog.h"
 #include "ui/station_files.h"
 
 namespace velmora {
@@ -351,6 +355,30 @@ std::uint32_t TForm2::FreshSeed() { return QRandomGenerator::global()->generate(
 
 void TForm2::StoreSession(const std::vector<form::StoredFile>& files) { WriteStationFiles(storeFolder_, files); }
 
+void TForm2::PrintReport(form::ReportPaper paper) {
+  const Language language = station_.Session().TextLanguage();
+  QString name;
+  std::function<paper::Document(const paper::ReportHead&)> make;
+  if (paper == form::ReportPaper::Evaluation) {
+    // The evaluation's file name, as a PDF: velmora-auswertung-duane-hunt.pdf.
+    name = TextOf(form::texts::ReportFileName(language, station_.Evaluation().Kind()));
+    name.replace(QRegularExpression(QStringLiteral("\\.csv$")), QStringLiteral(".pdf"));
+    make = [this](const paper::ReportHead& head) {
+      return paper::EvaluationReportDocument(station_.Evaluation(), head);
+    };
+  } else {
+    name = Caption(Msg("velmora-messungen.pdf"));
+    make = [this](const paper::ReportHead& head) {
+      return paper::MeasurementsReportDocument(station_.Session(), head);
+    };
+  }
+  OpenReportDialog(this, storeFolder_, name, std::move(make), [this](const QString& path, bool written) {
+    station_.RecordSaved(QDir::toNativeSeparators(path).toStdString(), written);
+  });
+}
+
+void TForm2::ForgetReportHead() { RemoveReportHead(storeFolder_); }
+
 void TForm2::Restore() {
   const std::vector<form::StoredFile> files = ReadStationFiles(storeFolder_);
   if (!files.empty()) station_.RestoreSession(files);
@@ -427,6 +455,10 @@ void TForm2::OpenChartMenu(QPoint at, form::Control chart) {
 
 void TForm2::RunChartCommand(form::ChartCommand command) {
   const bool evaluation = menuChart_ == form::Control::EvaluationChart;
+  if (command == form::ChartCommand::PrintReport) {
+    station_.AskForReport(evaluation ? form::ReportPaper::Evaluation : form::ReportPaper::Measurements);
+    return;
+  }
   const RgbImage& image = evaluation ? station_.EvaluationChart() : station_.Chart();
   if (command == form::ChartCommand::CopyChart) {
     QApplication::clipboard()->setImage(ChartImage(image).copy(), QClipboard::Clipboard);

@@ -98,6 +98,8 @@ class TForm2 : public QWidget, private form::StationView {
   double NowMs() const override;
   std::string Today() const override;
   std::uint32_t FreshSeed() override;
+  void PrintReport(form::ReportPaper paper) override;
+  void ForgetReportHead() override;
 
   void BuildControls();
   void ForwardInput();

@@ -14,7 +14,8 @@ QString PdfText(const QString& pdf) {
   int exitCode = 0;
   const QByteArray text =
       RunProgram(QStringLiteral("pdftotext"),
-                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}, exitCode, 30000);
+                 {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")},
+                 exitCode, 30000);
   EXPECT_EQ(exitCode, 0) << "pdftotext " << pdf.toStdString();
   return QString::fromUtf8(text);
 }

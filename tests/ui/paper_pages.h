@@ -11,8 +11,8 @@
 
 namespace velmora::test {
 
-// The PDF's text in reading order, pages divided by form feeds; empty (and
-// a test failure) where pdftotext fails.
+// The PDF's text as laid out (a table's row on one line), pages divided by
+// form feeds; empty (and a test failure) where pdftotext fails.
 QString PdfText(const QString& pdf);
 
 // The PDF's pages drawn at `dpi` into RGB images; none (and a test failure)

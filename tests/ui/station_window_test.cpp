@@ -128,6 +128,7 @@ TEST_F(StationWindowTest, TheKeyboardVisitsTheSettingsTheRunTheScansTheViewAndLa
                                              "ShowRangeChart",
                                              "CopyReportButton",
                                              "SaveReportButton",
+                                             "PrintReportButton",
                                              "CloseEvaluationButton",
                                              "EvaluationChart"};
   EXPECT_EQ(names, expected);
@@ -156,11 +157,11 @@ TEST_F(StationWindowTest, TheKeyboardVisitsTheSettingsTheRunTheScansTheViewAndLa
                                       "Speed10", "StartButton", "StopButton"}));
   EXPECT_EQ(stopsAfter(Control::CloseStationButton, 2), (std::vector<std::string>{"ChartBox", "ScanKindAngle"}));
   Station().Click(Control::EvaluationButton);
-  EXPECT_EQ(
-      stopsAfter(Control::EvaluateDuaneHunt, 12),
-      (std::vector<std::string>{"EvaluationScanList", "EvaluationTable", "EvaluationResult", "RangeFromEdit",
-                                "RangeToEdit", "ProposalButton", "AllProposalsButton", "ShowResultChart",
-                                "CopyReportButton", "SaveReportButton", "CloseEvaluationButton", "EvaluationChart"}));
+  EXPECT_EQ(stopsAfter(Control::EvaluateDuaneHunt, 13),
+            (std::vector<std::string>{"EvaluationScanList", "EvaluationTable", "EvaluationResult", "RangeFromEdit",
+                                      "RangeToEdit", "ProposalButton", "AllProposalsButton", "ShowResultChart",
+                                      "CopyReportButton", "SaveReportButton", "PrintReportButton",
+                                      "CloseEvaluationButton", "EvaluationChart"}));
   EXPECT_EQ(nextStop(Window().EvaluationChart), Window().EvaluateDuaneHunt) << "round within the evaluation";
 }
 
