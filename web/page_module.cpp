@@ -68,6 +68,8 @@ EM_JS(void, JsSaveRecord, (const char* name, const std::uint8_t* bytes, int size
   Module.velmoraView.saveRecord(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
 });
 EM_JS(void, JsAskForRecords, (), { Module.velmoraView.askForRecords(); });
+EM_JS(void, JsAskForReport, (int paper), { Module.velmoraView.askForReport(paper); });
+EM_JS(void, JsForgetReportHead, (), { Module.velmoraView.forgetReportHead(); });
 EM_JS(double, JsNowMs, (), { return performance.now(); });
 EM_JS(std::uint32_t, JsFreshSeed, (), { return crypto.getRandomValues(new Uint32Array(1))[0]; });
 EM_JS(int, JsToday, (), {
@@ -111,6 +113,13 @@ class PageStationView : public velmora::form::StationView {
                  static_cast<int>(file.text.size()));
   }
   void AskForRecords() override { JsAskForRecords(); }
+  // The report's head asked for, then the report in the print view
+  // (print_view.js); the head is kept in the browser's local storage.
+  static_assert(static_cast<int>(velmora::form::ReportPaper::Evaluation) == 0 &&
+                    static_cast<int>(velmora::form::ReportPaper::Measurements) == 1,
+                "the page's numbers of the papers");
+  void PrintReport(velmora::form::ReportPaper paper) override { JsAskForReport(static_cast<int>(paper)); }
+  void ForgetReportHead() override { JsForgetReportHead(); }
   double NowMs() const override { return JsNowMs(); }
   std::uint32_t FreshSeed() override { return JsFreshSeed(); }
   std::string Today() const override {
@@ -811,6 +820,15 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_report_head_of_text(const char* text) {
   json = "{\"names\":" + velmora::form::JsonText(head.names) + ",\"group\":" + velmora::form::JsonText(head.group) +
          ",\"date\":" + velmora::form::JsonText(head.date) + "}";
   return json.c_str();
+}
+
+// "Protokoll drucken …" from a chart's menu: 0 of the evaluation, 1 of the
+// station's measurements alone (form::ReportPaper); the station asks the
+// page for the head (askForReport) or says why there is no report.
+EMSCRIPTEN_KEEPALIVE void velmora_station_print_report(int paper) {
+  if (station != nullptr && (paper == 0 || paper == 1))
+    station->AskForReport(paper == 0 ? velmora::form::ReportPaper::Evaluation
+                                     : velmora::form::ReportPaper::Measurements);
 }
 
 // The report as a paper for the print view: kind 0 the evaluation's as it

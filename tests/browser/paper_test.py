@@ -79,6 +79,9 @@ class PaperTestCase(unittest.TestCase):
     # What the page's language names on screen, for finding its texts.
     finished = "Messung {} fertig: 81 Punkte."
     texts = {"plain": ["Anodenmaterial", "Messungen", "Auswertung"],
+             "head": {"names": "Anna Beispiel, Ben Müller", "group": "10b", "date": "4. Januar 2027"},
+             "seed": "Messung {0}: simuliert mit dem Startwert {0}",
+             "appendixHeader": "Bragg-Winkel β (°) N Δt (s) R (1/s) σ (1/s)",
              "worksheet": [("Kupfer bei 30 kV", "Lies die Wellenlängen der K-Linien ab."),
                            ("Wolfram mit Filter", "Welche Linien schluckt der Filter?"),
                            ("Eisen auf der Energieachse", "Wo liegt die Grenzenergie?")]}
@@ -181,6 +184,53 @@ class PaperTestCase(unittest.TestCase):
         result = words(self.text("EvaluationResult"))
         self.assertIn(result.split(" ")[0], printed)
 
+    def test_2_the_lab_report_prints_the_names_every_result_line_and_each_scans_settings(self):
+        b = self.browser
+        result_lines = [words(line) for line in self.text("EvaluationResult").split("\n") if line.strip()]
+        self.click("PrintReportButton")
+        b.wait_for("document.activeElement && document.activeElement.id === 'velmora-report-head-names'")
+        # Today's date is offered; what is typed replaces it.
+        self.assertNotEqual(b.element("velmora-report-head-date").get_attribute("value"), "")
+        head = self.texts["head"]
+        for name, value in head.items():
+            self.type_into(f"velmora-report-head-{name}", value)
+        self.click("velmora-report-head-ok")
+        b.wait_for("document.getElementById('velmora-paper')")
+        self.assertEqual(b.js("return document.activeElement.id;"), "velmora-paper-print")
+
+        path = self.print_pdf("report.pdf")
+        printed = words(pdf_text(path))
+        for value in head.values():
+            self.assertIn(value, printed)
+        for line in result_lines:
+            self.assertIn(line, printed)
+        for k, kilovolts in enumerate(VOLTAGES):
+            self.assertRegex(printed, rf"Mo LiF {kilovolts}[,.]0 ")
+            self.assertIn(self.texts["seed"].format(k + 1), printed)
+        # The head, the apparatus, two charts, the table and the result
+        # before the appendix of 3 x 81 rows, whose header repeats on every
+        # page it continues on.
+        pages = pdf_pages(path)
+        self.assertGreaterEqual(pages, 5)
+        self.assertLessEqual(pages, 10)
+        self.assertGreaterEqual(printed.count(self.texts["appendixHeader"]), pages - 2)
+
+        # Escape closes the view, the focus back on the button.
+        self.press(Keys.ESCAPE)
+        b.wait_for("!document.getElementById('velmora-paper')")
+        self.assertEqual(b.js("return document.activeElement.id;"), "PrintReportButton")
+
+        # The head is kept in this browser, in no address; "Alle löschen"
+        # takes it with the scans.
+        kept = b.js("return localStorage.getItem('velmora.protokollkopf');")
+        self.assertIn(head["names"], kept)
+        self.assertNotIn(head["names"].split(" ")[0], b.js("return decodeURIComponent(location.href);"))
+        self.click("CloseEvaluationButton")
+        b.wait_for("getComputedStyle(document.getElementById('EvaluationPanel')).display === 'none'")
+        self.click("DeleteAllButton")
+        b.wait_for("document.querySelectorAll('#ScanList .line').length === 0")
+        self.assertIsNone(b.js("return localStorage.getItem('velmora.protokollkopf');"))
+
     def test_3_the_worksheet_of_three_states_prints_their_links_as_qr_codes(self):
         b = self.browser
         states = ["anode=Cu&voltage=30", "anode=W&filter=on&material=Zr", "anode=Fe&axis=energy&voltage=20"]
@@ -249,6 +299,9 @@ class EnglishPaperTest(PaperTestCase):
     lang = "en-GB"
     finished = "Scan {} finished: 81 points."
     texts = {"plain": ["Anode material", "Scans", "Evaluation"],
+             "head": {"names": "Amy Example, Ben Miller", "group": "Year 10", "date": "4 January 2027"},
+             "seed": "Scan {0}: simulated with the seed {0}",
+             "appendixHeader": "Bragg angle β (°) N Δt (s) R (1/s) σ (1/s)",
              "worksheet": [("Copper at 30 kV", "Read off the wavelengths of the K lines."),
                            ("Tungsten with a filter", "Which lines does the filter absorb?"),
                            ("Iron on the energy axis", "Where is the limit energy?")]}
