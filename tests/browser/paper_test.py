@@ -15,9 +15,10 @@ clicks, and in turn:
   - the lab report from the evaluation's "Protokoll drucken …": names, class
     and date typed in the dialog, the report's PDF with them, every result
     line the evaluation shows, each scan's seed and voltage, the pages it
-    takes; the head kept in this browser's storage and never in the
-    address, gone with "Alle löschen"; Escape closes the view, the focus
-    back on the button;
+    takes; Escape closes the view, the focus back on the button; the
+    measurements alone from the station's chart menu, the head offered as
+    kept; the head in this browser's storage and never in the address,
+    gone with "Alle löschen";
   - the worksheet of three states from the diagram's menu, the school
     page's address asked for (the page is opened from disk): one page per
     state with its title and task, each QR code read back to ADDRESS#STATE
@@ -227,6 +228,24 @@ class PaperTestCase(unittest.TestCase):
         self.assertNotIn(head["names"].split(" ")[0], b.js("return decodeURIComponent(location.href);"))
         self.click("CloseEvaluationButton")
         b.wait_for("getComputedStyle(document.getElementById('EvaluationPanel')).display === 'none'")
+
+        # The station's chart prints the measurements alone, the head as kept.
+        ActionChains(b.driver).context_click(b.element("ChartBox")).perform()
+        b.wait_for("document.querySelector('#velmora-menu [data-command=printReport]')")
+        b.element("velmora-menu").find_element("css selector", "[data-command=printReport]").click()
+        b.wait_for("document.getElementById('velmora-report-head')")
+        self.assertEqual([b.element(f"velmora-report-head-{name}").get_attribute("value") for name in head],
+                         list(head.values()))
+        self.click("velmora-report-head-ok")
+        b.wait_for("document.getElementById('velmora-paper')")
+        printed = words(pdf_text(self.print_pdf("measurements.pdf")))
+        for k, kilovolts in enumerate(VOLTAGES):
+            self.assertIn(self.texts["seed"].format(k + 1), printed)
+        self.assertIn(head["names"], printed)
+        self.assertNotIn(result_lines[0], printed)
+        self.click("velmora-paper-close")
+        b.wait_for("!document.getElementById('velmora-paper')")
+
         self.click("DeleteAllButton")
         b.wait_for("document.querySelectorAll('#ScanList .line').length === 0")
         self.assertIsNone(b.js("return localStorage.getItem('velmora.protokollkopf');"))
