@@ -930,14 +930,18 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_entries_json() {
   return json.c_str();
 }
 
-// A state (its text as velmora_state_text gives it) with its title and
-// task added at the end: "" where it was added, else the line that refuses
-// it. Valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_add(const char* state, const char* title, const char* task) {
+// The state shown (the controls and the station's scan while it is open,
+// but not the teacher's language, contrast or size=fit: a student's tablet
+// chooses its own) added at the end with its title and task: "" where it
+// was added, else the line that refuses it. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_add(const char* title, const char* task) {
   static std::string problem;
   problem.clear();
-  if (state == nullptr || title == nullptr || task == nullptr) return "";
-  const velmora::Result<void> added = velmora::paper::AddToWorksheet(worksheet, {state, title, task}, pageLanguage);
+  if (form == nullptr || title == nullptr || task == nullptr) return "";
+  velmora::StateSettings state{.controls = form->ReadControlState()};
+  if (station != nullptr) state.scan = station->StateScanShown();
+  const velmora::Result<void> added =
+      velmora::paper::AddToWorksheet(worksheet, {velmora::PrintStateText(state), title, task}, pageLanguage);
   if (!added) problem = added.Error();
   return problem.c_str();
 }

@@ -138,9 +138,10 @@ class PaperTestCase(unittest.TestCase):
         return self.browser.js("return document.getElementById(arguments[0]).textContent;", name)
 
     def go_to(self, state):
+        """A state from the address, applied once its anode shows."""
         self.browser.js("location.hash = arguments[0];", state)
-        self.browser.wait_for(f"location.hash === '#' + {json.dumps(state)} || "
-                              f"decodeURIComponent(location.hash) === '#' + {json.dumps(state)}")
+        self.browser.wait_for("velmoraPage.module.ccall('velmora_state_text', 'string', [], [])"
+                              f".startsWith({json.dumps(state.split('&')[0])})")
 
     # --- In turn ---
 
@@ -252,7 +253,10 @@ class PaperTestCase(unittest.TestCase):
 
     def test_3_the_worksheet_of_three_states_prints_their_links_as_qr_codes(self):
         b = self.browser
-        states = ["anode=Cu&voltage=30", "anode=W&filter=on&material=Zr", "anode=Fe&axis=energy&voltage=20"]
+        # The teacher's projector in high contrast: the students' tablets
+        # choose their own.
+        states = ["anode=Cu&voltage=30&contrast=high", "anode=W&filter=on&material=Zr",
+                  "anode=Fe&axis=energy&voltage=20"]
         for state, (title, task) in zip(states, self.texts["worksheet"]):
             self.go_to(state)
             self.menu("addToWorksheet")
@@ -265,6 +269,7 @@ class PaperTestCase(unittest.TestCase):
         kept = b.js("return localStorage.getItem(velmoraPage.module.ccall('velmora_worksheet_storage_key', "
                     "'string', [], []));")
         self.assertEqual(kept.count("\nstate "), 3, kept)
+        self.assertNotIn("contrast", kept)
 
         # Kept over a reload, as the page is opened afresh.
         b.driver.get("about:blank")

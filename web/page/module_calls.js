@@ -172,7 +172,7 @@
       worksheetText: fn('velmora_worksheet_text', 'string', []),
       worksheetCount: fn('velmora_worksheet_count', 'number', []),
       worksheetEntriesJson: fn('velmora_worksheet_entries_json', 'string', []),
-      worksheetAdd: fn('velmora_worksheet_add', 'string', ['string', 'string', 'string']),
+      worksheetAdd: fn('velmora_worksheet_add', 'string', ['string', 'string']),
       worksheetRemove: fn('velmora_worksheet_remove', null, ['number']),
       worksheetClear: fn('velmora_worksheet_clear', null, []),
       worksheetAsksAddress: fn('velmora_worksheet_asks_address', 'number', ['string']),

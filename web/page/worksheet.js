@@ -75,7 +75,7 @@
           id: 'velmora-worksheet-add-ok',
           caption: texts.add,
           answer: (values, line) => {
-            const problem = api.worksheetAdd(api.stateText(), values.title, values.task);
+            const problem = api.worksheetAdd(values.title, values.task);
             if (problem) {
               line.textContent = problem;
               return false;
