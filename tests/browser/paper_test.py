@@ -4,7 +4,8 @@ print-to-PDF (the DevTools protocol's Page.printToPDF, which prints as the
 browser's "Save as PDF" does, with the page's print style sheet and its
 A4 page size): read back with pdftotext and counted with pdfinfo, the
 worksheet's pages drawn at 150 dpi with pdftoppm and its QR codes read with
-zbarimg (poppler-utils, zbar-tools).
+zbarimg (poppler-utils, zbar-tools); the print view and the dialogs before
+it checked by axe-core for what a screen reader would miss.
 
 Per language one page load, one Duane-Hunt series measured at "sofort" by
 clicks, and in turn:
@@ -46,6 +47,7 @@ PLAIN_PRINTABLE_PX = (210 - 2 * 12) * 96 / 25.4
 DUANE_HUNT = "voltage={}&current=50&scan=angle&from=4&to=12&step=0.1&gate=2&seed={}"
 VOLTAGES = [20, 25, 30]
 SCHOOL = "https://schule.example/physik/velmora.html"
+AXE = support.ROOT / "node_modules" / "axe-core" / "axe.min.js"
 
 
 def pdf_text(path: pathlib.Path) -> str:
@@ -134,6 +136,17 @@ class PaperTestCase(unittest.TestCase):
         path.write_bytes(base64.b64decode(printed["data"]))
         return path
 
+    def axe_findings(self, selector):
+        """What axe-core (node_modules/axe-core) finds serious or critical in
+        the element: a print view or a dialog over the page."""
+        self.browser.js(AXE.read_text())
+        return self.browser.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            axe.run({include: [[arguments[0]]]}).then((r) => done(r.violations
+                .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+                .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '))));
+        """, selector)
+
     def text(self, name):
         return self.browser.js("return document.getElementById(arguments[0]).textContent;", name)
 
@@ -196,9 +209,11 @@ class PaperTestCase(unittest.TestCase):
         head = self.texts["head"]
         for name, value in head.items():
             self.type_into(f"velmora-report-head-{name}", value)
+        self.assertEqual(self.axe_findings("#velmora-report-head"), [])
         self.click("velmora-report-head-ok")
         b.wait_for("document.getElementById('velmora-paper')")
         self.assertEqual(b.js("return document.activeElement.id;"), "velmora-paper-print")
+        self.assertEqual(self.axe_findings("#velmora-paper"), [])
 
         path = self.print_pdf("report.pdf")
         printed = words(pdf_text(path))
@@ -278,6 +293,7 @@ class PaperTestCase(unittest.TestCase):
         b.wait_for("document.querySelectorAll('#velmora-worksheet-entries li').length === 3")
         # Opened from disk, the page asks for the school page's address once.
         self.assertTrue(b.shown("velmora-worksheet-address"))
+        self.assertEqual(self.axe_findings("#velmora-worksheet"), [])
         self.type_into("velmora-worksheet-address", "schule.example")
         self.click("velmora-worksheet-print")
         self.assertNotEqual(self.text("velmora-worksheet-note"), "", "an address without http:// is refused")
