@@ -23,7 +23,9 @@ clicks, and in turn:
   - the worksheet of three states from the diagram's menu, the school
     page's address asked for (the page is opened from disk): one page per
     state with its title and task, each QR code read back to ADDRESS#STATE
-    of its state; kept over a reload, emptied by "Alle löschen".
+    of its state; kept over a reload, emptied by "Alle löschen"; served
+    from a web server (German only), the page asks for no address and links
+    to itself.
 
 Run one group:  paper_test.py PaperTest
 """
@@ -348,7 +350,25 @@ class EnglishPaperTest(PaperTestCase):
 
 
 class PaperTest(PaperTestCase):
-    pass
+    def test_4_served_from_a_web_server_the_worksheet_links_to_the_pages_own_address(self):
+        b = self.browser
+        with support.static_server(support.page_path().parent) as base:
+            page = f"{base}/{support.page_path().name}"
+            b.open(page + "#anode=Ag&voltage=30")
+            self.menu("addToWorksheet")
+            b.wait_for("document.activeElement && document.activeElement.id === 'velmora-worksheet-add-title'")
+            self.click("velmora-worksheet-add-ok")
+            b.wait_for("!document.getElementById('velmora-worksheet-add')")
+            self.menu("worksheet")
+            b.wait_for("document.querySelectorAll('#velmora-worksheet-entries li').length === 1")
+            self.assertIsNone(b.js("return document.getElementById('velmora-worksheet-address');"),
+                              "a served page asks for no address")
+            self.click("velmora-worksheet-print")
+            b.wait_for("document.getElementById('velmora-paper')")
+            path = self.print_pdf("served.pdf")
+            folder = pathlib.Path(self.folder.name) / "served"
+            folder.mkdir()
+            self.assertEqual(qr_codes(path, folder), [[f"{page}#anode=Ag&voltage=30"]])
 
 
 del PaperTestCase
