@@ -222,10 +222,12 @@ void AddApparatus(Document& document, const std::vector<const SessionScan*>& sca
   }
   std::vector<std::vector<std::string>> rows;
   for (const SessionScan* s : scans) rows.push_back(ApparatusRow(*s, language));
-  document.blocks.push_back(Table{{std::move(header)},
-                                  std::move(rows),
-                                  {Align::Left, Align::Left, Align::Left, Align::Right, Align::Right, Align::Left,
-                                   Align::Left, Align::Right, Align::Right, Align::Left}});
+  Table table;
+  table.header.push_back(std::move(header));
+  table.rows = std::move(rows);
+  table.align = {Align::Left, Align::Left, Align::Left,  Align::Right, Align::Right,
+                 Align::Left, Align::Left, Align::Right, Align::Right, Align::Left};
+  document.blocks.push_back(std::move(table));
   for (const SessionScan* s : scans) document.blocks.push_back(PlainParagraph(OriginLine(*s, language), true));
 }
 
