@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -33,16 +34,16 @@ TEST(ContextMenu, TheQrCodeOnlyOnAPageFromAWebServer) {
       "Diagramm kopieren",    "Diagramm speichern …", "Diagramm doppelt groß speichern …", "Messwerte speichern …",
       "Einstellung kopieren", "Hoher Kontrast",       "Zum Arbeitsblatt hinzufügen …",     "Arbeitsblatt …",
       "Messplatz …"};
-  // The view's own entries after the contrast's.
-  const auto view = always.begin() + 6;
+  // The view's own entries come after the contrast's.
+  constexpr std::ptrdiff_t kViewsOwn = 6;
   std::vector<std::string_view> desktop = always;
-  desktop.insert(desktop.begin() + (view - always.begin()), "Vergrößerung");
+  desktop.insert(desktop.begin() + kViewsOwn, "Vergrößerung");
   EXPECT_EQ(Captions({}), desktop) << "the desktop, with its zoom";
   std::vector<std::string_view> page = always;
-  page.insert(page.begin() + (view - always.begin()), "An Fenster anpassen");
+  page.insert(page.begin() + kViewsOwn, "An Fenster anpassen");
   EXPECT_EQ(Captions({.page = true}), page) << "a page opened from a file, with its fit";
   std::vector<std::string_view> served = page;
-  served.insert(served.begin() + (view - always.begin()) + 1, "QR-Code zeigen");
+  served.insert(served.begin() + kViewsOwn + 1, "QR-Code zeigen");
   EXPECT_EQ(Captions({.page = true, .servedOverHttp = true}), served);
 }
 
