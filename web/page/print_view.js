@@ -85,7 +85,11 @@
     const body = paperElement('tbody');
     for (const cells of block.rows) body.appendChild(cellsOf(cells, 'td'));
     table.appendChild(body);
-    return table;
+    // On a narrow screen a wide table scrolls sideways in its box; on paper
+    // its cells break instead, so that nothing is cut at the page's edge.
+    const box = paperElement('div', 'table-box');
+    box.appendChild(table);
+    return box;
   }
 
   // A picture's pixels from the module, as a PNG data URL (an image that
