@@ -1,5 +1,6 @@
 // The papers on the page: a paper the core describes (paper/document.h, as
-// velmora_paper_json hands it over) shown as a print view over the whole
+// the module's velmora_report_paper_json and velmora_worksheet_paper_json
+// hand it over, paper/document_json.h) shown as a print view over the whole
 // page, a sheet of A4's width, with its own print style sheet (page.css,
 // @media print): printed, only the view's sheet goes on paper, so that the
 // browser's "Drucken" and "Als PDF speichern" give the same content in the
@@ -8,18 +9,21 @@
 // pixels (charts at 288 dpi, the diagram at 2x), set at their width in mm;
 // the QR codes are drawn as vector squares with the encoder
 // qrcode-generator, which the page bundles. "Drucken …" and "Schließen" in
-// the view's bar; Escape closes it too, and the focus goes back to the
-// control that opened it (as form/closing.h asks of every panel).
+// the view's bar, and the sheet, which the keys scroll; Escape closes it
+// too, and the focus goes back to the control that opened it (as
+// form/closing.h asks of every panel).
 // Also: the scale of the window itself on paper, where the page is printed
 // as it stands (setPrintZoom).
-// Uses: page, api (module_calls.js), frame, windowElement (window.js),
-// station (station.js), whenParsed (start.js), canFocus (reach.js).
+// Also the dialogs before a paper (paperDialog), and the lab report's
+// (askForReport).
+// Uses: page, api (module_calls.js), frame (window.js), station
+// (station.js), whenParsed (start.js), canFocus (reach.js).
 
   const paper = {
-    element: null,
-    opener: null,
+    element: null,         // the print view while it shows
+    opener: null,          // the control the focus goes back to
+    dialog: null,          // a dialog before a paper while it stands
     texts: null,
-    json: null,            // the document shown, as the module handed it over
   };
   page.paper = paper;
 
@@ -210,8 +214,10 @@
 
   // --- The view over the page ---
 
-  // Shows the paper the module made last (velmora_paper_json's answer).
+  // Shows the paper the module made last (its JSON); nothing where the
+  // module made none.
   function showPaper(json) {
+    if (!json) return;
     // The encoder's script is among the last of the page.
     if (typeof qrcode === 'undefined' && document.readyState === 'loading') {
       whenParsed(() => showPaper(json));
@@ -220,7 +226,6 @@
     closePaper();
     const texts = paperTexts();
     const doc = JSON.parse(json);
-    paper.json = doc;
     paper.opener = document.activeElement;
     const overlay = paperElement('div');
     overlay.id = 'velmora-paper';
@@ -239,7 +244,10 @@
     close.addEventListener('click', closePaper);
     const hint = paperElement('span', 'hint', texts.printHint);
     bar.append(title, hint, print, close);
-    overlay.append(bar, sheetElement(doc));
+    const sheet = sheetElement(doc);
+    sheet.tabIndex = 0;
+    sheet.setAttribute('aria-label', doc.title);
+    overlay.append(bar, sheet);
     overlay.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') {
         event.preventDefault();
@@ -247,7 +255,7 @@
         closePaper();
       } else if (event.key === 'Tab') {
         // The focus stays in the view while it covers the page.
-        const stops = [print, close];
+        const stops = [print, close, sheet];
         const at = stops.indexOf(document.activeElement);
         event.preventDefault();
         stops[(at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
@@ -258,14 +266,12 @@
     frame.inert = true;
     paper.element = overlay;
     print.focus({ preventScroll: true });
-    page.paperShown = (page.paperShown || 0) + 1;
   }
 
   function closePaper() {
     if (!paper.element) return;
     paper.element.remove();
     paper.element = null;
-    paper.json = null;
     document.body.classList.remove('velmora-paper-open');
     frame.inert = false;
     const opener = paper.opener;
