@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "render/output_file.h"
@@ -230,7 +231,9 @@ class PageFlow {
   double Y(double mm) const { return mm * perMmY_; }
   const QPaintDevice& Device() const { return device_; }
 
-  void Heading(const paper::Heading& heading) {
+  // `keep`: how much of what follows must fit below the heading on its
+  // page (a picture whole, else the start of a table or paragraph).
+  void Heading(const paper::Heading& heading, double keep) {
     const double points = heading.level <= 1 ? 17.0 : heading.level == 2 ? 13.0 : 11.0;
     const double before = heading.level <= 1 ? 0.0 : heading.level == 2 ? Y(5.0) : Y(3.0);
     const double after = heading.level <= 1 ? Y(3.0) : Y(1.8);
@@ -239,7 +242,7 @@ class PageFlow {
     const double height = lines.size() * setter->LineHeight();
     if (!AtTop()) y_ += before;
     // A heading stays with the start of what it heads.
-    if (!AtTop() && y_ + height + Y(28.0) > bottom_) NewPage();
+    if (!AtTop() && y_ + height + std::max(keep, Y(28.0)) > bottom_) NewPage();
     for (const Line& line : lines) {
       const double baseline = y_ + setter->Ascent();
       Add([setter, line, left = left_, baseline](QPainter& p) {
@@ -396,13 +399,7 @@ class PageFlow {
     if (picture.key < 0 || static_cast<std::size_t>(picture.key) >= bitmaps.size()) return;
     const paper::Bitmap& bitmap = bitmaps[static_cast<std::size_t>(picture.key)];
     if (bitmap.width <= 0 || bitmap.height <= 0) return;
-    double width = std::min(X(picture.widthMm), width_);
-    double height = width * bitmap.height / bitmap.width * perMmY_ / perMm_;
-    const double most = bottom_ - top_;
-    if (height > most) {
-      width *= most / height;
-      height = most;
-    }
+    const auto [width, height] = PictureSize(picture, bitmap);
     Fit(height);
     // RGB without the opaque alpha channel: no soft mask in the PDF; and
     // drawn losslessly, so that the chart's lines and letters stay as the
@@ -417,6 +414,31 @@ class PageFlow {
       p.drawImage(target, *image);
     });
     y_ += height + Y(3.0);
+  }
+
+  // A picture's size on the page: its width, made smaller only where its
+  // height would not fit on a page.
+  std::pair<double, double> PictureSize(const paper::Picture& picture, const paper::Bitmap& bitmap) const {
+    double width = std::min(X(picture.widthMm), width_);
+    double height = width * bitmap.height / bitmap.width * perMmY_ / perMm_;
+    const double most = bottom_ - top_;
+    if (height > most) {
+      width *= most / height;
+      height = most;
+    }
+    return {width, height};
+  }
+
+  // What of a block must follow its heading on the same page.
+  double KeptWithHeading(const paper::Block& block, const std::vector<paper::Bitmap>& bitmaps) const {
+    if (const auto* picture = std::get_if<paper::Picture>(&block)) {
+      if (picture->key < 0 || static_cast<std::size_t>(picture->key) >= bitmaps.size()) return 0.0;
+      const paper::Bitmap& bitmap = bitmaps[static_cast<std::size_t>(picture->key)];
+      if (bitmap.width <= 0 || bitmap.height <= 0) return 0.0;
+      return PictureSize(*picture, bitmap).second;
+    }
+    if (const auto* qr = std::get_if<paper::QrCode>(&block)) return std::min(X(qr->sizeMm), width_);
+    return 0.0;
   }
 
   void QrCode(const paper::QrCode& qr) {
@@ -498,11 +520,16 @@ void SetA4(QPagedPaintDevice& device) {
 
 int PaintDocument(const paper::Document& document, QPagedPaintDevice& device) {
   PageFlow flow(device);
-  for (const paper::Block& block : document.blocks) {
+  for (std::size_t i = 0; i < document.blocks.size(); ++i) {
+    const paper::Block& block = document.blocks[i];
     std::visit(
         [&](const auto& b) {
           using B = std::decay_t<decltype(b)>;
-          if constexpr (std::is_same_v<B, paper::Heading>) flow.Heading(b);
+          if constexpr (std::is_same_v<B, paper::Heading>) {
+            flow.Heading(b, i + 1 < document.blocks.size()
+                                ? flow.KeptWithHeading(document.blocks[i + 1], document.pictures)
+                                : 0.0);
+          }
           if constexpr (std::is_same_v<B, paper::Paragraph>) flow.Paragraph(b);
           if constexpr (std::is_same_v<B, paper::Table>) flow.Table(b);
           if constexpr (std::is_same_v<B, paper::Picture>) flow.Picture(b, document.pictures);

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "form/context_menu.h"
 #include "form/station.h"
 #include "lab/counting_model.h"
 #include "lab/measurement_record.h"
@@ -294,6 +295,36 @@ TEST_F(ReportTest, TheMeasurementsAloneHaveTheirSettingsAndRows) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
   }
   EXPECT_FALSE(text.contains(QStringLiteral("Ergebnis")));
+}
+
+// The station's chart menu prints the measurements alone; without a
+// finished scan the station says why there is nothing to print.
+TEST_F(ReportTest, TheStationsChartMenuPrintsTheMeasurementsAlone) {
+  form = std::make_unique<TForm1>();
+  form->SetStationFolder(folder.filePath(QStringLiteral("station")));
+  form->OpenStation();
+  Window().RunChartCommand(form::ChartCommand::PrintReport);
+  EXPECT_EQ(Window().findChild<QDialog*>(QStringLiteral("ReportDialog")), nullptr);
+  EXPECT_EQ(Window().Behaviour().Text(Control::StationMessage), "Für ein Protokoll fehlt noch eine beendete Messung.");
+
+  Window().Behaviour().OpenRecordText(DuaneHuntRecord(30, Language::German), "mo30.csv");
+  Window().RunChartCommand(form::ChartCommand::PrintReport);
+  QDialog* dialog = Window().findChild<QDialog*>(QStringLiteral("ReportDialog"));
+  ASSERT_NE(dialog, nullptr);
+  dialog->findChild<QLineEdit*>(QStringLiteral("ReportNamesEdit"))->setText(QStringLiteral("Carla"));
+  dialog->findChild<QPushButton*>(QStringLiteral("ReportPdfButton"))->click();
+  QFileDialog* files = Window().findChild<QFileDialog*>(QStringLiteral("ReportPdfDialog"));
+  ASSERT_NE(files, nullptr);
+  EXPECT_EQ(files->selectedFiles().value(0).section(u'/', -1), QStringLiteral("velmora-messungen.pdf"));
+  const QString pdf = folder.filePath(QStringLiteral("messungen.pdf"));
+  emit files->fileSelected(pdf);
+  files->reject();
+  const QString text = test::Flattened(test::PdfText(pdf));
+  for (const char* expected : {"Protokoll: Messungen", "Carla", "Messung 1 Mo LiF 30,0", "Messung 1: 91 Messpunkte"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+  }
+  EXPECT_TRUE(Window().Behaviour().Text(Control::StationMessage).find("messungen.pdf") != std::string::npos)
+      << Window().Behaviour().Text(Control::StationMessage);
 }
 
 TEST(ReportRatesTest, SigmaKeepsTwoSignificantDigitsAndTheRateItsPlace) {
