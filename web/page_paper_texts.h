@@ -14,7 +14,7 @@
 namespace velmora::web {
 
 // By the name the page's script looks them up under.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kPaperTexts = {{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kPaperTexts = {{
     {"printView", Msg("Druckansicht")},
     {"print", Msg("Drucken …")},
     {"close", Msg("Schließen")},
@@ -28,6 +28,9 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 11> k
     {"reportNote", Msg("Namen, Klasse und Datum bleiben in diesem Browser auf diesem Rechner, bei den gespeicherten "
                        "Messungen, und kommen in keinen Link und kein Messprotokoll; „Alle löschen“ löscht sie mit.")},
     {"showReport", Msg("Protokoll zeigen")},
+    // The worksheet where the browser keeps nothing (storage off or full).
+    {"worksheetNotKept", Msg("Der Browser speichert nichts: das Arbeitsblatt gilt nur, bis die Seite geschlossen "
+                             "wird.")},
 }};
 
 }  // namespace velmora::web

@@ -216,6 +216,17 @@ class PaperTestCase(unittest.TestCase):
         b.wait_for("document.getElementById('velmora-paper')")
         self.assertEqual(b.js("return document.activeElement.id;"), "velmora-paper-print")
         self.assertEqual(self.axe_findings("#velmora-paper"), [])
+        # On paper nothing of the sheet reaches beyond its printable width.
+        b.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            beyond = b.js("""
+                const sheet = document.querySelector('.velmora-paper-sheet').getBoundingClientRect();
+                return [...document.querySelectorAll('.velmora-paper-sheet *')]
+                  .filter((e) => e.getBoundingClientRect().right > sheet.right + 0.5)
+                  .map((e) => e.tagName + ': ' + e.textContent.slice(0, 40));""")
+        finally:
+            b.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+        self.assertEqual(beyond, [])
 
         path = self.print_pdf("report.pdf")
         printed = words(pdf_text(path))

@@ -23,6 +23,7 @@
     element: null,         // the print view while it shows
     opener: null,          // the control the focus goes back to
     dialog: null,          // a dialog before a paper while it stands
+    onKey: null,           // Escape while the print view shows
     texts: null,
   };
   page.paper = paper;
@@ -248,12 +249,17 @@
     sheet.tabIndex = 0;
     sheet.setAttribute('aria-label', doc.title);
     overlay.append(bar, sheet);
+    // Escape wherever the focus is: it may have been lost to the page's
+    // body (a button hidden for a moment, as while the browser prints).
+    paper.onKey = (event) => {
+      if (event.key !== 'Escape' || paper.dialog) return;
+      event.preventDefault();
+      event.stopPropagation();
+      closePaper();
+    };
+    document.addEventListener('keydown', paper.onKey, true);
     overlay.addEventListener('keydown', (event) => {
-      if (event.key === 'Escape') {
-        event.preventDefault();
-        event.stopPropagation();
-        closePaper();
-      } else if (event.key === 'Tab') {
+      if (event.key === 'Tab') {
         // The focus stays in the view while it covers the page.
         const stops = [print, close, sheet];
         const at = stops.indexOf(document.activeElement);
@@ -272,6 +278,7 @@
     if (!paper.element) return;
     paper.element.remove();
     paper.element = null;
+    document.removeEventListener('keydown', paper.onKey, true);
     document.body.classList.remove('velmora-paper-open');
     frame.inert = false;
     const opener = paper.opener;

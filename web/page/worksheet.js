@@ -81,7 +81,7 @@
               return false;
             }
             storeWorksheet();
-            showMessage(worksheet.unkept ? paperTexts().notKept
+            showMessage(worksheet.unkept ? paperTexts().worksheetNotKept
               : `${texts.added} ${api.worksheetCount()}`);
             return true;
           },
