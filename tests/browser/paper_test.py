@@ -21,7 +21,8 @@ clicks, and in turn:
     kept; the head in this browser's storage and never in the address,
     gone with "Alle löschen";
   - the worksheet of three states from the diagram's menu, the school
-    page's address asked for (the page is opened from disk): one page per
+    page's address asked for with the first (the page is opened from disk)
+    and refused without http://: one page per
     state with its title and task, each QR code read back to ADDRESS#STATE
     of its state; kept over a reload, emptied by "Alle löschen"; served
     from a web server (German only), the page asks for no address and links
@@ -285,12 +286,23 @@ class PaperTestCase(unittest.TestCase):
         # choose their own.
         states = ["anode=Cu&voltage=30&contrast=high", "anode=W&filter=on&material=Zr",
                   "anode=Fe&axis=energy&voltage=20"]
-        for state, (title, task) in zip(states, self.texts["worksheet"]):
+        for k, (state, (title, task)) in enumerate(zip(states, self.texts["worksheet"])):
             self.go_to(state)
             self.menu("addToWorksheet")
             b.wait_for("document.activeElement && document.activeElement.id === 'velmora-worksheet-add-title'")
             b.element("velmora-worksheet-add-title").send_keys(title)
             b.element("velmora-worksheet-add-task").send_keys(task)
+            # Opened from disk, the page asks for the school page's address
+            # with the first state, and no more.
+            asked = b.js("return !!document.getElementById('velmora-worksheet-add-address');")
+            self.assertEqual(asked, k == 0)
+            if asked:
+                self.assertEqual(self.axe_findings("#velmora-worksheet-add"), [])
+                self.type_into("velmora-worksheet-add-address", "schule.example")
+                self.click("velmora-worksheet-add-ok")
+                self.assertNotEqual(self.text("velmora-worksheet-add-note"), "",
+                                    "an address without http:// is refused")
+                self.type_into("velmora-worksheet-add-address", SCHOOL)
             self.click("velmora-worksheet-add-ok")
             b.wait_for("!document.getElementById('velmora-worksheet-add')")
         # What the page keeps is the core's text, with each entry's state.
@@ -304,13 +316,9 @@ class PaperTestCase(unittest.TestCase):
         b.open()
         self.menu("worksheet")
         b.wait_for("document.querySelectorAll('#velmora-worksheet-entries li').length === 3")
-        # Opened from disk, the page asks for the school page's address once.
-        self.assertTrue(b.shown("velmora-worksheet-address"))
+        # The address as given, to be changed here.
+        self.assertEqual(b.element("velmora-worksheet-address").get_attribute("value"), SCHOOL)
         self.assertEqual(self.axe_findings("#velmora-worksheet"), [])
-        self.type_into("velmora-worksheet-address", "schule.example")
-        self.click("velmora-worksheet-print")
-        self.assertNotEqual(self.text("velmora-worksheet-note"), "", "an address without http:// is refused")
-        self.type_into("velmora-worksheet-address", SCHOOL)
         self.click("velmora-worksheet-print")
         b.wait_for("document.getElementById('velmora-paper')")
         self.assertEqual(b.js("return document.activeElement.id;"), "velmora-paper-print")
@@ -333,10 +341,9 @@ class PaperTestCase(unittest.TestCase):
         b.wait_for("!document.getElementById('velmora-paper')")
         self.assertEqual(b.js("return document.activeElement.id;"), "PaintBox1")
 
-        # The address is asked for no more once given; the worksheet empties.
+        # "Alle löschen" empties the worksheet; the address stays.
         self.menu("worksheet")
         b.wait_for("document.getElementById('velmora-worksheet-address')")
-        self.assertEqual(b.element("velmora-worksheet-address").get_attribute("value"), SCHOOL)
         self.click("velmora-worksheet-clear")
         b.driver.switch_to.alert.accept()
         b.wait_for("document.querySelectorAll('#velmora-worksheet-entries li').length === 0")

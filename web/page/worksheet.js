@@ -4,8 +4,9 @@
 // holds the worksheet; the page keeps its serialised form in the browser's
 // local storage (as the desktop keeps the same text in a file), read once
 // as the worksheet is first wanted. The links point at the page's own
-// address where it is served; a page opened from disk asks once for the
-// school page's address and keeps it with the worksheet.
+// address where it is served; a page opened from disk asks for the school
+// page's address with the first state added, keeps it with the worksheet,
+// and shows it in the worksheet's dialog to be changed.
 // Uses: page, api (module_calls.js), writeText (files.js), showMessage
 // (window.js), paperDialog, showPaper, paperElement, paperTexts
 // (print_view.js).
@@ -26,6 +27,14 @@
       worksheet.texts = texts;
     }
     return worksheet.texts;
+  }
+
+  // The school page's address, as kept.
+  function addressField(texts) {
+    return {
+      name: 'address', label: texts.addressLabel, type: 'url', value: api.worksheetAddress(),
+      placeholder: 'https://schule.example/velmora.html', maxLength: api.worksheetMostAddress(),
+    };
   }
 
   // The page's own address, without the state in its fragment.
@@ -59,22 +68,34 @@
 
   // "Zum Arbeitsblatt hinzufügen …": the state shown, with a title and a
   // task typed in.
+  // A page opened from disk asks for the school page's address with the
+  // first state added, as the desktop does; the worksheet's dialog changes
+  // it later.
   function addToWorksheet() {
     loadWorksheet();
     const texts = worksheetTexts();
+    const asksAddress = api.worksheetAsksAddress(pageAddress()) === 1 && api.worksheetAddress() === '';
+    const fields = [
+      { name: 'title', label: texts.titleLabel, maxLength: api.worksheetMostTitle() },
+      { name: 'task', label: texts.taskLabel, multiline: true, maxLength: api.worksheetMostTask() },
+    ];
+    if (asksAddress) fields.push(addressField(texts));
     paperDialog({
       id: 'velmora-worksheet-add',
       title: texts.addTitle,
-      fields: [
-        { name: 'title', label: texts.titleLabel, maxLength: api.worksheetMostTitle() },
-        { name: 'task', label: texts.taskLabel, multiline: true, maxLength: api.worksheetMostTask() },
-      ],
+      fields,
+      note: asksAddress ? texts.addressQuestion : '',
       buttons: [
         { id: 'velmora-worksheet-add-cancel', caption: texts.cancel },
         {
           id: 'velmora-worksheet-add-ok',
           caption: texts.add,
           answer: (values, line) => {
+            const refused = asksAddress ? api.worksheetSetAddress(values.address) : '';
+            if (refused) {
+              line.textContent = refused;
+              return false;
+            }
             const problem = api.worksheetAdd(values.title, values.task);
             if (problem) {
               line.textContent = problem;
@@ -123,16 +144,13 @@
       list.appendChild(ol);
     };
     showList();
-    const fields = asksAddress ? [{
-      name: 'address', label: texts.addressLabel, type: 'url', value: api.worksheetAddress(),
-      placeholder: 'https://schule.example/velmora.html', maxLength: api.worksheetMostAddress(),
-    }] : [];
+    const fields = asksAddress ? [addressField(texts)] : [];
     paperDialog({
       id: 'velmora-worksheet',
       title: texts.dialogTitle,
       extra: list,
       fields,
-      note: asksAddress ? texts.addressQuestion : '',
+      note: asksAddress ? texts.addressNote : '',
       buttons: [
         {
           id: 'velmora-worksheet-clear',
