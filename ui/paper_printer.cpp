@@ -588,6 +588,15 @@ Result<void> WriteDocumentPdf(const paper::Document& document, const std::filesy
   });
 }
 
+void PrintDocumentOn(const paper::Document& document, QPrinter& printer) {
+  // From the paper's corner, whatever the printer cannot reach: the 20 mm
+  // margins lie beyond any printer's.
+  printer.setFullPage(true);
+  SetA4(printer);
+  printer.setDocName(QString::fromStdString(document.title));
+  PaintDocument(document, printer);
+}
+
 void PrintDocument(const paper::Document& document, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
@@ -595,8 +604,7 @@ void PrintDocument(const paper::Document& document, QWidget* parent) {
   printer.setDocName(QString::fromStdString(document.title));
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return;
-  SetA4(printer);
-  PaintDocument(document, printer);
+  PrintDocumentOn(document, printer);
 }
 
 }  // namespace velmora

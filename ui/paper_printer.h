@@ -20,6 +20,7 @@
 #include "paper/document.h"
 
 class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 
 namespace velmora {
@@ -30,6 +31,10 @@ Result<void> WriteDocumentPdf(const paper::Document& document, const std::filesy
 // Draws the paper's pages on a paged device set to A4 portrait (a printer, a
 // PDF writer), one page after the other; returns the number of pages.
 int PaintDocument(const paper::Document& document, QPagedPaintDevice& device);
+
+// Prints the paper on the printer as it is set up (the print dialog's
+// choice, or a PDF file), A4 portrait from the paper's corner.
+void PrintDocumentOn(const paper::Document& document, QPrinter& printer);
 
 // Asks for a printer with the system's print dialog and prints the paper on
 // it; nothing when the user cancels.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <string>
@@ -75,25 +76,38 @@ TEST(PaperPrinterTest, ATableRunsOnWithItsHeaderAndEveryPageIsNumbered) {
   EXPECT_TRUE(joined.contains(QStringLiteral("Roentgenspektrum_Kupferanode_LiF_Kristall_35kV_1mA_Versuch_3.xry")));
 }
 
-TEST(PaperPrinterTest, NothingReachesIntoTheMargins) {
+// The PDF writer and a printer (here one that prints to a PDF file, as the
+// print dialog's "Print to File" does) draw the same pages.
+TEST(PaperPrinterTest, NothingReachesIntoTheMarginsOnEitherDevice) {
   QTemporaryDir folder;
-  const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
-  ASSERT_TRUE(WriteDocumentPdf(LongDocument(Language::German), pdf.toStdString()));
-  EXPECT_TRUE(Flattened(test::PdfText(pdf)).contains(QStringLiteral("Seite 1 von")));
-  // At 50 dpi a millimetre is about 2 pixels: the text and the rules stay
-  // within the 20 mm margins (39 pixels), the foot line 11 mm above the
-  // paper's edge.
-  const std::vector<QImage> pages = test::PdfPages(pdf, 50);
-  ASSERT_GE(pages.size(), 4u);
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    SCOPED_TRACE(i + 1);
-    EXPECT_EQ(pages[i].width(), 414);
-    EXPECT_EQ(pages[i].height(), 585);
-    const test::InkMargins ink = test::InkMarginsOf(pages[i]);
-    EXPECT_GE(ink.left, 37);
-    EXPECT_GE(ink.right, 37);
-    EXPECT_GE(ink.top, 37);
-    EXPECT_GE(ink.bottom, 18);
+  const paper::Document document = LongDocument(Language::German);
+  const QString written = folder.filePath(QStringLiteral("written.pdf"));
+  ASSERT_TRUE(WriteDocumentPdf(document, written.toStdString()));
+  const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    PrintDocumentOn(document, printer);
+  }
+  for (const QString& pdf : {written, printed}) {
+    SCOPED_TRACE(pdf.toStdString());
+    EXPECT_TRUE(Flattened(test::PdfText(pdf)).contains(QStringLiteral("Seite 1 von 5")));
+    // At 50 dpi a millimetre is about 2 pixels: the text and the rules stay
+    // within the 20 mm margins (39 pixels), the foot line 11 mm above the
+    // paper's edge.
+    const std::vector<QImage> pages = test::PdfPages(pdf, 50);
+    ASSERT_EQ(pages.size(), 5u);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      SCOPED_TRACE(i + 1);
+      EXPECT_EQ(pages[i].width(), 414);
+      EXPECT_EQ(pages[i].height(), 585);
+      const test::InkMargins ink = test::InkMarginsOf(pages[i]);
+      EXPECT_GE(ink.left, 37);
+      EXPECT_GE(ink.right, 37);
+      EXPECT_GE(ink.top, 37);
+      EXPECT_GE(ink.bottom, 18);
+    }
   }
 }
 
