@@ -316,7 +316,6 @@
       input.id = `${id}-${field.name}`;
       if (!field.multiline) input.type = field.type || 'text';
       if (field.maxLength) input.maxLength = field.maxLength;
-      if (field.placeholder) input.placeholder = field.placeholder;
       input.value = field.value || '';
       label.htmlFor = input.id;
       dialog.append(label, input);

@@ -29,11 +29,12 @@
     return worksheet.texts;
   }
 
-  // The school page's address, as kept.
+  // The school page's address, as kept (the dialog's note gives an
+  // example in the page's language).
   function addressField(texts) {
     return {
       name: 'address', label: texts.addressLabel, type: 'url', value: api.worksheetAddress(),
-      placeholder: 'https://schule.example/velmora.html', maxLength: api.worksheetMostAddress(),
+      maxLength: api.worksheetMostAddress(),
     };
   }
 
