@@ -5,8 +5,9 @@ page.html names what goes in with markers, each replaced here:
   {{style}}          page.css, whose {{font:FILE}} become data URLs of the
                      Liberation fonts (FILE under --fonts), cut down with
                      fontTools' subsetter (python3-fonttools) to the Latin-1
-                     letters and the usual punctuation, which every caption
-                     and message of the page keeps to
+                     letters, the usual punctuation and the Greek letters,
+                     which every caption, message and paper of the page
+                     keeps to
   {{module}}         the WebAssembly module's JavaScript
   {{wasm}}           the WebAssembly module itself, gzip-compressed (to 38 %:
                      the browser reads every byte of the page as text before
@@ -63,6 +64,8 @@ SCRIPTS = [
     "density.js",        # the diagram and charts drawn for the device pixel ratio
     "files.js",          # saving and opening files, the session's storage
     "import_panel.js",   # a measurement file of another program opened, its panel
+    "print_view.js",     # the papers' print view over the page, and the page itself on paper
+    "worksheet.js",      # the teacher's worksheet: its entries, storage and paper
     "reach.js",          # what the keyboard reaches: covers, the focus into panels and back, Escape
     "start.js",          # starting the page
 ]
@@ -72,8 +75,12 @@ def data_url(path: pathlib.Path, mime: str) -> str:
     return f"data:{mime};base64," + base64.b64encode(path.read_bytes()).decode("ascii")
 
 
-# Latin-1 with the dashes, quotes, ellipsis, euro and minus signs.
-FONT_CHARACTERS = "U+0020-007E,U+00A0-00FF,U+2010-2027,U+20AC,U+2212"
+# Latin-1 with the dashes, quotes, ellipsis, euro and minus signs, and what
+# the papers' formulas and units add: the Greek letters (lambda, sigma, chi,
+# Delta), the superscript and subscript digits and signs (10⁻³⁴), the root
+# and "about equal".
+FONT_CHARACTERS = ("U+0020-007E,U+00A0-00FF,U+0391-03A9,U+03B1-03C9,U+2010-2027,U+2070-209F,U+20AC,U+2212,"
+                   "U+221A,U+2248")
 
 
 def font_subsetter():

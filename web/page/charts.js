@@ -115,6 +115,12 @@
       chartPng(chart).then((blob) => download(blob, chart.fileName()));
       return;
     }
+    // The evaluation's chart prints the evaluation's report, the station's
+    // the measurements alone (form::ReportPaper).
+    if (command === 'printReport') {
+      api.stationPrintReport(chart === station.evaluationChart ? 0 : 1);
+      return;
+    }
     if (command !== 'copyChart') return;
     const png = chartPng(chart);
     let written;

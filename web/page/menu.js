@@ -5,7 +5,8 @@
 // (controls.js), showContrast (control_state.js), copyDiagram, diagramPng,
 // largeDiagramPng (diagram.js), download (files.js), addressChanged, stateLink
 // (address.js), qrElement, showQrCode (qr_code.js), openStation
-// (station.js), showMessage, kLongMessageMs, showFit (window.js).
+// (station.js), showMessage, kLongMessageMs, showFit (window.js),
+// addToWorksheet, openWorksheet (worksheet.js), paper (print_view.js).
 
   let menuElement = null;
 
@@ -54,7 +55,7 @@
   let menuOwner = 'PaintBox1';
   function openMenu(x, y, byKeyboard, entries = page.menu.entries, chooseCommand = choosePageCommand,
       owner = 'PaintBox1') {
-    if (menuElement || qrElement || !page.ready) return;
+    if (menuElement || qrElement || paper.element || paper.dialog || !page.ready) return;
     menuOwner = owner;
     const menu = document.createElement('div');
     menu.id = 'velmora-menu';
@@ -138,6 +139,8 @@
       case 'copySetting': copySetting(); break;
       case 'showQrCode': showQrCode(); break;
       case 'openStation': openStation(); break;
+      case 'addToWorksheet': addToWorksheet(); break;
+      case 'worksheet': openWorksheet(); break;
       case 'fitToWindow':
         api.setFit(api.fit() ? 0 : 1);
         showFit();

@@ -20,7 +20,7 @@
 // station, showStationControl, showStation, stationWakeAt (station.js),
 // presentChart, presentEvaluationChart, copyText (charts.js),
 // storeSession, saveRecord, askForRecords (files.js), askForImport
-// (import_panel.js).
+// (import_panel.js), askForReport, forgetReportHead (print_view.js).
 
   // Open to the browser tests and the benchmark: the module, the controls
   // and the moments worth measuring.
@@ -67,6 +67,9 @@
     saveRecord(name, bytes) { saveRecord(name, bytes); },
     askForRecords() { askForRecords(); },
     askForImport() { askForImport(); },
+    // The lab report (print_view.js).
+    askForReport(kind) { askForReport(kind); },
+    forgetReportHead() { forgetReportHead(); },
   };
 
   function bindModule(module) {
@@ -167,5 +170,31 @@
       importPreviewRgba: fn('velmora_import_preview_rgba', 'number', []),
       importTake: fn('velmora_import_take', 'number', []),
       importCancel: fn('velmora_import_cancel', null, []),
+      // The papers (print_view.js).
+      paperTextsJson: fn('velmora_paper_texts_json', 'string', []),
+      paperPictureRgba: fn('velmora_paper_picture_rgba', 'number', ['number']),
+      paperPictureWidth: fn('velmora_paper_picture_width', 'number', ['number']),
+      paperPictureHeight: fn('velmora_paper_picture_height', 'number', ['number']),
+      stationPrintReport: fn('velmora_station_print_report', null, ['number']),
+      reportHeadText: fn('velmora_report_head_text', 'string', ['string', 'string', 'string']),
+      reportHeadOfText: fn('velmora_report_head_of_text', 'string', ['string']),
+      reportPaperJson: fn('velmora_report_paper_json', 'string', ['number', 'string', 'string', 'string']),
+      // The teacher's worksheet (worksheet.js).
+      worksheetTextsJson: fn('velmora_worksheet_texts_json', 'string', []),
+      worksheetStorageKey: fn('velmora_worksheet_storage_key', 'string', []),
+      worksheetMostTitle: fn('velmora_worksheet_most_title', 'number', []),
+      worksheetMostTask: fn('velmora_worksheet_most_task', 'number', []),
+      worksheetMostAddress: fn('velmora_worksheet_most_address', 'number', []),
+      worksheetRead: fn('velmora_worksheet_read', 'string', []),
+      worksheetText: fn('velmora_worksheet_text', 'string', []),
+      worksheetCount: fn('velmora_worksheet_count', 'number', []),
+      worksheetEntriesJson: fn('velmora_worksheet_entries_json', 'string', []),
+      worksheetAdd: fn('velmora_worksheet_add', 'string', ['string', 'string']),
+      worksheetRemove: fn('velmora_worksheet_remove', null, ['number']),
+      worksheetClear: fn('velmora_worksheet_clear', null, []),
+      worksheetAsksAddress: fn('velmora_worksheet_asks_address', 'number', ['string']),
+      worksheetAddress: fn('velmora_worksheet_address', 'string', []),
+      worksheetSetAddress: fn('velmora_worksheet_set_address', 'string', ['string']),
+      worksheetPaperJson: fn('velmora_worksheet_paper_json', 'string', ['string']),
     };
   }

@@ -10,7 +10,8 @@
 // (controls.js), showControl (control_state.js), makeChartBox,
 // presentChart, presentEvaluationChart (charts.js), restoreSession
 // (files.js), addressChanged (address.js), focusInto, returnFocus
-// (reach.js), attachImportDrop (import_panel.js).
+// (reach.js), attachImportDrop (import_panel.js), setPrintZoom
+// (print_view.js).
 
   const station = {
     layout: null,
@@ -75,6 +76,7 @@
       appendChildren(parent === 'Form2' ? element : page.byName.get(parent).element, list);
     }
     takeFocusInOrder(layout.focusOrder);
+    setPrintZoom();
     for (const control of controls) {
       if (control.element && !control.row.visible) control.element.classList.add('hidden');
     }

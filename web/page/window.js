@@ -4,7 +4,7 @@
 // line, the question before "Ende" where scans would be lost, and the notice
 // that takes the window's place once it is closed.
 // Uses: page, api (module_calls.js), makeElement (controls.js), fitStation
-// (station.js), followPixelRatio (density.js).
+// (station.js), followPixelRatio (density.js), setPrintZoom (print_view.js).
 
   const windowElement = document.getElementById('velmora-window');
   const frame = document.getElementById('velmora-frame');
@@ -99,6 +99,7 @@
       appendChildren(parent ? page.byName.get(parent).element : windowElement, list);
     }
     takeFocusInOrder(layout.focusOrder);
+    setPrintZoom();
     // The boxes that show what a bar sets: their texts are the bars' values.
     for (const [box, bar] of [['Edit1', 'ScrollBar1'], ['Edit3', 'ScrollBar4']]) {
       page.byName.get(box).bars = [page.byName.get(bar)];
