@@ -921,6 +921,8 @@ EMSCRIPTEN_KEEPALIVE void velmora_import_cancel() {
   importDialog.reset();
   importProblem.clear();
   importFiles.clear();
+}
+
 // --- The papers: the print view's document and its pictures ---
 
 namespace {
