@@ -14,9 +14,6 @@ page.html names what goes in with markers, each replaced here:
                      element that start.js unpacks and compiles
   {{script}}         the page's script: the files of SCRIPTS below, joined
                      in that order into one function in strict mode
-  {{jpeg:FILE}}      a data URL of the overlay picture FILE (under
-                     assets/overlays), the text of an inert element that
-                     controls.js reads when the picture is wanted
   {{qrEncoder}}      the QR code encoder qrcode-generator (npm, MIT licence,
                      its notice kept at its head), which scripts/setup.sh
                      installs into node_modules/ from package-lock.json
@@ -71,8 +68,9 @@ def data_url(path: pathlib.Path, mime: str) -> str:
     return f"data:{mime};base64," + base64.b64encode(path.read_bytes()).decode("ascii")
 
 
-# Latin-1 with the dashes, quotes, ellipsis, euro and minus signs.
-FONT_CHARACTERS = "U+0020-007E,U+00A0-00FF,U+2010-2027,U+20AC,U+2212"
+# Latin-1 with the dashes, quotes, ellipsis, euro and minus signs, and the
+# Greek letters of the info page's physics (λ, ϑ, μ/ρ, K-alpha, ...).
+FONT_CHARACTERS = "U+0020-007E,U+00A0-00FF,U+0391-03A9,U+03B1-03C9,U+03D1,U+2010-2027,U+20AC,U+2212"
 
 
 def font_subsetter():
@@ -166,8 +164,6 @@ def main() -> int:
             return 1
 
     page = (PAGE / "page.html").read_text(encoding="utf-8")
-    page = re.sub(r"\{\{jpeg:([\w.-]+)\}\}",
-                  lambda m: data_url(ROOT / "assets" / "overlays" / m.group(1), "image/jpeg"), page)
     parts = {
         "style": css,
         "icon": data_url(ROOT / "assets" / "icons" / "velmora-32.png", "image/png"),
