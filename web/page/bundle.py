@@ -69,8 +69,9 @@ def data_url(path: pathlib.Path, mime: str) -> str:
 
 
 # Latin-1 with the dashes, quotes, ellipsis, euro and minus signs, and the
-# Greek letters of the info page's physics (λ, ϑ, μ/ρ, K-alpha, ...).
-FONT_CHARACTERS = "U+0020-007E,U+00A0-00FF,U+0391-03A9,U+03B1-03C9,U+03D1,U+2010-2027,U+20AC,U+2212"
+# Greek letters of the info page's physics and the data table's lines: α, β,
+# λ, μ, ρ and ϑ.
+FONT_CHARACTERS = "U+0020-007E,U+00A0-00FF,U+03B1-03B2,U+03BB-03BC,U+03C1,U+03D1,U+2010-2027,U+20AC,U+2212"
 
 
 def font_subsetter():
@@ -90,8 +91,11 @@ def font_url(path: pathlib.Path) -> str:
         return data_url(path, "font/ttf")
     with tempfile.TemporaryDirectory() as folder:
         out = pathlib.Path(folder) / path.name
+        # Without the TrueType hinting programs, half of the face's bytes:
+        # browsers on today's screens set text by the outlines alone (as the
+        # core's rasteriser does, cmake/FontSubset.cmake).
         result = subprocess.run([*subsetter, str(path), f"--unicodes={FONT_CHARACTERS}", "--layout-features=*",
-                        "--name-IDs=*", "--notdef-outline", f"--output-file={out}"],
+                        "--name-IDs=*", "--notdef-outline", "--no-hinting", f"--output-file={out}"],
                                 capture_output=True, text=True)
         if result.returncode != 0:
             print(result.stderr, file=sys.stderr)
