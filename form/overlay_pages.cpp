@@ -42,89 +42,89 @@ std::vector<Source> InfoPageSources() {
       // 1. What the spectrum depends on, and how a rotating crystal records it.
       Prose(BlockKind::Paragraph, 1,
             Msg(
-                "Das Spek­trum einer Rönt­gen­röh­re hängt vom An­oden­ma­te­ri­al, von der "
-           "Be­schleu­ni­gungs­span­nung, vom Röh­ren­strom und von den Fil­ter­ma­te­ri­a­li­en "
-           "ab. Das Pro­gramm be­rück­sich­tigt all diese Ein­flüs­se und stellt die "
-           "be­rech­ne­ten Spek­tren so dar, wie sie mit der *Dreh­kris­tall­me­tho­de* "
-           "auf­ge­nom­men wür­den: Ein Ein­kris­tall wird schritt­wei­se ge­dreht, ein mit dem dop­pel­ten "
+                "Das Spek­trum einer Rönt­gen­röhre hängt vom An­oden­ma­te­rial, von der "
+           "Be­schleu­ni­gungs­span­nung, vom Röh­ren­strom und von den Fil­ter­ma­te­ri­a­lien "
+           "ab. Das Pro­gramm be­rück­sich­tigt all diese Ein­flüsse und stellt die "
+           "be­rech­ne­ten Spek­tren so dar, wie sie mit der *Dreh­kris­tall­me­thode* "
+           "auf­ge­nom­men wür­den: Ein Ein­kris­tall wird schritt­weise ge­dreht, ein mit dem dop­pel­ten "
            "Win­kel mit­ge­führ­tes Zähl­rohr misst die unter dem Glanz­win­kel ϑ "
-           "re­flek­tier­te Strah­lung. Die an den Net­ze­be­nen (Ab­stand d) re­flek­tier­ten "
+           "re­flek­tierte Strah­lung. Die an den Net­ze­be­nen (Ab­stand d) re­flek­tier­ten "
            "Wel­len ver­stär­ken sich nur, wenn die Bragg-Be­din­gung n~·~λ~=~2d~·~sin~ϑ "
            "er­füllt ist. Unter dem­sel­ben Win­kel wird daher neben λ in ers­ter Ord­nung "
            "(n~=~1) auch λ/2 in zwei­ter und λ/3 in drit­ter Ord­nung re­flek­tiert: Das "
            "Spek­trum ers­ter Ord­nung wird von den Spek­tren hö­he­rer Beu­gungs­ord­nun­gen "
            "über­la­gert. Das Pro­gramm kann das Spek­trum auch auf eine Wel­len­län­gen- "
-           "oder Ener­gie­s­ka­la über­tra­gen; die hö­he­ren Ord­nun­gen blei­ben dabei "
+           "oder Ener­gie­s­kala über­tra­gen; die hö­he­ren Ord­nun­gen blei­ben dabei "
            "un­be­rück­sich­tigt.")),
 
       // 2. Bremsstrahlung after Kramers.
       Prose(BlockKind::Paragraph, 2,
             Msg(
                 "Die *Bremss­pek­tren* ent­ste­hen, wenn die be­schleu­nig­ten Elek­tro­nen in der "
-           "Anode im elek­tri­schen Feld der Atom­ker­ne ab­ge­bremst wer­den und dabei "
+           "Anode im elek­tri­schen Feld der Atom­kerne ab­ge­bremst wer­den und dabei "
            "Rönt­gen­strah­lung mit kon­ti­nu­ier­li­chem Spek­trum aus­sen­den. Ihre "
-           "In­ten­si­tät in Ab­hän­gig­keit von der Wel­len­län­ge be­rech­net das Pro­gramm "
+           "In­ten­si­tät in Ab­hän­gig­keit von der Wel­len­länge be­rech­net das Pro­gramm "
            "nach der For­mel von Kra­mers:")),
       {BlockKind::Formula, 2, {},
        {{Msg("Int_{Brems}(λ) = k · I_{A} · Z · "), {}},
         {Msg("λ − λ_{min}"), Msg("λ^{2} · λ_{min}")}}},
       Prose(BlockKind::Paragraph, 2,
             Msg(
-                "Dabei ist k eine Kon­stan­te, I_{A} der Röh­ren­strom, Z die Ord­nungs­zahl des "
-           "An­oden­ma­te­ri­a­ls und λ_{min} die kurz­wel­li­ge Gren­ze des Spek­trums. Da ein "
-           "Elek­tron höchs­tens seine ge­sam­te Be­we­gungs­ener­gie e~·~U_{A} an ein "
+                "Dabei ist k eine Kon­stante, I_{A} der Röh­ren­strom, Z die Ord­nungs­zahl des "
+           "An­oden­ma­te­ri­als und λ_{min} die kurz­wel­lige Grenze des Spek­trums. Da ein "
+           "Elek­tron höchs­tens seine ge­samte Be­we­gungs­ener­gie e~·~U_{A} an ein "
            "ein­zi­ges Pho­ton ab­ge­ben kann, gilt λ_{min}~=~h~·~c~/~(e~·~U_{A}) (Ge­setz "
-           "von Duane und Hunt): Die Grenz­wel­len­län­ge hängt nur von der "
-           "Be­schleu­ni­gungs­span­nung U_{A} ab, nicht vom An­oden­ma­te­ri­al.")),
+           "von Duane und Hunt): Die Grenz­wel­len­länge hängt nur von der "
+           "Be­schleu­ni­gungs­span­nung U_{A} ab, nicht vom An­oden­ma­te­rial.")),
 
       // 3. Characteristic lines.
       Prose(BlockKind::Paragraph, 3,
        Msg(
-           "Die *cha­rak­te­ris­ti­schen Li­ni­en* ent­ste­hen, wenn ein schnel­les Elek­tron aus "
-           "der in­ners­ten Scha­le (K-Scha­le) eines An­ode­n­a­toms ein Elek­tron "
-           "her­aus­schlägt. Die Lücke wird von einem Elek­tron einer äu­ße­ren Scha­le "
-           "auf­ge­füllt: Ein Über­g­ang aus der L-Scha­le lie­fert die K_{α}-Linie, einer aus "
-           "der M-Scha­le die K_{β}-Linie. Die Lage der Li­ni­en hängt vom An­oden­ma­te­ri­al ab "
+           "Die *cha­rak­te­ris­ti­schen Li­nien* ent­ste­hen, wenn ein schnel­les Elek­tron aus "
+           "der in­ners­ten Schale (K-Schale) eines An­ode­n­a­toms ein Elek­tron "
+           "her­aus­schlägt. Die Lücke wird von einem Elek­tron einer äu­ße­ren Schale "
+           "auf­ge­füllt: Ein Über­g­ang aus der L-Schale lie­fert die K_{α}-Linie, einer aus "
+           "der M-Schale die K_{β}-Linie. Die Lage der Li­nien hängt vom An­oden­ma­te­rial ab "
            "(Ge­setz von Mo­se­ley), ihre In­ten­si­tät unter an­de­rem von der "
            "Be­schleu­ni­gungs­span­nung:")),
       {BlockKind::Formula, 3, {},
        {{Msg("Int_{Char} = B · I_{A} · (U_{A} − U_{K})^{1,5}"), {}}}},
       Prose(BlockKind::Paragraph, 3,
        Msg(
-           "Dabei ist B eine Kon­stan­te, I_{A} der Röh­ren­strom, U_{A} die "
-           "Be­schleu­ni­gungs­span­nung und U_{K} die Io­ni­sie­rungs­span­nung der K-Scha­le. "
-           "Die K-Li­ni­en tre­ten erst auf, wenn U_{A} grö­ßer als U_{K} ist.")),
+           "Dabei ist B eine Kon­stante, I_{A} der Röh­ren­strom, U_{A} die "
+           "Be­schleu­ni­gungs­span­nung und U_{K} die Io­ni­sie­rungs­span­nung der K-Schale. "
+           "Die K-Li­nien tre­ten erst auf, wenn U_{A} grö­ßer als U_{K} ist.")),
 
       // 4. Tube current.
       Prose(BlockKind::Paragraph, 4,
        Msg(
            "Der *Röh­ren­strom* I_{A} geht in beide For­meln als Fak­tor ein: Die "
-           "In­ten­si­tä­ten des Bremss­pek­trums und der cha­rak­te­ris­ti­schen Li­ni­en sind "
+           "In­ten­si­tä­ten des Bremss­pek­trums und der cha­rak­te­ris­ti­schen Li­nien sind "
            "di­rekt pro­por­ti­o­nal zum Röh­ren­strom, denn er be­stimmt die Zahl der "
-           "Elek­tro­nen, die in jeder Se­kun­de auf die Anode tref­fen. Eine Än­de­rung des "
+           "Elek­tro­nen, die in jeder Se­kunde auf die Anode tref­fen. Eine Än­de­rung des "
            "Röh­ren­stroms streckt oder staucht daher das ganze Dia­gramm in Rich­tung der "
-           "y-Achse, der In­ten­si­täts­ach­se. Die Lage der Li­ni­en und die Form des "
+           "y-Achse, der In­ten­si­täts­achse. Die Lage der Li­nien und die Form des "
            "Spek­trums än­dern sich dabei nicht.")),
 
       // 5. Filters: hardening in medicine, edge filters in crystallography.
       Prose(BlockKind::Paragraph, 5,
        Msg(
-           "*Fil­ter* aus ver­schie­de­nen Ma­te­ri­a­li­en und in ver­schie­de­nen Di­cken die­nen "
+           "*Fil­ter* aus ver­schie­de­nen Ma­te­ri­a­lien und in ver­schie­de­nen Di­cken die­nen "
            "un­ter­schied­li­chen Zwe­cken. In der me­di­zi­ni­schen Dia­gno­s­tik ent­fer­nen "
-           "Alu­mi­ni­um- oder Kup­fer­fo­li­en den lang­wel­li­gen, ener­gie­ar­men Teil des "
+           "Alu­mi­nium- oder Kup­fer­fo­lien den lang­wel­li­gen, ener­gie­ar­men Teil des "
            "Bremss­pek­trums. Diese Strah­lung würde im Kör­per des Pa­ti­en­ten ab­sor­biert, "
            "ohne zum Bild bei­zu­tra­gen; der Fil­ter ver­rin­gert so die Strah­len­be­las­tung. "
            "Weil so der An­teil der ener­gie­rei­chen Strah­lung steigt, spricht man von einer "
            "„Auf­här­tung“ der Strah­lung. In der Fest­kör­per­phy­sik, etwa bei der "
-           "Struk­tur­ana­ly­se von Kris­tal­len, ver­wen­det man Kan­ten­fil­ter aus einem "
-           "Ele­ment, des­sen Ord­nungs­zahl knapp unter der des An­oden­ma­te­ri­a­ls liegt. An "
-           "sei­ner K-Ab­sorp­ti­ons­kan­te steigt die Ab­sorp­ti­on sprung­haft an, weil die "
-           "Pho­to­nen von die­ser Ener­gie an Elek­tro­nen aus der K-Scha­le der Fil­te­ra­to­me "
+           "Struk­tur­ana­lyse von Kris­tal­len, ver­wen­det man Kan­ten­fil­ter aus einem "
+           "Ele­ment, des­sen Ord­nungs­zahl knapp unter der des An­oden­ma­te­ri­als liegt. An "
+           "sei­ner K-Ab­sorp­ti­ons­kante steigt die Ab­sorp­tion sprung­haft an, weil die "
+           "Pho­to­nen von die­ser Ener­gie an Elek­tro­nen aus der K-Schale der Fil­te­ra­tome "
            "her­aus­lö­sen kön­nen. Die Kante liegt zwi­schen der K_{α}- und der K_{β}-Linie "
            "der Anode: Die K_{β}-Linie und die Bremss­trah­lung auf der kurz­wel­li­gen Seite "
            "der Kante wer­den stark ge­schwächt, die K_{α}-Linie da­ge­gen nur wenig. Sie "
-           "tritt deut­lich her­vor, die Strah­lung wird na­he­zu „mo­no­chro­ma­tisch“. "
-           "Bei­spie­le: ein Zir­ko­ni­um­fil­ter (Z~=~40) für eine Mo­lyb­dä­n­an­ode (Z~=~42), ein "
+           "tritt deut­lich her­vor, die Strah­lung wird na­hezu „mo­no­chro­ma­tisch“. "
+           "Bei­spiele: ein Zir­ko­ni­um­fil­ter (Z~=~40) für eine Mo­lyb­dä­n­an­ode (Z~=~42), ein "
            "Ni­ckel­fil­ter (Z~=~28) für eine Kup­fer­an­ode (Z~=~29).")),
 
       // 6. Where the filter curves come from.
@@ -132,20 +132,20 @@ std::vector<Source> InfoPageSources() {
        Msg(
            "Die Werte der Fil­ter­kur­ven stam­men aus den ver­öf­fent­lich­ten Ta­bel­len der "
            "Mas­sen­schwä­chungs­ko­ef­fi­zi­en­ten μ/ρ für Rönt­gen­strah­lung des NIST (Na­ti­o­nal "
-           "In­sti­tu­te of Stan­dards and Tech­no­lo­gy, USA). Der Si­mu­la­ti­on "
+           "In­sti­tute of Stan­dards and Tech­no­logy, USA). Der Si­mu­la­tion "
            "wur­den sie über Re­gres­si­ons­kur­ven zu­gäng­lich ge­macht: Zwi­schen zwei "
-           "Ab­sorp­ti­ons­kan­ten wird μ/ρ durch eine Po­tenz­funk­ti­on der Wel­len­län­ge "
-           "an­ge­nä­hert, für Be­ryl­li­um und Alu­mi­ni­um durch ein Po­ly­nom. Die Trans­mis­si­on "
+           "Ab­sorp­ti­ons­kan­ten wird μ/ρ durch eine Po­tenz­funk­tion der Wel­len­länge "
+           "an­ge­nä­hert, für Be­ryl­lium und Alu­mi­nium durch ein Po­ly­nom. Die Trans­mis­sion "
            "einer Folie der Dicke x folgt dann aus dem Schwä­chungs­ge­setz "
-           "T~=~e^{−(μ/ρ)~·~ρ~·~x}. Die Kan­ten der Fil­ter­ma­te­ri­a­li­en sind in der "
-           "Da­ten­ta­bel­le (Schalt­flä­che „Daten“) auf­ge­führt.")),
+           "T~=~e^{−(μ/ρ)~·~ρ~·~x}. Die Kan­ten der Fil­ter­ma­te­ri­a­lien sind in der "
+           "Da­ten­ta­belle (Schalt­flä­che „Daten“) auf­ge­führt.")),
 
       // 7. Notes.
       Prose(BlockKind::Heading, 7, Msg("#Anmerkungen:#")),
       Prose(BlockKind::Note, 7,
        Msg(
-           "Alle Spek­tren ent­hal­ten eine leich­te Vor­fil­te­rung durch Alu­mi­ni­um. Sie "
-           "steht für die Ab­sorp­ti­on der Rönt­gen­pho­to­nen im An­oden­ma­te­ri­al selbst und "
+           "Alle Spek­tren ent­hal­ten eine leichte Vor­fil­te­rung durch Alu­mi­nium. Sie "
+           "steht für die Ab­sorp­tion der Rönt­gen­pho­to­nen im An­oden­ma­te­rial selbst und "
            "im Aus­tritts­fens­ter der Röhre.")),
       Prose(BlockKind::Note, 7,
        Msg(
@@ -153,7 +153,7 @@ std::vector<Source> InfoPageSources() {
            "wel­cher An­teil der Strah­lung die Fil­ter­fo­lie durch­dringt.")),
       Prose(BlockKind::Note, 7,
        Msg(
-           "Bei der Wolf­ra­m­an­ode wer­den zu­sätz­lich die L-Li­ni­en (L_{α}, L_{β1}, L_{β2}) "
+           "Bei der Wolf­ra­m­an­ode wer­den zu­sätz­lich die L-Li­nien (L_{α}, L_{β1}, L_{β2}) "
            "dar­ge­stellt.")),
   };
 }

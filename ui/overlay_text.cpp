@@ -25,6 +25,7 @@ constexpr int kColumnTop = 62;
 constexpr int kColumnBottom = 682;
 constexpr int kTextPixels = 12;
 constexpr int kTitlePixels = 26;
+constexpr int kLinePitch = 16;
 constexpr int kParagraphSpace = 7;
 constexpr int kFormulaSpace = 4;
 constexpr int kNoteSpace = 2;
@@ -95,7 +96,11 @@ QFont PageFont(int pixels, bool bold = false) {
 }
 
 TextBlock* Block(QWidget* parent, QAccessible::Role role, const form::Runs& runs, int pixels, bool wrap) {
-  auto* block = new TextBlock(parent, role, RichText(runs), Utf8(form::PlainText(runs)));
+  // Running text at the page's line pitch (as the web page sets it).
+  const QString text =
+      wrap ? QStringLiteral("<p style=\"line-height: %1px; margin: 0\">%2</p>").arg(kLinePitch).arg(RichText(runs))
+           : RichText(runs);
+  auto* block = new TextBlock(parent, role, text, Utf8(form::PlainText(runs)));
   block->setFont(PageFont(pixels));
   block->setWordWrap(wrap);
   block->setAlignment(wrap ? Qt::AlignJustify | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);

@@ -116,10 +116,10 @@ def page_texts(which):
 # The roles a piece of the pages' text has for AT-SPI, by its kind in the
 # core's description; a formula's parts are plain labels.
 PAGE_ROLES = {"title": {"heading"}, "heading": {"heading"}, "paragraph": {"paragraph"}, "formula": {"label"},
-              "header": {"column header", "row header"}, "cell": {"table cell"}}
+              "header": {"table column header", "table row header"}, "cell": {"table cell"}}
 # The roles of the pages' text, which the reach of the controls leaves out:
 # a cell of the table may be named like a control it covers ("Kupfer").
-TEXT_ROLES = {"heading", "paragraph", "table", "column header", "row header", "table cell"}
+TEXT_ROLES = {"heading", "paragraph", "table", "table column header", "table row header", "table cell"}
 
 
 class AtspiTreeTest(unittest.TestCase):
@@ -244,7 +244,7 @@ class AtspiTreeTest(unittest.TestCase):
         wait_until(lambda: not any(name == "Zirkonium" for _, name, _ in self.walk()), APPEAR_S, "the cover again")
 
     def test_the_info_page_and_the_data_table_read_as_headings_paragraphs_and_tables(self):
-        for opener, closer, which in (("Info", "Info schließen", "info"), ("Daten", "Tabelle schließen", "data")):
+        for opener, closer, which in (("Info", "X", "info"), ("Daten", "Tabelle schließen", "data")):
             with self.subTest(which):
                 expected = page_texts(which)
                 self.assertTrue(expected, f"{which}: the core describes the page")

@@ -25,10 +25,10 @@ import pyphen
 SOFT_HYPHEN = "\u00ad"
 SOURCE = "form/overlay_pages.cpp"
 CATALOGUE = "po/en.po"
-# The patterns' own headers ask for at least 2 letters before a break, and
-# 2 (German) or 3 (English) after it; shorter words never break.
+# At least 2 letters before a break and 3 after it: a line that begins
+# with "al." of "Anodenmaterial." reads badly. Shorter words never break.
 PATTERNS = {
-    "de": pyphen.Pyphen(filename="/usr/share/hyphen/hyph_de_DE.dic", left=2, right=2),
+    "de": pyphen.Pyphen(filename="/usr/share/hyphen/hyph_de_DE.dic", left=2, right=3),
     "en": pyphen.Pyphen(filename="/usr/share/hyphen/hyph_en_US.dic", left=2, right=3),
 }
 SHORTEST = 6
