@@ -38,7 +38,8 @@ constexpr int kRowHeight = 30;
 constexpr int kLeadHeight = 20;
 constexpr int kLeadToTable = 10;
 constexpr int kTableToLead = 36;
-constexpr int kCellPadding = 10;
+constexpr int kCellPadding = 10;     // either side of the text in the first column
+constexpr int kMinimumSideRoom = 6;  // either side of a centred entry, at least
 
 // A piece of the page's text, with the part it plays for assistive
 // technology: a heading, a paragraph, a table's header or cell.
@@ -237,7 +238,8 @@ TextTable* RuledTable(QWidget* parent, const form::PageBlock& table, int width) 
       cell->setPalette(white);
       cell->setFixedHeight(kRowHeight - 1);
       cell->setAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-      if (c == 0) cell->setIndent(kCellPadding);
+      const int side = c == 0 ? kCellPadding : kMinimumSideRoom;
+      cell->setContentsMargins(side, 0, side, 0);
       layout->addWidget(cell, static_cast<int>(r), static_cast<int>(c));
     }
   }

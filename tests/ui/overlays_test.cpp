@@ -128,7 +128,7 @@ struct Shown {
   QString plain;
   QAccessible::Role role;
   QRect place;
-  int neededHeight;
+  QSize needed;  // what the text takes at the label's width
 };
 
 std::vector<Shown> ShownTexts(Picture& picture) {
@@ -138,9 +138,10 @@ std::vector<Shown> ShownTexts(Picture& picture) {
     if (accessible == nullptr || label->text() == QStringLiteral("–")) continue;
     QTextDocument document;
     document.setHtml(label->text());
-    shown.push_back({accessible->text(QAccessible::Name), document.toRawText().remove(QChar(0x00AD)),
-                     accessible->role(), QRect(label->mapTo(&picture, QPoint(0, 0)), label->size()),
-                     label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height()});
+    shown.push_back(
+        {accessible->text(QAccessible::Name), document.toRawText().remove(QChar(0x00AD)), accessible->role(),
+         QRect(label->mapTo(&picture, QPoint(0, 0)), label->size()),
+         label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->minimumSizeHint()});
   }
   return shown;
 }
@@ -227,7 +228,8 @@ TEST(OverlayTextTest, BothPagesShowTheirTextInsideTheirRectanglesInBothLanguages
       EXPECT_EQ(s.plain.toStdString(), s.name.toStdString()) << "the rich text reads as its name";
       // Inside the page, nothing cut off at its foot.
       EXPECT_TRUE(QRect(QPoint(0, 0), picture->size()).contains(s.place)) << s.name.toStdString();
-      EXPECT_LE(s.neededHeight, s.place.height()) << s.name.toStdString();
+      EXPECT_LE(s.needed.height(), s.place.height()) << s.name.toStdString();
+      EXPECT_LE(s.needed.width(), s.place.width()) << s.name.toStdString();
     }
     // Every piece once (the widgets' order is the layout's, not the reading).
     std::sort(names.begin(), names.end());
