@@ -11,7 +11,6 @@
 #include "form/form.h"
 #include "form/key_map.h"
 #include "form/layout.h"
-#include "form/overlay_pages.h"
 #include "form/palette.h"
 #include "render/scan_marks.h"
 #include "text/text_catalogue.h"
@@ -98,11 +97,6 @@ class Json {
     out_ += bracket;
     fresh_ = false;
   }
-  // JSON made elsewhere, as the value of the key before.
-  void Raw(std::string_view json) {
-    Separate();
-    out_ += json;
-  }
   std::string Take() { return std::move(out_); }
 
  private:
@@ -156,12 +150,6 @@ void ControlObject(Json& j, const LayoutRow& s, Language language, Contrast cont
   Flag(j, "wrap", s.wrap == CaptionWrap::WordWrap);
   Flag(j, "fitText", s.sizing == LabelSizing::FitText);
   Field(j, "picture", PictureName(s.picture));
-  // The info page and the data table: their text, which the page sets as
-  // HTML in the picture's rectangle.
-  if (s.picture == PictureContent::InfoPage || s.picture == PictureContent::DataTable) {
-    j.Key("page");
-    j.Raw(OverlayPageJson(s.picture == PictureContent::InfoPage ? InfoPage(language) : DataTablePage(language)));
-  }
   Field(j, "tab", s.tab);
   Flag(j, "readOnly", s.readOnly);
   Flag(j, "typedValue", TakesTypedValue(s.id));

@@ -7,6 +7,8 @@
 // the station's own kinds, makePaintBox, putRgba (diagram.js), showControl
 // (control_state.js), showMessage (window.js).
 
+  // velmora_page_text_json's numbering of the two pages of text.
+  const kPageTexts = { infoPage: 0, dataTable: 1 };
   // velmora_background's numbering of the axis pictures.
   const kBackgroundAxis = { angleBackground: 0, wavelengthBackground: 1, energyBackground: 2 };
   // velmora_scroll's actions.
@@ -468,9 +470,7 @@
     return table;
   }
 
-  function makePageText(description, name) {
-    const sheet = document.createElement('div');
-    sheet.className = 'c picture page-text ' + (name === 'infoPage' ? 'info-page' : 'data-page');
+  function fillPageText(sheet, description) {
     const columns = [];
     for (let c = 0; c < description.columns; c++) {
       const column = document.createElement('div');
@@ -494,14 +494,21 @@
       }
     }
     if (description.columns > 1) sheet.append(...columns);
-    return sheet;
   }
 
   function makePicture(control) {
     const row = control.row;
-    if (row.page) {
-      control.fill = () => {};
-      return makePageText(row.page, row.picture);
+    if (row.picture in kPageTexts) {
+      // Set the first time it shows, or once the first diagram is up
+      // (start.js): building it does not delay opening the page.
+      const sheet = document.createElement('div');
+      sheet.className = 'c picture page-text ' + (row.picture === 'infoPage' ? 'info-page' : 'data-page');
+      control.fill = () => {
+        if (control.filled) return;
+        control.filled = true;
+        fillPageText(sheet, JSON.parse(api.pageTextJson(kPageTexts[row.picture])));
+      };
+      return sheet;
     }
     // An axis picture: drawn by the module the first time it shows once the
     // first diagram is up. The paint box lies over it, opaque from its first
