@@ -50,7 +50,10 @@ class TextBlock : public QLabel {
   TextBlock(QWidget* parent, QAccessible::Role role, const QString& richText, const QString& plain)
       : QLabel(richText, parent), role_(role), plain_(plain) {
     setTextFormat(Qt::RichText);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selected with the mouse and copied (Ctrl+C, the context menu); a
+    // click gives it the focus for the copy, the Tab key passes it by.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::ClickFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);
   }
   QAccessible::Role Role() const { return role_; }

@@ -270,7 +270,12 @@ TEST_F(OverlaysTest, TheTextCanBeSelectedAndTheOverlaysOpenOverItsRectangle) {
   ASSERT_NE(paragraph, nullptr);
   paragraph->setSelection(0, 3);
   EXPECT_EQ(paragraph->selectedText(), QStringLiteral("Die"));
-  form->Behaviour().Click(form::Control::Button4);
+  // Out of the Tab key's way; clicked into, Escape still closes the page.
+  EXPECT_FALSE(paragraph->focusPolicy() & Qt::TabFocus);
+  QTest::mouseClick(paragraph, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : paragraph, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(form->Panel11->isVisible());
 }
 
 }  // namespace
