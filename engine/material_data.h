@@ -5,7 +5,7 @@
 // overlay's table lists, and the symbols the state text, the export tool
 // and the measurement records name them by. Everything else reads them from
 // here (anode_table, absorption, control_settings.h, the record, the
-// evaluations, tools/overlay_pictures/data_table.cpp).
+// evaluations, the data table of form/overlay_pages.cpp).
 //
 // The numbers are the ones the results have always been computed with: the
 // diagrams are compared pixel for pixel with reviewed images, and a

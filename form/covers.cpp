@@ -32,6 +32,20 @@ bool LiesAbove(Control cover, Control beneath) {
   return IsPictureType(RowOf(beneath).kind) || IndexOf(beneath) < IndexOf(cover);
 }
 
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.left <= inner.left && inner.left + inner.width <= outer.left + outer.width && outer.top <= inner.top &&
+         inner.top + inner.height <= outer.top + outer.height;
+}
+
+// The info page's and the data table's text is read, selected and searched
+// as a whole page: a panel over a corner of it (the info page's close
+// button) leaves the rest to read, so only a panel over all of it covers
+// it.
+bool Hides(const Rect& panel, const LayoutRow& row, const Rect& rect) {
+  const bool pageText = row.picture == PictureContent::InfoPage || row.picture == PictureContent::DataTable;
+  return pageText ? Contains(panel, rect) : Meet(panel, rect);
+}
+
 struct CoverTable {
   std::array<std::vector<Control>, kControlCount> over;
 };
@@ -44,7 +58,7 @@ CoverTable MakeCoverTable() {
     for (Control at = row.id; at != kWindow && RowOf(at).kind != Kind::Window; at = RowOf(at).parent) {
       for (const LayoutRow& panel : kLayout) {
         if (panel.kind != Kind::Panel || panel.id == at || panel.parent != RowOf(at).parent) continue;
-        if (LiesAbove(panel.id, at) && Meet(OnWindow(panel.id), rect)) covers.push_back(panel.id);
+        if (LiesAbove(panel.id, at) && Hides(OnWindow(panel.id), row, rect)) covers.push_back(panel.id);
       }
     }
   }

@@ -10,6 +10,8 @@
 // rectangle meets its own and that stands beneath it, that is, the control
 // or one of its ancestors is a sibling of the panel that the panel lies
 // above (a picture-type sibling, or a window-type one created before it).
+// The info page's and the data table's text, read as a whole, is covered
+// only by a panel over all of it.
 
 #include <span>
 

@@ -107,8 +107,8 @@ enum class PictureContent : std::uint8_t {
   WavelengthBackground,
   AngleBackground,
   EnergyBackground,
-  InfoPage,   // the explanatory page, a JPEG
-  DataTable,  // the table of line energies and absorption edges, a JPEG
+  InfoPage,   // the explanatory page, as text (form/overlay_pages.h)
+  DataTable,  // the table of line energies and absorption edges, as text
 };
 
 // The size of one step of a scroll bar: an arrow moves it by 1, a click in

@@ -8,8 +8,7 @@ packages=(
   build-essential cmake g++
   qt6-base-dev                 # the window
   qt6-translations-l10n        # ... and Qt's own dialogs in German (qtbase_de.qm)
-  libjpeg62-turbo-dev          # the overlay pictures
-  libhyphen-dev hyphen-en-us   # ... and the English info page's hyphenation (libhyphen, hyph_en_US.dic)
+  python3-pyphen hyphen-de hyphen-en-us  # the info page's soft hyphens, checked against the patterns
   libpng-dev                   # PNG export and the embedded diagram backgrounds
   libfast-float-dev            # reading numbers exactly, alike in both builds
   libxxhash-dev                # digests of both builds' bytes, compared by the tests

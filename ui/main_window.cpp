@@ -28,10 +28,7 @@ QKeySequence StationKey() {
 
 }  // namespace
 
-TForm1::TForm1(FormObserver* observer) : TForm1(observer, BuiltInOverlayJpegs(ProgramLanguage())) {}
-
-TForm1::TForm1(FormObserver* observer, OverlayJpegs overlayPictures)
-    : QWidget(nullptr), form_(*this, observer), overlayPictures_(overlayPictures) {
+TForm1::TForm1(FormObserver* observer) : QWidget(nullptr), form_(*this, observer) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(form::kWindowCaption.data(), static_cast<qsizetype>(form::kWindowCaption.size())));
   setFont(MakeFont(Black8()));

@@ -31,7 +31,6 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/up_down.h"
-#include "ui/overlay_picture_loader.h"
 
 namespace velmora {
 
@@ -52,9 +51,6 @@ class TForm1 : public QWidget, private form::FormView {
   // forwarding of input, then runs FormCreate. Building runs no handler.
   // The observer, if any, sees everything from FormCreate on.
   explicit TForm1(FormObserver* observer = nullptr);
-  // The same with other overlay pictures than the built-in ones; their
-  // bytes must outlive the window (they are decoded when first drawn).
-  TForm1(FormObserver* observer, OverlayJpegs overlayPictures);
   ~TForm1() override;
 
   // The window's client area: all top-level panels lie on it, at their
@@ -167,7 +163,6 @@ class TForm1 : public QWidget, private form::FormView {
   QScrollArea* scroller_ = nullptr;
   Panel* surface_ = nullptr;
   std::array<QWidget*, form::kControlCount> widgets_{};
-  OverlayJpegs overlayPictures_;
   bool restorePending_ = false;
   bool restoredBoundsApplied_ = false;
   QString pendingMessage_;

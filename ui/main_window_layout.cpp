@@ -11,6 +11,7 @@
 #include "ui/controls/hint.h"
 #include "ui/controls/tab_order.h"
 #include "ui/main_window.h"
+#include "ui/overlay_text.h"
 #include "ui/program_language.h"
 #include "ui/station_window.h"
 
@@ -57,8 +58,8 @@ QWidget* TForm1::BuildControl(const form::LayoutRow& row, QWidget* parent) {
     case form::PictureContent::WavelengthBackground: picture->SetImage(BackgroundImage(AxisMode::Wavelength)); break;
     case form::PictureContent::AngleBackground: picture->SetImage(BackgroundImage(AxisMode::Angle)); break;
     case form::PictureContent::EnergyBackground: picture->SetImage(BackgroundImage(AxisMode::Energy)); break;
-    case form::PictureContent::InfoPage: ShowJpegWhenDrawn(*picture, overlayPictures_.infoPage, "info page"); break;
-    case form::PictureContent::DataTable: ShowJpegWhenDrawn(*picture, overlayPictures_.dataTable, "data table"); break;
+    case form::PictureContent::InfoPage: ShowPageText(*picture, form::InfoPage(ProgramLanguage())); break;
+    case form::PictureContent::DataTable: ShowPageText(*picture, form::DataTablePage(ProgramLanguage())); break;
     case form::PictureContent::None: break;
   }
   return picture;

@@ -36,6 +36,7 @@
 #include "form/layout.h"
 #include "form/layout_json.h"
 #include "form/numbers_csv.h"
+#include "form/overlay_pages.h"
 #include "form/station.h"
 #include "form/station_json.h"
 #include "lab/import/file_text.h"
@@ -252,6 +253,16 @@ EMSCRIPTEN_KEEPALIVE int velmora_language_changed() { return languageChanged ? 1
 EMSCRIPTEN_KEEPALIVE const char* velmora_layout_json() {
   static std::string json;
   json = velmora::form::LayoutJson(velmora::form::FormWindow::Main, pageLanguage, pageContrast);
+  return json.c_str();
+}
+
+// The info page's (0) or the data table's (1) text in the page's language
+// as JSON (form/overlay_pages.h), asked for when the page sets it, after
+// the first diagram; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmora_page_text_json(int which) {
+  static std::string json;
+  json = velmora::form::OverlayPageJson(which == 0 ? velmora::form::InfoPage(pageLanguage)
+                                                   : velmora::form::DataTablePage(pageLanguage));
   return json.c_str();
 }
 

@@ -8,6 +8,7 @@ keyboard's order and keys, and number texts that fit their boxes.
 Run one group:  access_test.py AxeTest
 """
 
+import collections
 import pathlib
 import unittest
 
@@ -16,6 +17,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import browser_support as support
+import page_text
 
 AXE = support.ROOT / "node_modules" / "axe-core" / "axe.min.js"
 # The diagram's origin on the page: the paint box at (8, 8), the axes'
@@ -130,6 +132,11 @@ class AxeTest(AccessTestCase):
         self.assertEqual(b.js("return document.activeElement.id;"), "Button4")
         self.assertEqual(self.findings(), [])
 
+    def test_with_the_data_table_over_the_window(self):
+        self.focus("Button5")
+        self.press(Keys.ENTER)  # Daten: the tables over the whole window
+        self.assertEqual(self.findings(), [])
+
     def test_with_the_evaluation_over_the_station(self):
         b = self.browser
         self.open_station()
@@ -208,6 +215,27 @@ class TreeTest(AccessTestCase):
             node = nodes[name]
             self.assertTrue(self.read(node, "name").strip(), f"{name} has no name")
             self.assertNotIn(self.read(node, "role"), ("generic", "none", ""), name)
+
+    def test_the_info_page_and_the_data_table_read_as_headings_paragraphs_and_tables(self):
+        b = self.browser
+        for opener, closer in (("Button3", "Button4"), ("Button5", "Button6")):
+            self.click_on(opener)
+            tree = b.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+            read = [(self.read(n, "role"), self.read(n, "name")) for n in tree if not n.get("ignored")]
+            roles = collections.Counter(role for role, _ in read)
+            names = {role: {name for r, name in read if r == role} for role in roles}
+            if opener == "Button3":
+                self.assertEqual(names.get("heading"), {"Velmora", "Anmerkungen:"})
+                self.assertGreaterEqual(roles["paragraph"], len(page_text.catalogue_paragraphs("de")) - 3)
+                self.assertEqual(roles["listitem"], 3)
+            else:
+                self.assertEqual(roles["table"], 2)
+                cells = page_text.DATA_CELLS["de"]
+                for role, texts in (("rowheader", cells["row"]), ("cell", cells["cell"]),
+                                    ("columnheader", cells["column"])):
+                    for text in texts:
+                        self.assertIn(text, names.get(role, set()), role)
+            self.click_on(closer)
 
     def test_names_and_values_with_units(self):
         self.click_on("Label12")  # the filter on: the foil's slider uncovered

@@ -22,6 +22,7 @@ import engines
 import import_test
 import keyboard_test
 import page_test
+import page_text
 
 ENGINES = {"firefox": engines.Firefox, "webkit": engines.WebKit}
 ENGINE = ENGINES[sys.argv[1]] if __name__ == "__main__" else None
@@ -145,8 +146,9 @@ class WalkTest(EngineTestCase):
                                                ("Button5", "Panel14", "Button6", "Image5")):
             e.click_name(opener)
             self.assertTrue(e.shown(panel), panel)
-            e.wait_for(f"document.getElementById('{picture}').complete && "
-                       f"document.getElementById('{picture}').naturalWidth > 0")
+            # The page's text inside its rectangle, nothing clipped, in
+            # this engine's layout of it.
+            page_text.check(self, e.js(page_text.MEASURE_JS, picture), picture, "de")
             e.click_name(closer)
             self.assertFalse(e.shown(panel), panel)
         self.assertEqual(e.presentations(), count)

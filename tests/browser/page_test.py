@@ -20,6 +20,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import browser_support as support
+import page_text
 
 DIAGRAM_LEFT, DIAGRAM_TOP = 8, 8  # the paint box's corner on the page: Panel2 (8, 6) + (0, 2)
 BLANK = "     "
@@ -331,12 +332,10 @@ class EnglishPageTest(PageTestCase):
         self.assertEqual(b.js("return velmoraPage.menu.entries.map((e) => e.caption);")[:2],
                          ["Copy diagram", "Save diagram \u2026"])
         self.assertEqual(self.clipped_labels(), [])
-        # The overlays show the English pictures, and their captions whole.
-        for opener, picture, closer, source in (("Button3", "Image2", "Button4", "velmora-picture-info-page-en"),
-                                                ("Button5", "Image5", "Button6", "velmora-picture-data-table-en")):
+        # The overlays show the English pages, and their captions whole.
+        for opener, picture, closer in (("Button3", "Image2", "Button4"), ("Button5", "Image5", "Button6")):
             self.click(opener)
-            self.assertEqual(b.js("return document.getElementById(arguments[0]).src === "
-                                  "document.getElementById(arguments[1]).textContent;", picture, source), True, picture)
+            page_text.check(self, b.js(page_text.MEASURE_JS, picture), picture, "en")
             self.assertEqual(self.clipped_labels(), [], opener)
             self.click(closer)
 
@@ -357,12 +356,30 @@ class OverlayTest(PageTestCase):
                                                ("Button5", "Panel14", "Button6", "Image5")):
             self.click(opener)
             self.assertTrue(b.shown(panel), panel)
-            self.assertTrue(b.js("const i = document.getElementById(arguments[0]);"
-                                 "return i.complete && i.naturalWidth > 0;", picture), picture)
+            page_text.check(self, b.js(page_text.MEASURE_JS, picture), picture, "de")
             self.click(closer)
             self.assertFalse(b.shown(panel), panel)
         self.assertEqual(b.presentations(), count)
         self.assertEqual(b.canvas_rgb(), before)
+
+    def test_the_pages_text_is_found_by_search_and_selected_and_copied_as_text(self):
+        b = self.browser
+        for opener, closer, words in (("Button3", "Button4", ("Massenschwächungskoeffizienten", "Gesetz von Moseley")),
+                                      ("Button5", "Button6", ("7,058 KeV", "Gadolinium"))):
+            self.click(opener)
+            for word in words:
+                # The browser's own search (as Ctrl+F), across soft hyphens.
+                self.assertTrue(b.js("getSelection().removeAllRanges(); return window.find(arguments[0], false, false, true);", word), word)
+                self.assertEqual(b.js("return getSelection().toString().replace(/\u00ad/g, '');"), word)
+            self.click(closer)
+        # A drag across the start of the first paragraph selects its words.
+        self.click("Button3")
+        paragraph = b.driver.find_element(By.CSS_SELECTOR, "#Image2 p")
+        ActionChains(b.driver).move_to_element_with_offset(paragraph, -paragraph.size["width"] // 2 + 1,
+                                               -paragraph.size["height"] // 2 + 7) \
+            .click_and_hold().move_by_offset(120, 0).release().perform()
+        self.assertTrue(b.js("return getSelection().toString();").startswith("Das Spek"))
+        self.click("Button4")
 
     def test_credit_line_lies_on_the_info_page(self):
         self.click("Button3")

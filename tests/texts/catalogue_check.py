@@ -61,13 +61,6 @@ ALLOWED = [
     ("settings/scan_state_settings.h", "", "germanLabel: the German record's setting labels, a file format"),
     # What screen readers read beyond the captions: the lines' symbols.
     ("form/accessible_texts.cpp", "K", "the lines' symbols in the diagram's text alternative, alike in every language"),
-    # The German words' permitted breaks (| marks each), which the info
-    # page's German text, from the catalogue, is hyphenated by.
-    ("tools/overlay_pictures/info_page.cpp", "|", "a German word's hyphenation points"),
-    # The data table's English names of the elements, written whole where
-    # the window's captions shorten some; those that German spells alike.
-    *[("tools/overlay_pictures/data_table.cpp", name, "an element's English name in the data table")
-      for name in ("Beryllium", "Aluminium", "Rhodium", "Palladium", "Gadolinium")],
     # The page's notices that show where the module, and with it the
     # catalogue, did not start: in both languages.
     ("web/page/start.js", "Velmora konnte nicht starten / Velmora could not start", "shown without the module"),

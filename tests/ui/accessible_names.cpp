@@ -10,6 +10,11 @@
 // a cover hides:
 //   shown <TAB> <state> <TAB> <control> <TAB> <accessible name>
 //   covered <TAB> <state> <TAB> <control> <TAB> <accessible name>
+// And the info page's and the data table's text as the core describes it,
+// one line a piece a screen reader reads apart (a table's cell, a
+// formula's part):
+//   page <TAB> <info|data> <TAB> <kind> <TAB> <text>
+// with kind one of title, heading, paragraph, formula, header, cell.
 
 #include <cstdio>
 #include <string>
@@ -18,6 +23,7 @@
 #include "form/focus_order.h"
 #include "form/form.h"
 #include "form/layout.h"
+#include "form/overlay_pages.h"
 #include "tests/form/recording_view.h"
 
 namespace {
@@ -42,6 +48,34 @@ void PrintReach(const velmora::form::Form& form, const char* state) {
   }
 }
 
+void PrintPage(const velmora::form::OverlayPage& page, const char* which) {
+  using namespace velmora::form;
+  auto print = [which](const char* kind, const Runs& runs) {
+    std::printf("page\t%s\t%s\t%s\n", which, kind, PlainText(runs).c_str());
+  };
+  for (const PageBlock& block : page.blocks) {
+    switch (block.kind) {
+      case BlockKind::Title: print("title", block.runs); break;
+      case BlockKind::Heading: print("heading", block.runs); break;
+      case BlockKind::Formula:
+        for (const FormulaPart& part : block.formula) {
+          for (const Runs* runs : {&part.text, &part.over, &part.under})
+            if (!runs->empty()) print("formula", *runs);
+        }
+        break;
+      case BlockKind::Table:
+        for (std::size_t r = 0; r < block.rows.size(); ++r) {
+          for (std::size_t c = 0; c < block.rows[r].size(); ++c) {
+            const bool header = static_cast<int>(r) < block.headerRows || (c == 0 && block.rowHeaders);
+            print(header ? "header" : "cell", block.rows[r][c]);
+          }
+        }
+        break;
+      default: print("paragraph", block.runs); break;
+    }
+  }
+}
+
 }  // namespace
 
 int main() {
@@ -60,5 +94,7 @@ int main() {
   PrintReach(form, "start");
   form.Click(Control::Button5);  // "Daten"
   PrintReach(form, "data");
+  PrintPage(InfoPage(kLanguage), "info");
+  PrintPage(DataTablePage(kLanguage), "data");
   return 0;
 }

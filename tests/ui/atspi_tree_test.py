@@ -105,6 +105,23 @@ def reach_texts(state):
     return shown, covered
 
 
+def page_texts(which):
+    """The info page's ("info") or the data table's ("data") pieces of text
+    as the core describes them: a list of (kind, text)."""
+    out = subprocess.run([os.environ["VELMORA_ACCESSIBLE_NAMES"]], capture_output=True, text=True, check=True,
+                         timeout=30).stdout
+    return [tuple(line.split("\t")[2:4]) for line in out.splitlines() if line.startswith(f"page\t{which}\t")]
+
+
+# The roles a piece of the pages' text has for AT-SPI, by its kind in the
+# core's description; a formula's parts are plain labels.
+PAGE_ROLES = {"title": {"heading"}, "heading": {"heading"}, "paragraph": {"paragraph"}, "formula": {"label"},
+              "header": {"table column header", "table row header"}, "cell": {"table cell"}}
+# The roles of the pages' text, which the reach of the controls leaves out:
+# a cell of the table may be named like a control it covers ("Kupfer").
+TEXT_ROLES = {"heading", "paragraph", "table", "table column header", "table row header", "table cell"}
+
+
 class AtspiTreeTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -191,6 +208,7 @@ class AtspiTreeTest(unittest.TestCase):
         """The tree holds what shows in `state` and nothing that a cover
         hides; what it holds that takes the focus shows."""
         shown, covered = reach_texts(state)
+        nodes = [(role, name, node) for role, name, node in nodes if role not in TEXT_ROLES]
         self.assertTrue(covered, f"{state}: the core names what lies under a cover")
         found = collections.Counter(name for _, name, _ in nodes)
         for name in covered:
@@ -224,6 +242,24 @@ class AtspiTreeTest(unittest.TestCase):
         self.assertTrue(foils["Aluminium"].getState().contains(self.pyatspi.STATE_CHECKED), "as it was")
         self.press("check box", "Filter anwenden")
         wait_until(lambda: not any(name == "Zirkonium" for _, name, _ in self.walk()), APPEAR_S, "the cover again")
+
+    def test_the_info_page_and_the_data_table_read_as_headings_paragraphs_and_tables(self):
+        for opener, closer, which in (("Info", "X", "info"), ("Daten", "Tabelle schließen", "data")):
+            with self.subTest(which):
+                expected = page_texts(which)
+                self.assertTrue(expected, f"{which}: the core describes the page")
+                self.press("push button", opener)
+                nodes = wait_until(lambda: (lambda n: n if any(role in TEXT_ROLES for role, _, _ in n) else None)(
+                    self.walk()), APPEAR_S, f"the {which} page's text")
+                found = collections.Counter((role, name) for role, name, _ in nodes)
+                for kind, text in expected:
+                    self.assertTrue(any(found[(role, text)] for role in PAGE_ROLES[kind]),
+                                    f"{which}: the {kind} {text!r} is in the tree as {PAGE_ROLES[kind]}")
+                if which == "data":
+                    self.assertEqual(sum(1 for role, _, _ in nodes if role == "table"), 2)
+                self.press("push button", closer)
+                wait_until(lambda: not any(role in TEXT_ROLES for role, _, _ in self.walk()), APPEAR_S,
+                           f"the {which} page closed")
 
     def test_every_control_has_its_name(self):
         names, _ = expected_texts()

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include <QLabel>
 #include "engine/spectrum.h"
 #include "form/command_line.h"
 #include "render/background_pictures.h"
@@ -19,8 +20,6 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/bitmap_image.h"
 #include "ui/main_window.h"
-#include "ui/overlay_picture/overlay_pictures.h"
-#include "ui/overlay_picture_loader.h"
 #include "ui/program_language.h"
 #include "ui/qt_translations.h"
 #include "ui/start_up.h"
@@ -91,15 +90,22 @@ TEST_F(EnglishWindowTest, TheDiagramAndTheAxisPicturesCarryTheEnglishTitles) {
             0);
 }
 
-TEST_F(EnglishWindowTest, TheOverlaysShowTheEnglishPictures) {
+TEST_F(EnglishWindowTest, TheOverlaysShowTheEnglishPages) {
   TForm1 form;
-  const OverlayJpegs english = BuiltInOverlayJpegs(Language::English);
-  EXPECT_EQ(english.infoPage.data(), EnglishInfoPageJpeg().data());
-  EXPECT_EQ(english.dataTable.data(), EnglishDataTableJpeg().data());
   form.Behaviour().Click(form::Control::Button5);
-  EXPECT_EQ(test::DifferingPixels(form.Widget(form::Control::Image5)->grab().toImage(),
-                                  test::DecodedJpeg(EnglishDataTableJpeg())),
-            0);
+  struct Case {
+    form::Control picture;
+    const char* english;
+    const char* german;
+  };
+  const Case cases[] = {{form::Control::Image5, "Copper (Cu)", "Kupfer (Cu)"},
+                        {form::Control::Image2, "Notes:", "Anmerkungen:"}};
+  for (const Case& c : cases) {
+    QString shown;
+    for (const QLabel* label : form.Widget(c.picture)->findChildren<QLabel*>()) shown += label->text() + u'\n';
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.english))) << c.english;
+    EXPECT_FALSE(shown.contains(QString::fromUtf8(c.german))) << c.german;
+  }
 }
 
 TEST_F(EnglishWindowTest, LangInTheStateTextOrOnTheCommandLineChoosesTheLanguage) {

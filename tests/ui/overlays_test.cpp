@@ -1,11 +1,14 @@
 // The info and data overlays: shown and hidden by their four buttons only,
-// changing nothing else; their pictures decoded when first drawn and kept;
-// a damaged picture leaves its overlay grey.
+// changing nothing else; their pages set as text, selectable, read by
+// assistive technology part by part, inside their rectangles.
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
+#include <QTextDocument>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
@@ -14,11 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "form/overlay_pages.h"
 #include "form_recorder.h"
+#include "text/text_catalogue.h"
 #include "ui/bitmap_image.h"
 #include "ui/main_window.h"
-#include "ui/overlay_picture/jpeg_picture.h"
-#include "ui/overlay_picture/overlay_pictures.h"
+#include "ui/overlay_text.h"
 #include "ui_test_support.h"
 
 namespace velmora {
@@ -27,7 +31,6 @@ namespace {
 using test::DifferingPixels;
 using test::FormRecorder;
 using test::WaitUntil;
-using Bytes = std::vector<unsigned char>;
 using Strings = std::vector<std::string>;
 
 // A click as the window system reports it: it reaches whatever lies on top
@@ -117,124 +120,162 @@ TEST_F(OverlaysTest, ButtonsShowAndHideTheOverlaysAndChangeNothingElse) {
   }
 }
 
-TEST_F(OverlaysTest, EachPictureIsDecodedWhenItsOverlayIsFirstDrawnAndKept) {
-  struct Overlay {
-    const char* name;
-    Panel* panel;
-    Picture* picture;
-    Picture* other;
-    std::function<void()> open;
-    std::function<void()> close;
-    std::span<const unsigned char> jpeg;
-  };
-  const Overlay overlays[] = {
-      {"info", form->Panel11, form->Image2, form->Image5, [&] { form->Behaviour().Click(form::Control::Button3); },
-       [&] { form->Behaviour().Click(form::Control::Button4); }, InfoPageJpeg()},
-      {"data", form->Panel14, form->Image5, form->Image2, [&] { form->Behaviour().Click(form::Control::Button5); },
-       [&] { form->Behaviour().Click(form::Control::Button6); }, DataTableJpeg()},
-  };
-  // Built and shown, with the first diagram drawn: nothing decoded yet, the
-  // sizes known from the headers.
-  EXPECT_TRUE(form->Image2->LoadPending());
-  EXPECT_TRUE(form->Image5->LoadPending());
-  EXPECT_EQ(form->Image2->geometry(), QRect(14, 3, 965, 700));
-  EXPECT_EQ(form->Image5->geometry(), QRect(8, 8, 661, 687));
+// Every piece of text the view shows, in the order it was built: what
+// assistive technology reads (its name), what the label holds as rich text
+// read back as plain text, and where it lies in the picture.
+struct Shown {
+  QString name;
+  QString plain;
+  QAccessible::Role role;
+  QRect place;
+  QSize needed;  // what the text takes at the label's width
+};
 
-  for (const Overlay& overlay : overlays) {
-    SCOPED_TRACE(overlay.name);
-    const bool otherPending = overlay.other->LoadPending();
-    overlay.open();
-    ASSERT_TRUE(WaitUntil([&] { return !overlay.picture->LoadPending(); }));
-    EXPECT_EQ(overlay.other->LoadPending(), otherPending);
-    const QImage expected = test::DecodedJpeg(overlay.jpeg);
-    EXPECT_EQ(DifferingPixels(overlay.picture->Image(), expected), 0);
-    const qint64 kept = overlay.picture->Image().cacheKey();
-    overlay.close();
-    overlay.open();
-    WaitUntil([] { return false; }, 100);
-    EXPECT_EQ(overlay.picture->Image().cacheKey(), kept);
-    // What the control draws is the picture itself, at its own size.
-    EXPECT_EQ(DifferingPixels(overlay.picture->grab().toImage(), expected), 0);
-    overlay.close();
+std::vector<Shown> ShownTexts(Picture& picture) {
+  std::vector<Shown> shown;
+  for (QLabel* label : picture.findChildren<QLabel*>()) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+    if (accessible == nullptr || label->text() == QStringLiteral("–")) continue;
+    QTextDocument document;
+    document.setHtml(label->text());
+    shown.push_back(
+        {accessible->text(QAccessible::Name), document.toRawText().remove(QChar(0x00AD)), accessible->role(),
+         QRect(label->mapTo(&picture, QPoint(0, 0)), label->size()),
+         label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->minimumSizeHint()});
   }
+  return shown;
 }
 
-// The lines this program wrote among what was captured from stderr (the
-// platform may write its own).
-Strings ProgramLines(const std::string& captured) {
-  Strings lines;
-  std::istringstream in(captured);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("velmora:", 0) == 0) lines.push_back(line);
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// What the page's blocks say, worked out from the core's description: one
+// text a title, heading, paragraph or note, a formula's pieces (numerator
+// and denominator apart), a table's cells row by row.
+std::vector<std::string> ExpectedTexts(const form::OverlayPage& page) {
+  std::vector<std::string> texts;
+  for (const form::PageBlock& block : page.blocks) {
+    if (block.kind == form::BlockKind::Formula) {
+      for (const form::FormulaPart& part : block.formula) {
+        if (part.over.empty())
+          texts.push_back(form::PlainText(part.text));
+        else {
+          texts.push_back(form::PlainText(part.over));
+          texts.push_back(form::PlainText(part.under));
+        }
+      }
+    } else if (block.kind == form::BlockKind::Table) {
+      for (const auto& row : block.rows)
+        for (const form::Runs& cell : row) texts.push_back(form::PlainText(cell));
+    } else {
+      texts.push_back(form::PlainText(block.runs));
+    }
   }
-  return lines;
+  std::sort(texts.begin(), texts.end());
+  return texts;
 }
 
-TEST(DamagedOverlayPictureTest, LeavesAGreyOverlayAndOneLineOnStderr) {
-  const auto intactInfo = InfoPageJpeg();
-  const auto intactData = DataTableJpeg();
-  // Cut in the middle of the image data: the header reads, decoding fails.
-  const Bytes halfInfo(intactInfo.begin(), intactInfo.begin() + intactInfo.size() / 2);
-  // Not a JPEG at all: the header does not read.
-  Bytes notJpeg(intactData.begin(), intactData.end());
-  const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::copy(std::begin(png), std::end(png), notJpeg.begin());
-
+TEST(OverlayTextTest, BothPagesShowTheirTextInsideTheirRectanglesInBothLanguages) {
   struct Case {
     const char* name;
-    OverlayJpegs jpegs;
-    bool infoDamaged;  // otherwise the data table is
-    const char* line;
+    Language language;
+    bool info;
+    QRect bounds;
+    // Words the page must show as the catalogue and the material records
+    // give them, and the roles its parts must have.
+    std::vector<QString> words;
+    std::vector<QAccessible::Role> roles;
   };
   const Case cases[] = {
-      {"info page cut short", {halfInfo, intactData}, true, "velmora: the info page picture cannot be shown: "},
-      {"data table not a JPEG", {intactInfo, notJpeg}, false, "velmora: the data table picture cannot be shown: "},
+      {"info, German",
+       Language::German,
+       true,
+       {14, 3, 965, 700},
+       {"Massenschwächungskoeffizienten", "Drehkristallmethode", "λ − λmin", "Anmerkungen:"},
+       {QAccessible::Heading, QAccessible::Paragraph}},
+      {"info, English",
+       Language::English,
+       true,
+       {14, 3, 965, 700},
+       {"Notes:", "tube current", "λ − λmin"},
+       {QAccessible::Heading, QAccessible::Paragraph}},
+      {"data, German",
+       Language::German,
+       false,
+       {8, 8, 661, 687},
+       {"7,058 KeV", "50,3keV", "Kupfer (Cu)", "22,163 keV", "Anodenmaterial"},
+       {QAccessible::ColumnHeader, QAccessible::RowHeader, QAccessible::Cell, QAccessible::Paragraph}},
+      {"data, English",
+       Language::English,
+       false,
+       {8, 8, 661, 687},
+       {"7.058 keV", "50.3 keV", "Copper (Cu)", "Molybdenum (Mo)"},
+       {QAccessible::ColumnHeader, QAccessible::RowHeader, QAccessible::Cell, QAccessible::Paragraph}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::internal::CaptureStderr();
-    {
-      FormRecorder recorder;
-      TForm1 form(&recorder, c.jpegs);
-      form.show();
-      ASSERT_TRUE(WaitUntil([&] { return recorder.presentations >= 1; }));
-      struct Shown {
-        Panel* panel;
-        Picture* picture;
-        std::function<void()> open;
-        std::function<void()> close;
-        bool damaged;
-        QColor grey;
-      };
-      const Shown overlays[] = {
-          {form.Panel11, form.Image2, [&] { form.Behaviour().Click(form::Control::Button3); },
-           [&] { form.Behaviour().Click(form::Control::Button4); }, c.infoDamaged, QColor(85, 85, 85)},
-          {form.Panel14, form.Image5, [&] { form.Behaviour().Click(form::Control::Button5); },
-           [&] { form.Behaviour().Click(form::Control::Button6); }, !c.infoDamaged, QColor(140, 140, 140)},
-      };
-      for (int round = 0; round < 2; ++round) {
-        for (const Shown& overlay : overlays) {
-          overlay.open();
-          ASSERT_TRUE(WaitUntil([&] { return !overlay.picture->LoadPending(); }));
-          QApplication::processEvents();
-          EXPECT_EQ(overlay.picture->Image().isNull(), overlay.damaged);
-          // The middle of the page shows the panel's grey, or the page.
-          const QPoint middle = overlay.picture->geometry().center();
-          const QColor seen = overlay.panel->grab().toImage().pixelColor(middle);
-          if (overlay.damaged) {
-            EXPECT_EQ(seen, overlay.grey);
-          } else {
-            EXPECT_EQ(seen, overlay.picture->Image().pixelColor(middle - overlay.picture->pos()));
-          }
-          overlay.close();
-        }
-      }
+    const form::OverlayPage page = c.info ? form::InfoPage(c.language) : form::DataTablePage(c.language);
+    QWidget panel;
+    panel.resize(993, 705);
+    auto* picture = new Picture(&panel, QStringLiteral("page"), c.bounds);
+    ShowPageText(*picture, page);
+    panel.show();
+    QApplication::processEvents();
+
+    const std::vector<Shown> shown = ShownTexts(*picture);
+    std::vector<std::string> names;
+    for (const Shown& s : shown) {
+      names.push_back(s.name.toStdString());
+      EXPECT_EQ(s.plain.toStdString(), s.name.toStdString()) << "the rich text reads as its name";
+      // Inside the page, nothing cut off at its foot.
+      EXPECT_TRUE(QRect(QPoint(0, 0), picture->size()).contains(s.place)) << s.name.toStdString();
+      EXPECT_LE(s.needed.height(), s.place.height()) << s.name.toStdString();
+      EXPECT_LE(s.needed.width(), s.place.width()) << s.name.toStdString();
     }
-    const Strings lines = ProgramLines(testing::internal::GetCapturedStderr());
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind(c.line, 0), 0u) << lines[0];
-    EXPECT_GT(lines[0].size(), std::string(c.line).size()) << "the reason is missing";
+    // Every piece once (the widgets' order is the layout's, not the reading).
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, ExpectedTexts(page));
+    QString all;
+    for (const std::string& name : names) all += QString::fromStdString(name) + u'\n';
+    for (const QString& word : c.words) EXPECT_TRUE(all.contains(word)) << word.toStdString();
+    for (QAccessible::Role role : c.roles)
+      EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const Shown& s) { return s.role == role; })) << role;
+    if (!c.info) {
+      EXPECT_EQ(picture->findChildren<QWidget*>().size() > 0, true);
+      int tables = 0;
+      for (QWidget* child : picture->findChildren<QWidget*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(child);
+        tables += accessible != nullptr && accessible->role() == QAccessible::Table ? 1 : 0;
+      }
+      EXPECT_EQ(tables, 2);
+    }
+    // The page is white paper.
+    EXPECT_EQ(picture->grab().toImage().pixelColor(2, picture->height() - 3), QColor(Qt::white));
   }
+}
+
+TEST_F(OverlaysTest, TheTextCanBeSelectedAndTheOverlaysOpenOverItsRectangle) {
+  EXPECT_EQ(form->Image2->geometry(), QRect(14, 3, 965, 700));
+  EXPECT_EQ(form->Image5->geometry(), QRect(8, 8, 661, 687));
+  form->Behaviour().Click(form::Control::Button3);
+  QApplication::processEvents();
+  for (QLabel* label : form->Image2->findChildren<QLabel*>()) {
+    if (label->text() == QStringLiteral("–")) continue;
+    EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse) << label->text().toStdString();
+  }
+  // A paragraph selected whole gives its words to the clipboard's copy.
+  QLabel* paragraph = nullptr;
+  for (QLabel* label : form->Image2->findChildren<QLabel*>())
+    if (QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).contains(QStringLiteral("Kramers")))
+      paragraph = label;
+  ASSERT_NE(paragraph, nullptr);
+  paragraph->setSelection(0, 3);
+  EXPECT_EQ(paragraph->selectedText(), QStringLiteral("Die"));
+  // Out of the Tab key's way; clicked into, Escape still closes the page.
+  EXPECT_FALSE(paragraph->focusPolicy() & Qt::TabFocus);
+  QTest::mouseClick(paragraph, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : paragraph, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(form->Panel11->isVisible());
 }
 
 }  // namespace

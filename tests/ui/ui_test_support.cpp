@@ -9,7 +9,6 @@
 
 #include "settings/state_text.h"
 #include "ui/main_window.h"
-#include "ui/overlay_picture/jpeg_picture.h"
 #include "ui/station_window.h"
 
 namespace velmora::test {
@@ -67,16 +66,6 @@ QByteArray RunProgram(const QString& program, const QStringList& arguments, int&
   }
   exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   return process.readAllStandardOutput();
-}
-
-QImage DecodedJpeg(std::span<const unsigned char> jpeg) {
-  const Result<RgbPicture> picture = DecodeJpeg(jpeg);
-  if (!picture) {
-    ADD_FAILURE() << picture.Error();
-    return {};
-  }
-  const RgbPicture& rgb = picture.Value();
-  return QImage(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy();
 }
 
 QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part) {

@@ -35,10 +35,6 @@ long DifferingPixels(const QImage& a, const QImage& b);
 // exitCode to -1 if it could not be started or did not end in time.
 QByteArray RunProgram(const QString& program, const QStringList& arguments, int& exitCode, int timeoutMs = 10000);
 
-// A JPEG picture decoded into an image, as the reference a test compares
-// the screen with; an empty image (and a test failure) if it cannot be read.
-QImage DecodedJpeg(std::span<const unsigned char> jpeg);
-
 // The place of one part of a horizontal scroll bar (arrows, trough either
 // side of the thumb, thumb) in the bar's coordinates, as its style lays it
 // out for the bar's present position.

@@ -21,8 +21,6 @@
 #include "form_recorder.h"
 #include "ui/bitmap_image.h"
 #include "ui/main_window.h"
-#include "ui/overlay_picture/jpeg_picture.h"
-#include "ui/overlay_picture/overlay_pictures.h"
 #include "ui/program_language.h"
 #include "ui_test_support.h"
 #include "xserver_support.h"
@@ -228,9 +226,9 @@ QImage Masked(QImage image, std::initializer_list<QRect> areas) {
   return image;
 }
 
-TEST_F(XServerTest, RealClicksOpenAndCloseTheOverlaysAndTheScreenShowsTheirPictures) {
-  const QImage dataTable = test::DecodedJpeg(DataTableJpeg());
-  const QImage infoPage = test::DecodedJpeg(InfoPageJpeg());
+TEST_F(XServerTest, RealClicksOpenAndCloseTheOverlaysAndTheScreenShowsTheirPages) {
+  // What the page's widgets draw, text on white, is what the screen shows.
+  auto drawn = [](Picture* picture) { return test::AsRgb888(picture->grab().toImage()); };
   auto onScreen = [](Picture* picture) {
     return ScreenPixels(QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()));
   };
@@ -238,7 +236,7 @@ TEST_F(XServerTest, RealClicksOpenAndCloseTheOverlaysAndTheScreenShowsTheirPictu
   ClickAt(CentreOnScreen(form->Button5));
   ASSERT_TRUE(WaitUntil([&] { return form->Panel14->isVisible() && !form->Image5->LoadPending(); }));
   Settle();
-  EXPECT_EQ(DifferingPixels(onScreen(form->Image5), dataTable), 0);
+  EXPECT_EQ(DifferingPixels(onScreen(form->Image5), drawn(form->Image5)), 0);
 
   ClickAt(CentreOnScreen(form->Button6));
   ASSERT_TRUE(WaitUntil([&] { return form->Panel14->isHidden(); }));
@@ -251,7 +249,7 @@ TEST_F(XServerTest, RealClicksOpenAndCloseTheOverlaysAndTheScreenShowsTheirPictu
   // The credit line and the close button lie over the page.
   const QPoint page = form->Image2->pos();
   const auto covers = {form->Label20->geometry().translated(-page), form->Panel12->geometry().translated(-page)};
-  EXPECT_EQ(DifferingPixels(Masked(onScreen(form->Image2), covers), Masked(infoPage, covers)), 0);
+  EXPECT_EQ(DifferingPixels(Masked(onScreen(form->Image2), covers), Masked(drawn(form->Image2), covers)), 0);
   // The credit line is drawn: dark text on the white margin of the page.
   const QImage credit =
       test::AsRgb888(ScreenPixels(QRect(form->Label20->mapToGlobal(QPoint(0, 0)), form->Label20->size())));

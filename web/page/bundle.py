@@ -15,9 +15,6 @@ page.html names what goes in with markers, each replaced here:
                      element that start.js unpacks and compiles
   {{script}}         the page's script: the files of SCRIPTS below, joined
                      in that order into one function in strict mode
-  {{jpeg:FILE}}      a data URL of the overlay picture FILE (under
-                     assets/overlays), the text of an inert element that
-                     controls.js reads when the picture is wanted
   {{qrEncoder}}      the QR code encoder qrcode-generator (npm, MIT licence,
                      its notice kept at its head), which scripts/setup.sh
                      installs into node_modules/ from package-lock.json
@@ -75,12 +72,13 @@ def data_url(path: pathlib.Path, mime: str) -> str:
     return f"data:{mime};base64," + base64.b64encode(path.read_bytes()).decode("ascii")
 
 
-# Latin-1 with the dashes, quotes, ellipsis, euro and minus signs, and what
-# the papers' formulas and units add: the Greek letters (lambda, sigma, chi,
-# Delta), the superscript and subscript digits and signs (10⁻³⁴), the root
-# and "about equal".
-FONT_CHARACTERS = ("U+0020-007E,U+00A0-00FF,U+0391-03A9,U+03B1-03C9,U+2010-2027,U+2070-209F,U+20AC,U+2212,"
-                   "U+221A,U+2248")
+# Latin-1 with the dashes, quotes, ellipsis, euro and minus signs, and the
+# Greek letters of the info page's physics, the data table's lines and the
+# papers' formulas and units (alpha, beta, lambda, mu, rho, vartheta, sigma,
+# chi, Delta), the superscript and subscript digits and signs (10⁻³⁴), the
+# root and "about equal".
+FONT_CHARACTERS = ("U+0020-007E,U+00A0-00FF,U+0391-03A9,U+03B1-03C9,U+03D1,U+2010-2027,U+2070-209F,U+20AC,"
+                   "U+2212,U+221A,U+2248")
 
 
 def font_subsetter():
@@ -100,8 +98,11 @@ def font_url(path: pathlib.Path) -> str:
         return data_url(path, "font/ttf")
     with tempfile.TemporaryDirectory() as folder:
         out = pathlib.Path(folder) / path.name
+        # Without the TrueType hinting programs, half of the face's bytes:
+        # browsers on today's screens set text by the outlines alone (as the
+        # core's rasteriser does, cmake/FontSubset.cmake).
         result = subprocess.run([*subsetter, str(path), f"--unicodes={FONT_CHARACTERS}", "--layout-features=*",
-                        "--name-IDs=*", "--notdef-outline", f"--output-file={out}"],
+                        "--name-IDs=*", "--notdef-outline", "--no-hinting", f"--output-file={out}"],
                                 capture_output=True, text=True)
         if result.returncode != 0:
             print(result.stderr, file=sys.stderr)
@@ -174,8 +175,6 @@ def main() -> int:
             return 1
 
     page = (PAGE / "page.html").read_text(encoding="utf-8")
-    page = re.sub(r"\{\{jpeg:([\w.-]+)\}\}",
-                  lambda m: data_url(ROOT / "assets" / "overlays" / m.group(1), "image/jpeg"), page)
     parts = {
         "style": css,
         "icon": data_url(ROOT / "assets" / "icons" / "velmora-32.png", "image/png"),

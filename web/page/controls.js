@@ -4,14 +4,11 @@
 // a scroll bar's arrows, trough and thumb, an up-down's arrows, the arrows
 // in a radio group, a typed number), passed to the module.
 // Uses: page, api (module_calls.js), makeStationElement (station.js) for
-// the station's own kinds, makePaintBox, putRgba (diagram.js), whenParsed
-// (start.js), showControl (control_state.js), showMessage (window.js).
+// the station's own kinds, makePaintBox, putRgba (diagram.js), showControl
+// (control_state.js), showMessage (window.js).
 
-  // The overlay pictures: the bundler puts each as a data URL into an inert
-  // element of the page (page.html), where opening the page neither
-  // compiles nor decodes it; an image takes it when its overlay first shows
-  // or once the first diagram is up.
-  const kOverlayPictures = { infoPage: 'velmora-picture-info-page', dataTable: 'velmora-picture-data-table' };
+  // velmora_page_text_json's numbering of the two pages of text.
+  const kPageTexts = { infoPage: 0, dataTable: 1 };
   // velmora_background's numbering of the axis pictures.
   const kBackgroundAxis = { angleBackground: 0, wavelengthBackground: 1, energyBackground: 2 };
   // velmora_scroll's actions.
@@ -416,21 +413,102 @@
     return element;
   }
 
+  // The info page and the data table as HTML in the rectangle of their
+  // picture control, from the core's blocks (form/overlay_pages.h): the
+  // title and the notes' heading as headings, paragraphs justified with the
+  // catalogue's soft hyphens, a formula's fraction as numerator over
+  // denominator (read as "over / under"), the data as tables with column
+  // and row headers. Selectable, found by the browser's search, read by a
+  // screen reader.
+  function makeRuns(parent, runs) {
+    for (const [style, text] of runs) {
+      const part = style ? document.createElement(style) : document.createTextNode(text);
+      if (style) part.textContent = text;
+      parent.appendChild(part);
+    }
+    return parent;
+  }
+
+  function makeFormula(block) {
+    const line = document.createElement('p');
+    line.className = 'formula';
+    for (const part of block.formula) {
+      if (part.text) {
+        makeRuns(line, part.text);
+        continue;
+      }
+      const fraction = document.createElement('span');
+      fraction.className = 'fraction';
+      const over = makeRuns(document.createElement('span'), part.over);
+      const slash = document.createElement('span');
+      slash.className = 'reader-only';
+      slash.textContent = ' / ';
+      const under = makeRuns(document.createElement('span'), part.under);
+      over.className = 'over';
+      under.className = 'under';
+      fraction.append(over, slash, under);
+      line.appendChild(fraction);
+    }
+    return line;
+  }
+
+  function makeTable(block) {
+    const table = document.createElement('table');
+    const head = document.createElement('thead');
+    const body = document.createElement('tbody');
+    block.rows.forEach((cells, r) => {
+      const tr = document.createElement('tr');
+      cells.forEach((runs, c) => {
+        const header = r < block.headerRows || (c === 0 && block.rowHeaders);
+        const cell = document.createElement(header ? 'th' : 'td');
+        if (header) cell.scope = r < block.headerRows ? 'col' : 'row';
+        tr.appendChild(makeRuns(cell, runs));
+      });
+      (r < block.headerRows ? head : body).appendChild(tr);
+    });
+    table.append(head, body);
+    return table;
+  }
+
+  function fillPageText(sheet, description) {
+    const columns = [];
+    for (let c = 0; c < description.columns; c++) {
+      const column = document.createElement('div');
+      column.className = 'column';
+      columns.push(column);
+    }
+    let notes = null;
+    for (const block of description.blocks) {
+      const into = description.columns > 1 ? columns[block.column] : sheet;
+      if (block.kind !== 'note') notes = null;
+      switch (block.kind) {
+        case 'title': sheet.appendChild(makeRuns(document.createElement('h1'), block.runs)); break;
+        case 'heading': into.appendChild(makeRuns(document.createElement('h2'), block.runs)); break;
+        case 'formula': into.appendChild(makeFormula(block)); break;
+        case 'table': into.appendChild(makeTable(block)); break;
+        case 'note':
+          if (!notes) notes = into.appendChild(document.createElement('ul'));
+          notes.appendChild(makeRuns(document.createElement('li'), block.runs));
+          break;
+        default: into.appendChild(makeRuns(document.createElement('p'), block.runs));
+      }
+    }
+    if (description.columns > 1) sheet.append(...columns);
+  }
+
   function makePicture(control) {
     const row = control.row;
-    if (row.picture in kOverlayPictures) {
-      const image = document.createElement('img');
-      image.className = 'c picture';
-      image.alt = '';
-      image.draggable = false;
+    if (row.picture in kPageTexts) {
+      // Set the first time it shows, or once the first diagram is up
+      // (start.js): building it does not delay opening the page.
+      const sheet = document.createElement('div');
+      sheet.className = 'c picture page-text ' + (row.picture === 'infoPage' ? 'info-page' : 'data-page');
       control.fill = () => {
         if (control.filled) return;
         control.filled = true;
-        // The picture in the page's language: German, or English ("-en").
-        const suffix = page.language === 'de' ? '' : '-' + page.language;
-        whenParsed(() => { image.src = document.getElementById(kOverlayPictures[row.picture] + suffix).textContent; });
+        fillPageText(sheet, JSON.parse(api.pageTextJson(kPageTexts[row.picture])));
       };
-      return image;
+      return sheet;
     }
     // An axis picture: drawn by the module the first time it shows once the
     // first diagram is up. The paint box lies over it, opaque from its first

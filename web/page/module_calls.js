@@ -78,6 +78,7 @@
       chooseLanguage: fn('velmora_choose_language', 'string', ['string', 'string']),
       languageChanged: fn('velmora_language_changed', 'number', []),
       layoutJson: fn('velmora_layout_json', 'string', []),
+      pageTextJson: fn('velmora_page_text_json', 'string', ['number']),
       contrast: fn('velmora_contrast', 'number', []),
       setContrast: fn('velmora_set_contrast', null, ['number']),
       fit: fn('velmora_fit', 'number', []),

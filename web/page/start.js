@@ -6,9 +6,9 @@
 // every file's declarations are made.
 // Uses: page, view, api, bindModule (module_calls.js), build,
 // fitToViewport, availableWidth, scale (window.js), followPixelRatio
-// (density.js), kOverlayPictures (controls.js), showControl
-// (control_state.js), applyAddress, writeAddress, addressDirty
-// (address.js), attachStationKeys (station.js), attachEscape (reach.js).
+// (density.js), showControl (control_state.js), applyAddress,
+// writeAddress, addressDirty (address.js), attachStationKeys (station.js),
+// attachEscape (reach.js).
 
   // The page's faces (page.css) start loading now, beside the module's
   // compiling, where a browser would load a face only once a text asks for
@@ -115,12 +115,10 @@
       addressDirty = true;
       writeAddress();
     }
-    // The pictures that show, and the overlay pictures, ready before anyone
-    // asks for them; the overlay pictures' elements follow the scripts in
-    // the page, so they wait for the document to be parsed.
+    // The pictures that show, ready before anyone asks for them.
     whenParsed(() => setTimeout(() => {
       for (const control of page.controls) {
-        if (control.fill && (control.row.picture in kOverlayPictures || api.visible(control.id))) control.fill();
+        if (control.fill && api.visible(control.id)) control.fill();
       }
     }, 0));
   }
