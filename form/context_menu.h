@@ -55,21 +55,35 @@ enum class MenuOffer : std::uint8_t {
   Page,
 };
 
+// The view's settings that menu entries switch on and off and show with a
+// check mark while on (a menu item checkbox for assistive technology): the
+// view settings of the state text (settings/state_text.h).
+enum class MenuSwitch : std::uint8_t { None, HighContrast, FitToWindow };
+
+struct MenuView {
+  Contrast contrast = Contrast::Normal;
+  bool fitToWindow = false;  // the page's size=fit
+};
+
 struct MenuEntry {
   MenuCommand command;
   std::string_view id;  // the command's name for the page
   std::string_view caption;
   MenuOffer offer;
-  // An entry that switches the window's contrast on and off shows a check
-  // mark (a menu item checkbox for assistive technology) while the window
-  // has this contrast; the other entries show none.
-  std::optional<Contrast> checkedAt = std::nullopt;
+  MenuSwitch switches = MenuSwitch::None;
 };
 
-constexpr bool IsCheckable(const MenuEntry& entry) { return entry.checkedAt.has_value(); }
+constexpr bool IsCheckable(const MenuEntry& entry) { return entry.switches != MenuSwitch::None; }
 
-// Whether the entry shows its check mark in a window of this contrast.
-constexpr bool IsChecked(const MenuEntry& entry, Contrast contrast) { return entry.checkedAt == contrast; }
+// Whether the entry shows its check mark in this view.
+constexpr bool IsChecked(const MenuEntry& entry, const MenuView& view) {
+  switch (entry.switches) {
+    case MenuSwitch::None: return false;
+    case MenuSwitch::HighContrast: return view.contrast == Contrast::High;
+    case MenuSwitch::FitToWindow: return view.fitToWindow;
+  }
+  return false;
+}
 
 inline constexpr std::array kContextMenu = {
     MenuEntry{MenuCommand::CopyDiagram, "copyDiagram", Msg("Diagramm kopieren"), MenuOffer::Always},
@@ -78,9 +92,11 @@ inline constexpr std::array kContextMenu = {
               MenuOffer::Always},
     MenuEntry{MenuCommand::SaveNumbers, "saveNumbers", Msg("Messwerte speichern …"), MenuOffer::Always},
     MenuEntry{MenuCommand::CopySetting, "copySetting", Msg("Einstellung kopieren"), MenuOffer::Always},
-    MenuEntry{MenuCommand::HighContrast, "highContrast", Msg("Hoher Kontrast"), MenuOffer::Always, Contrast::High},
+    MenuEntry{MenuCommand::HighContrast, "highContrast", Msg("Hoher Kontrast"), MenuOffer::Always,
+              MenuSwitch::HighContrast},
     MenuEntry{MenuCommand::Zoom, "zoom", Msg("Vergrößerung"), MenuOffer::Desktop},
-    MenuEntry{MenuCommand::FitToWindow, "fitToWindow", Msg("An Fenster anpassen"), MenuOffer::Page},
+    MenuEntry{MenuCommand::FitToWindow, "fitToWindow", Msg("An Fenster anpassen"), MenuOffer::Page,
+              MenuSwitch::FitToWindow},
     MenuEntry{MenuCommand::ShowQrCode, "showQrCode", Msg("QR-Code zeigen"), MenuOffer::PageOverHttp},
     MenuEntry{MenuCommand::OpenStation, "openStation", Msg("Messplatz …"), MenuOffer::Always},
 };
@@ -234,6 +250,6 @@ std::string StateCommandLine(const StateSettings& settings);
 // "caption"}], "stationKey", "longPressMs", "longPressSlopPx",
 // "addressSettleMs", "keyboardMenuOffsetPx", "texts": {...}}, every text in
 // the language.
-std::string ContextMenuJson(Language language, Contrast contrast, bool fitToWindow = false);
+std::string ContextMenuJson(Language language, const MenuView& view);
 
 }  // namespace velmora::form

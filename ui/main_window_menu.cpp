@@ -65,7 +65,7 @@ void TForm1::OpenDiagramMenu(QPoint at) {
     action->setObjectName(Text(entry.id));
     if (form::IsCheckable(entry)) {
       action->setCheckable(true);
-      action->setChecked(form::IsChecked(entry, contrast_));
+      action->setChecked(form::IsChecked(entry, form::MenuView{.contrast = contrast_}));
     }
     const form::MenuCommand command = entry.command;
     connect(action, &QAction::triggered, this, [this, command] { RunMenuCommand(command); });

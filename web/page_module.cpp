@@ -504,7 +504,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_station_show_state_scan() {
 // marks as they stand in the page's contrast; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* velmora_context_menu_json() {
   static std::string json;
-  json = velmora::form::ContextMenuJson(pageLanguage, pageContrast, pageFit);
+  json = velmora::form::ContextMenuJson(pageLanguage, {.contrast = pageContrast, .fitToWindow = pageFit});
   return json.c_str();
 }
 
