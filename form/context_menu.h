@@ -41,6 +41,10 @@ enum class MenuCommand : std::uint8_t {
   // The page's window scaled to fill the browser's (size=fit); shown with a
   // check mark while on.
   FitToWindow,
+  // The page's compact arrangement for phones and upright tablets
+  // (form/arrangement.h) and back to the window's; shown with a check mark
+  // while compact.
+  CompactLayout,
 };
 
 // Where an entry is offered.
@@ -58,11 +62,12 @@ enum class MenuOffer : std::uint8_t {
 // The view's settings that menu entries switch on and off and show with a
 // check mark while on (a menu item checkbox for assistive technology): the
 // view settings of the state text (settings/state_text.h).
-enum class MenuSwitch : std::uint8_t { None, HighContrast, FitToWindow };
+enum class MenuSwitch : std::uint8_t { None, HighContrast, FitToWindow, CompactLayout };
 
 struct MenuView {
   Contrast contrast = Contrast::Normal;
   bool fitToWindow = false;  // the page's size=fit
+  bool compact = false;      // the page's compact arrangement, chosen or by its size
 };
 
 struct MenuEntry {
@@ -81,6 +86,7 @@ constexpr bool IsChecked(const MenuEntry& entry, const MenuView& view) {
     case MenuSwitch::None: return false;
     case MenuSwitch::HighContrast: return view.contrast == Contrast::High;
     case MenuSwitch::FitToWindow: return view.fitToWindow;
+    case MenuSwitch::CompactLayout: return view.compact;
   }
   return false;
 }
@@ -97,6 +103,8 @@ inline constexpr std::array kContextMenu = {
     MenuEntry{MenuCommand::Zoom, "zoom", Msg("Vergrößerung"), MenuOffer::Desktop},
     MenuEntry{MenuCommand::FitToWindow, "fitToWindow", Msg("An Fenster anpassen"), MenuOffer::Page,
               MenuSwitch::FitToWindow},
+    MenuEntry{MenuCommand::CompactLayout, "compactLayout", Msg("Kompakte Anordnung"), MenuOffer::Page,
+              MenuSwitch::CompactLayout},
     MenuEntry{MenuCommand::ShowQrCode, "showQrCode", Msg("QR-Code zeigen"), MenuOffer::PageOverHttp},
     MenuEntry{MenuCommand::OpenStation, "openStation", Msg("Messplatz …"), MenuOffer::Always},
 };

@@ -161,6 +161,8 @@ void ControlObject(Json& j, const LayoutRow& s, Language language, Contrast cont
   Field(j, "minimum", s.minimum);
   Field(j, "maximum", s.maximum);
   Field(j, "position", s.position);
+  Field(j, "block", s.block);
+  Field(j, "blockTitle", Text(language, s.blockTitle));
   const Binding* binding = BindingOf(s.id);
   Field(j, "standsFor", binding != nullptr ? binding->says : std::string_view());
   // What assistive technology reads of it.

@@ -106,9 +106,10 @@ void TForm1::RunMenuCommand(form::MenuCommand command) {
     case form::MenuCommand::CopySetting:
       QApplication::clipboard()->setText(Text(form::StateCommandLine(StateShown())), QClipboard::Clipboard);
       break;
-    case form::MenuCommand::ShowQrCode: break;   // offered on the page only
-    case form::MenuCommand::Zoom: break;         // a submenu of its own
-    case form::MenuCommand::FitToWindow: break;  // offered on the page only
+    case form::MenuCommand::ShowQrCode: break;  // offered on the page only
+    case form::MenuCommand::Zoom: break;        // a submenu of its own
+    case form::MenuCommand::FitToWindow:
+    case form::MenuCommand::CompactLayout: break;  // offered on the page only
     case form::MenuCommand::OpenStation: OpenStation(); break;
     case form::MenuCommand::HighContrast:
       SetContrast(contrast_ == Contrast::High ? Contrast::Normal : Contrast::High);

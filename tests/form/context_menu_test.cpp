@@ -40,8 +40,8 @@ TEST(ContextMenu, TheQrCodeOnlyOnAPageFromAWebServer) {
   desktop.insert(desktop.end() - 1, "Vergrößerung");
   EXPECT_EQ(Captions({}), desktop) << "the desktop, with its zoom";
   std::vector<std::string_view> page = always;
-  page.insert(page.end() - 1, "An Fenster anpassen");
-  EXPECT_EQ(Captions({.page = true}), page) << "a page opened from a file, with its fit";
+  page.insert(page.end() - 1, {"An Fenster anpassen", "Kompakte Anordnung"});
+  EXPECT_EQ(Captions({.page = true}), page) << "a page opened from a file, with its fit and its arrangements";
   std::vector<std::string_view> served = page;
   served.insert(served.end() - 1, "QR-Code zeigen");
   EXPECT_EQ(Captions({.page = true, .servedOverHttp = true}), served);
@@ -131,13 +131,14 @@ TEST(ContextMenu, EachSwitchIsCheckedWhereItsViewSettingIsOn) {
   };
   for (const Case& c : {Case{{}, {}}, Case{{.contrast = Contrast::High}, {"highContrast"}},
                         Case{{.fitToWindow = true}, {"fitToWindow"}},
-                        Case{{.contrast = Contrast::High, .fitToWindow = true}, {"highContrast", "fitToWindow"}}}) {
+                        Case{{.contrast = Contrast::High, .fitToWindow = true}, {"highContrast", "fitToWindow"}},
+                        Case{{.compact = true}, {"compactLayout"}}}) {
     std::vector<std::string_view> checkable, checked;
     for (const MenuEntry& e : kContextMenu) {
       if (IsCheckable(e)) checkable.push_back(e.id);
       if (IsChecked(e, c.view)) checked.push_back(e.id);
     }
-    EXPECT_EQ(checkable, (std::vector<std::string_view>{"highContrast", "fitToWindow"}));
+    EXPECT_EQ(checkable, (std::vector<std::string_view>{"highContrast", "fitToWindow", "compactLayout"}));
     EXPECT_EQ(checked, c.checked);
     const std::string json = ContextMenuJson(Language::German, c.view);
     const auto on = [&c](std::string_view id) { return std::ranges::find(c.checked, id) != c.checked.end(); };
