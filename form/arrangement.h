@@ -3,8 +3,8 @@
 // desktop shows it, scaled to the browser's width, and the compact one for
 // screens on which the window would shrink too far (a phone, a tablet held
 // upright): the diagram at the screen's width, the window's groups as
-// blocks under it (LayoutRow::block), the station and its evaluation as
-// screens of their own. The desktop program always shows the window.
+// blocks under it (LayoutRow::block; the layout JSON gives each control its "compactBlock"), the station and its
+// evaluation as screens of their own. The desktop program always shows the window.
 
 #include <optional>
 #include <string>
