@@ -162,9 +162,10 @@ void ControlObject(Json& j, const LayoutRow& s, Language language, Contrast cont
   Field(j, "minimum", s.minimum);
   Field(j, "maximum", s.maximum);
   Field(j, "position", s.position);
-  // The compact arrangement's block it stands in, and the title of the
-  // block it heads (form/arrangement.h).
+  // The compact arrangement's block it stands in, whether it heads that
+  // block, and the block's title (form/arrangement.h).
   Field(j, "compactBlock", CompactBlockOf(s.id));
+  Field(j, "headsBlock", s.block >= 0);
   Field(j, "blockTitle", Text(language, s.blockTitle));
   const Binding* binding = BindingOf(s.id);
   Field(j, "standsFor", binding != nullptr ? binding->says : std::string_view());

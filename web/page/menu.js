@@ -5,7 +5,8 @@
 // (controls.js), showContrast (control_state.js), copyDiagram, diagramPng,
 // largeDiagramPng (diagram.js), download (files.js), addressChanged, stateLink
 // (address.js), qrElement, showQrCode (qr_code.js), openStation
-// (station.js), showMessage, kLongMessageMs, showFit (window.js).
+// (station.js), showMessage, kLongMessageMs, showFit (window.js),
+// chooseCompact (compact.js).
 
   let menuElement = null;
 
@@ -143,6 +144,7 @@
         showFit();
         addressChanged();
         break;
+      case 'compactLayout': chooseCompact(); break;
       case 'highContrast':
         api.setContrast(page.contrast ? 0 : 1);
         showContrast();

@@ -10,7 +10,7 @@
 // (controls.js), showControl (control_state.js), makeChartBox,
 // presentChart, presentEvaluationChart (charts.js), restoreSession
 // (files.js), addressChanged (address.js), focusInto, returnFocus
-// (reach.js).
+// (reach.js), followStationScreen, fitDrawer (compact.js).
 
   const station = {
     layout: null,
@@ -103,6 +103,7 @@
   function showStation(shown) {
     if (!station.element) return;
     station.element.hidden = !shown;
+    followStationScreen(shown);
     fitToViewport();
     if (shown) {
       station.opener = document.activeElement;
@@ -126,6 +127,7 @@
     const gap = own.gap;
     const beside = available >= main.width + gap + own.width;
     station.beside = beside;
+    if (fitDrawer(beside)) return;
     station.element.style.transform = scale !== 1 ? `scale(${scale})` : '';
     station.element.style.left = (beside ? (main.width + gap) * scale : 0) + 'px';
     station.element.style.top = (beside ? 0 : (main.height + gap) * scale) + 'px';
