@@ -77,7 +77,10 @@
       for (const element of [...compact.order].sort((a, b) => rank(a) - rank(b))) windowElement.appendChild(element);
       for (const head of heads) {
         head.element.dataset.block = head.row.compactBlock;
-        if (!head.row.blockTitle) continue;
+        // A title of its own where no caption in the block says it already.
+        const said = (control) => control.row.kind === 'Label' && control.row.parent === head.row.name &&
+          control.row.caption.trim().replace(/:$/, '') === head.row.blockTitle;
+        if (!head.row.blockTitle || page.controls.some((control) => control && said(control))) continue;
         const title = document.createElement('h2');
         title.className = 'velmora-block-title';
         title.textContent = head.row.blockTitle;
@@ -153,17 +156,28 @@
       if (!siblings.has(parent)) siblings.set(parent, []);
       siblings.get(parent).push(control);
     }
-    for (const list of siblings.values()) {
-      const tabbed = list.filter((c) => c.row.tab >= 0).sort((a, b) => a.row.tab - b.row.tab);
-      tabbed.forEach((c, index) => { c.order = 4 * (index + 1); });
-      for (const control of list) {
-        const row = control.row;
-        if (row.tab >= 0) continue;
-        const middle = row.top + (row.height || 16) / 2;
-        const next = tabbed.find((c) => c.row.top + c.row.height >= middle);
-        if (!next) control.order = 4 * (tabbed.length + 1);
-        else if (next.row.top <= middle && row.left > next.row.left) control.order = next.order + 1;
-        else control.order = next.order - 1;
+    // Steps of kStep: room for the captions between two controls, in
+    // their order from the top.
+    const kStep = 1000;
+    const within = (row) => Math.min(kStep / 2 - 1, Math.max(0, row.top));
+    for (const [parent, list] of siblings) {
+      // A window's own panels (the station's) from the top, then from the
+      // left, as they stand: the chart, then the run with "Start" beside it.
+      const windowOwn = parent && page.byName.get(parent) && page.byName.get(parent).row.kind === 'Window';
+      if (windowOwn) {
+        for (const control of list) control.order = control.row.top * 2048 + control.row.left;
+      } else {
+        const tabbed = list.filter((c) => c.row.tab >= 0).sort((a, b) => a.row.tab - b.row.tab);
+        tabbed.forEach((c, index) => { c.order = kStep * (index + 1); });
+        for (const control of list) {
+          const row = control.row;
+          if (row.tab >= 0) continue;
+          const middle = row.top + (row.height || 16) / 2;
+          const next = tabbed.find((c) => c.row.top + c.row.height >= middle);
+          if (!next) control.order = kStep * (tabbed.length + 1) + within(row);
+          else if (next.row.top <= middle && row.left > next.row.left) control.order = next.order + 1 + within(row);
+          else control.order = next.order - kStep / 2 + within(row);
+        }
       }
       for (const control of list) {
         const row = control.row;
