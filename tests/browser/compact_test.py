@@ -168,7 +168,7 @@ class CompactTestCase(unittest.TestCase):
         b = self.browser
         with self.subTest(screen=screen, check="compact"):
             self.assertTrue(b.js("return velmoraPage.compact.on;"))
-        width = b.js("return window.innerWidth;")
+        width = b.js("return document.documentElement.clientWidth;")
         with self.subTest(screen=screen, check="no sideways scrolling"):
             self.assertLessEqual(b.js("return document.documentElement.scrollWidth;"), width)
         if screen == "window":
@@ -253,15 +253,26 @@ class PhoneTest(CompactTestCase):
         b.wait_for("velmoraPage.module.ccall('velmora_station_running', 'number', [], []) === 1")
         b.js("document.getElementById('StopButton').focus();")
         self.emulate(844, 390)
-        b.wait_for("window.innerWidth === 844")
+        b.wait_for("document.documentElement.clientWidth === 844")
         b.wait_for("velmoraPage.compact.on")
         self.assertEqual(b.js("return document.activeElement.id;"), "StopButton")
         self.assertEqual(b.js("return velmoraPage.compact.screen;"), "station")
         self.assertEqual(b.js("return velmoraPage.module.ccall('velmora_station_running', 'number', [], []);"), 1)
         self.assert_compact_screen("station")
+        # Resized to where the window fits, and back: the window's
+        # arrangement and the compact one again, the scan running on, the
+        # settings and the focus kept.
+        for width, height, compact in ((1280, 900, False), (390, 844, True)):
+            with self.subTest(width=width, height=height):
+                self.emulate(width, height)
+                b.wait_for(f"document.documentElement.clientWidth === {width}")
+                b.wait_for(f"velmoraPage.compact.on === {str(compact).lower()}")
+                self.assertEqual(b.js("return document.activeElement.id;"), "StopButton")
+                self.assertEqual(b.js("return velmoraPage.module.ccall('velmora_station_running', 'number', [], []);"), 1)
+                self.assertEqual(b.position("ScrollBar1"), 320)
+                self.assertTrue(b.checked("RadioButton3"))
+        self.assertEqual(b.js("return velmoraPage.compact.screen;"), "station")
         self.tap("StopButton")
-        self.emulate(390, 844)
-        b.wait_for("window.innerWidth === 390")
         self.assertIn("6", b.js("return document.getElementById('ScanList').textContent;"))
         # The evaluation by taps: the Duane-Hunt fit gives h.
         self.tap("EvaluationButton")

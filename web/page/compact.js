@@ -32,8 +32,16 @@
 
   // The arrangement for the browser's window now, switched to where it
   // changed; true while compact, which then lays the page out itself.
+  // The browser's window in CSS pixels: the layout viewport, which on a
+  // phone is the screen's width even while a wider page is zoomed out to
+  // fit (innerWidth would then be the page's).
+  function viewportSize() {
+    const root = document.documentElement;
+    return [root.clientWidth || window.innerWidth, root.clientHeight || window.innerHeight];
+  }
+
   function followArrangement() {
-    const want = api.arrangementFor(window.innerWidth, window.innerHeight) === 1;
+    const want = api.arrangementFor(...viewportSize()) === 1;
     if (want !== compact.on) switchArrangement(want);
     if (compact.on) layOutCompact();
     return compact.on;
@@ -49,7 +57,7 @@
 
   // A state text's layout=, applied: the arrangement it asks for.
   function showChosenArrangement() {
-    if (page.ready && (api.arrangementFor(window.innerWidth, window.innerHeight) === 1) !== compact.on) fitToViewport();
+    if (page.ready && (api.arrangementFor(...viewportSize()) === 1) !== compact.on) fitToViewport();
   }
 
   function blockHeads() {
@@ -97,6 +105,10 @@
         station.element.classList.remove('velmora-drawer');
       }
       showTabs();
+      // The screen that holds the focus.
+      if (station.element && !station.element.hidden) {
+        showScreen(station.element.contains(focused) ? 'station' : 'window');
+      }
       compact.bars = new ResizeObserver(() => layOutBars());
       for (const control of page.controls) {
         if (control && control.layOutBar) compact.bars.observe(control.element);
