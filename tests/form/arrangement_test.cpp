@@ -6,6 +6,7 @@
 #include <string>
 
 #include "form/layout.h"
+#include "form/layout_json.h"
 
 namespace velmora::form {
 namespace {
@@ -64,6 +65,21 @@ TEST(Arrangement, EachControlStandsInTheBlockOfItsGroup) {
     const Control page = RowOf(row.parent).parent == kWindow ? row.parent : RowOf(row.parent).parent;
     if (page == Control::Panel11 || page == Control::Panel14) continue;
     EXPECT_GE(CompactBlockOf(row.id), 0) << row.name;
+  }
+}
+
+// The page builds its blocks from the layout JSON alone: each control's
+// block, and which panels head one (the anode's inside the tube's too).
+TEST(Arrangement, TheLayoutJsonNamesEachBlocksHead) {
+  const std::string json = LayoutJson();
+  for (const LayoutRow& row : RowsOf(FormWindow::Main)) {
+    const std::size_t at = json.find("\"name\":\"" + std::string(row.name) + "\"");
+    ASSERT_NE(at, std::string::npos) << row.name;
+    const std::string object = json.substr(at, json.find("\"name\":", at + 1) - at);
+    EXPECT_NE(object.find("\"compactBlock\":" + std::to_string(CompactBlockOf(row.id))), std::string::npos)
+        << row.name;
+    EXPECT_NE(object.find(std::string("\"headsBlock\":") + (row.block >= 0 ? "1" : "0")), std::string::npos)
+        << row.name;
   }
 }
 

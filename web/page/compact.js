@@ -302,9 +302,9 @@
     station.element.classList.toggle('velmora-drawer', drawer);
     if (!drawer) return false;
     const own = station.layout;
-    // Over the lower part of the window beside the tube's panel: at most
-    // the height below the voltage slider's panel's top and the width right
-    // of the slider.
+    // In the lower right half of the screen, at most three fifths of its
+    // width: over the diagram's lower right corner and the filter's column,
+    // clear of the tube's panel with the voltage slider on the left.
     const height = window.innerHeight * 0.5;
     const width = window.innerWidth * 0.6;
     const drawerScale = Math.min(width / own.width, height / own.height);
