@@ -281,6 +281,11 @@ class PhoneTest(CompactTestCase):
         self.assertRegex(b.js("return document.getElementById('EvaluationResult').textContent;"),
                          r"^h = \(6,\d\d ± 0,\d\d\)·10⁻³⁴ J·s")
         self.assert_compact_screen("station")
+        # Held sideways, the window's screen too.
+        self.emulate(844, 390)
+        b.wait_for("document.documentElement.clientWidth === 844")
+        self.tap("velmora-tab-window")
+        self.assert_compact_screen("window")
 
 
 class TabletTest(CompactTestCase):

@@ -281,7 +281,8 @@
       if (screen === 'station') focusInto(station.element);
       else focusInto(windowElement);
     }
-    if (compact.on) layOutBars();
+    // The diagram drawn for its width, which shows only on the window's screen.
+    if (compact.on) layOutCompact();
   }
 
   // The station opens or closes: while compact, on its own screen.
