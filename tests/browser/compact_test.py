@@ -216,8 +216,13 @@ class PhoneTest(CompactTestCase):
         # The anode, the filter and its foil by taps.
         self.tap("RadioButton2")
         self.assertTrue(b.checked("RadioButton2"))
+        # The foils and the curves lie under their covers while the filter
+        # is off: hidden, with the curves' block, until it is on.
+        covered = ["RadioButton25", "RadioButton11", "ScrollBar4", "RadioButton14", "Panel3"]
+        self.assertEqual([name for name in covered if b.shown(name)], [])
         self.tap("CheckBox1")
         self.assertTrue(b.checked("CheckBox1"))
+        self.assertEqual([name for name in covered if not b.shown(name)], [])
         self.tap("RadioButton11")
         self.assertTrue(b.checked("RadioButton11"))
         self.tap("CheckBox1")
