@@ -67,7 +67,7 @@ AddressReach ReachOfAddress(std::string_view address) {
   return local ? AddressReach::ThisComputer : AddressReach::Network;
 }
 
-std::string ContextMenuJson(Language language, Contrast contrast, bool fitToWindow) {
+std::string ContextMenuJson(Language language, const MenuView& view) {
   auto text = [language](std::string_view msgid) { return JsonString(Text(language, msgid)); };
   std::string out = "{\"entries\":[";
   for (std::size_t i = 0; i < kContextMenu.size(); ++i) {
@@ -78,9 +78,8 @@ std::string ContextMenuJson(Language language, Contrast contrast, bool fitToWind
                       : e.offer == MenuOffer::PageOverHttp ? "pageOverHttp"
                       : e.offer == MenuOffer::Page         ? "page"
                                                            : "desktop") +
-           ",\"checkable\":" + (IsCheckable(e) || e.command == MenuCommand::FitToWindow ? "true" : "false");
-    if (IsCheckable(e)) out += std::string(",\"checked\":") + (IsChecked(e, contrast) ? "true" : "false");
-    if (e.command == MenuCommand::FitToWindow) out += std::string(",\"checked\":") + (fitToWindow ? "true" : "false");
+           ",\"checkable\":" + (IsCheckable(e) ? "true" : "false");
+    if (IsCheckable(e)) out += std::string(",\"checked\":") + (IsChecked(e, view) ? "true" : "false");
     out += '}';
   }
   out += "],\"chartEntries\":[";

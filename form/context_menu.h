@@ -46,6 +46,10 @@ enum class MenuCommand : std::uint8_t {
   // The page's window scaled to fill the browser's (size=fit); shown with a
   // check mark while on.
   FitToWindow,
+  // The page's compact arrangement for phones and upright tablets
+  // (form/arrangement.h) and back to the window's; shown with a check mark
+  // while compact.
+  CompactLayout,
 };
 
 // Where an entry is offered.
@@ -60,21 +64,37 @@ enum class MenuOffer : std::uint8_t {
   Page,
 };
 
+// The view's settings that menu entries switch on and off and show with a
+// check mark while on (a menu item checkbox for assistive technology): the
+// view settings of the state text (settings/state_text.h).
+enum class MenuSwitch : std::uint8_t { None, HighContrast, FitToWindow, CompactLayout };
+
+struct MenuView {
+  Contrast contrast = Contrast::Normal;
+  bool fitToWindow = false;  // the page's size=fit
+  bool compact = false;      // the page's compact arrangement, chosen or by its size
+};
+
 struct MenuEntry {
   MenuCommand command;
   std::string_view id;  // the command's name for the page
   std::string_view caption;
   MenuOffer offer;
-  // An entry that switches the window's contrast on and off shows a check
-  // mark (a menu item checkbox for assistive technology) while the window
-  // has this contrast; the other entries show none.
-  std::optional<Contrast> checkedAt = std::nullopt;
+  MenuSwitch switches = MenuSwitch::None;
 };
 
-constexpr bool IsCheckable(const MenuEntry& entry) { return entry.checkedAt.has_value(); }
+constexpr bool IsCheckable(const MenuEntry& entry) { return entry.switches != MenuSwitch::None; }
 
-// Whether the entry shows its check mark in a window of this contrast.
-constexpr bool IsChecked(const MenuEntry& entry, Contrast contrast) { return entry.checkedAt == contrast; }
+// Whether the entry shows its check mark in this view.
+constexpr bool IsChecked(const MenuEntry& entry, const MenuView& view) {
+  switch (entry.switches) {
+    case MenuSwitch::None: return false;
+    case MenuSwitch::HighContrast: return view.contrast == Contrast::High;
+    case MenuSwitch::FitToWindow: return view.fitToWindow;
+    case MenuSwitch::CompactLayout: return view.compact;
+  }
+  return false;
+}
 
 inline constexpr std::array kContextMenu = {
     MenuEntry{MenuCommand::CopyDiagram, "copyDiagram", Msg("Diagramm kopieren"), MenuOffer::Always},
@@ -83,9 +103,13 @@ inline constexpr std::array kContextMenu = {
               MenuOffer::Always},
     MenuEntry{MenuCommand::SaveNumbers, "saveNumbers", Msg("Messwerte speichern …"), MenuOffer::Always},
     MenuEntry{MenuCommand::CopySetting, "copySetting", Msg("Einstellung kopieren"), MenuOffer::Always},
-    MenuEntry{MenuCommand::HighContrast, "highContrast", Msg("Hoher Kontrast"), MenuOffer::Always, Contrast::High},
+    MenuEntry{MenuCommand::HighContrast, "highContrast", Msg("Hoher Kontrast"), MenuOffer::Always,
+              MenuSwitch::HighContrast},
     MenuEntry{MenuCommand::Zoom, "zoom", Msg("Vergrößerung"), MenuOffer::Desktop},
-    MenuEntry{MenuCommand::FitToWindow, "fitToWindow", Msg("An Fenster anpassen"), MenuOffer::Page},
+    MenuEntry{MenuCommand::FitToWindow, "fitToWindow", Msg("An Fenster anpassen"), MenuOffer::Page,
+              MenuSwitch::FitToWindow},
+    MenuEntry{MenuCommand::CompactLayout, "compactLayout", Msg("Kompakte Anordnung"), MenuOffer::Page,
+              MenuSwitch::CompactLayout},
     MenuEntry{MenuCommand::ShowQrCode, "showQrCode", Msg("QR-Code zeigen"), MenuOffer::PageOverHttp},
     MenuEntry{MenuCommand::AddToWorksheet, "addToWorksheet", Msg("Zum Arbeitsblatt hinzufügen …"), MenuOffer::Always},
     MenuEntry{MenuCommand::Worksheet, "worksheet", Msg("Arbeitsblatt …"), MenuOffer::Always},
@@ -245,6 +269,6 @@ std::string StateCommandLine(const StateSettings& settings);
 // "caption"}], "stationKey", "longPressMs", "longPressSlopPx",
 // "addressSettleMs", "keyboardMenuOffsetPx", "texts": {...}}, every text in
 // the language.
-std::string ContextMenuJson(Language language, Contrast contrast, bool fitToWindow = false);
+std::string ContextMenuJson(Language language, const MenuView& view);
 
 }  // namespace velmora::form

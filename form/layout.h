@@ -148,6 +148,14 @@ struct LayoutRow {
   int minimum = 0;
   int maximum = 0;
   int position = 0;
+  // The page's compact arrangement for phones and upright tablets
+  // (form/arrangement.h) stacks the main window's groups as blocks under
+  // each other at the screen's width: a panel with a block number stands
+  // there as a block of its own, in the order of the numbers from the top,
+  // under its title; every other control goes with the block of its nearest
+  // panel that has one. The diagram's panel is block 0, without a title.
+  int block = -1;
+  std::string_view blockTitle{};
 };
 
 // The fonts of the tables.
@@ -166,7 +174,7 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     // foil materials, each followed by its atomic number, then the
     // thickness row. The cover Panel8, created last, hides all but the
     // heading row while the filter is off.
-    {.id = Control::Panel5, .name = "Panel5", .kind = Kind::Panel, .bounds = {744, 6, 257, 307}, .bevel = Bevel::Raised, .tab = 1},
+    {.id = Control::Panel5, .name = "Panel5", .kind = Kind::Panel, .bounds = {744, 6, 257, 307}, .bevel = Bevel::Raised, .tab = 1, .block = 4, .blockTitle = Msg("Filter")},
     {.id = Control::Shape2, .name = "Shape2", .kind = Kind::Shape, .parent = Control::Panel5, .bounds = {0, 0, 120, 20}, .colour = kWhite},
     {.id = Control::Label12, .name = "Label12", .kind = Kind::Label, .parent = Control::Panel5, .bounds = {1, 1, 118, 18}, .caption = Msg(" Filter anwenden "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
     {.id = Control::CheckBox1, .name = "CheckBox1", .kind = Kind::CheckBox, .parent = Control::Panel5, .bounds = {128, 2, 17, 19}, .font = kBlack10Bold, .tab = 0},
@@ -196,7 +204,7 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::Panel8, .name = "Panel8", .kind = Kind::Panel, .parent = Control::Panel5, .bounds = {6, 34, 243, 265}, .tab = 14},
 
     // --- X-ray tube: voltage, current and the anode group.
-    {.id = Control::Panel1, .name = "Panel1", .kind = Kind::Panel, .bounds = {8, 542, 657, 169}, .bevel = Bevel::Raised, .tab = 4},
+    {.id = Control::Panel1, .name = "Panel1", .kind = Kind::Panel, .bounds = {8, 542, 657, 169}, .bevel = Bevel::Raised, .tab = 4, .block = 1, .blockTitle = Msg("Röntgenröhre")},
     {.id = Control::Label6, .name = "Label6", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {16, 48}, .caption = Msg("Anodenspannung (KV)"), .font = kWhite10Bold},
     {.id = Control::Label7, .name = "Label7", .kind = Kind::Label, .parent = Control::Panel1, .bounds = {16, 104}, .caption = Msg("Röhrenstrom"), .font = kWhite10Bold},
     {.id = Control::Shape1, .name = "Shape1", .kind = Kind::Shape, .parent = Control::Panel1, .bounds = {0, 0, 105, 20}, .colour = kWhite},
@@ -205,7 +213,7 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::ScrollBar1, .name = "ScrollBar1", .kind = Kind::ScrollBar, .parent = Control::Panel1, .bounds = {16, 72, 241, 12}, .tab = 0, .minimum = kVoltagePositionMin, .maximum = kVoltagePositionMax, .position = StartOf(Setting::Voltage)},
     {.id = Control::ScrollBar2, .name = "ScrollBar2", .kind = Kind::ScrollBar, .parent = Control::Panel1, .bounds = {16, 128, 289, 12}, .tab = 2, .hint = Msg("Zoom längs der y-Achse"), .minimum = kCurrentPositionMin, .maximum = kCurrentPositionMax, .position = StartOf(Setting::Current)},
     {.id = Control::Edit1, .name = "Edit1", .kind = Kind::EditBox, .parent = Control::Panel1, .bounds = {264, 64, 41, 22}, .font = kBlack10Bold, .colour = kWindowBackground, .tab = 1},
-    {.id = Control::Panel6, .name = "Panel6", .kind = Kind::Panel, .parent = Control::Panel1, .bounds = {328, 16, 313, 137}, .tab = 3},
+    {.id = Control::Panel6, .name = "Panel6", .kind = Kind::Panel, .parent = Control::Panel1, .bounds = {328, 16, 313, 137}, .tab = 3, .block = 2, .blockTitle = Msg("Anodenmaterial")},
     {.id = Control::Shape6, .name = "Shape6", .kind = Kind::Shape, .parent = Control::Panel6, .bounds = {8, 8, 305, 129}, .colour = kFrameGrey},
     {.id = Control::Label1, .name = "Label1", .kind = Kind::Label, .parent = Control::Panel6, .bounds = {100, 16}, .caption = Msg("Anodenmaterial"), .font = kWhite10BoldUnderlined},
     {.id = Control::RadioButton1, .name = "RadioButton1", .kind = Kind::RadioButton, .parent = Control::Panel6, .bounds = {16, 48, 113, 17}, .caption = Msg("Eisen (Z=26)"), .font = kWhite10Bold, .tab = 0},
@@ -217,7 +225,7 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
 
     // --- Diagram: three backgrounds and the paint box exactly on top of one
     // another; the readout boxes and the energy scale above them.
-    {.id = Control::Panel2, .name = "Panel2", .kind = Kind::Panel, .bounds = {8, 6, 729, 528}, .colour = kWhite, .bevel = Bevel::Raised, .tab = 0},
+    {.id = Control::Panel2, .name = "Panel2", .kind = Kind::Panel, .bounds = {8, 6, 729, 528}, .colour = kWhite, .bevel = Bevel::Raised, .tab = 0, .block = 0},
     {.id = Control::Image3, .name = "Image3", .kind = Kind::Picture, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .picture = PictureContent::WavelengthBackground, .visible = false},
     {.id = Control::Image1, .name = "Image1", .kind = Kind::Picture, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .picture = PictureContent::AngleBackground},
     {.id = Control::Image4, .name = "Image4", .kind = Kind::Picture, .parent = Control::Panel2, .bounds = {0, 2, 720, 520}, .picture = PictureContent::EnergyBackground, .visible = false},
@@ -227,7 +235,7 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::UpDown1, .name = "UpDown1", .kind = Kind::UpDown, .parent = Control::Panel2, .bounds = {656, 464, 57, 17}, .tab = 2, .hint = Msg("Skalierung verändern (2 Stufen)"), .visible = false, .minimum = 1, .maximum = 2, .position = StartOf(Setting::Scale)},
 
     // --- Curve selection, under the cover Panel9 while the filter is off.
-    {.id = Control::Panel3, .name = "Panel3", .kind = Kind::Panel, .bounds = {744, 318, 257, 115}, .bevel = Bevel::Raised, .tab = 2},
+    {.id = Control::Panel3, .name = "Panel3", .kind = Kind::Panel, .bounds = {744, 318, 257, 115}, .bevel = Bevel::Raised, .tab = 2, .block = 5, .blockTitle = Msg("Kurven-Auswahl")},
     {.id = Control::Shape3, .name = "Shape3", .kind = Kind::Shape, .parent = Control::Panel3, .bounds = {0, 0, 120, 20}, .colour = kWhite},
     {.id = Control::Label8, .name = "Label8", .kind = Kind::Label, .parent = Control::Panel3, .bounds = {1, 1, 118, 18}, .caption = Msg(" Kurven-Auswahl "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
     {.id = Control::RadioButton14, .name = "RadioButton14", .kind = Kind::RadioButton, .parent = Control::Panel3, .bounds = {16, 32, 97, 17}, .caption = Msg("Spektrum"), .font = kWhite10Bold, .tab = 0, .checked = true},
@@ -237,7 +245,7 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::Panel9, .name = "Panel9", .kind = Kind::Panel, .parent = Control::Panel3, .bounds = {1, 1, 252, 110}, .tab = 4},
 
     // --- Analysing crystal, under the cover Panel13 off the angle axis.
-    {.id = Control::Panel4, .name = "Panel4", .kind = Kind::Panel, .bounds = {672, 542, 161, 169}, .bevel = Bevel::Raised, .tab = 5},
+    {.id = Control::Panel4, .name = "Panel4", .kind = Kind::Panel, .bounds = {672, 542, 161, 169}, .bevel = Bevel::Raised, .tab = 5, .block = 3, .blockTitle = Msg("Kristall")},
     {.id = Control::Shape5, .name = "Shape5", .kind = Kind::Shape, .parent = Control::Panel4, .bounds = {0, 0, 90, 20}, .colour = kWhite},
     {.id = Control::Label2, .name = "Label2", .kind = Kind::Label, .parent = Control::Panel4, .bounds = {1, 1, 88, 18}, .caption = Msg(" Drehkristall "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
     {.id = Control::RadioButton6, .name = "RadioButton6", .kind = Kind::RadioButton, .parent = Control::Panel4, .bounds = {24, 36, 57, 17}, .caption = "LiF     ", .font = kWhite10Bold, .tab = 0, .checked = true},
@@ -249,14 +257,14 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::Panel13, .name = "Panel13", .kind = Kind::Panel, .parent = Control::Panel4, .bounds = {1, 1, 139, 161}, .tab = 3, .visible = false},
 
     // --- Buttons, on the desktop's button face colour.
-    {.id = Control::Panel7, .name = "Panel7", .kind = Kind::Panel, .bounds = {840, 542, 161, 169}, .bevel = Bevel::Raised, .tab = 6},
+    {.id = Control::Panel7, .name = "Panel7", .kind = Kind::Panel, .bounds = {840, 542, 161, 169}, .bevel = Bevel::Raised, .tab = 6, .block = 7, .blockTitle = Msg("Weiteres")},
     {.id = Control::Button1, .name = "Button1", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 16, 113, 25}, .caption = Msg("Diagramm Clipboard"), .font = kBlack8, .colour = kButtonFace, .tab = 0},
     {.id = Control::Button3, .name = "Button3", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 53, 113, 25}, .caption = "Info", .font = kBlack10Bold, .colour = kButtonFace, .tab = 1},
     {.id = Control::Button5, .name = "Button5", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 90, 113, 25}, .caption = Msg("Daten"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 2},
     {.id = Control::Button2, .name = "Button2", .kind = Kind::PushButton, .parent = Control::Panel7, .bounds = {24, 127, 113, 25}, .caption = Msg("Ende"), .font = kBlack10Bold, .colour = kButtonFace, .tab = 3},
 
     // --- x axis.
-    {.id = Control::Panel10, .name = "Panel10", .kind = Kind::Panel, .bounds = {744, 438, 257, 99}, .bevel = Bevel::Raised, .tab = 3},
+    {.id = Control::Panel10, .name = "Panel10", .kind = Kind::Panel, .bounds = {744, 438, 257, 99}, .bevel = Bevel::Raised, .tab = 3, .block = 6, .blockTitle = Msg("x-Achse")},
     {.id = Control::Shape4, .name = "Shape4", .kind = Kind::Shape, .parent = Control::Panel10, .bounds = {0, 0, 70, 20}, .colour = kWhite},
     {.id = Control::Label10, .name = "Label10", .kind = Kind::Label, .parent = Control::Panel10, .bounds = {1, 1, 68, 18}, .caption = Msg(" x-Achse: "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
     {.id = Control::RadioButton19, .name = "RadioButton19", .kind = Kind::RadioButton, .parent = Control::Panel10, .bounds = {32, 26, 169, 17}, .caption = Msg("Bragg-Winkel (Grad)"), .font = kWhite10Bold, .tab = 0, .checked = true},

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "form/accessible_texts.h"
+#include "form/arrangement.h"
 #include "form/bindings.h"
 #include "form/closing.h"
 #include "form/focus_order.h"
@@ -161,6 +162,11 @@ void ControlObject(Json& j, const LayoutRow& s, Language language, Contrast cont
   Field(j, "minimum", s.minimum);
   Field(j, "maximum", s.maximum);
   Field(j, "position", s.position);
+  // The compact arrangement's block it stands in, whether it heads that
+  // block, and the block's title (form/arrangement.h).
+  Field(j, "compactBlock", CompactBlockOf(s.id));
+  Field(j, "headsBlock", s.block >= 0);
+  Field(j, "blockTitle", Text(language, s.blockTitle));
   const Binding* binding = BindingOf(s.id);
   Field(j, "standsFor", binding != nullptr ? binding->says : std::string_view());
   // What assistive technology reads of it.

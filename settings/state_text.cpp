@@ -99,6 +99,7 @@ constexpr PairSentence kAngleMissing = {
 constexpr std::string_view kNoLanguage = Msg("Einstellung {0} nicht verstanden – die Sprache ist de oder en.");
 constexpr std::string_view kNoContrast = Msg("Einstellung {0} nicht verstanden – der Kontrast ist normal oder high.");
 constexpr std::string_view kNoSize = Msg("Einstellung {0} nicht verstanden – die Größe ist fit.");
+constexpr std::string_view kNoLayout = Msg("Einstellung {0} nicht verstanden – die Anordnung ist compact oder window.");
 
 // A state text that does not split into pairs: {0} the pair, quoted, where
 // the sentence names one.
@@ -538,11 +539,14 @@ void PrintScan(const StateSettings& settings, std::string& text) {
 struct ViewSetting {
   std::string_view name;
 };
-constexpr std::array<ViewSetting, 3> kViewSettings = {{{"lang"}, {"contrast"}, {"size"}}};
+constexpr std::array<ViewSetting, 4> kViewSettings = {{{"lang"}, {"contrast"}, {"size"}, {"layout"}}};
 constexpr std::size_t kLanguageSetting = 0;
 constexpr std::size_t kContrastSetting = 1;
 constexpr std::size_t kSizeSetting = 2;
+constexpr std::size_t kLayoutSetting = 3;
 constexpr std::string_view kFitWord = "fit";
+// The words of layout=, in the order of Arrangement.
+constexpr std::array<std::string_view, 2> kArrangementWords = {"window", "compact"};
 
 Result<Language> ReadLanguage(const StatePair& pair, Language language) {
   if (const std::optional<Language> chosen = LanguageOfWord(pair.value)) return Result<Language>::Success(*chosen);
@@ -557,6 +561,13 @@ Result<Contrast> ReadContrast(const StatePair& pair, Language language) {
 Result<bool> ReadSize(const StatePair& pair, Language language) {
   if (pair.value == kFitWord) return Result<bool>::Success(true);
   return Result<bool>::Failure(AboutPair(Text(language, kNoSize), pair, language));
+}
+
+Result<Arrangement> ReadLayout(const StatePair& pair, Language language) {
+  for (std::size_t i = 0; i < kArrangementWords.size(); ++i) {
+    if (pair.value == kArrangementWords[i]) return Result<Arrangement>::Success(static_cast<Arrangement>(i));
+  }
+  return Result<Arrangement>::Failure(AboutPair(Text(language, kNoLayout), pair, language));
 }
 
 Result<void> ReadView(const GivenPairs& given, Language language, StateSettings& into) {
@@ -575,6 +586,11 @@ Result<void> ReadView(const GivenPairs& given, Language language, StateSettings&
     if (!fit) return Result<void>::Failure(fit.Error());
     into.fitToWindow = fit.Value();
   }
+  if (const StatePair* pair = given[kLayoutSetting]) {
+    const Result<Arrangement> chosen = ReadLayout(*pair, language);
+    if (!chosen) return Result<void>::Failure(chosen.Error());
+    into.arrangement = chosen.Value();
+  }
   return Result<void>::Success();
 }
 
@@ -586,6 +602,10 @@ void PrintView(const StateSettings& settings, std::string& text) {
     AppendPair(text, kViewSettings[kContrastSetting].name, std::string(WordOf(settings.contrast)));
   }
   if (settings.fitToWindow) AppendPair(text, kViewSettings[kSizeSetting].name, std::string(kFitWord));
+  if (settings.arrangement) {
+    AppendPair(text, kViewSettings[kLayoutSetting].name,
+               std::string(kArrangementWords[static_cast<std::size_t>(*settings.arrangement)]));
+  }
 }
 
 // --- All groups ---
@@ -725,6 +745,7 @@ Result<void> CheckPairValue(const StatePair& pair, Language language) {
   if (pair.name == kViewSettings[kLanguageSetting].name) return checked(ReadLanguage(pair, language));
   if (pair.name == kViewSettings[kContrastSetting].name) return checked(ReadContrast(pair, language));
   if (pair.name == kViewSettings[kSizeSetting].name) return checked(ReadSize(pair, language));
+  if (pair.name == kViewSettings[kLayoutSetting].name) return checked(ReadLayout(pair, language));
   if (const ScanSettingDescription* d = FindScanSetting(pair.name)) {
     switch (d->form) {
       case ValueForm::ScanValue: return checked(ReadScanValue(pair, *d, language));

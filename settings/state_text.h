@@ -46,6 +46,7 @@
 // option as the user gave it.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,6 +66,11 @@ namespace velmora {
 // less than 200 characters.
 inline constexpr std::size_t kStateTextMaxLength = 1000;
 
+// How the page arranges the window's controls: as the desktop window, or
+// the compact arrangement for phones and upright tablets, blocks under the
+// diagram at the screen's width (form/arrangement.h).
+enum class Arrangement : std::uint8_t { Window, Compact };
+
 // Everything a state text sets, one member per group of settings.
 struct StateSettings {
   ControlState controls;
@@ -79,6 +85,10 @@ struct StateSettings {
   // window; without it the page keeps the window's real size (scaled down
   // only where the browser is narrower). The desktop takes no notice.
   bool fitToWindow = false;
+  // layout=compact|window: the page's arrangement, chosen by the user; none:
+  // the page chooses it for the browser window's size. The desktop takes
+  // no notice.
+  std::optional<Arrangement> arrangement = std::nullopt;
 
   friend bool operator==(const StateSettings&, const StateSettings&) = default;
 };

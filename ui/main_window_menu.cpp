@@ -66,7 +66,7 @@ void TForm1::OpenDiagramMenu(QPoint at) {
     action->setObjectName(Text(entry.id));
     if (form::IsCheckable(entry)) {
       action->setCheckable(true);
-      action->setChecked(form::IsChecked(entry, contrast_));
+      action->setChecked(form::IsChecked(entry, form::MenuView{.contrast = contrast_}));
     }
     const form::MenuCommand command = entry.command;
     connect(action, &QAction::triggered, this, [this, command] { RunMenuCommand(command); });
@@ -107,9 +107,10 @@ void TForm1::RunMenuCommand(form::MenuCommand command) {
     case form::MenuCommand::CopySetting:
       QApplication::clipboard()->setText(Text(form::StateCommandLine(StateShown())), QClipboard::Clipboard);
       break;
-    case form::MenuCommand::ShowQrCode: break;   // offered on the page only
-    case form::MenuCommand::Zoom: break;         // a submenu of its own
-    case form::MenuCommand::FitToWindow: break;  // offered on the page only
+    case form::MenuCommand::ShowQrCode: break;  // offered on the page only
+    case form::MenuCommand::Zoom: break;        // a submenu of its own
+    case form::MenuCommand::FitToWindow:
+    case form::MenuCommand::CompactLayout: break;  // offered on the page only
     case form::MenuCommand::OpenStation: OpenStation(); break;
     case form::MenuCommand::AddToWorksheet: AddToWorksheet(); break;
     case form::MenuCommand::Worksheet: OpenWorksheet(); break;

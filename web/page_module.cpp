@@ -25,6 +25,7 @@
 #include "engine/material_data.h"
 #include "engine/spectrum.h"
 #include "form/accessible_texts.h"
+#include "form/arrangement.h"
 #include "form/closing.h"
 #include "form/context_menu.h"
 #include "form/covers.h"
@@ -147,6 +148,10 @@ bool languageChanged = false;
 // The look of the page's window (settings/contrast.h): the last state text's
 // contrast=, or the menu's choice.
 velmora::Contrast pageContrast = velmora::Contrast::Normal;
+// The page's arrangement as the user chose it (layout=; none: by the
+// browser window's size), and the one in effect.
+std::optional<velmora::Arrangement> pageArrangement;
+bool pageCompact = false;
 // Whether the page's window is scaled to fill the browser's (size=fit).
 bool pageFit = false;
 std::unique_ptr<PageView> view;
@@ -491,6 +496,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_apply_state_text() {
   languageChanged = settings.Value().language.value_or(browserLanguage) != pageLanguage;
   pageContrast = settings.Value().contrast;
   pageFit = settings.Value().fitToWindow;
+  pageArrangement = settings.Value().arrangement;
   form->ApplyControlState(settings.Value().controls);
   // A scan: the station is to open, ready to measure it
   // (velmora_station_state_scan).
@@ -508,6 +514,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_state_text() {
   if (pageLanguage != browserLanguage) settings.language = pageLanguage;
   settings.contrast = pageContrast;
   settings.fitToWindow = pageFit;
+  settings.arrangement = pageArrangement;
   text = velmora::PrintStateText(settings);
   return text.c_str();
 }
@@ -517,6 +524,28 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_state_text() {
 // Whether the page's window fills the browser's (size=fit): 0 or 1.
 EMSCRIPTEN_KEEPALIVE int velmora_fit() { return pageFit ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void velmora_set_fit(int fit) { pageFit = fit != 0; }
+
+// The page's arrangement for a browser window of this size in CSS pixels
+// (form/arrangement.h): 0 the window's, 1 the compact one; the menu shows
+// the last answer's.
+EMSCRIPTEN_KEEPALIVE int velmora_arrangement_for(double widthCssPx, double heightCssPx) {
+  pageCompact =
+      velmora::form::ArrangementFor(widthCssPx, heightCssPx, pageArrangement) == velmora::Arrangement::Compact;
+  return pageCompact ? 1 : 0;
+}
+// The arrangement the user chose (the menu's "Kompakte Anordnung"): -1
+// none, the page's size chooses; 0 the window's; 1 the compact one.
+EMSCRIPTEN_KEEPALIVE void velmora_choose_arrangement(int chosen) {
+  pageArrangement = chosen < 0    ? std::nullopt
+                    : chosen == 0 ? std::optional(velmora::Arrangement::Window)
+                                  : std::optional(velmora::Arrangement::Compact);
+}
+// The rule's numbers; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmora_arrangement_json() {
+  static std::string json;
+  json = velmora::form::ArrangementJson();
+  return json.c_str();
+}
 
 EMSCRIPTEN_KEEPALIVE int velmora_contrast() { return pageContrast == velmora::Contrast::High ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void velmora_set_contrast(int high) {
@@ -537,7 +566,8 @@ EMSCRIPTEN_KEEPALIVE void velmora_station_show_state_scan() {
 // marks as they stand in the page's contrast; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* velmora_context_menu_json() {
   static std::string json;
-  json = velmora::form::ContextMenuJson(pageLanguage, pageContrast, pageFit);
+  json = velmora::form::ContextMenuJson(pageLanguage,
+                                        {.contrast = pageContrast, .fitToWindow = pageFit, .compact = pageCompact});
   return json.c_str();
 }
 

@@ -32,8 +32,8 @@ import browser_support as support
 
 LESSON = "anode=Cu&voltage=30&filter=on&material=Ni&thickness=0.02&curves=both"
 ENTRIES = ["Diagramm kopieren", "Diagramm speichern …", "Diagramm doppelt groß speichern …", "Messwerte speichern …",
-           "Einstellung kopieren", "Hoher Kontrast", "An Fenster anpassen", "Zum Arbeitsblatt hinzufügen …",
-           "Arbeitsblatt …", "Messplatz …"]
+           "Einstellung kopieren", "Hoher Kontrast", "An Fenster anpassen", "Kompakte Anordnung",
+           "Zum Arbeitsblatt hinzufügen …", "Arbeitsblatt …", "Messplatz …"]
 
 # Texts the page must refuse, each with a part of the German line it shows.
 BAD_TEXTS = [

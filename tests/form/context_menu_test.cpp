@@ -40,10 +40,10 @@ TEST(ContextMenu, TheQrCodeOnlyOnAPageFromAWebServer) {
   desktop.insert(desktop.begin() + kViewsOwn, "Vergrößerung");
   EXPECT_EQ(Captions({}), desktop) << "the desktop, with its zoom";
   std::vector<std::string_view> page = always;
-  page.insert(page.begin() + kViewsOwn, "An Fenster anpassen");
-  EXPECT_EQ(Captions({.page = true}), page) << "a page opened from a file, with its fit";
+  page.insert(page.begin() + kViewsOwn, {"An Fenster anpassen", "Kompakte Anordnung"});
+  EXPECT_EQ(Captions({.page = true}), page) << "a page opened from a file, with its fit and its arrangements";
   std::vector<std::string_view> served = page;
-  served.insert(served.begin() + kViewsOwn + 1, "QR-Code zeigen");
+  served.insert(served.begin() + kViewsOwn + 2, "QR-Code zeigen");
   EXPECT_EQ(Captions({.page = true, .servedOverHttp = true}), served);
 }
 
@@ -99,7 +99,7 @@ TEST(ContextMenu, TheDesktopCopiesTheCommandLineOfTheState) {
 }
 
 TEST(ContextMenu, ThePageGetsTheTableAndTheGesturesAsJson) {
-  const std::string json = ContextMenuJson(Language::German, Contrast::Normal);
+  const std::string json = ContextMenuJson(Language::German, {});
   EXPECT_NE(json.find(R"({"id":"showQrCode","caption":"QR-Code zeigen","offer":"pageOverHttp","checkable":false})"),
             std::string::npos)
       << json;
@@ -111,7 +111,7 @@ TEST(ContextMenu, ThePageGetsTheTableAndTheGesturesAsJson) {
 }
 
 TEST(ContextMenu, ThePageGetsItsEntriesAndLinesInEnglish) {
-  const std::string json = ContextMenuJson(Language::English, Contrast::Normal);
+  const std::string json = ContextMenuJson(Language::English, {});
   for (const char* part :
        {R"({"id":"copyDiagram","caption":"Copy diagram","offer":"always","checkable":false})",
         R"({"id":"highContrast","caption":"High contrast","offer":"always","checkable":true,"checked":false})",
@@ -121,32 +121,43 @@ TEST(ContextMenu, ThePageGetsItsEntriesAndLinesInEnglish) {
   }
 }
 
-// The one check mark of the menu says whether the window is in high
-// contrast; both views show it as the core gives it, the page from the
-// JSON.
-TEST(ContextMenu, TheContrastEntryIsCheckedInHighContrastOnly) {
-  for (const Contrast contrast : {Contrast::Normal, Contrast::High}) {
+// The check marks of the menu say which of the view's switches are on:
+// high contrast in both views, the page's fit to its window; both views
+// show them as the core gives them, the page from the JSON.
+TEST(ContextMenu, EachSwitchIsCheckedWhereItsViewSettingIsOn) {
+  struct Case {
+    MenuView view;
+    std::vector<std::string_view> checked;
+  };
+  for (const Case& c : {Case{{}, {}}, Case{{.contrast = Contrast::High}, {"highContrast"}},
+                        Case{{.fitToWindow = true}, {"fitToWindow"}},
+                        Case{{.contrast = Contrast::High, .fitToWindow = true}, {"highContrast", "fitToWindow"}},
+                        Case{{.compact = true}, {"compactLayout"}}}) {
     std::vector<std::string_view> checkable, checked;
     for (const MenuEntry& e : kContextMenu) {
       if (IsCheckable(e)) checkable.push_back(e.id);
-      if (IsChecked(e, contrast)) checked.push_back(e.id);
+      if (IsChecked(e, c.view)) checked.push_back(e.id);
     }
-    EXPECT_EQ(checkable, std::vector<std::string_view>{"highContrast"});
-    EXPECT_EQ(checked, contrast == Contrast::High ? checkable : std::vector<std::string_view>{});
-    const std::string json = ContextMenuJson(Language::German, contrast);
-    const std::string entry = std::string(R"({"id":"highContrast","caption":"Hoher Kontrast","offer":"always",)") +
-                              R"("checkable":true,"checked":)" + (contrast == Contrast::High ? "true}" : "false}");
-    EXPECT_NE(json.find(entry), std::string::npos) << json;
-    // Besides it only the page's fit to the window says whether it is on.
-    const std::string fit = json.substr(json.find(R"({"id":"fitToWindow")"));
-    EXPECT_EQ(json.find(R"("checked")"), json.rfind(R"("checked")", json.size() - fit.size()))
-        << "only the checkable entry says it: " << json;
-    EXPECT_EQ(
-        fit.substr(0, fit.find('}') + 1),
-        R"({"id":"fitToWindow","caption":"An Fenster anpassen","offer":"page","checkable":true,"checked":false})");
+    EXPECT_EQ(checkable, (std::vector<std::string_view>{"highContrast", "fitToWindow", "compactLayout"}));
+    EXPECT_EQ(checked, c.checked);
+    const std::string json = ContextMenuJson(Language::German, c.view);
+    const auto on = [&c](std::string_view id) { return std::ranges::find(c.checked, id) != c.checked.end(); };
+    EXPECT_NE(json.find(std::string(R"({"id":"highContrast","caption":"Hoher Kontrast","offer":"always",)") +
+                        R"("checkable":true,"checked":)" + (on("highContrast") ? "true}" : "false}")),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find(std::string(R"({"id":"fitToWindow","caption":"An Fenster anpassen","offer":"page",)") +
+                        R"("checkable":true,"checked":)" + (on("fitToWindow") ? "true}" : "false}")),
+              std::string::npos)
+        << json;
+    // Only the checkable entries say whether they are on.
+    std::size_t marks = 0;
+    for (std::size_t at = json.find(R"("checked")"); at != std::string::npos; at = json.find(R"("checked")", at + 1))
+      ++marks;
+    EXPECT_EQ(marks, checkable.size()) << json;
   }
   EXPECT_NE(
-      ContextMenuJson(Language::English, Contrast::Normal, true)
+      ContextMenuJson(Language::English, {.fitToWindow = true})
           .find(R"({"id":"fitToWindow","caption":"Fit to window","offer":"page","checkable":true,"checked":true})"),
       std::string::npos);
 }

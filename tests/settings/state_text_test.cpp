@@ -80,6 +80,31 @@ TEST(StateText, SizeFitIsAViewSettingPrintedWhereOn) {
   EXPECT_TRUE(CheckPairValue({"size", "fit", true}, Language::English));
 }
 
+// The page's arrangement is the view's too: layout=compact or
+// layout=window where the user chose one, printed last; without it the page
+// chooses for its size.
+TEST(StateText, LayoutIsAViewSettingPrintedWhereChosen) {
+  struct Case {
+    const char* text;
+    std::optional<Arrangement> arrangement;
+    const char* printed;
+  };
+  for (const Case& c : {Case{"layout=compact&anode=Cu", Arrangement::Compact, "anode=Cu&layout=compact"},
+                        Case{"size=fit&layout=window", Arrangement::Window, "size=fit&layout=window"},
+                        Case{"anode=Cu", std::nullopt, "anode=Cu"}}) {
+    const Result<StateSettings> read = ParseStateText(c.text, Language::German);
+    ASSERT_TRUE(read) << c.text << ": " << read.Error();
+    EXPECT_EQ(read.Value().arrangement, c.arrangement) << c.text;
+    EXPECT_EQ(PrintStateText(read.Value()), c.printed);
+  }
+  const Result<StateSettings> phone = ParseStateText("layout=phone", Language::English);
+  ASSERT_FALSE(phone);
+  EXPECT_NE(phone.Error().find("'layout=phone': the layout is compact or window"), std::string::npos) << phone.Error();
+  EXPECT_FALSE(ParseStateText("layout=compact&layout=window", Language::German));
+  EXPECT_FALSE(CheckPairValue({"layout", "Compact", true}, Language::English));
+  EXPECT_TRUE(CheckPairValue({"layout", "window", true}, Language::English));
+}
+
 TEST(StateText, EachSettingWithItsValueForms) {
   struct Case {
     const char* text;

@@ -2,7 +2,8 @@
 // as the user would set the controls, and the fragment brought up to date
 // once the controls have settled.
 // Uses: page, api (module_calls.js), showContrast (control_state.js),
-// showMessage, showFit (window.js), showStateScan (station.js).
+// showMessage, showFit (window.js), showStateScan (station.js),
+// showChosenArrangement (compact.js).
 
   // A state not understood: long enough to read the line.
   const kProblemMessageMs = 15000;
@@ -26,6 +27,7 @@
     }
     showContrast();
     showFit();
+    showChosenArrangement();
     page.lastStateProblem = problem;
     if (problem) showMessage(problem, kProblemMessageMs);
     showStateScan();

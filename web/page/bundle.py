@@ -2,7 +2,7 @@
 """Makes the one self-contained velmora.html from the page's sources.
 
 page.html names what goes in with markers, each replaced here:
-  {{style}}          page.css, whose {{font:FILE}} become data URLs of the
+  {{style}}          page.css and compact.css (STYLES), whose {{font:FILE}} become data URLs of the
                      Liberation fonts (FILE under --fonts), cut down with
                      fontTools' subsetter (python3-fonttools) to the Latin-1
                      letters, the usual punctuation and the Greek letters,
@@ -64,8 +64,14 @@ SCRIPTS = [
     "print_view.js",     # the papers' print view over the page, and the page itself on paper
     "worksheet.js",      # the teacher's worksheet: its entries, storage and paper
     "reach.js",          # what the keyboard reaches: covers, the focus into panels and back, Escape
+    "compact.js",        # the compact arrangement for phones and upright tablets, the station's drawer
     "start.js",          # starting the page
 ]
+
+
+# The page's style: the window's, then the compact arrangement's, whose
+# rules all hold under body.velmora-compact alone.
+STYLES = ["page.css", "compact.css"]
 
 
 def data_url(path: pathlib.Path, mime: str) -> str:
@@ -159,7 +165,7 @@ def main() -> int:
         print(f"missing {', '.join(fonts_missing)} in {args.fonts}: install fonts-liberation2", file=sys.stderr)
         return 1
 
-    css = (PAGE / "page.css").read_text(encoding="utf-8")
+    css = "\n".join((PAGE / name).read_text(encoding="utf-8") for name in STYLES)
     css = re.sub(r"\{\{font:([\w.-]+)\}\}", lambda m: font_url(args.fonts / m.group(1)), css)
     script = page_script()
     module = args.module.read_text(encoding="utf-8")

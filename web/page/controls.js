@@ -274,9 +274,9 @@
     // Each arrow one pixel wider than the bar is high, with a line
     // between it and the trough; the thumb as long as the desktop's (the
     // ranges are far too wide for a proportional one). The thumb's travel
-    // starts on the left arrow's line and ends on the right one's.
-    const arrowLength = row.height + 1;
-    const thumbLength = Math.min(28, row.width - 2 * arrowLength);
+    // starts on the left arrow's line and ends on the right one's. The
+    // compact arrangement (compact.js) lays the same parts out again at
+    // its own length and thickness: `bar` holds the lengths in effect.
     const part = (name) => {
       const p = document.createElement('div');
       p.className = 'part ' + name;
@@ -286,21 +286,28 @@
     const left = part('arrow left');
     const right = part('arrow right');
     const thumb = part('thumb');
-    left.style.left = '0px';
-    left.style.width = (arrowLength + 1) + 'px';
-    right.style.left = (row.width - arrowLength - 1) + 'px';
-    right.style.width = (arrowLength + 1) + 'px';
-    thumb.style.width = thumbLength + 'px';
-    const travel = row.width - 2 * arrowLength - thumbLength;
+    const bar = {};
+    control.layOutBar = (width, height, leastThumb) => {
+      bar.width = width;
+      bar.arrowLength = height + 1;
+      bar.thumbLength = Math.min(Math.max(28, leastThumb), width - 2 * bar.arrowLength);
+      bar.travel = width - 2 * bar.arrowLength - bar.thumbLength;
+      left.style.left = '0px';
+      left.style.width = (bar.arrowLength + 1) + 'px';
+      right.style.left = (width - bar.arrowLength - 1) + 'px';
+      right.style.width = (bar.arrowLength + 1) + 'px';
+      thumb.style.width = bar.thumbLength + 'px';
+    };
+    control.layOutBar(row.width, row.height, 0);
     control.thumbLeft = (position) => {
       const span = row.maximum - row.minimum;
       const fraction = span > 0 ? (position - row.minimum) / span : 0;
-      return arrowLength + Math.round(fraction * travel);
+      return bar.arrowLength + Math.round(fraction * bar.travel);
     };
-    // Layout pixels from a pointer, whatever the page's scale.
+    // The bar's own pixels from a pointer, whatever the page's scale.
     const layoutX = (event) => {
       const r = element.getBoundingClientRect();
-      return (event.clientX - r.left) * row.width / r.width;
+      return (event.clientX - r.left) * bar.width / r.width;
     };
     const arrowPress = (arrow, action) => arrow.addEventListener('pointerdown', (event) => {
       if (event.button !== 0) return;
@@ -329,7 +336,7 @@
         const thumbStart = control.thumbLeft(api.position(control.id));
         let action;
         if (x < thumbStart) action = Scroll.TroughLeft;
-        else if (x >= thumbStart + thumbLength) action = Scroll.TroughRight;
+        else if (x >= thumbStart + bar.thumbLength) action = Scroll.TroughRight;
         else return false;
         const before = api.position(control.id);
         api.scroll(control.id, action);
@@ -346,10 +353,10 @@
       // The bar stays where it is while the thumb is dragged: its bounds are
       // read once, not on every move.
       const bounds = element.getBoundingClientRect();
-      const dragX = (e) => (e.clientX - bounds.left) * row.width / bounds.width;
+      const dragX = (e) => (e.clientX - bounds.left) * bar.width / bounds.width;
       const grip = dragX(event) - control.thumbLeft(api.position(control.id));
       const move = (e) => {
-        const fraction = travel > 0 ? (dragX(e) - grip - arrowLength) / travel : 0;
+        const fraction = bar.travel > 0 ? (dragX(e) - grip - bar.arrowLength) / bar.travel : 0;
         const position = row.minimum + Math.round(fraction * (row.maximum - row.minimum));
         api.setPosition(control.id, Math.max(row.minimum, Math.min(row.maximum, position)));
       };

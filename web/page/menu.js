@@ -6,7 +6,8 @@
 // largeDiagramPng (diagram.js), download (files.js), addressChanged, stateLink
 // (address.js), qrElement, showQrCode (qr_code.js), openStation
 // (station.js), showMessage, kLongMessageMs, showFit (window.js),
-// addToWorksheet, openWorksheet (worksheet.js), paper (print_view.js).
+// addToWorksheet, openWorksheet (worksheet.js), paper (print_view.js),
+// chooseCompact (compact.js).
 
   let menuElement = null;
 
@@ -146,6 +147,7 @@
         showFit();
         addressChanged();
         break;
+      case 'compactLayout': chooseCompact(); break;
       case 'highContrast':
         api.setContrast(page.contrast ? 0 : 1);
         showContrast();

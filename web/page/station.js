@@ -11,7 +11,7 @@
 // presentChart, presentEvaluationChart (charts.js), restoreSession
 // (files.js), addressChanged (address.js), focusInto, returnFocus
 // (reach.js), attachImportDrop (import_panel.js), setPrintZoom
-// (print_view.js).
+// (print_view.js), followStationScreen, fitDrawer (compact.js).
 
   const station = {
     layout: null,
@@ -106,6 +106,7 @@
   function showStation(shown) {
     if (!station.element) return;
     station.element.hidden = !shown;
+    followStationScreen(shown);
     fitToViewport();
     if (shown) {
       station.opener = document.activeElement;
@@ -129,6 +130,7 @@
     const gap = own.gap;
     const beside = available >= main.width + gap + own.width;
     station.beside = beside;
+    if (fitDrawer(beside)) return;
     station.element.style.transform = scale !== 1 ? `scale(${scale})` : '';
     station.element.style.left = (beside ? (main.width + gap) * scale : 0) + 'px';
     station.element.style.top = (beside ? 0 : (main.height + gap) * scale) + 'px';

@@ -4,7 +4,8 @@
 // line, the question before "Ende" where scans would be lost, and the notice
 // that takes the window's place once it is closed.
 // Uses: page, api (module_calls.js), makeElement (controls.js), fitStation
-// (station.js), followPixelRatio (density.js), setPrintZoom (print_view.js).
+// (station.js), followPixelRatio (density.js), setPrintZoom (print_view.js),
+// followArrangement (compact.js).
 
   const windowElement = document.getElementById('velmora-window');
   const frame = document.getElementById('velmora-frame');
@@ -35,6 +36,9 @@
   }
 
   function fitToViewport() {
+    // A phone or an upright tablet: the compact arrangement lays the page
+    // out itself (compact.js).
+    if (followArrangement()) return;
     const width = page.layout.width;
     const height = page.layout.height;
     const available = availableWidth();
