@@ -23,6 +23,7 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream  # the Debian package and its checks
   emscripten nodejs            # the WebAssembly build and its check against the native one
   python3-fonttools            # the page's fonts and the core's cut down to the letters they use
+  terser                       # the page's scripts made small in its one file
   python3-pil                  # the browser tests decode the native diagram's PNG
   chromium chromium-driver python3-selenium  # the page's tests in a real browser
   zbar-tools                   # reads the QR codes back in their tests: the page's, the worksheet's

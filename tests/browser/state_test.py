@@ -328,7 +328,7 @@ class MenuCommandTest(StatePageTestCase):
         ActionChains(self.browser.driver).move_to_element(self.browser.element("PaintBox1")).context_click().perform()
         captions = self.menu_captions()
         # The QR code after the page's own entries, before the worksheet's.
-        self.assertEqual(captions, ENTRIES[:7] + ["QR-Code zeigen"] + ENTRIES[7:])
+        self.assertEqual(captions, ENTRIES[:8] + ["QR-Code zeigen"] + ENTRIES[8:])
         item = self.browser.driver.find_elements(By.CSS_SELECTOR, "#velmora-menu .velmora-menu-item")[
             captions.index(caption)]
         ActionChains(self.browser.driver).move_to_element(item).click().perform()

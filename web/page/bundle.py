@@ -14,9 +14,13 @@ page.html names what goes in with markers, each replaced here:
                      it can start it) and in base64, the text of an inert
                      element that start.js unpacks and compiles
   {{script}}         the page's script: the files of SCRIPTS below, joined
-                     in that order into one function in strict mode
+                     in that order into one function in strict mode, and
+                     made small by Debian's terser (its comments and
+                     indentation out, its local names shortened: half the
+                     bytes, which the browser parses before the page starts)
   {{qrEncoder}}      the QR code encoder qrcode-generator (npm, MIT licence,
-                     its notice kept at its head), which scripts/setup.sh
+                     its notice kept at its head, the rest made small by
+                     terser as the page's script is), which scripts/setup.sh
                      installs into node_modules/ from package-lock.json
   {{gunzip}}         the compression library fflate (npm, MIT licence, its
                      notice put at its head), which unpacks the module in a
@@ -32,6 +36,7 @@ import base64
 import gzip
 import html
 import json
+import os
 import pathlib
 import re
 import subprocess
@@ -143,6 +148,28 @@ def page_script() -> str:
     return "'use strict';\n\n(function () {\n" + "\n".join(files) + "})();\n"
 
 
+def minified(text: str) -> str:
+    """The script made small by terser (Debian's package): comments and
+    blanks out, local names shortened, the names the page and its tests use
+    from outside (properties, globals) kept."""
+    result = subprocess.run(["terser", "--compress", "--mangle", "--comments", "false"], input=text,
+                            capture_output=True, text=True, env={**os.environ, "NODE_PATH": "/usr/share/nodejs"})
+    if result.returncode != 0:
+        print(result.stderr, file=sys.stderr)
+        raise SystemExit("terser failed (install it: scripts/setup.sh)")
+    return result.stdout
+
+
+def head_comment(text: str) -> str:
+    """The lines of // comments at the head of a script: a library's notice."""
+    lines = []
+    for line in text.splitlines(keepends=True):
+        if not line.startswith("//"):
+            break
+        lines.append(line)
+    return "".join(lines)
+
+
 def library_with_notice(package: pathlib.Path) -> str:
     """An npm package's browser build with its name, version and licence text
     put at its head, as the licence asks of every copy."""
@@ -180,6 +207,7 @@ def main() -> int:
             print(f"missing {needed}: run scripts/setup.sh (npm ci)", file=sys.stderr)
             return 1
 
+    qr_text = qr_encoder.read_text(encoding="utf-8")
     page = (PAGE / "page.html").read_text(encoding="utf-8")
     parts = {
         "style": css,
@@ -188,8 +216,8 @@ def main() -> int:
         # mtime 0: the same module gives the same page.
         "wasm": base64.b64encode(gzip.compress(args.wasm.read_bytes(), compresslevel=9, mtime=0)).decode("ascii"),
         "gunzip": inline_script(library_with_notice(fflate)),
-        "script": inline_script(script),
-        "qrEncoder": inline_script(qr_encoder.read_text(encoding="utf-8")),
+        "script": inline_script(minified(script)),
+        "qrEncoder": inline_script(head_comment(qr_text) + minified(qr_text)),
         # Shown nowhere; kept in the file with the fonts it covers.
         "fontLicence": html.escape(licence),
     }
