@@ -76,8 +76,7 @@ TEST(Arrangement, TheLayoutJsonNamesEachBlocksHead) {
     const std::size_t at = json.find("\"name\":\"" + std::string(row.name) + "\"");
     ASSERT_NE(at, std::string::npos) << row.name;
     const std::string object = json.substr(at, json.find("\"name\":", at + 1) - at);
-    EXPECT_NE(object.find("\"compactBlock\":" + std::to_string(CompactBlockOf(row.id))), std::string::npos)
-        << row.name;
+    EXPECT_NE(object.find("\"compactBlock\":" + std::to_string(CompactBlockOf(row.id))), std::string::npos) << row.name;
     EXPECT_NE(object.find(std::string("\"headsBlock\":") + (row.block >= 0 ? "1" : "0")), std::string::npos)
         << row.name;
   }
