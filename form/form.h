@@ -175,6 +175,8 @@ class Form {
   // of the axis. `target` takes the grid's size. At the layout size it is
   // Diagram(), byte for byte.
   void DrawDiagramFor(const PixelGrid& grid, RgbImage& target) const;
+  // The same straight into RGBA bytes of the grid's size, for a canvas.
+  void DrawDiagramFor(const PixelGrid& grid, const RgbaPicture& target) const;
 
  private:
   ControlValue& ValueOf(Control c) { return values_[IndexOf(c)]; }

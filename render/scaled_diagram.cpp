@@ -373,6 +373,64 @@ void ComposeDiagram(const ControlState& state, const SweepResult& result, const 
   DrawScanMarks(surface, grid, marks);
 }
 
+namespace {
+
+void AssertRgbaOf(const RgbaPicture& target, const PixelGrid& grid) {
+  assert(target.width == grid.Width() && target.height == grid.Height() &&
+         target.bytes.size() == static_cast<std::size_t>(grid.Width()) * grid.Height() * 4 &&
+         "RGBA of the grid's size");
+  (void)target;
+  (void)grid;
+}
+
+// The layout-size diagram's pixels into RGBA.
+void CopyIntoRgba(const DiagramBitmap& bitmap, const RgbaPicture& target) {
+  const std::span<const std::uint8_t> from = bitmap.Bytes();
+  for (std::size_t i = 0, j = 0; i < from.size(); i += 3, j += 4) {
+    std::memcpy(target.bytes.data() + j, from.data() + i, 3);
+    target.bytes[j + 3] = 255;
+  }
+}
+
+}  // namespace
+
+void DrawAxisBackground(const RgbaPicture& target, const PixelGrid& grid, AxisMode axis, int energyScale,
+                        Language language) {
+  AssertRgbaOf(target, grid);
+  if (grid.IsLayoutSize()) {
+    DiagramBitmap bitmap;
+    DrawAxisBackground(bitmap, axis, energyScale, language);
+    CopyIntoRgba(bitmap, target);
+    return;
+  }
+  const std::shared_ptr<const ScaledBackground> background = BackgroundFor(grid, axis, energyScale, language);
+  std::memset(target.bytes.data(), 255, target.bytes.size());
+  // The pixels of each run of ink, whole: the bytes beside a run are white.
+  const std::span<const std::uint8_t> from = background->picture.Bytes();
+  for (const auto& [offset, length] : background->inkRuns) {
+    const std::size_t last = (offset + length - 1) / 3;
+    for (std::size_t pixel = offset / 3; pixel <= last; ++pixel) {
+      std::memcpy(target.bytes.data() + 4 * pixel, from.data() + 3 * pixel, 3);
+    }
+  }
+}
+
+void ComposeDiagram(const ControlState& state, const SweepResult& result, const PixelGrid& grid,
+                    const RgbaPicture& target, Language language, std::span<const ScanMark> marks) {
+  AssertRgbaOf(target, grid);
+  if (grid.IsLayoutSize()) {
+    DiagramBitmap bitmap;
+    ComposeDiagram(state, result, bitmap, language);
+    DrawScanMarks(bitmap, marks);
+    CopyIntoRgba(bitmap, target);
+    return;
+  }
+  DrawAxisBackground(target, grid, result.axis, result.energyScale, language);
+  const DrawingSurface surface = target.Surface();
+  TraceSelectedCurves(surface, grid, result, state.filterOn, state.curves);
+  DrawScanMarks(surface, grid, marks);
+}
+
 RgbImage DrawDiagram(const ControlState& state, const SweepResult& result, double ratio, Language language,
                      std::span<const ScanMark> marks) {
   const PixelGrid grid = DiagramGrid(ratio);

@@ -88,6 +88,16 @@ void DrawAxisBackground(RgbImage& target, const PixelGrid& grid, AxisMode axis, 
 void ComposeDiagram(const ControlState& state, const SweepResult& result, const PixelGrid& grid, RgbImage& target,
                     Language language = Language::German, std::span<const ScanMark> marks = {});
 
+// The same two straight into RGBA bytes (grid.Width() x grid.Height()):
+// each pixel's R, G and B those of the RGB picture, its A 255. No RGB
+// picture is made and turned over, which at ratio 2 would be another 4.5 MB
+// written and read on every recompute.
+void DrawAxisBackground(const RgbaPicture& target, const PixelGrid& grid, AxisMode axis, int energyScale,
+                        Language language);
+void ComposeDiagram(const ControlState& state, const SweepResult& result, const PixelGrid& grid,
+                    const RgbaPicture& target, Language language = Language::German,
+                    std::span<const ScanMark> marks = {});
+
 // The same into a new picture of DiagramGrid(ratio)'s size.
 RgbImage DrawDiagram(const ControlState& state, const SweepResult& result, double ratio,
                      Language language = Language::German, std::span<const ScanMark> marks = {});

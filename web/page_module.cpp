@@ -544,10 +544,11 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram_rgba() {
   if (form == nullptr) return nullptr;
   const velmora::PixelGrid grid = velmora::DiagramGrid(pagePixelRatio);
   if (grid.IsLayoutSize()) return Rgba(form->Diagram());
-  static velmora::RgbImage picture(1, 1);
+  // Drawn straight into the RGBA that the canvas takes.
   static std::vector<std::uint8_t> rgba;
-  form->DrawDiagramFor(grid, picture);
-  return RgbaInto(rgba, picture);
+  rgba.resize(static_cast<std::size_t>(grid.Width()) * grid.Height() * 4);
+  form->DrawDiagramFor(grid, velmora::RgbaPicture{rgba, grid.Width(), grid.Height()});
+  return rgba.data();
 }
 
 // The device pixel ratio to draw for (held within the core's range, a ratio
@@ -700,12 +701,13 @@ EMSCRIPTEN_KEEPALIVE void velmora_chart_pointer(int control, double x, double y,
   if (phase == 2) station->ReleaseChart(*c);
 }
 
-// The swatch of a mark (its number: render/scan_marks.h), kSwatchSize square, as RGBA;
-// valid until the next call.
+// The swatch of a mark (its number: render/scan_marks.h) drawn for the page's
+// ratio, velmora_swatch_size() pixels square (kSwatchSize at ratio 1), as
+// RGBA; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_swatch_rgba(int slot) {
   static std::vector<std::uint8_t> rgba;
   if (slot < 0 || slot >= velmora::kMarkSwatches) return nullptr;
-  const velmora::RgbImage swatch = velmora::MarkSwatch(slot);
+  const velmora::RgbImage swatch = velmora::MarkSwatch(slot, pagePixelRatio);
   rgba.assign(swatch.Bytes().size() / 3 * 4, 255);
   for (std::size_t i = 0, j = 0; i < swatch.Bytes().size(); i += 3, j += 4) {
     rgba[j] = swatch.Bytes()[i];
@@ -714,7 +716,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_swatch_rgba(int slot) {
   }
   return rgba.data();
 }
-EMSCRIPTEN_KEEPALIVE int velmora_swatch_size() { return velmora::kSwatchSize; }
+EMSCRIPTEN_KEEPALIVE int velmora_swatch_size() {
+  return velmora::PixelGrid::For(velmora::kSwatchSize, velmora::kSwatchSize, pagePixelRatio).Width();
+}
 
 // Room for a record file of `bytes` bytes (at most kRecordFromPageMaxBytes),
 // for the page to write into; valid until the next call.

@@ -502,6 +502,27 @@ TEST(ScaledDiagram, LeavesNothingOfTheDiagramBefore) {
   }
 }
 
+// What the page hands its canvas: the same pixels, four bytes each, the
+// fourth opaque, every byte written over whatever the buffer held.
+TEST(ScaledDiagram, DrawnAsRgbaIsTheRgbPictureOpaque) {
+  const std::vector<ScanMark> marks = SomeMarks();
+  for (const char* name : {"start", "compare_spectra", "energy_scale2_gadolinium"}) {
+    const ControlState& state = test::StateNamed(name);
+    const SweepResult result = ComputeSpectrum(state);
+    for (const double ratio : {1.0, 1.5, 2.0, 3.0}) {
+      const PixelGrid grid = DiagramGrid(ratio);
+      const RgbImage rgb = DrawDiagram(state, result, ratio, Language::English, marks);
+      std::vector<std::uint8_t> bytes(static_cast<std::size_t>(grid.Width()) * grid.Height() * 4, 0x5A);
+      ComposeDiagram(state, result, grid, RgbaPicture{bytes, grid.Width(), grid.Height()}, Language::English, marks);
+      std::size_t differing = 0;
+      for (std::size_t i = 0, j = 0; i < rgb.Bytes().size(); i += 3, j += 4) {
+        if (!std::equal(&bytes[j], &bytes[j] + 3, &rgb.Bytes()[i]) || bytes[j + 3] != 255) ++differing;
+      }
+      EXPECT_EQ(differing, 0u) << name << " at " << ratio;
+    }
+  }
+}
+
 TEST(ScaledDiagram, MarksLieOverTheCurves) {
   const ControlState& state = test::StateNamed("start");
   const SweepResult result = ComputeSpectrum(state);

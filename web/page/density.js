@@ -7,8 +7,8 @@
 // ratio is followed when it changes: a window moved to another screen,
 // browser zoom, the window's scale.
 // Uses: page, api (module_calls.js), scale (window.js), presentDiagram
-// (diagram.js), presentChart, presentEvaluationChart, station (station.js,
-// charts.js).
+// (diagram.js), presentChart, presentEvaluationChart, followSwatchRatio,
+// station (station.js, charts.js).
 
   let resolutionQuery = null;
 
@@ -49,6 +49,7 @@
         presentChart();
         presentEvaluationChart();
       }
+      followSwatchRatio();
     }
     watchResolution();
   }
