@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -429,6 +430,125 @@ void ComposeDiagram(const ControlState& state, const SweepResult& result, const 
   const DrawingSurface surface = target.Surface();
   TraceSelectedCurves(surface, grid, result, state.filterOn, state.curves);
   DrawScanMarks(surface, grid, marks);
+}
+
+struct DiagramFrame::Background {
+  std::shared_ptr<const ScaledBackground> picture;
+  std::vector<std::uint8_t> rgba;
+};
+
+DiagramFrame::DiagramFrame() = default;
+DiagramFrame::~DiagramFrame() = default;
+
+void DiagramFrame::Forget() { background_.reset(); }
+
+// True where the background is the one drawn last time, so that only what
+// that drawing covered needs putting back.
+bool DiagramFrame::Prepare(const PixelGrid& grid, AxisMode axis, int energyScale, Language language) {
+  assert(!grid.IsLayoutSize() && "a frame is for ratios above 1");
+  std::shared_ptr<const ScaledBackground> picture = BackgroundFor(grid, axis, energyScale, language);
+  const int bands = (grid.Width() + kBandWidth - 1) / kBandWidth;
+  covering_.assign(static_cast<std::size_t>(bands), Rows{grid.Height(), 0});
+  if (background_ != nullptr && background_->picture == picture) {
+    for (int b = 0; b < bands; ++b) {
+      const Rows rows = covered_[static_cast<std::size_t>(b)];
+      const std::size_t left = static_cast<std::size_t>(b) * kBandWidth;
+      const std::size_t length = std::min<std::size_t>(kBandWidth, width_ - left) * 4;
+      for (int row = rows.top; row < rows.bottom; ++row) {
+        const std::size_t at = (static_cast<std::size_t>(row) * width_ + left) * 4;
+        std::memcpy(bytes_.data() + at, background_->rgba.data() + at, length);
+      }
+    }
+    return true;
+  }
+  width_ = grid.Width();
+  height_ = grid.Height();
+  auto made = std::make_unique<Background>();
+  made->picture = std::move(picture);
+  made->rgba.resize(static_cast<std::size_t>(width_) * height_ * 4);
+  DrawAxisBackground(RgbaPicture{made->rgba, width_, height_}, grid, axis, energyScale, language);
+  background_ = std::move(made);
+  bytes_ = background_->rgba;
+  covered_.assign(static_cast<std::size_t>(bands), Rows{height_, 0});
+  return false;
+}
+
+// Device pixels [left, right] x [top, bottom] (real coordinates) that a
+// drawing may have written, two pixels more on each side.
+void DiagramFrame::Cover(double left, double top, double right, double bottom) {
+  const int l = std::max(0, static_cast<int>(std::floor(left)) - 2);
+  const int r = std::min(width_ - 1, static_cast<int>(std::ceil(right)) + 2);
+  const int t = std::max(0, static_cast<int>(std::floor(top)) - 2);
+  const int b = std::min(height_, static_cast<int>(std::ceil(bottom)) + 3);
+  if (l > r || t >= b) return;
+  for (int band = l / kBandWidth; band <= r / kBandWidth; ++band) {
+    Rows& rows = covering_[static_cast<std::size_t>(band)];
+    rows.top = std::min(rows.top, t);
+    rows.bottom = std::max(rows.bottom, b);
+  }
+}
+
+void DiagramFrame::Finish(bool onlyCovered) {
+  changed_.clear();
+  if (!onlyCovered) {
+    changed_.push_back({0, 0, width_, height_});
+  } else {
+    for (std::size_t b = 0; b < covering_.size(); ++b) {
+      const int top = std::min(covered_[b].top, covering_[b].top);
+      const int bottom = std::max(covered_[b].bottom, covering_[b].bottom);
+      if (top >= bottom) continue;
+      const int left = static_cast<int>(b) * kBandWidth;
+      changed_.push_back({left, top, std::min(kBandWidth, width_ - left), bottom - top});
+    }
+  }
+  covered_.swap(covering_);
+}
+
+void DiagramFrame::Compose(const ControlState& state, const SweepResult& result, const PixelGrid& grid,
+                           Language language, std::span<const ScanMark> marks) {
+  const bool onlyCovered = Prepare(grid, result.axis, result.energyScale, language);
+  const DrawingSurface surface = RgbaPicture{bytes_, width_, height_}.Surface();
+  TraceSelectedCurves(surface, grid, result, state.filterOn, state.curves);
+  DrawScanMarks(surface, grid, marks);
+  // What the curves drawn may cover: each segment's box between its device
+  // end points (the anti-aliased line writes the pixels about its path).
+  std::vector<Curve> curves;
+  if (!state.filterOn) {
+    curves = {Curve::Spectrum};
+  } else {
+    switch (state.curves) {
+      case CurveChoice::Spectrum: curves = {Curve::Filtered}; break;
+      case CurveChoice::FilterCurve: curves = {Curve::Filter}; break;
+      case CurveChoice::FilterAndSpectrum: curves = {Curve::Spectrum, Curve::Filter}; break;
+      case CurveChoice::CompareSpectra: curves = {Curve::Spectrum, Curve::Filtered}; break;
+    }
+  }
+  if (result.pointCount >= 3) {
+    for (const Curve curve : curves) {
+      LayoutPoint from = CurvePoint(result, curve, 1);
+      for (int k = 2; k < result.pointCount; ++k) {
+        const LayoutPoint to = CurvePoint(result, curve, k);
+        const double x0 = grid.X(from.x);
+        const double x1 = grid.X(to.x);
+        const double y0 = grid.Y(from.y);
+        const double y1 = grid.Y(to.y);
+        Cover(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+        from = to;
+      }
+    }
+  }
+  // A mark fills its 7 x 7 layout pixels about its own.
+  for (const ScanMark& mark : marks) {
+    const double half = kScanMarkSize / 2.0 + 1;
+    Cover(grid.EdgeX(mark.x + 0.5 - half), grid.EdgeY(mark.y + 0.5 - half), grid.EdgeX(mark.x + 0.5 + half),
+          grid.EdgeY(mark.y + 0.5 + half));
+  }
+  Finish(onlyCovered);
+}
+
+void DiagramFrame::ShowBackground(const PixelGrid& grid, AxisMode axis, int energyScale, Language language) {
+  const bool onlyCovered = Prepare(grid, axis, energyScale, language);
+  Finish(onlyCovered);
 }
 
 RgbImage DrawDiagram(const ControlState& state, const SweepResult& result, double ratio, Language language,

@@ -203,6 +203,9 @@ const std::uint8_t* Rgba(const velmora::DiagramBitmap& bitmap) {
 // scale where it is fitted to the browser's window.
 double pagePixelRatio = 1;
 
+// The diagram drawn for that ratio above 1, as the canvas holds it.
+velmora::DiagramFrame diagramFrame;
+
 // Whether a control is the station's, and the station is there to take it.
 bool AtStation(Control c) { return velmora::form::WindowOf(c) == velmora::form::FormWindow::Station; }
 bool StationTakes(Control c) { return AtStation(c) && station != nullptr; }
@@ -544,17 +547,40 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram_rgba() {
   if (form == nullptr) return nullptr;
   const velmora::PixelGrid grid = velmora::DiagramGrid(pagePixelRatio);
   if (grid.IsLayoutSize()) return Rgba(form->Diagram());
-  // Drawn straight into the RGBA that the canvas takes.
-  static std::vector<std::uint8_t> rgba;
-  rgba.resize(static_cast<std::size_t>(grid.Width()) * grid.Height() * 4);
-  form->DrawDiagramFor(grid, velmora::RgbaPicture{rgba, grid.Width(), grid.Height()});
-  return rgba.data();
+  // Drawn into the frame kept for the canvas: only what changed is put
+  // back, and handed over (velmora_diagram_changed).
+  form->DrawDiagramFor(grid, diagramFrame);
+  return diagramFrame.Bytes().data();
+}
+
+// The rectangles of the last velmora_diagram_rgba() outside which its bytes
+// are those of the one before: velmora_diagram_changed_count() times left,
+// top, width, height in device pixels. At ratio 1 the whole diagram.
+EMSCRIPTEN_KEEPALIVE int velmora_diagram_changed_count() {
+  return velmora::DiagramGrid(pagePixelRatio).IsLayoutSize() ? 1 : static_cast<int>(diagramFrame.Changed().size());
+}
+EMSCRIPTEN_KEEPALIVE const int* velmora_diagram_changed() {
+  static std::vector<int> rects;
+  rects.clear();
+  const velmora::PixelGrid grid = velmora::DiagramGrid(pagePixelRatio);
+  if (grid.IsLayoutSize()) {
+    rects = {0, 0, grid.Width(), grid.Height()};
+  } else {
+    for (const velmora::DiagramFrame::Rect& r : diagramFrame.Changed())
+      rects.insert(rects.end(), {r.left, r.top, r.width, r.height});
+  }
+  return rects.data();
 }
 
 // The device pixel ratio to draw for (held within the core's range, a ratio
 // that is not a number counting as 1), and the diagram's backing store that
 // it gives, in device pixels: round(720 r) x round(520 r).
-EMSCRIPTEN_KEEPALIVE void velmora_set_pixel_ratio(double ratio) { pagePixelRatio = ratio; }
+EMSCRIPTEN_KEEPALIVE void velmora_set_pixel_ratio(double ratio) {
+  pagePixelRatio = ratio;
+  // The canvas is sized again, and so cleared: the next diagram is handed
+  // over whole.
+  diagramFrame.Forget();
+}
 // The diagram drawn for the ratio of "save at double size"
 // (form::kLargeDiagramRatio), velmora_large_diagram_width() x _height() RGBA
 // bytes; valid until the next call.

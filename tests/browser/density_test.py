@@ -118,17 +118,30 @@ class DeviceScaleTest(DensityTestCase):
             check=True, capture_output=True).stdout, (1440, 1040))
         self.assertEqual(support.differing_pixels(b.canvas_rgb(size=(1440, 1040)), native), 0)
 
-    def test_after_a_change_the_diagram_is_again_the_native_one(self):
+    def test_after_changes_the_diagram_is_again_the_native_one(self):
+        # Another axis (the canvas drawn whole), then the voltage and the
+        # current moved step by step (only the curves' bands handed over).
         b = self.browser
+
+        def assert_native():
+            args = [*support.export_arguments(b), *support.page_language_arguments(b)]
+            native = support.decode_png_rgb(subprocess.run(
+                [str(support.export_tool()), *args, "--png-scale", "2", "--png", "-"],
+                check=True, capture_output=True).stdout, (1440, 1040))
+            self.assertEqual(support.differing_pixels(b.canvas_rgb(size=(1440, 1040)), native), 0, args)
+
         presented = b.presentations()
         b.element("RadioButton24").click()  # the energy axis
         b.wait_for(f"velmoraPage.presentations > {presented}")
-        args = [*support.export_arguments(b), *support.page_language_arguments(b)]
-        self.assertIn("energy", args)
-        native = support.decode_png_rgb(subprocess.run(
-            [str(support.export_tool()), *args, "--png-scale", "2", "--png", "-"],
-            check=True, capture_output=True).stdout, (1440, 1040))
-        self.assertEqual(support.differing_pixels(b.canvas_rgb(size=(1440, 1040)), native), 0)
+        self.assertIn("energy", support.export_arguments(b))
+        assert_native()
+        for bar, key in (("ScrollBar1", Keys.ARROW_RIGHT), ("ScrollBar1", Keys.ARROW_RIGHT),
+                         ("ScrollBar1", Keys.PAGE_DOWN), ("ScrollBar2", Keys.ARROW_LEFT)):
+            presented = b.presentations()
+            ActionChains(b.driver).move_to_element(b.element(bar)).perform()
+            b.element(bar).send_keys(key)
+            b.wait_for(f"velmoraPage.presentations > {presented}")
+        assert_native()
 
     def test_no_canvas_is_enlarged_by_the_browser(self):
         self.assert_no_canvas_enlarged(2)
