@@ -268,7 +268,14 @@ std::shared_ptr<const ScaledBackground> MakeBackground(const PixelGrid& grid, Ax
       axis, energyScale, language, grid.Width(), grid.Height(), RgbImage(grid.Width(), grid.Height()), {}});
   DrawScaledBackground(background->picture, grid, axis, energyScale, language);
   const std::span<const std::uint8_t> bytes = background->picture.Bytes();
+  constexpr std::uint64_t kWhiteWord = ~std::uint64_t{0};
   for (std::size_t i = 0; i < bytes.size();) {
+    // Most of the picture is white: eight bytes at a time past it.
+    std::uint64_t word = 0;
+    if (i + sizeof word <= bytes.size() && (std::memcpy(&word, &bytes[i], sizeof word), word == kWhiteWord)) {
+      i += sizeof word;
+      continue;
+    }
     if (bytes[i] == 255) {
       ++i;
       continue;
