@@ -439,9 +439,30 @@ void ComposeDiagram(const ControlState& state, const SweepResult& result, const 
   DrawScanMarks(surface, grid, marks);
 }
 
+namespace {
+
+// `count` RGB pixels into opaque RGBA, four at a time as little-endian
+// words (both builds' byte order), the rest one by one.
+void RgbIntoRgba(const std::uint8_t* rgb, std::uint8_t* rgba, std::size_t count) {
+  constexpr std::uint32_t kOpaque = 0xFF000000u;
+  std::size_t p = 0;
+  for (; p + 4 <= count; p += 4) {
+    std::uint32_t w[3];
+    std::memcpy(w, rgb + 3 * p, sizeof w);
+    const std::uint32_t out[4] = {w[0] | kOpaque, (w[0] >> 24) | (w[1] << 8) | kOpaque,
+                                  (w[1] >> 16) | (w[2] << 16) | kOpaque, (w[2] >> 8) | kOpaque};
+    std::memcpy(rgba + 4 * p, out, sizeof out);
+  }
+  for (; p < count; ++p) {
+    std::memcpy(rgba + 4 * p, rgb + 3 * p, 3);
+    rgba[4 * p + 3] = 255;
+  }
+}
+
+}  // namespace
+
 struct DiagramFrame::Background {
   std::shared_ptr<const ScaledBackground> picture;
-  std::vector<std::uint8_t> rgba;
 };
 
 DiagramFrame::DiagramFrame() = default;
@@ -459,23 +480,22 @@ bool DiagramFrame::Prepare(const PixelGrid& grid, AxisMode axis, int energyScale
   if (background_ != nullptr && background_->picture == picture) {
     for (int b = 0; b < bands; ++b) {
       const Rows rows = covered_[static_cast<std::size_t>(b)];
+      // The background's RGB, each pixel's A left opaque as it stays.
       const std::size_t left = static_cast<std::size_t>(b) * kBandWidth;
-      const std::size_t length = std::min<std::size_t>(kBandWidth, width_ - left) * 4;
+      const std::size_t count = std::min<std::size_t>(kBandWidth, width_ - left);
+      const std::uint8_t* from = background_->picture->picture.Bytes().data();
       for (int row = rows.top; row < rows.bottom; ++row) {
-        const std::size_t at = (static_cast<std::size_t>(row) * width_ + left) * 4;
-        std::memcpy(bytes_.data() + at, background_->rgba.data() + at, length);
+        const std::size_t first = static_cast<std::size_t>(row) * width_ + left;
+        RgbIntoRgba(from + 3 * first, bytes_.data() + 4 * first, count);
       }
     }
     return true;
   }
   width_ = grid.Width();
   height_ = grid.Height();
-  auto made = std::make_unique<Background>();
-  made->picture = std::move(picture);
-  made->rgba.resize(static_cast<std::size_t>(width_) * height_ * 4);
-  DrawAxisBackground(RgbaPicture{made->rgba, width_, height_}, grid, axis, energyScale, language);
-  background_ = std::move(made);
-  bytes_ = background_->rgba;
+  background_ = std::make_unique<Background>(Background{std::move(picture)});
+  bytes_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+  DrawAxisBackground(RgbaPicture{bytes_, width_, height_}, grid, axis, energyScale, language);
   covered_.assign(static_cast<std::size_t>(bands), Rows{height_, 0});
   return false;
 }

@@ -103,8 +103,9 @@ void ComposeDiagram(const ControlState& state, const SweepResult& result, const 
 
 // The diagram a view keeps on a canvas above ratio 1, drawn again on every
 // recompute into the same RGBA bytes. Each time only what the curves and
-// marks covered the time before is put back from the background (instead
-// of all of its pixels, 6 MB at ratio 2), and the rectangles that can
+// marks covered the time before is put back from the background's RGB
+// picture, kept for the ratio (instead of all of its pixels, 6 MB at ratio
+// 2), and the rectangles that can
 // have changed are told, so that only those are handed to the canvas. The
 // picture is always the one ComposeDiagram draws into RGBA, byte for byte.
 class DiagramFrame {
