@@ -74,6 +74,40 @@ void BM_RecomputeAtRatio(benchmark::State& bench, const char* stateName, int per
   }
 }
 
+// The first diagram a page shows at a ratio: the background drawn for it
+// (each run another axis and language, so that none is kept from before),
+// the kept frame made from it, the curves traced; then, for comparison,
+// the drawings after it, which put back and trace only the curves.
+void BM_FirstDiagramAtRatio(benchmark::State& bench, int percent) {
+  const ControlState& state = test::StateNamed("start");
+  const SweepResult result = ComputeSpectrum(state, ',');
+  const PixelGrid grid = DiagramGrid(percent / 100.0);
+  int run = 0;
+  for (auto _ : bench) {
+    // Six backgrounds in turn, more than the four kept.
+    const AxisMode axis = static_cast<AxisMode>(run % 3);
+    const Language language = (run / 3) % 2 == 0 ? Language::German : Language::English;
+    ++run;
+    SweepResult shown = result;
+    shown.axis = axis;
+    DiagramFrame frame;
+    frame.Compose(state, shown, grid, language, {});
+    benchmark::DoNotOptimize(frame.Bytes().data());
+  }
+}
+
+void BM_NextDiagramAtRatio(benchmark::State& bench, int percent) {
+  const ControlState& state = test::StateNamed("start");
+  const SweepResult result = ComputeSpectrum(state, ',');
+  const PixelGrid grid = DiagramGrid(percent / 100.0);
+  DiagramFrame frame;
+  frame.Compose(state, result, grid, Language::German, {});
+  for (auto _ : bench) {
+    frame.Compose(state, result, grid, Language::German, {});
+    benchmark::DoNotOptimize(frame.Bytes().data());
+  }
+}
+
 // The charts of the station and the evaluation for a ratio: a chart of six
 // scans with their error bars, lines and legend.
 void BM_ChartAtRatio(benchmark::State& bench, int percent) {
@@ -121,6 +155,8 @@ BENCHMARK_CAPTURE(BM_RecomputeAtRatio, start_state_300, "start", 300)->Unit(benc
 BENCHMARK_CAPTURE(BM_RecomputeAtRatio, heaviest_tracing_200, "tungsten_120kv_full_current_compare", 200)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RecomputeAtRatio, energy_scale2_200, "energy_scale2", 200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FirstDiagramAtRatio, ratio_200, 200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NextDiagramAtRatio, ratio_200, 200)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ChartAtRatio, chart_100, 100)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ChartAtRatio, chart_200, 200)->Unit(benchmark::kMicrosecond);
 

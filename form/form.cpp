@@ -377,6 +377,28 @@ void Form::DrawDiagramFor(const PixelGrid& grid, RgbImage& target) const {
                  marked ? std::span<const ScanMark>(marks_) : std::span<const ScanMark>());
 }
 
+void Form::DrawDiagramFor(const PixelGrid& grid, const RgbaPicture& target) const {
+  if (sweep_ == nullptr) {
+    const ControlState state = ReadControlState();
+    DrawAxisBackground(target, grid, state.axis, state.energyScale, view_.ViewLanguage());
+    return;
+  }
+  const bool marked = sweptState_->axis == AxisMode::Angle;
+  ComposeDiagram(*sweptState_, *sweep_, grid, target, view_.ViewLanguage(),
+                 marked ? std::span<const ScanMark>(marks_) : std::span<const ScanMark>());
+}
+
+void Form::DrawDiagramFor(const PixelGrid& grid, DiagramFrame& frame) const {
+  if (sweep_ == nullptr) {
+    const ControlState state = ReadControlState();
+    frame.ShowBackground(grid, state.axis, state.energyScale, view_.ViewLanguage());
+    return;
+  }
+  const bool marked = sweptState_->axis == AxisMode::Angle;
+  frame.Compose(*sweptState_, *sweep_, grid, view_.ViewLanguage(),
+                marked ? std::span<const ScanMark>(marks_) : std::span<const ScanMark>());
+}
+
 void Form::FinishDiagram() {
   // Let the events that came in during the sweep run now, once. One of them
   // may start a whole nested Recompute, which overwrites the diagram and

@@ -35,6 +35,7 @@
 #include "render/diagram_bitmap.h"
 #include "render/pixel_ratio.h"
 #include "render/rgb_image.h"
+#include "render/scaled_diagram.h"
 #include "render/scan_marks.h"
 
 namespace velmora::form {
@@ -175,6 +176,11 @@ class Form {
   // of the axis. `target` takes the grid's size. At the layout size it is
   // Diagram(), byte for byte.
   void DrawDiagramFor(const PixelGrid& grid, RgbImage& target) const;
+  // The same straight into RGBA bytes of the grid's size, for a canvas.
+  void DrawDiagramFor(const PixelGrid& grid, const RgbaPicture& target) const;
+  // The same into a frame that a view keeps (above ratio 1), which puts
+  // back and tells only what changed since its drawing before.
+  void DrawDiagramFor(const PixelGrid& grid, DiagramFrame& frame) const;
 
  private:
   ControlValue& ValueOf(Control c) { return values_[IndexOf(c)]; }

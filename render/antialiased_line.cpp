@@ -93,6 +93,7 @@ struct BitmapSurface {
   static constexpr int top = 0;
   static constexpr int right = DiagramBitmap::kWidth;
   static constexpr int bottom = DiagramBitmap::kHeight;
+  static constexpr std::ptrdiff_t bytesPerPixel = DiagramBitmap::kBytesPerPixel;
   std::uint8_t* origin;
 };
 
@@ -111,9 +112,7 @@ class SegmentCanvas {
     const std::int64_t column = steep_ ? minor : major;
     const std::int64_t row = steep_ ? major : minor;
     if (column < target_.left || column >= target_.right || row < target_.top || row >= target_.bottom) return;
-    BlendInto(target_.origin + row * target_.bytesPerRow +
-                  column * static_cast<std::ptrdiff_t>(DiagramBitmap::kBytesPerPixel),
-              line_, weight);
+    BlendInto(target_.origin + row * target_.bytesPerRow + column * target_.bytesPerPixel, line_, weight);
   }
 
   // The range of major coordinates that the clip rectangle spans, the end

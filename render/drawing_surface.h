@@ -2,10 +2,11 @@
 // Where curves are drawn: RGB888 pixels in memory, addressed in the
 // diagram's own pixel coordinates (origin top left, y downwards). Pixel
 // (column, row) lies at
-//   origin + row x bytesPerRow + column x 3
+//   origin + row x bytesPerRow + column x bytesPerPixel
 // and only pixels inside the clip rectangle [left, right) x [top, bottom)
 // are ever read or written; the address of any other pixel is not even
-// formed.
+// formed. A pixel's first three bytes are its R, G and B; a surface of four
+// bytes a pixel (the RGBA a canvas takes) leaves the fourth alone.
 //
 // A diagram bitmap is the surface of its own 720 x 520 pixels. A larger
 // buffer that holds the diagram's pixels with a frame of spare pixels around
@@ -30,6 +31,7 @@ struct DrawingSurface {
   int top = 0;
   int right = 0;
   int bottom = 0;
+  std::ptrdiff_t bytesPerPixel = DiagramBitmap::kBytesPerPixel;
 
   static DrawingSurface Of(DiagramBitmap& bitmap) {
     return {
@@ -44,7 +46,7 @@ struct DrawingSurface {
   // Only for a pixel the surface contains.
   std::uint8_t* PixelAt(std::int64_t column, std::int64_t row) const {
     assert(Contains(column, row) && "pixel within the surface's clip rectangle");
-    return origin + row * bytesPerRow + column * static_cast<std::ptrdiff_t>(DiagramBitmap::kBytesPerPixel);
+    return origin + row * bytesPerRow + column * bytesPerPixel;
   }
 };
 

@@ -65,4 +65,16 @@ class RgbImage {
   std::vector<std::uint8_t> bytes_;
 };
 
+// Opaque RGBA bytes, four a pixel, row after row without padding, as a
+// canvas takes them: a view of memory that the caller holds, width x height
+// pixels.
+struct RgbaPicture {
+  std::span<std::uint8_t> bytes;
+  int width = 0;
+  int height = 0;
+  DrawingSurface Surface() const {
+    return {bytes.data(), static_cast<std::ptrdiff_t>(width) * 4, 0, 0, width, height, 4};
+  }
+};
+
 }  // namespace velmora

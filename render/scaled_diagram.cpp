@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -267,7 +268,14 @@ std::shared_ptr<const ScaledBackground> MakeBackground(const PixelGrid& grid, Ax
       axis, energyScale, language, grid.Width(), grid.Height(), RgbImage(grid.Width(), grid.Height()), {}});
   DrawScaledBackground(background->picture, grid, axis, energyScale, language);
   const std::span<const std::uint8_t> bytes = background->picture.Bytes();
+  constexpr std::uint64_t kWhiteWord = ~std::uint64_t{0};
   for (std::size_t i = 0; i < bytes.size();) {
+    // Most of the picture is white: eight bytes at a time past it.
+    std::uint64_t word = 0;
+    if (i + sizeof word <= bytes.size() && (std::memcpy(&word, &bytes[i], sizeof word), word == kWhiteWord)) {
+      i += sizeof word;
+      continue;
+    }
     if (bytes[i] == 255) {
       ++i;
       continue;
@@ -371,6 +379,203 @@ void ComposeDiagram(const ControlState& state, const SweepResult& result, const 
   const DrawingSurface surface = target.Surface();
   TraceSelectedCurves(surface, grid, result, state.filterOn, state.curves);
   DrawScanMarks(surface, grid, marks);
+}
+
+namespace {
+
+void AssertRgbaOf(const RgbaPicture& target, const PixelGrid& grid) {
+  assert(target.width == grid.Width() && target.height == grid.Height() &&
+         target.bytes.size() == static_cast<std::size_t>(grid.Width()) * grid.Height() * 4 &&
+         "RGBA of the grid's size");
+  (void)target;
+  (void)grid;
+}
+
+// The layout-size diagram's pixels into RGBA.
+void CopyIntoRgba(const DiagramBitmap& bitmap, const RgbaPicture& target) {
+  const std::span<const std::uint8_t> from = bitmap.Bytes();
+  for (std::size_t i = 0, j = 0; i < from.size(); i += 3, j += 4) {
+    std::memcpy(target.bytes.data() + j, from.data() + i, 3);
+    target.bytes[j + 3] = 255;
+  }
+}
+
+}  // namespace
+
+void DrawAxisBackground(const RgbaPicture& target, const PixelGrid& grid, AxisMode axis, int energyScale,
+                        Language language) {
+  AssertRgbaOf(target, grid);
+  if (grid.IsLayoutSize()) {
+    DiagramBitmap bitmap;
+    DrawAxisBackground(bitmap, axis, energyScale, language);
+    CopyIntoRgba(bitmap, target);
+    return;
+  }
+  const std::shared_ptr<const ScaledBackground> background = BackgroundFor(grid, axis, energyScale, language);
+  std::memset(target.bytes.data(), 255, target.bytes.size());
+  // The pixels of each run of ink, whole: the bytes beside a run are white.
+  const std::span<const std::uint8_t> from = background->picture.Bytes();
+  for (const auto& [offset, length] : background->inkRuns) {
+    const std::size_t last = (offset + length - 1) / 3;
+    for (std::size_t pixel = offset / 3; pixel <= last; ++pixel) {
+      std::memcpy(target.bytes.data() + 4 * pixel, from.data() + 3 * pixel, 3);
+    }
+  }
+}
+
+void ComposeDiagram(const ControlState& state, const SweepResult& result, const PixelGrid& grid,
+                    const RgbaPicture& target, Language language, std::span<const ScanMark> marks) {
+  AssertRgbaOf(target, grid);
+  if (grid.IsLayoutSize()) {
+    DiagramBitmap bitmap;
+    ComposeDiagram(state, result, bitmap, language);
+    DrawScanMarks(bitmap, marks);
+    CopyIntoRgba(bitmap, target);
+    return;
+  }
+  DrawAxisBackground(target, grid, result.axis, result.energyScale, language);
+  const DrawingSurface surface = target.Surface();
+  TraceSelectedCurves(surface, grid, result, state.filterOn, state.curves);
+  DrawScanMarks(surface, grid, marks);
+}
+
+namespace {
+
+// `count` RGB pixels into opaque RGBA, four at a time as little-endian
+// words (both builds' byte order), the rest one by one.
+void RgbIntoRgba(const std::uint8_t* rgb, std::uint8_t* rgba, std::size_t count) {
+  constexpr std::uint32_t kOpaque = 0xFF000000u;
+  std::size_t p = 0;
+  for (; p + 4 <= count; p += 4) {
+    std::uint32_t w[3];
+    std::memcpy(w, rgb + 3 * p, sizeof w);
+    const std::uint32_t out[4] = {w[0] | kOpaque, (w[0] >> 24) | (w[1] << 8) | kOpaque,
+                                  (w[1] >> 16) | (w[2] << 16) | kOpaque, (w[2] >> 8) | kOpaque};
+    std::memcpy(rgba + 4 * p, out, sizeof out);
+  }
+  for (; p < count; ++p) {
+    std::memcpy(rgba + 4 * p, rgb + 3 * p, 3);
+    rgba[4 * p + 3] = 255;
+  }
+}
+
+}  // namespace
+
+struct DiagramFrame::Background {
+  std::shared_ptr<const ScaledBackground> picture;
+};
+
+DiagramFrame::DiagramFrame() = default;
+DiagramFrame::~DiagramFrame() = default;
+
+void DiagramFrame::Forget() { background_.reset(); }
+
+// True where the background is the one drawn last time, so that only what
+// that drawing covered needs putting back.
+bool DiagramFrame::Prepare(const PixelGrid& grid, AxisMode axis, int energyScale, Language language) {
+  assert(!grid.IsLayoutSize() && "a frame is for ratios above 1");
+  std::shared_ptr<const ScaledBackground> picture = BackgroundFor(grid, axis, energyScale, language);
+  const int bands = (grid.Width() + kBandWidth - 1) / kBandWidth;
+  covering_.assign(static_cast<std::size_t>(bands), Rows{grid.Height(), 0});
+  if (background_ != nullptr && background_->picture == picture) {
+    for (int b = 0; b < bands; ++b) {
+      const Rows rows = covered_[static_cast<std::size_t>(b)];
+      // The background's RGB, each pixel's A left opaque as it stays.
+      const std::size_t left = static_cast<std::size_t>(b) * kBandWidth;
+      const std::size_t count = std::min<std::size_t>(kBandWidth, width_ - left);
+      const std::uint8_t* from = background_->picture->picture.Bytes().data();
+      for (int row = rows.top; row < rows.bottom; ++row) {
+        const std::size_t first = static_cast<std::size_t>(row) * width_ + left;
+        RgbIntoRgba(from + 3 * first, bytes_.data() + 4 * first, count);
+      }
+    }
+    return true;
+  }
+  width_ = grid.Width();
+  height_ = grid.Height();
+  background_ = std::make_unique<Background>(Background{std::move(picture)});
+  bytes_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+  DrawAxisBackground(RgbaPicture{bytes_, width_, height_}, grid, axis, energyScale, language);
+  covered_.assign(static_cast<std::size_t>(bands), Rows{height_, 0});
+  return false;
+}
+
+// Device pixels [left, right] x [top, bottom] (real coordinates) that a
+// drawing may have written, two pixels more on each side.
+void DiagramFrame::Cover(double left, double top, double right, double bottom) {
+  const int l = std::max(0, static_cast<int>(std::floor(left)) - 2);
+  const int r = std::min(width_ - 1, static_cast<int>(std::ceil(right)) + 2);
+  const int t = std::max(0, static_cast<int>(std::floor(top)) - 2);
+  const int b = std::min(height_, static_cast<int>(std::ceil(bottom)) + 3);
+  if (l > r || t >= b) return;
+  for (int band = l / kBandWidth; band <= r / kBandWidth; ++band) {
+    Rows& rows = covering_[static_cast<std::size_t>(band)];
+    rows.top = std::min(rows.top, t);
+    rows.bottom = std::max(rows.bottom, b);
+  }
+}
+
+void DiagramFrame::Finish(bool onlyCovered) {
+  changed_.clear();
+  if (!onlyCovered) {
+    changed_.push_back({0, 0, width_, height_});
+  } else {
+    for (std::size_t b = 0; b < covering_.size(); ++b) {
+      const int top = std::min(covered_[b].top, covering_[b].top);
+      const int bottom = std::max(covered_[b].bottom, covering_[b].bottom);
+      if (top >= bottom) continue;
+      const int left = static_cast<int>(b) * kBandWidth;
+      changed_.push_back({left, top, std::min(kBandWidth, width_ - left), bottom - top});
+    }
+  }
+  covered_.swap(covering_);
+}
+
+void DiagramFrame::Compose(const ControlState& state, const SweepResult& result, const PixelGrid& grid,
+                           Language language, std::span<const ScanMark> marks) {
+  const bool onlyCovered = Prepare(grid, result.axis, result.energyScale, language);
+  const DrawingSurface surface = RgbaPicture{bytes_, width_, height_}.Surface();
+  TraceSelectedCurves(surface, grid, result, state.filterOn, state.curves);
+  DrawScanMarks(surface, grid, marks);
+  // What the curves drawn may cover: each segment's box between its device
+  // end points (the anti-aliased line writes the pixels about its path).
+  std::vector<Curve> curves;
+  if (!state.filterOn) {
+    curves = {Curve::Spectrum};
+  } else {
+    switch (state.curves) {
+      case CurveChoice::Spectrum: curves = {Curve::Filtered}; break;
+      case CurveChoice::FilterCurve: curves = {Curve::Filter}; break;
+      case CurveChoice::FilterAndSpectrum: curves = {Curve::Spectrum, Curve::Filter}; break;
+      case CurveChoice::CompareSpectra: curves = {Curve::Spectrum, Curve::Filtered}; break;
+    }
+  }
+  if (result.pointCount >= 3) {
+    for (const Curve curve : curves) {
+      LayoutPoint from = CurvePoint(result, curve, 1);
+      for (int k = 2; k < result.pointCount; ++k) {
+        const LayoutPoint to = CurvePoint(result, curve, k);
+        const double x0 = grid.X(from.x);
+        const double x1 = grid.X(to.x);
+        const double y0 = grid.Y(from.y);
+        const double y1 = grid.Y(to.y);
+        Cover(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+        from = to;
+      }
+    }
+  }
+  // A mark fills its 7 x 7 layout pixels about its own.
+  for (const ScanMark& mark : marks) {
+    const double half = kScanMarkSize / 2.0 + 1;
+    Cover(grid.EdgeX(mark.x + 0.5 - half), grid.EdgeY(mark.y + 0.5 - half), grid.EdgeX(mark.x + 0.5 + half),
+          grid.EdgeY(mark.y + 0.5 + half));
+  }
+  Finish(onlyCovered);
+}
+
+void DiagramFrame::ShowBackground(const PixelGrid& grid, AxisMode axis, int energyScale, Language language) {
+  const bool onlyCovered = Prepare(grid, axis, energyScale, language);
+  Finish(onlyCovered);
 }
 
 RgbImage DrawDiagram(const ControlState& state, const SweepResult& result, double ratio, Language language,

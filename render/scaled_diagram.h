@@ -36,7 +36,10 @@
 // LayoutRowOf), a pointer at the layout coordinate p in LayoutPixelUnder(p),
 // and the readout works on that layout pixel as at ratio 1.
 
+#include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/control_state.h"
 #include "engine/sweep_result.h"
@@ -87,6 +90,79 @@ void DrawAxisBackground(RgbImage& target, const PixelGrid& grid, AxisMode axis, 
 // them, later marks over earlier ones.
 void ComposeDiagram(const ControlState& state, const SweepResult& result, const PixelGrid& grid, RgbImage& target,
                     Language language = Language::German, std::span<const ScanMark> marks = {});
+
+// The same two straight into RGBA bytes (grid.Width() x grid.Height()):
+// each pixel's R, G and B those of the RGB picture, its A 255. No RGB
+// picture is made and turned over, which at ratio 2 would be another 4.5 MB
+// written and read on every recompute.
+void DrawAxisBackground(const RgbaPicture& target, const PixelGrid& grid, AxisMode axis, int energyScale,
+                        Language language);
+void ComposeDiagram(const ControlState& state, const SweepResult& result, const PixelGrid& grid,
+                    const RgbaPicture& target, Language language = Language::German,
+                    std::span<const ScanMark> marks = {});
+
+// The diagram a view keeps on a canvas above ratio 1, drawn again on every
+// recompute into the same RGBA bytes. Each time only what the curves and
+// marks covered the time before is put back from the background's RGB
+// picture, kept for the ratio (instead of all of its pixels, 6 MB at ratio
+// 2), and the rectangles that can
+// have changed are told, so that only those are handed to the canvas. The
+// picture is always the one ComposeDiagram draws into RGBA, byte for byte.
+class DiagramFrame {
+ public:
+  // Device pixels [left, left + width) x [top, top + height).
+  struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+  };
+
+  DiagramFrame();
+  ~DiagramFrame();
+  DiagramFrame(const DiagramFrame&) = delete;
+  DiagramFrame& operator=(const DiagramFrame&) = delete;
+
+  // The whole diagram for the grid, as ComposeDiagram into RGBA.
+  void Compose(const ControlState& state, const SweepResult& result, const PixelGrid& grid, Language language,
+               std::span<const ScanMark> marks);
+  // The background of an axis alone, before the first sweep.
+  void ShowBackground(const PixelGrid& grid, AxisMode axis, int energyScale, Language language);
+
+  // The RGBA bytes, Width() x Height() pixels.
+  std::span<const std::uint8_t> Bytes() const { return bytes_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Outside these rectangles every byte is what it was after the drawing
+  // before; the whole picture after the first drawing, after Forget, and
+  // where the grid, axis, energy scale or language changed.
+  std::span<const Rect> Changed() const { return changed_; }
+  // The next drawing tells the whole picture as changed (a canvas that was
+  // resized, and so cleared).
+  void Forget();
+
+ private:
+  struct Background;
+  // Columns [b kBandWidth, (b + 1) kBandWidth) of band b; in each, the rows
+  // [top, bottom) that curves and marks may have covered.
+  static constexpr int kBandWidth = 64;
+  struct Rows {
+    int top = 0;
+    int bottom = 0;
+  };
+
+  bool Prepare(const PixelGrid& grid, AxisMode axis, int energyScale, Language language);
+  void Cover(double left, double top, double right, double bottom);
+  void Finish(bool onlyCovered);
+
+  std::unique_ptr<Background> background_;
+  std::vector<std::uint8_t> bytes_;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Rows> covered_;   // by the last drawing
+  std::vector<Rows> covering_;  // by this one
+  std::vector<Rect> changed_;
+};
 
 // The same into a new picture of DiagramGrid(ratio)'s size.
 RgbImage DrawDiagram(const ControlState& state, const SweepResult& result, double ratio,

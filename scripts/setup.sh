@@ -17,6 +17,7 @@ packages=(
   fonts-liberation2            # the window's face for every caption, and the pictures' above 1x
   libstb-dev                   # stb_truetype: the pictures' letters set at the screen's density, alike in both builds
   xvfb xauth xclip xdotool openbox  # window tests on a real X server, clipboard
+  x11-apps                     # xwd: the screen of a test's own X server, read whole
   clang libclang-rt-14-dev     # libFuzzer for the export tool's command line
   clang-format-14              # the sources' layout, checked by a test
   help2man                     # velmora-export's man page from its --help

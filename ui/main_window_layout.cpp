@@ -5,6 +5,7 @@
 #include "form/palette.h"
 #include "render/axis_background.h"
 #include "render/diagram_bitmap.h"
+#include "render/scaled_diagram.h"
 #include "ui/bitmap_image.h"
 #include "ui/control_factory.h"
 #include "ui/controls/colour.h"
@@ -22,6 +23,17 @@ QImage BackgroundImage(AxisMode mode) {
   DiagramBitmap bitmap;
   DrawAxisBackground(bitmap, mode, 1, ProgramLanguage());
   return CopyOf(bitmap);
+}
+
+// The same background for a device pixel ratio above 1.
+void ShowBackground(Picture& picture, AxisMode mode) {
+  picture.SetImage(BackgroundImage(mode));
+  const Language language = ProgramLanguage();
+  picture.SetSharpDrawing([mode, language](const PixelGrid& grid) {
+    RgbImage image(grid.Width(), grid.Height());
+    DrawAxisBackground(image, grid, mode, 1, language);
+    return image;
+  });
 }
 
 }  // namespace
@@ -55,9 +67,9 @@ QWidget* TForm1::BuildControl(const form::LayoutRow& row, QWidget* parent) {
   if (row.kind != form::Kind::Picture) return control;
   auto* picture = static_cast<Picture*>(control);
   switch (row.picture) {
-    case form::PictureContent::WavelengthBackground: picture->SetImage(BackgroundImage(AxisMode::Wavelength)); break;
-    case form::PictureContent::AngleBackground: picture->SetImage(BackgroundImage(AxisMode::Angle)); break;
-    case form::PictureContent::EnergyBackground: picture->SetImage(BackgroundImage(AxisMode::Energy)); break;
+    case form::PictureContent::WavelengthBackground: ShowBackground(*picture, AxisMode::Wavelength); break;
+    case form::PictureContent::AngleBackground: ShowBackground(*picture, AxisMode::Angle); break;
+    case form::PictureContent::EnergyBackground: ShowBackground(*picture, AxisMode::Energy); break;
     case form::PictureContent::InfoPage: ShowPageText(*picture, form::InfoPage(ProgramLanguage())); break;
     case form::PictureContent::DataTable: ShowPageText(*picture, form::DataTablePage(ProgramLanguage())); break;
     case form::PictureContent::None: break;

@@ -231,6 +231,9 @@ const std::uint8_t* Rgba(const velmora::DiagramBitmap& bitmap) {
 // scale where it is fitted to the browser's window.
 double pagePixelRatio = 1;
 
+// The diagram drawn for that ratio above 1, as the canvas holds it.
+velmora::DiagramFrame diagramFrame;
+
 // Whether a control is the station's, and the station is there to take it.
 bool AtStation(Control c) { return velmora::form::WindowOf(c) == velmora::form::FormWindow::Station; }
 bool StationTakes(Control c) { return AtStation(c) && station != nullptr; }
@@ -607,16 +610,40 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_diagram_rgba() {
   if (form == nullptr) return nullptr;
   const velmora::PixelGrid grid = velmora::DiagramGrid(pagePixelRatio);
   if (grid.IsLayoutSize()) return Rgba(form->Diagram());
-  static velmora::RgbImage picture(1, 1);
-  static std::vector<std::uint8_t> rgba;
-  form->DrawDiagramFor(grid, picture);
-  return RgbaInto(rgba, picture);
+  // Drawn into the frame kept for the canvas: only what changed is put
+  // back, and handed over (velmora_diagram_changed).
+  form->DrawDiagramFor(grid, diagramFrame);
+  return diagramFrame.Bytes().data();
+}
+
+// The rectangles of the last velmora_diagram_rgba() outside which its bytes
+// are those of the one before: velmora_diagram_changed_count() times left,
+// top, width, height in device pixels. At ratio 1 the whole diagram.
+EMSCRIPTEN_KEEPALIVE int velmora_diagram_changed_count() {
+  return velmora::DiagramGrid(pagePixelRatio).IsLayoutSize() ? 1 : static_cast<int>(diagramFrame.Changed().size());
+}
+EMSCRIPTEN_KEEPALIVE const int* velmora_diagram_changed() {
+  static std::vector<int> rects;
+  rects.clear();
+  const velmora::PixelGrid grid = velmora::DiagramGrid(pagePixelRatio);
+  if (grid.IsLayoutSize()) {
+    rects = {0, 0, grid.Width(), grid.Height()};
+  } else {
+    for (const velmora::DiagramFrame::Rect& r : diagramFrame.Changed())
+      rects.insert(rects.end(), {r.left, r.top, r.width, r.height});
+  }
+  return rects.data();
 }
 
 // The device pixel ratio to draw for (held within the core's range, a ratio
 // that is not a number counting as 1), and the diagram's backing store that
 // it gives, in device pixels: round(720 r) x round(520 r).
-EMSCRIPTEN_KEEPALIVE void velmora_set_pixel_ratio(double ratio) { pagePixelRatio = ratio; }
+EMSCRIPTEN_KEEPALIVE void velmora_set_pixel_ratio(double ratio) {
+  pagePixelRatio = ratio;
+  // The canvas is sized again, and so cleared: the next diagram is handed
+  // over whole.
+  diagramFrame.Forget();
+}
 // The diagram drawn for the ratio of "save at double size"
 // (form::kLargeDiagramRatio), velmora_large_diagram_width() x _height() RGBA
 // bytes; valid until the next call.
@@ -763,12 +790,13 @@ EMSCRIPTEN_KEEPALIVE void velmora_chart_pointer(int control, double x, double y,
   if (phase == 2) station->ReleaseChart(*c);
 }
 
-// The swatch of a mark (its number: render/scan_marks.h), kSwatchSize square, as RGBA;
-// valid until the next call.
+// The swatch of a mark (its number: render/scan_marks.h) drawn for the page's
+// ratio, velmora_swatch_size() pixels square (kSwatchSize at ratio 1), as
+// RGBA; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_swatch_rgba(int slot) {
   static std::vector<std::uint8_t> rgba;
   if (slot < 0 || slot >= velmora::kMarkSwatches) return nullptr;
-  const velmora::RgbImage swatch = velmora::MarkSwatch(slot);
+  const velmora::RgbImage swatch = velmora::MarkSwatch(slot, pagePixelRatio);
   rgba.assign(swatch.Bytes().size() / 3 * 4, 255);
   for (std::size_t i = 0, j = 0; i < swatch.Bytes().size(); i += 3, j += 4) {
     rgba[j] = swatch.Bytes()[i];
@@ -777,7 +805,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_swatch_rgba(int slot) {
   }
   return rgba.data();
 }
-EMSCRIPTEN_KEEPALIVE int velmora_swatch_size() { return velmora::kSwatchSize; }
+EMSCRIPTEN_KEEPALIVE int velmora_swatch_size() {
+  return velmora::PixelGrid::For(velmora::kSwatchSize, velmora::kSwatchSize, pagePixelRatio).Width();
+}
 
 // Room for a record file of `bytes` bytes (at most kRecordFromPageMaxBytes),
 // for the page to write into; valid until the next call.

@@ -25,15 +25,19 @@ import browser_support as support
 # which must read as that pixel.
 READOUT_POINTS = ((10, 490), (313, 490), (719, 0), (709, 11), (400, 200), (400.25, 200.75), (400.75, 200.25))
 
-# Every canvas that shows, with its backing store, its shown size in CSS
-# pixels and the page's device pixel ratio.
+# Every canvas that shows, with its backing store and its shown size in CSS
+# pixels, and every swatch of a mark beside a scan, with its picture's size.
 CANVASES_JS = """
+const shown = (c, r) => r.width > 0 && r.height > 0 && getComputedStyle(c).visibility !== 'hidden' &&
+                        !c.closest('[hidden], .hidden');
 return [...document.querySelectorAll('canvas')].map((c) => {
   const r = c.getBoundingClientRect();
-  return { id: c.id, width: c.width, height: c.height, shownWidth: r.width, shownHeight: r.height,
-           shown: r.width > 0 && r.height > 0 && getComputedStyle(c).visibility !== 'hidden' &&
-                  !c.closest('[hidden], .hidden') };
-});
+  return { id: c.id, width: c.width, height: c.height, shownWidth: r.width, shownHeight: r.height, shown: shown(c, r) };
+}).concat([...document.querySelectorAll('img.swatch')].map((c) => {
+  const r = c.getBoundingClientRect();
+  return { id: 'swatch ' + c.dataset.swatch, width: c.naturalWidth, height: c.naturalHeight,
+           shownWidth: r.width, shownHeight: r.height, shown: shown(c, r) };
+}));
 """
 
 
@@ -72,9 +76,19 @@ class DensityTestCase(unittest.TestCase):
         ActionChains(self.browser.driver).key_down(Keys.CONTROL).send_keys("m").key_up(Keys.CONTROL).perform()
         self.browser.wait_for("velmoraPage.stationShown === true")
 
-    def assert_no_canvas_enlarged(self, ratio):
+    def measure_at_once(self):
+        """One scan at "sofort" in the open station: a line with its swatch."""
+        b = self.browser
+        for name in ("SpeedInstant", "StartButton"):
+            element = b.element(name)
+            b.driver.execute_script("arguments[0].scrollIntoView({block: 'nearest'});", element)
+            ActionChains(b.driver).move_to_element(element).click().perform()
+        b.wait_for("document.querySelectorAll('#ScanList img.swatch').length > 0")
+
+    def assert_no_canvas_enlarged(self, ratio, swatches=False):
         shown = [c for c in self.browser.js(CANVASES_JS) if c["shown"]]
         self.assertTrue(any(c["id"] == "PaintBox1" for c in shown))
+        self.assertEqual(any(c["id"].startswith("swatch") for c in shown), swatches)
         for c in shown:
             # The browser rounds a backing store's size to whole pixels; the
             # core's grid takes round(size r).
@@ -104,22 +118,36 @@ class DeviceScaleTest(DensityTestCase):
             check=True, capture_output=True).stdout, (1440, 1040))
         self.assertEqual(support.differing_pixels(b.canvas_rgb(size=(1440, 1040)), native), 0)
 
-    def test_after_a_change_the_diagram_is_again_the_native_one(self):
+    def test_after_changes_the_diagram_is_again_the_native_one(self):
+        # Another axis (the canvas drawn whole), then the voltage and the
+        # current moved step by step (only the curves' bands handed over).
         b = self.browser
+
+        def assert_native():
+            args = [*support.export_arguments(b), *support.page_language_arguments(b)]
+            native = support.decode_png_rgb(subprocess.run(
+                [str(support.export_tool()), *args, "--png-scale", "2", "--png", "-"],
+                check=True, capture_output=True).stdout, (1440, 1040))
+            self.assertEqual(support.differing_pixels(b.canvas_rgb(size=(1440, 1040)), native), 0, args)
+
         presented = b.presentations()
         b.element("RadioButton24").click()  # the energy axis
         b.wait_for(f"velmoraPage.presentations > {presented}")
-        args = [*support.export_arguments(b), *support.page_language_arguments(b)]
-        self.assertIn("energy", args)
-        native = support.decode_png_rgb(subprocess.run(
-            [str(support.export_tool()), *args, "--png-scale", "2", "--png", "-"],
-            check=True, capture_output=True).stdout, (1440, 1040))
-        self.assertEqual(support.differing_pixels(b.canvas_rgb(size=(1440, 1040)), native), 0)
+        self.assertIn("energy", support.export_arguments(b))
+        assert_native()
+        for bar, key in (("ScrollBar1", Keys.ARROW_RIGHT), ("ScrollBar1", Keys.ARROW_RIGHT),
+                         ("ScrollBar1", Keys.PAGE_DOWN), ("ScrollBar2", Keys.ARROW_LEFT)):
+            presented = b.presentations()
+            ActionChains(b.driver).move_to_element(b.element(bar)).perform()
+            b.element(bar).send_keys(key)
+            b.wait_for(f"velmoraPage.presentations > {presented}")
+        assert_native()
 
     def test_no_canvas_is_enlarged_by_the_browser(self):
         self.assert_no_canvas_enlarged(2)
         self.open_station()
-        self.assert_no_canvas_enlarged(2)
+        self.measure_at_once()
+        self.assert_no_canvas_enlarged(2, swatches=True)
         charts = self.browser.js("return ['ChartBox', 'EvaluationChart'].map((n) => {"
                                  "const c = document.getElementById(n); return c && [c.width, c.height]; });")
         self.assertEqual(charts[0], [1120, 800])
@@ -147,15 +175,22 @@ class ZoomTest(DensityTestCase):
 
     def test_the_diagram_follows_the_zoom(self):
         b = self.browser
-        before = b.canvas_rgb()
         self.zoom(1.5)
         self.assertEqual(b.js("const c = document.getElementById('PaintBox1'); return [c.width, c.height];"),
                          [1080, 780])
         self.assert_no_canvas_enlarged(1.5)
-        self.open_station()
-        self.assert_no_canvas_enlarged(1.5)
-        # Back at 100 %: the picture of ratio 1, pixel for pixel.
         self.zoom(1)
+        # A scan at ratio 1, whose swatch is drawn again at 1.5.
+        self.open_station()
+        self.measure_at_once()
+        before = b.canvas_rgb()
+        self.zoom(1.5)
+        self.assert_no_canvas_enlarged(1.5, swatches=True)
+        # Back at 100 %: the picture of ratio 1, pixel for pixel, and the
+        # swatches' 13 x 13.
+        self.zoom(1)
+        self.assertEqual({(c["width"], c["height"]) for c in self.browser.js(CANVASES_JS)
+                          if c["id"].startswith("swatch")}, {(13, 13)})
         self.assertEqual(b.js("const c = document.getElementById('PaintBox1'); return [c.width, c.height];"),
                          [720, 520])
         self.assertEqual(support.differing_pixels(b.canvas_rgb(), before), 0)
@@ -226,6 +261,40 @@ class FitWindowTest(unittest.TestCase):
         b.wait_for("velmoraPage.fit === true")
         self.assert_fills(b.js(self.WINDOW_JS))
         b.wait_for("location.hash.includes('size=fit')", timeout=5)
+
+    def test_fitted_with_the_station_both_stand_side_by_side_within_the_screen(self):
+        b = self.browser
+        b.open(support.page_path().as_uri() + "#size=fit")
+        b.wait_for("velmoraPage.fit === true")
+        ActionChains(b.driver).key_down(Keys.CONTROL).send_keys("m").key_up(Keys.CONTROL).perform()
+        b.wait_for("velmoraPage.stationShown === true")
+        w = b.js(self.WINDOW_JS)
+        s = b.js("const e = document.getElementById('velmora-station'); const r = e.getBoundingClientRect();"
+                 "const c = document.getElementById('ChartBox');"
+                 "return {left: r.left, top: r.top, width: r.width, height: r.height,"
+                 " layoutWidth: parseFloat(e.style.width), layoutHeight: parseFloat(e.style.height),"
+                 " chart: [c.width, c.height]};")
+        # Side by side the two fill more of a 1920 x 1080 screen than one
+        # below the other: scaled together, the station right of the main
+        # window past a small gap, until they fill the screen's width or
+        # height, and all of both within it.
+        expected = w["width"] / w["layoutWidth"]
+        self.assertGreater(expected, 1)
+        self.assertAlmostEqual(s["width"], s["layoutWidth"] * expected, delta=0.5)
+        self.assertAlmostEqual(s["height"], s["layoutHeight"] * expected, delta=0.5)
+        self.assertAlmostEqual(s["top"], w["top"], delta=0.5)
+        gap = (s["left"] - (w["left"] + w["width"])) / expected
+        self.assertTrue(0 < gap < 20, gap)
+        right = s["left"] + s["width"]
+        bottom = max(w["top"] + w["height"], s["top"] + s["height"])
+        self.assertLessEqual(right, w["viewWidth"] + 0.5)
+        self.assertLessEqual(bottom, w["viewHeight"] + 0.5)
+        self.assertTrue(abs(right - w["viewWidth"]) <= 1 or abs(bottom - w["viewHeight"]) <= 1, (right, bottom))
+        b.element("CloseStationButton").click()
+        b.wait_for("velmoraPage.stationShown === false")
+        # Both drawn for the density that results.
+        self.assertEqual(w["canvas"], [round(720 * expected), round(520 * expected)])
+        self.assertEqual(s["chart"], [round(560 * expected), round(400 * expected)])
 
 
 if __name__ == "__main__":

@@ -502,6 +502,108 @@ TEST(ScaledDiagram, LeavesNothingOfTheDiagramBefore) {
   }
 }
 
+// What the page hands its canvas: the same pixels, four bytes each, the
+// fourth opaque, every byte written over whatever the buffer held.
+TEST(ScaledDiagram, DrawnAsRgbaIsTheRgbPictureOpaque) {
+  const std::vector<ScanMark> marks = SomeMarks();
+  for (const char* name : {"start", "compare_spectra", "energy_scale2_gadolinium"}) {
+    const ControlState& state = test::StateNamed(name);
+    const SweepResult result = ComputeSpectrum(state);
+    for (const double ratio : {1.0, 1.5, 2.0, 3.0}) {
+      const PixelGrid grid = DiagramGrid(ratio);
+      const RgbImage rgb = DrawDiagram(state, result, ratio, Language::English, marks);
+      std::vector<std::uint8_t> bytes(static_cast<std::size_t>(grid.Width()) * grid.Height() * 4, 0x5A);
+      ComposeDiagram(state, result, grid, RgbaPicture{bytes, grid.Width(), grid.Height()}, Language::English, marks);
+      std::size_t differing = 0;
+      for (std::size_t i = 0, j = 0; i < rgb.Bytes().size(); i += 3, j += 4) {
+        if (!std::equal(&bytes[j], &bytes[j] + 3, &rgb.Bytes()[i]) || bytes[j + 3] != 255) ++differing;
+      }
+      EXPECT_EQ(differing, 0u) << name << " at " << ratio;
+    }
+  }
+}
+
+// The frame a page keeps for its canvas, drawn again along a lesson's
+// changes (a voltage dragged step by step and in leaps, the current, the
+// filter and its curves, marks come and gone, another axis, scale,
+// language and ratio): after each drawing its bytes are a fresh drawing's,
+// and every byte that differs from the drawing before lies in a rectangle
+// it tells as changed.
+TEST(ScaledDiagram, AKeptFrameIsAFreshDrawingAndTellsWhatChanged) {
+  struct Step {
+    const char* name;
+    int voltage;  // slider position, 0 for the named state's own
+    int current;
+    bool marks;
+    Language language;
+    double ratio;
+  };
+  const Step steps[] = {
+      {"start", 0, 0, false, Language::German, 2},
+      {"start", 351, 0, false, Language::German, 2},
+      {"start", 352, 0, false, Language::German, 2},
+      {"start", 353, 0, true, Language::German, 2},
+      {"start", 600, 0, true, Language::German, 2},
+      {"start", 600, 500, true, Language::German, 2},
+      {"start", 200, 20, false, Language::German, 2},
+      {"compare_spectra", 0, 0, false, Language::German, 2},
+      {"kbr_gadolinium_0_2mm", 0, 0, true, Language::German, 2},
+      {"energy_scale2_gadolinium", 0, 0, false, Language::German, 2},
+      {"energy_scale2", 0, 0, false, Language::German, 2},
+      {"energy_scale2", 0, 0, false, Language::English, 2},
+      {"start", 0, 0, true, Language::English, 1.5},
+      {"start", 400, 0, true, Language::English, 1.5},
+      {"tungsten_120kv_full_current", 0, 0, false, Language::English, 3},
+  };
+  const std::vector<ScanMark> marks = SomeMarks();
+  DiagramFrame frame;
+  std::vector<std::uint8_t> before;
+  double ratioBefore = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.name) + " " + std::to_string(step.voltage) + " at " + std::to_string(step.ratio));
+    ControlState state = test::StateNamed(step.name);
+    if (step.voltage > 0) state.voltagePosition = step.voltage;
+    if (step.current > 0) state.currentPosition = step.current;
+    const SweepResult result = ComputeSpectrum(state);
+    const PixelGrid grid = DiagramGrid(step.ratio);
+    const std::span<const ScanMark> shown = step.marks ? std::span<const ScanMark>(marks) : std::span<const ScanMark>();
+    frame.Compose(state, result, grid, step.language, shown);
+    std::vector<std::uint8_t> fresh(static_cast<std::size_t>(grid.Width()) * grid.Height() * 4);
+    ComposeDiagram(state, result, grid, RgbaPicture{fresh, grid.Width(), grid.Height()}, step.language, shown);
+    ASSERT_EQ(frame.Width(), grid.Width());
+    ASSERT_EQ(frame.Height(), grid.Height());
+    EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), frame.Bytes().begin(), frame.Bytes().end()));
+    if (step.ratio == ratioBefore) {
+      long outside = 0;
+      long changed = 0;
+      for (int y = 0; y < grid.Height(); ++y) {
+        for (int x = 0; x < grid.Width(); ++x) {
+          const std::size_t at = (static_cast<std::size_t>(y) * grid.Width() + x) * 4;
+          if (std::equal(&before[at], &before[at] + 4, &fresh[at])) continue;
+          ++changed;
+          const bool told = std::any_of(frame.Changed().begin(), frame.Changed().end(), [&](const auto& r) {
+            return x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height;
+          });
+          if (!told) ++outside;
+        }
+      }
+      EXPECT_EQ(outside, 0) << "of " << changed << " changed pixels";
+    } else {
+      ASSERT_EQ(frame.Changed().size(), 1u) << "the whole picture at another ratio";
+      EXPECT_EQ(frame.Changed()[0].width * frame.Changed()[0].height, grid.Width() * grid.Height());
+    }
+    before = fresh;
+    ratioBefore = step.ratio;
+  }
+  // Forgotten, it tells all of the picture again.
+  frame.Forget();
+  const ControlState& state = test::StateNamed("start");
+  frame.Compose(state, ComputeSpectrum(state), DiagramGrid(2), Language::German, {});
+  ASSERT_EQ(frame.Changed().size(), 1u);
+  EXPECT_EQ(frame.Changed()[0].width, 1440);
+  EXPECT_EQ(frame.Changed()[0].height, 1040);
+}
+
 TEST(ScaledDiagram, MarksLieOverTheCurves) {
   const ControlState& state = test::StateNamed("start");
   const SweepResult result = ComputeSpectrum(state);

@@ -6,8 +6,11 @@
 #include <QStyleOptionButton>
 #include <QWheelEvent>
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "form/layout.h"
+#include "render/pixel_ratio.h"
 #include "render/scan_marks.h"
 #include "ui/controls/colour.h"
 #include "ui/controls/stacking.h"
@@ -15,17 +18,22 @@
 namespace velmora {
 namespace {
 
-QImage SwatchImage(int slot) {
-  static std::vector<QImage> swatches = [] {
-    std::vector<QImage> images;
+// The swatch of a mark drawn for a device pixel ratio (the screen's times
+// the desktop's zoom): at ratio 1 the 13 x 13 pixels of the legend, above
+// it round(13 r) pixels square, each one device pixel, so that the mark is
+// as sharp as the diagram's. Drawn once per ratio.
+QImage SwatchImage(int slot, double ratio) {
+  static std::map<int, std::vector<QImage>> swatchesBySize;
+  const PixelGrid grid = PixelGrid::For(kSwatchSize, kSwatchSize, ratio);
+  std::vector<QImage>& swatches = swatchesBySize[grid.Width()];
+  if (swatches.empty()) {
     for (int i = 0; i < kMarkSwatches; ++i) {
-      const RgbImage swatch = MarkSwatch(i);
-      images.push_back(QImage(swatch.Bytes().data(), swatch.Width(), swatch.Height(),
-                              static_cast<qsizetype>(swatch.BytesPerRow()), QImage::Format_RGB888)
-                           .copy());
+      const RgbImage swatch = MarkSwatch(i, ratio);
+      swatches.push_back(QImage(swatch.Bytes().data(), swatch.Width(), swatch.Height(),
+                                static_cast<qsizetype>(swatch.BytesPerRow()), QImage::Format_RGB888)
+                             .copy());
     }
-    return images;
-  }();
+  }
   return swatches[static_cast<std::size_t>(slot)];
 }
 
@@ -84,8 +92,15 @@ void ListBox::paintEvent(QPaintEvent*) {
     check.state |= item.checked ? QStyle::State_On : QStyle::State_Off;
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, &painter, this);
     if (item.swatch >= 0) {
-      painter.drawImage(r.left() + form::kListSwatchLeft, r.top() + (r.height() - kSwatchSize) / 2,
-                        SwatchImage(item.swatch));
+      const QPoint at(r.left() + form::kListSwatchLeft, r.top() + (r.height() - kSwatchSize) / 2);
+      const double ratio = devicePixelRatioF();
+      const QImage swatch = SwatchImage(item.swatch, ratio);
+      if (swatch.width() == kSwatchSize) {
+        painter.drawImage(at, swatch);
+      } else {
+        // Each of its pixels one device pixel.
+        painter.drawImage(QRectF(at, QSizeF(swatch.width() / ratio, swatch.height() / ratio)), swatch);
+      }
     }
     painter.setPen(selected ? QColor(Qt::white) : textColour_);
     painter.drawText(r.adjusted(form::kListTextLeft, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

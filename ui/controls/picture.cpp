@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "ui/bitmap_image.h"
 #include "ui/controls/stacking.h"
 
 namespace velmora {
@@ -22,12 +23,26 @@ void Picture::SetImageLoader(std::function<QImage()> loader) {
   update();
 }
 
+void Picture::SetSharpDrawing(std::function<RgbImage(const PixelGrid&)> draw) {
+  sharpDraw_ = std::move(draw);
+  sharp_.reset();
+  update();
+}
+
 void Picture::paintEvent(QPaintEvent*) {
   if (loader_) {
     // Taken out first, so that it runs once even if it fails.
     const std::function<QImage()> loader = std::move(loader_);
     loader_ = nullptr;
     image_ = loader();
+  }
+  if (sharpDraw_) {
+    const PixelGrid grid = PixelGrid::For(width(), height(), devicePixelRatioF());
+    if (!grid.IsLayoutSize()) {
+      QPainter painter(this);
+      PaintSharp(painter, grid, sharp_, sharpDraw_);
+      return;
+    }
   }
   if (image_.isNull()) return;
   QPainter painter(this);

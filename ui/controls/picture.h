@@ -9,6 +9,10 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+#include "render/pixel_ratio.h"
+#include "render/rgb_image.h"
 
 namespace velmora {
 
@@ -28,12 +32,18 @@ class Picture : public QWidget {
   // Whether a loader is still waiting for the first drawing.
   bool LoadPending() const { return static_cast<bool>(loader_); }
 
+  // The drawing for a grid of the control's size above ratio 1, asked for
+  // once per ratio shown.
+  void SetSharpDrawing(std::function<RgbImage(const PixelGrid&)> draw);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage image_;
   std::function<QImage()> loader_;
+  std::function<RgbImage(const PixelGrid&)> sharpDraw_;
+  std::unique_ptr<RgbImage> sharp_;
 };
 
 }  // namespace velmora

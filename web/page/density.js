@@ -7,8 +7,9 @@
 // ratio is followed when it changes: a window moved to another screen,
 // browser zoom, the window's scale.
 // Uses: page, api (module_calls.js), scale (window.js), presentDiagram
-// (diagram.js), presentChart, presentEvaluationChart, station (station.js,
-// charts.js), importPanel, drawImportPreview (import_panel.js).
+// (diagram.js), presentChart, presentEvaluationChart, followSwatchRatio,
+// station (station.js, charts.js), importPanel, drawImportPreview
+// (import_panel.js).
 
   let resolutionQuery = null;
 
@@ -50,6 +51,7 @@
         presentEvaluationChart();
       }
       if (importPanel.open) drawImportPreview();
+      followSwatchRatio();
     }
     watchResolution();
   }

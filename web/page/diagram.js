@@ -72,9 +72,26 @@
     context.putImageData(new ImageData(rgba, width, height), 0, 0);
   }
 
+  // The diagram drawn for the page's ratio onto its canvas: only the
+  // rectangles the module tells as changed since the diagram before (above
+  // ratio 1 the curves' bands, not all of its 6 MB at ratio 2).
+  function putDiagram() {
+    const context = diagramContext;
+    const width = context.canvas.width;
+    const height = context.canvas.height;
+    const address = api.diagramRgba();
+    const count = api.diagramChangedCount();
+    const rects = new Int32Array(page.module.HEAPU8.buffer, api.diagramChanged(), count * 4);
+    const image = new ImageData(new Uint8ClampedArray(page.module.HEAPU8.buffer, address, width * height * 4),
+      width, height);
+    for (let i = 0; i < count * 4; i += 4) {
+      context.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+    }
+  }
+
   function presentDiagram() {
     const begun = performance.now();
-    putRgba(diagramContext, api.diagramRgba());
+    putDiagram();
     page.presentations += 1;
     document.getElementById('velmora-diagram-description').textContent = api.diagramDescription();
     page.lastPresentedAt = performance.now();

@@ -113,6 +113,8 @@
       addressReach: fn('velmora_address_reach', 'number', ['string']),
       diagram: fn('velmora_diagram', 'number', []),
       diagramRgba: fn('velmora_diagram_rgba', 'number', []),
+      diagramChangedCount: fn('velmora_diagram_changed_count', 'number', []),
+      diagramChanged: fn('velmora_diagram_changed', 'number', []),
       setPixelRatio: fn('velmora_set_pixel_ratio', null, ['number']),
       largeDiagramRgba: fn('velmora_large_diagram_rgba', 'number', []),
       largeDiagramWidth: fn('velmora_large_diagram_width', 'number', []),

@@ -1,16 +1,17 @@
 // The measuring station: a second window element beside the main one
 // where the browser's window is wide enough for both at full size, else
-// below it, both scaled together to the width. Its elements come from the
+// below it, both scaled together to the width; fitted to the browser's
+// window, beside or below as fills more of it. Its elements come from the
 // station's rows of the layout table; what they show, and what a click
 // does, is the module's. Here: building it, its own kinds of element (the
 // progress bar, the lists of scans), opening, showing and placing it,
 // waking it when it asks, and the key that opens it.
 // Uses: page, api (module_calls.js), frame, scale, fitToViewport,
-// appendChildren, takeFocusInOrder (window.js), makeElement, applyFont
-// (controls.js), showControl (control_state.js), makeChartBox,
-// presentChart, presentEvaluationChart (charts.js), restoreSession
-// (files.js), addressChanged (address.js), focusInto, returnFocus
-// (reach.js), attachImportDrop (import_panel.js), setPrintZoom
+// availableHeight, appendChildren, takeFocusInOrder (window.js),
+// makeElement, applyFont (controls.js), showControl (control_state.js),
+// makeChartBox, presentChart, presentEvaluationChart (charts.js),
+// restoreSession (files.js), addressChanged (address.js), focusInto,
+// returnFocus (reach.js), attachImportDrop (import_panel.js), setPrintZoom
 // (print_view.js), followStationScreen, fitDrawer (compact.js).
 
   const station = {
@@ -45,14 +46,7 @@
     frame.appendChild(element);
     station.element = element;
     attachImportDrop(element);
-    const size = api.swatchSize();
-    for (let slot = 0; slot < layout.markSwatches; slot += 1) {
-      const canvas = document.createElement('canvas');
-      canvas.width = canvas.height = size;
-      const bytes = new Uint8ClampedArray(page.module.HEAPU8.buffer, api.swatchRgba(slot), size * size * 4);
-      canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(bytes), size, size), 0, 0);
-      station.swatches.push(canvas.toDataURL('image/png'));
-    }
+    drawSwatches();
     const controls = [];
     layout.controls.forEach((row, index) => {
       const control = { id: layout.firstId + index, row };
@@ -121,23 +115,46 @@
     addressChanged();
   }
 
-  // Beside the main window where both fit at full size; else below it at
-  // the main window's scale.
-  function fitStation(available) {
-    if (!station.element || station.element.hidden) return;
+  function stationShown() {
+    return Boolean(station.element) && !station.element.hidden;
+  }
+
+  // Whether the station stands beside the main window: at the real size
+  // where the browser is wide enough for both; fitted to the browser's
+  // window, where the two side by side fill more of it than one below the
+  // other (on a 1920 x 1080 projector they stand side by side).
+  function stationBeside(available, height) {
+    const besideWidth = page.layout.width + station.layout.gap + station.layout.width;
+    if (!page.fit) return available >= besideWidth;
+    const beside = stationExtent(true);
+    const below = stationExtent(false);
+    return Math.min(available / beside.width, height / beside.height) >=
+      Math.min(available / below.width, height / below.height);
+  }
+
+  // The main window and the station together, in layout pixels.
+  function stationExtent(beside) {
     const main = page.layout;
     const own = station.layout;
-    const gap = own.gap;
-    const beside = available >= main.width + gap + own.width;
+    return beside ?
+      { width: main.width + own.gap + own.width, height: Math.max(main.height, own.height) } :
+      { width: Math.max(main.width, own.width), height: main.height + own.gap + own.height };
+  }
+
+  // Beside the main window or below it, at the main window's scale.
+  function fitStation(available) {
+    if (!stationShown()) return;
+    const main = page.layout;
+    const gap = station.layout.gap;
+    const beside = stationBeside(available, availableHeight());
     station.beside = beside;
     if (fitDrawer(beside)) return;
     station.element.style.transform = scale !== 1 ? `scale(${scale})` : '';
     station.element.style.left = (beside ? (main.width + gap) * scale : 0) + 'px';
     station.element.style.top = (beside ? 0 : (main.height + gap) * scale) + 'px';
-    const width = beside ? main.width + gap + own.width : Math.max(main.width, own.width);
-    const height = beside ? Math.max(main.height, own.height) : main.height + gap + own.height;
-    frame.style.width = Math.ceil(width * scale) + 'px';
-    frame.style.height = Math.ceil(height * scale) + 'px';
+    const extent = stationExtent(beside);
+    frame.style.width = Math.ceil(extent.width * scale) + 'px';
+    frame.style.height = Math.ceil(extent.height * scale) + 'px';
   }
 
   // The station's own kinds of element: the chart, the progress bar, the
@@ -198,6 +215,30 @@
     return element;
   }
 
+  // The marks' swatches beside the scans, drawn by the module for the page's
+  // ratio (round(13 r) pixels square, shown at 13 x 13 layout pixels); drawn
+  // again, and put into the lists shown, when the ratio changes.
+  function drawSwatches() {
+    const size = api.swatchSize();
+    station.swatches = [];
+    station.swatchRatio = page.pixelRatio;
+    for (let slot = 0; slot < station.layout.markSwatches; slot += 1) {
+      const canvas = document.createElement('canvas');
+      canvas.width = canvas.height = size;
+      const bytes = new Uint8ClampedArray(page.module.HEAPU8.buffer, api.swatchRgba(slot), size * size * 4);
+      canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(bytes), size, size), 0, 0);
+      station.swatches.push(canvas.toDataURL('image/png'));
+    }
+  }
+
+  function followSwatchRatio() {
+    if (!station.element || station.swatchRatio === page.pixelRatio) return;
+    drawSwatches();
+    for (const swatch of station.element.querySelectorAll('img.swatch')) {
+      swatch.src = station.swatches[Number(swatch.dataset.swatch)];
+    }
+  }
+
   function showList(control) {
     const list = JSON.parse(api.listJson(control.id));
     const element = control.element;
@@ -222,6 +263,7 @@
         const swatch = document.createElement('img');
         swatch.className = 'swatch';
         swatch.alt = '';
+        swatch.dataset.swatch = item.swatch;
         swatch.src = station.swatches[item.swatch];
         swatch.style.left = station.layout.listSwatchLeft + 'px';
         line.appendChild(swatch);

@@ -3,9 +3,9 @@
 // layout, the stacking and focus order of a parent's controls, the message
 // line, the question before "Ende" where scans would be lost, and the notice
 // that takes the window's place once it is closed.
-// Uses: page, api (module_calls.js), makeElement (controls.js), fitStation
-// (station.js), followPixelRatio (density.js), setPrintZoom (print_view.js),
-// followArrangement (compact.js).
+// Uses: page, api (module_calls.js), makeElement (controls.js), fitStation,
+// stationShown, stationBeside, stationExtent (station.js), followPixelRatio
+// (density.js), setPrintZoom (print_view.js), followArrangement (compact.js).
 
   const windowElement = document.getElementById('velmora-window');
   const frame = document.getElementById('velmora-frame');
@@ -16,14 +16,21 @@
     return document.documentElement.clientWidth || window.innerWidth;
   }
 
-  // Fitted to the browser's window (size=fit): the window scaled up or down
-  // until it fills the browser's width or height; else at its real size,
-  // scaled down only where the browser is narrower.
+  function availableHeight() {
+    return document.documentElement.clientHeight || window.innerHeight;
+  }
+
+  // Fitted to the browser's window (size=fit): the window, with the station
+  // beside or below it where that is open, scaled up or down until it fills
+  // the browser's width or height; else at its real size, scaled down only
+  // where the browser is narrower.
   function windowScale(available) {
     const width = page.layout.width;
     if (!page.fit) return Math.min(1, available / width);
-    const height = document.documentElement.clientHeight || window.innerHeight;
-    return Math.min(available / width, height / page.layout.height);
+    const height = availableHeight();
+    const extent = stationShown() ? stationExtent(stationBeside(available, height)) :
+      { width, height: page.layout.height };
+    return Math.min(available / extent.width, height / extent.height);
   }
 
   // The module's size=fit, shown: the window's scale and the menu's mark.
