@@ -53,33 +53,9 @@ std::string SharedFullScanRecord() {
   return WriteImportedRecord({scan.Value(), Language::German});
 }
 
-class XServerComparisonTest : public ::testing::Test {
+class XServerComparisonTest : public test::StationOnScreen {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool is needed";
-    form = std::make_unique<TForm1>(&recorder);
-    form->SetStationFolder(folder.filePath(QStringLiteral("Messplatz")));
-    form->move(0, 0);
-    form->resize(form::kLayoutWidth, form::kLayoutHeight);
-    form->show();
-    ASSERT_TRUE(WaitUntil([&] { return form->isVisible() && form->windowHandle()->isExposed(); }));
-    form->activateWindow();
-    Settle();
-    XDoTool({"mousemove", "500", "300"});
-    WaitUntil([&] { return form->isActiveWindow(); }, 2000);
-    XDoTool({"key", "ctrl+m"});
-    ASSERT_TRUE(WaitUntil([&] { return form->Station() != nullptr && form->Station()->isVisible(); }));
-    Settle();
-  }
-
-  form::Station& Station() { return form->Station()->Behaviour(); }
-  TForm2& Window() { return *form->Station(); }
   ScanRange Range() { return Station().Session().Scans().front().comparison->range; }
-
-  void Type(QWidget* box, const char* text) {
-    Click(box);
-    XDoTool({"key", "ctrl+a", "type", text});
-  }
 
   void ExpectChartIsTheCores(const char* what) {
     Settle();
@@ -93,10 +69,6 @@ class XServerComparisonTest : public ::testing::Test {
     Settle();
     Window().grab().save(QDir(folderName).filePath(QString::fromLatin1(name)));
   }
-
-  QTemporaryDir folder;
-  test::FormRecorder recorder;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(XServerComparisonTest, TheModelIsComparedWithAMeasuredScanOverARangeTypedAndDragged) {

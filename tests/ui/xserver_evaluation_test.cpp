@@ -99,37 +99,8 @@ form::SessionScan Measured(const std::string& stateText) {
   return s;
 }
 
-class XServerEvaluationTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool is needed";
-    form = std::make_unique<TForm1>(&recorder);
-    form->SetStationFolder(folder.filePath(QStringLiteral("Messplatz")));
-    form->move(0, 0);
-    form->resize(form::kLayoutWidth, form::kLayoutHeight);
-    form->show();
-    ASSERT_TRUE(WaitUntil([&] { return form->isVisible() && form->windowHandle()->isExposed(); }));
-    form->activateWindow();
-    Settle();
-    XDoTool({"mousemove", "500", "300"});
-    WaitUntil([&] { return form->isActiveWindow(); }, 2000);
-    XDoTool({"key", "ctrl+m"});
-    ASSERT_TRUE(WaitUntil([&] { return form->Station() != nullptr && form->Station()->isVisible(); }));
-    Settle();
-  }
-
-  form::Station& Station() { return form->Station()->Behaviour(); }
-  TForm2& Window() { return *form->Station(); }
-
-  void Type(QWidget* box, const char* text) {
-    Click(box);
-    XDoTool({"key", "ctrl+a", "type", text});
-  }
-
-  QTemporaryDir folder;
-  test::FormRecorder recorder;
-  std::unique_ptr<TForm1> form;
-};
+// The station on screen, measured and evaluated by real clicks and keys.
+using XServerEvaluationTest = test::StationOnScreen;
 
 TEST_F(XServerEvaluationTest, FiveScansAtFiveVoltagesTheDuaneHuntPageARangeDraggedAndRestored) {
   // 4 to 12 degrees in steps of 0.1, 2 s a step, at "sofort".

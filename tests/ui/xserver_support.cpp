@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QWindow>
 
+#include "form/layout.h"
 #include "ui/station_window.h"
 #include "ui_test_support.h"
 
@@ -54,6 +57,31 @@ void OpenRecords(TForm2& station, const QStringList& paths) {
   XDoTool({"key", "ctrl+a", "type", typed});
   XDoTool({"key", "Return"});
   ASSERT_TRUE(WaitUntil([&] { return dialog == nullptr || !dialog->isVisible(); })) << "the dialog closes";
+}
+
+void StationOnScreen::SetUp() {
+  ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool is needed";
+  form = std::make_unique<TForm1>(&recorder);
+  form->SetStationFolder(folder.filePath(QStringLiteral("Messplatz")));
+  form->move(0, 0);
+  form->resize(form::kLayoutWidth, form::kLayoutHeight);
+  form->show();
+  ASSERT_TRUE(WaitUntil([&] { return form->isVisible() && form->windowHandle()->isExposed(); }));
+  form->activateWindow();
+  Settle();
+  XDoTool({"mousemove", "500", "300"});
+  WaitUntil([&] { return form->isActiveWindow(); }, 2000);
+  XDoTool({"key", "ctrl+m"});
+  ASSERT_TRUE(WaitUntil([&] { return form->Station() != nullptr && form->Station()->isVisible(); }));
+  Settle();
+}
+
+form::Station& StationOnScreen::Station() { return form->Station()->Behaviour(); }
+TForm2& StationOnScreen::Window() { return *form->Station(); }
+
+void StationOnScreen::Type(QWidget* box, const char* text) {
+  Click(box);
+  XDoTool({"key", "ctrl+a", "type", text});
 }
 
 }  // namespace velmora::test
