@@ -88,7 +88,10 @@
         // A title of its own where no caption in the block says it already.
         const said = (control) => control.row.kind === 'Label' && control.row.parent === head.row.name &&
           control.row.caption.trim().replace(/:$/, '') === head.row.blockTitle;
-        if (!head.row.blockTitle || page.controls.some((control) => control && said(control))) continue;
+        // A caption that says it stands on a line of its own, as a title.
+        const saying = page.controls.filter((control) => control && head.row.blockTitle && said(control));
+        for (const control of saying) control.element.classList.add('velmora-block-heading');
+        if (!head.row.blockTitle || saying.length > 0) continue;
         const title = document.createElement('h2');
         title.className = 'velmora-block-title';
         title.textContent = head.row.blockTitle;
@@ -115,6 +118,9 @@
       }
     } else {
       for (const title of compact.titles) title.remove();
+      for (const heading of document.querySelectorAll('.velmora-block-heading')) {
+        heading.classList.remove('velmora-block-heading');
+      }
       compact.titles = [];
       for (const element of compact.order) windowElement.appendChild(element);
       compact.order = null;
