@@ -6,7 +6,9 @@ PhoneTest        390 x 844 at ratio 3, turned to 844 x 390 during a scan: the
                  compact arrangement, every control's target, text and
                  reach, the diagram at the full width and drawn sharp, a
                  Duane-Hunt series measured and evaluated by taps and drags
-                 alone, the scan and the focus kept across the turn.
+                 alone, the scan and the focus kept across the turn; then
+                 the info and data pages as text to scroll through, held
+                 upright and sideways.
 TabletTest       768 x 1024 at ratio 2: the same checks, axe-core clean, the
                  menu's "Kompakte Anordnung" in both directions.
 SidewaysTest     1024 x 768: the window's arrangement, pixel for pixel the
@@ -291,6 +293,38 @@ class PhoneTest(CompactTestCase):
         b.wait_for("document.documentElement.clientWidth === 844")
         self.tap("velmora-tab-window")
         self.assert_compact_screen("window")
+
+    def test_b_the_info_and_data_pages_as_text_to_scroll_through(self):
+        b = self.browser
+        # The boxes that scroll sideways on their own, at each width: the
+        # data page's two tables (the lines' energies, the filters' edges),
+        # whose columns do not fit a phone held upright; none once turned.
+        for width, height, scrolling in ((390, 844, ["lines", "edges"]), (844, 390, [])):
+            self.emulate(width, height)
+            b.wait_for(f"document.documentElement.clientWidth === {width}")
+            if b.shown("velmora-tab-window"):
+                self.tap("velmora-tab-window")
+            for opener, picture, closer in (("Button3", "Image2", "Button4"), ("Button5", "Image5", "Button6")):
+                with self.subTest(width=width, picture=picture):
+                    self.tap(opener)
+                    b.wait_for(f"document.getElementById('{picture}').getClientRects().length > 0")
+                    sheet = b.js("const e = document.getElementById(arguments[0]); const r = e.getBoundingClientRect();"
+                                 "return {width: r.width, height: r.height, transform: getComputedStyle(e).transform,"
+                                 " own: [...e.querySelectorAll('*')].filter((c) => c.scrollWidth > c.clientWidth + 1"
+                                 " && getComputedStyle(c).overflowX === 'auto').map((c) => c.tagName)};", picture)
+                    page_wide = b.js("return document.documentElement.scrollWidth;")
+                    small = b.js(SMALL_TEXT_JS)
+                    self.tap(closer)
+                    self.assertFalse(b.shown(picture))
+                    # Text in the page's flow, as wide as the screen and
+                    # longer than it, not a rectangle scaled down.
+                    self.assertEqual(sheet["transform"], "none")
+                    self.assertLessEqual(sheet["width"], width)
+                    self.assertGreater(sheet["width"], width - 48)
+                    self.assertGreater(sheet["height"], height if picture == "Image2" else 300)
+                    self.assertLessEqual(page_wide, width)
+                    self.assertEqual(small, [])
+                    self.assertEqual(sheet["own"], ["TABLE"] * len(scrolling) if picture == "Image5" else [])
 
 
 class TabletTest(CompactTestCase):
