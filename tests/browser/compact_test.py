@@ -14,7 +14,8 @@ TabletTest       768 x 1024 at ratio 2: the same checks, axe-core clean, the
                  menu's "Kompakte Anordnung" in both directions.
 SidewaysTest     1024 x 768: the window's arrangement, pixel for pixel the
                  desktop's, with the station as a drawer so that the
-                 diagram, the voltage slider and "Start" show together.
+                 diagram, the voltage slider and "Start" show together,
+                 its controls at touch size.
 
 Run one group:  compact_test.py PhoneTest
 """
@@ -459,6 +460,18 @@ class SidewaysTest(CompactTestCase):
         for name in ("PaintBox1", "ScrollBar1", "StartButton"):
             with self.subTest(name=name):
                 self.assertEqual(b.js(UNREACHED_JS.replace("e.scrollIntoView({block: 'center'});", ""), [name]), [])
+        # The drawer's controls at touch size, not the station scaled down:
+        # each target of 44 x 44, the drawer inside the screen.
+        with self.subTest(check="the drawer's targets"):
+            station_only = TARGETS_JS.replace("shown(c.element))", "shown(c.element) && c.element.closest('#velmora-station'))")
+            targets = b.js(station_only.replace("#velmora-window .scrollbar .part, ", ""))
+            self.assertGreater(len(targets), 20)
+            self.assertEqual([t for t in targets if t["width"] < 44 - 0.01 or t["height"] < 44 - 0.01], [])
+            drawer = b.js("return document.getElementById('velmora-station').getBoundingClientRect().toJSON();")
+            self.assertLessEqual(drawer["right"], 1024)
+            self.assertLessEqual(drawer["bottom"], 768)
+            self.assertEqual(b.js("return [document.documentElement.scrollWidth, document.documentElement.scrollHeight];"),
+                             [1024, 768])
         self.tap("StartButton")
         b.wait_for("velmoraPage.module.ccall('velmora_station_running', 'number', [], []) === 1"
                    " || document.getElementById('StationMessage').textContent.includes('fertig')")

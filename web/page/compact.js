@@ -159,11 +159,13 @@
   // in that order that is not wholly above it, or just after it where it
   // stands on its right (a caption before its box, an atomic number after
   // its element). A block head inside another block's panel comes after
-  // that panel's own controls.
-  function orderControls() {
+  // that panel's own controls. `inside`: those of that element alone (the
+  // station as a drawer).
+  function orderControls(inside = null) {
     const siblings = new Map();
     for (const control of page.controls) {
       if (!control || !control.element || control.ordered) continue;
+      if (inside && !inside.contains(control.element)) continue;
       const parent = control.row.parent;
       if (!siblings.has(parent)) siblings.set(parent, []);
       siblings.get(parent).push(control);
@@ -302,16 +304,16 @@
     const drawer = !beside && coarse && scale >= (compact.rules || JSON.parse(api.arrangementJson())).compactBelowScale;
     station.element.classList.toggle('velmora-drawer', drawer);
     if (!drawer) return false;
-    const own = station.layout;
-    // In the lower right half of the screen, at most three fifths of its
-    // width: over the diagram's lower right corner and the filter's column,
-    // clear of the tube's panel with the voltage slider on the left.
-    const height = window.innerHeight * 0.5;
-    const width = window.innerWidth * 0.6;
-    const drawerScale = Math.min(width / own.width, height / own.height);
-    station.element.style.transform = `scale(${drawerScale})`;
+    // The right half of the screen's lower three fifths (compact.css): over
+    // the diagram's lower right corner and the filter's column, clear of
+    // the tube's panel with the voltage slider on the left. Its controls in
+    // the flow at touch size rather than the station scaled down to fit,
+    // which made its buttons half a target high: in their order as on a
+    // phone's station screen.
+    station.element.style.transform = '';
     station.element.style.left = '';
     station.element.style.top = '';
+    orderControls(station.element);
     frame.style.width = Math.ceil(page.layout.width * scale) + 'px';
     frame.style.height = Math.ceil(page.layout.height * scale) + 'px';
     return true;
