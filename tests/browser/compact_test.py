@@ -8,8 +8,9 @@ PhoneTest        390 x 844 at ratio 3, turned to 844 x 390 during a scan: the
                  Duane-Hunt series measured and evaluated by taps and drags
                  alone, the scan and the focus kept across the turn; then
                  the info and data pages as text to scroll through, held
-                 upright and sideways; the import panel, the report's head,
-                 the print view and the worksheet's dialogs by taps.
+                 upright and sideways; the station's settings, each caption
+                 with its box and unit; the import panel, the report's
+                 head, the print view and the worksheet's dialogs by taps.
 TabletTest       768 x 1024 at ratio 2: the same checks, axe-core clean, the
                  menu's "Kompakte Anordnung" in both directions.
 SidewaysTest     1024 x 768: the window's arrangement, pixel for pixel the
@@ -366,6 +367,8 @@ class PhoneTest(CompactTestCase):
         b = self.browser
         self.emulate(390, 844)
         b.wait_for("document.documentElement.clientWidth === 390")
+        b.driver.execute_async_script("window.scrollTo(0, 0); requestAnimationFrame(() => requestAnimationFrame("
+                                      "arguments[arguments.length - 1]));")
         usable = {"wide": [], "small": [], "text": [], "focusInside": True}
 
         def assert_usable(selector):
@@ -377,6 +380,22 @@ class PhoneTest(CompactTestCase):
         # print view; Escape back to the button.
         self.tap("velmora-tab-station")
         b.wait_for("velmoraPage.compact.screen === 'station'")
+        # The scan's settings: each caption on the line of its box, just
+        # before it, its unit just after it.
+        for caption, box, unit in (("FromLabel", "FromEdit", "FromUnit"), ("ToLabel", "ToEdit", "ToUnit"),
+                                   ("StepLabel", "StepEdit", "StepUnit"), ("GateLabel", "GateEdit", "GateUnit"),
+                                   ("SeedLabel", "SeedEdit", None)):
+            with self.subTest(box=box):
+                boxes = b.js("return arguments[0].map((n) => n && document.getElementById(n).getBoundingClientRect()"
+                             ".toJSON());", [caption, box, unit])
+                middle = lambda r: r["top"] + r["height"] / 2
+                self.assertAlmostEqual(middle(boxes[0]), middle(boxes[1]), delta=4)
+                self.assertLessEqual(boxes[0]["right"], boxes[1]["left"])
+                self.assertLess(boxes[1]["left"] - boxes[0]["left"], 390 / 2)
+                if unit:
+                    self.assertAlmostEqual(middle(boxes[2]), middle(boxes[1]), delta=4)
+                    self.assertLessEqual(boxes[1]["right"], boxes[2]["left"])
+                    self.assertLess(boxes[2]["left"] - boxes[1]["right"], 24)
         self.tap("PrintReportButton")
 
         b.wait_for("document.activeElement && document.activeElement.id === 'velmora-report-head-names'")

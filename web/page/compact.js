@@ -187,6 +187,16 @@
           const row = control.row;
           if (row.tab >= 0) continue;
           const middle = row.top + (row.height || 16) / 2;
+          delete control.element.dataset.pairs;
+          // A caption or a unit on the row of a box, close beside it: just
+          // before or just after it (the settings' "von", box, "°").
+          const pair = besideOnItsRow(row, tabbed);
+          if (pair) {
+            const before = row.left < pair.row.left;
+            if (before) control.element.dataset.pairs = 'before';
+            control.order = pair.order + (before ? -kStep / 2 : 1) + Math.min(kStep / 2 - 2, Math.round(Math.max(0, row.left) / 4));
+            continue;
+          }
           const next = tabbed.find((c) => c.row.top + c.row.height >= middle);
           if (!next) control.order = kStep * (tabbed.length + 1) + within(row);
           else if (next.row.top <= middle && row.left > next.row.left) control.order = next.order + 1 + within(row);
@@ -200,6 +210,32 @@
         control.ordered = true;
       }
     }
+  }
+
+  // The box (an edit box, an up-down) whose row the caption `row` stands
+  // on and that it names or gives the unit of: the nearest one that
+  // starts at most kCaptionReach layout pixels right of the caption's
+  // start (a caption sizes to its text, its width unknown here), or that
+  // ends at most kUnitGap left of it; null where there is none (a title
+  // above its controls).
+  const kCaptionReach = 160;
+  const kUnitGap = 40;
+  function besideOnItsRow(row, tabbed) {
+    const middle = row.top + (row.height || 16) / 2;
+    let best = null;
+    let bestGap = Infinity;
+    for (const c of tabbed) {
+      if (c.row.kind !== 'EditBox' && c.row.kind !== 'UpDown') continue;
+      if (middle < c.row.top || middle > c.row.top + c.row.height) continue;
+      const right = c.row.left + c.row.width;
+      const gap = row.left < c.row.left ? c.row.left - row.left : row.left - right;
+      const reach = row.left < c.row.left ? kCaptionReach : kUnitGap;
+      if (gap >= -2 && gap <= reach && gap < bestGap) {
+        best = c;
+        bestGap = gap;
+      }
+    }
+    return best;
   }
 
   // The scroll bars as page.css makes them while compact: as long as their
