@@ -6,20 +6,27 @@ PhoneTest        390 x 844 at ratio 3, turned to 844 x 390 during a scan: the
                  compact arrangement, every control's target, text and
                  reach, the diagram at the full width and drawn sharp, a
                  Duane-Hunt series measured and evaluated by taps and drags
-                 alone, the scan and the focus kept across the turn.
+                 alone, the scan and the focus kept across the turn; then
+                 the info and data pages as text to scroll through, held
+                 upright and sideways; the station's settings, each caption
+                 with its box and unit; the import panel, the report's
+                 head, the print view and the worksheet's dialogs by taps.
 TabletTest       768 x 1024 at ratio 2: the same checks, axe-core clean, the
                  menu's "Kompakte Anordnung" in both directions.
 SidewaysTest     1024 x 768: the window's arrangement, pixel for pixel the
                  desktop's, with the station as a drawer so that the
-                 diagram, the voltage slider and "Start" show together.
+                 diagram, the voltage slider and "Start" show together,
+                 its controls at touch size.
 
 Run one group:  compact_test.py PhoneTest
 """
 
+import base64
 import unittest
 
 import browser_support as support
 from access_test import AXE, HEADING_GREY
+from import_test import DROP_JS, SHARED_SET
 
 # The counts' draws from a fixed sequence: every run measures the same.
 FIXED_DRAWS = """
@@ -69,6 +76,37 @@ for (const e of document.querySelectorAll('#velmora-frame input')) {
 return found;
 """
 
+# What of a dialog (arguments[0], a selector) a phone could not use: what
+# reaches beyond the screen's sides (outside a box of its own that scrolls
+# sideways), each control a finger takes (a box in
+# its label: the label) under 44 x 44, each text under 12 px; and whether
+# it holds the focus.
+DIALOG_JS = """
+const root = document.querySelector(arguments[0]);
+const width = document.documentElement.clientWidth;
+const found = {wide: [], small: [], text: [], focusInside: root.contains(document.activeElement)};
+for (const e of [root, ...root.querySelectorAll('*')]) {
+  if (e.getClientRects().length === 0) continue;
+  const r = e.getBoundingClientRect();
+  const name = e.tagName + '#' + e.id + '.' + e.className;
+  // A box that scrolls sideways on its own (a wide table's) holds what
+  // lies beyond it: the box is what must fit.
+  let inBox = false;
+  for (let a = e.parentElement; a && a !== root; a = a.parentElement) {
+    if (['auto', 'scroll'].includes(getComputedStyle(a).overflowX)) inBox = true;
+  }
+  if (!inBox && (r.right > width + 0.5 || r.left < -0.5)) found.wide.push(name);
+  if (e !== root && e.matches('button, input, select, textarea, a[href]')) {
+    const target = (e.closest('label') || e).getBoundingClientRect();
+    if (target.width < 44 - 0.01 || target.height < 44 - 0.01) found.small.push(name);
+  }
+  const px = parseFloat(getComputedStyle(e).fontSize);
+  const text = [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
+  if ((text || e.matches('input, textarea')) && px < 12) found.text.push(name + ' ' + px);
+}
+return found;
+"""
+
 # Whether a tap at the element's middle reaches it (after scrolling it
 # into view, as a thumb would): the names of those it does not.
 UNREACHED_JS = """
@@ -86,6 +124,7 @@ return unreached;
 
 
 class CompactTestCase(unittest.TestCase):
+    maxDiff = None
     width, height, ratio = 390, 844, 3
 
     @classmethod
@@ -292,6 +331,118 @@ class PhoneTest(CompactTestCase):
         self.tap("velmora-tab-window")
         self.assert_compact_screen("window")
 
+    def test_b_the_info_and_data_pages_as_text_to_scroll_through(self):
+        b = self.browser
+        # The boxes that scroll sideways on their own, at each width: the
+        # data page's two tables (the lines' energies, the filters' edges),
+        # whose columns do not fit a phone held upright; none once turned.
+        for width, height, scrolling in ((390, 844, ["lines", "edges"]), (844, 390, [])):
+            self.emulate(width, height)
+            b.wait_for(f"document.documentElement.clientWidth === {width}")
+            if b.shown("velmora-tab-window"):
+                self.tap("velmora-tab-window")
+            for opener, picture, closer in (("Button3", "Image2", "Button4"), ("Button5", "Image5", "Button6")):
+                with self.subTest(width=width, picture=picture):
+                    self.tap(opener)
+                    b.wait_for(f"document.getElementById('{picture}').getClientRects().length > 0")
+                    sheet = b.js("const e = document.getElementById(arguments[0]); const r = e.getBoundingClientRect();"
+                                 "return {width: r.width, height: r.height, transform: getComputedStyle(e).transform,"
+                                 " own: [...e.querySelectorAll('*')].filter((c) => c.scrollWidth > c.clientWidth + 1"
+                                 " && getComputedStyle(c).overflowX === 'auto').map((c) => c.tagName)};", picture)
+                    page_wide = b.js("return document.documentElement.scrollWidth;")
+                    small = b.js(SMALL_TEXT_JS)
+                    self.tap(closer)
+                    self.assertFalse(b.shown(picture))
+                    # Text in the page's flow, as wide as the screen and
+                    # longer than it, not a rectangle scaled down.
+                    self.assertEqual(sheet["transform"], "none")
+                    self.assertLessEqual(sheet["width"], width)
+                    self.assertGreater(sheet["width"], width - 48)
+                    self.assertGreater(sheet["height"], height if picture == "Image2" else 300)
+                    self.assertLessEqual(page_wide, width)
+                    self.assertEqual(small, [])
+                    self.assertEqual(sheet["own"], ["TABLE"] * len(scrolling) if picture == "Image5" else [])
+
+    def test_c_the_import_panel_the_report_and_the_worksheet_by_taps(self):
+        b = self.browser
+        self.emulate(390, 844)
+        b.wait_for("document.documentElement.clientWidth === 390")
+        b.driver.execute_async_script("window.scrollTo(0, 0); requestAnimationFrame(() => requestAnimationFrame("
+                                      "arguments[arguments.length - 1]));")
+        usable = {"wide": [], "small": [], "text": [], "focusInside": True}
+
+        def assert_usable(selector):
+            with self.subTest(dialog=selector):
+                self.assertEqual(b.js(DIALOG_JS, selector), usable)
+                self.assertLessEqual(b.js("return document.documentElement.scrollWidth;"), 390)
+
+        # The report of the evaluation measured above: its head, then the
+        # print view; Escape back to the button.
+        self.tap("velmora-tab-station")
+        b.wait_for("velmoraPage.compact.screen === 'station'")
+        # The scan's settings: each caption on the line of its box, just
+        # before it, its unit just after it.
+        for caption, box, unit in (("FromLabel", "FromEdit", "FromUnit"), ("ToLabel", "ToEdit", "ToUnit"),
+                                   ("StepLabel", "StepEdit", "StepUnit"), ("GateLabel", "GateEdit", "GateUnit"),
+                                   ("SeedLabel", "SeedEdit", None)):
+            with self.subTest(box=box):
+                boxes = b.js("return arguments[0].map((n) => n && document.getElementById(n).getBoundingClientRect()"
+                             ".toJSON());", [caption, box, unit])
+                middle = lambda r: r["top"] + r["height"] / 2
+                self.assertAlmostEqual(middle(boxes[0]), middle(boxes[1]), delta=4)
+                self.assertLessEqual(boxes[0]["right"], boxes[1]["left"])
+                self.assertLess(boxes[1]["left"] - boxes[0]["left"], 390 / 2)
+                if unit:
+                    self.assertAlmostEqual(middle(boxes[2]), middle(boxes[1]), delta=4)
+                    self.assertLessEqual(boxes[1]["right"], boxes[2]["left"])
+                    self.assertLess(boxes[2]["left"] - boxes[1]["right"], 24)
+        self.tap("PrintReportButton")
+
+        b.wait_for("document.activeElement && document.activeElement.id === 'velmora-report-head-names'")
+        assert_usable("#velmora-report-head")
+        self.tap("velmora-report-head-ok")
+        b.wait_for("document.getElementById('velmora-paper')")
+        assert_usable("#velmora-paper")
+        # The sheet's charts narrowed with the screen.
+        self.assertEqual(b.js("return [...document.querySelectorAll('.velmora-paper-sheet img')]"
+                              ".filter((i) => i.getBoundingClientRect().right > 390).length;"), 0)
+        self.tap("velmora-paper-close")
+        b.wait_for("!document.getElementById('velmora-paper')")
+        self.assertEqual(b.js("return document.activeElement.id;"), "PrintReportButton")
+        self.tap("CloseEvaluationButton")
+        # A report page with its .txt dropped on the station: the panel
+        # over the screen, its preview at the screen's width at most and
+        # drawn for its pixels.
+        paths = [SHARED_SET / "LiF.htm", SHARED_SET / "LiF.txt"]
+        b.js(DROP_JS, [[p.name, base64.b64encode(p.read_bytes()).decode("ascii")] for p in paths])
+        b.wait_for("document.getElementById('velmora-import') && !document.getElementById('velmora-import').hidden")
+        assert_usable("#velmora-import")
+        # Over the whole screen, the tabs out of reach while it stands.
+        self.assertEqual(b.js("return document.getElementById('velmora-import').getBoundingClientRect().top;"), 0)
+        self.assertFalse(b.shown("velmora-tabs"))
+        shown, backing, dpr = b.js("const c = document.getElementById('velmora-import-preview');"
+                                   "return [c.getBoundingClientRect().width - 2, c.width, devicePixelRatio];")
+        self.assertLessEqual(shown, 390)
+        self.assertAlmostEqual(backing, shown * dpr, delta=dpr)
+        self.tap("velmora-import-cancel")
+        self.assertFalse(b.shown("velmora-import"))
+        # The worksheet: a state added by the menu, the worksheet shown.
+        self.tap("velmora-tab-window")
+        for command, dialog in (("addToWorksheet", "#velmora-worksheet-add"), ("worksheet", "#velmora-worksheet")):
+            b.js("document.getElementById('PaintBox1').dispatchEvent("
+                 "new MouseEvent('contextmenu', {bubbles: true, clientX: 50, clientY: 150}));")
+            b.js(f"document.querySelector('[data-command=\"{command}\"]').click();")
+            b.wait_for(f"document.querySelector('{dialog}')")
+            assert_usable(dialog)
+            if command == "addToWorksheet":
+                b.js("document.getElementById('velmora-worksheet-add-title').value = 'Kupfer';"
+                     "document.getElementById('velmora-worksheet-add-address').value = arguments[0];",
+                     "https://schule.example/velmora.html")
+                self.tap("velmora-worksheet-add-ok")
+                b.wait_for("!document.getElementById('velmora-worksheet-add')")
+        self.tap("velmora-worksheet-close")
+        b.wait_for("!document.getElementById('velmora-worksheet')")
+
 
 class TabletTest(CompactTestCase):
     width, height, ratio = 768, 1024, 2
@@ -328,6 +479,18 @@ class SidewaysTest(CompactTestCase):
         for name in ("PaintBox1", "ScrollBar1", "StartButton"):
             with self.subTest(name=name):
                 self.assertEqual(b.js(UNREACHED_JS.replace("e.scrollIntoView({block: 'center'});", ""), [name]), [])
+        # The drawer's controls at touch size, not the station scaled down:
+        # each target of 44 x 44, the drawer inside the screen.
+        with self.subTest(check="the drawer's targets"):
+            station_only = TARGETS_JS.replace("shown(c.element))", "shown(c.element) && c.element.closest('#velmora-station'))")
+            targets = b.js(station_only.replace("#velmora-window .scrollbar .part, ", ""))
+            self.assertGreater(len(targets), 20)
+            self.assertEqual([t for t in targets if t["width"] < 44 - 0.01 or t["height"] < 44 - 0.01], [])
+            drawer = b.js("return document.getElementById('velmora-station').getBoundingClientRect().toJSON();")
+            self.assertLessEqual(drawer["right"], 1024)
+            self.assertLessEqual(drawer["bottom"], 768)
+            self.assertEqual(b.js("return [document.documentElement.scrollWidth, document.documentElement.scrollHeight];"),
+                             [1024, 768])
         self.tap("StartButton")
         b.wait_for("velmoraPage.module.ccall('velmora_station_running', 'number', [], []) === 1"
                    " || document.getElementById('StationMessage').textContent.includes('fertig')")

@@ -165,11 +165,13 @@
   // in that order that is not wholly above it, or just after it where it
   // stands on its right (a caption before its box, an atomic number after
   // its element). A block head inside another block's panel comes after
-  // that panel's own controls.
-  function orderControls() {
+  // that panel's own controls. `inside`: those of that element alone (the
+  // station as a drawer).
+  function orderControls(inside = null) {
     const siblings = new Map();
     for (const control of page.controls) {
       if (!control || !control.element || control.ordered) continue;
+      if (inside && !inside.contains(control.element)) continue;
       const parent = control.row.parent;
       if (!siblings.has(parent)) siblings.set(parent, []);
       siblings.get(parent).push(control);
@@ -191,6 +193,16 @@
           const row = control.row;
           if (row.tab >= 0) continue;
           const middle = row.top + (row.height || 16) / 2;
+          delete control.element.dataset.pairs;
+          // A caption or a unit on the row of a box, close beside it: just
+          // before or just after it (the settings' "von", box, "°").
+          const pair = besideOnItsRow(row, tabbed);
+          if (pair) {
+            const before = row.left < pair.row.left;
+            if (before) control.element.dataset.pairs = 'before';
+            control.order = pair.order + (before ? -kStep / 2 : 1) + Math.min(kStep / 2 - 2, Math.round(Math.max(0, row.left) / 4));
+            continue;
+          }
           const next = tabbed.find((c) => c.row.top + c.row.height >= middle);
           if (!next) control.order = kStep * (tabbed.length + 1) + within(row);
           else if (next.row.top <= middle && row.left > next.row.left) control.order = next.order + 1 + within(row);
@@ -204,6 +216,32 @@
         control.ordered = true;
       }
     }
+  }
+
+  // The box (an edit box, an up-down) whose row the caption `row` stands
+  // on and that it names or gives the unit of: the nearest one that
+  // starts at most kCaptionReach layout pixels right of the caption's
+  // start (a caption sizes to its text, its width unknown here), or that
+  // ends at most kUnitGap left of it; null where there is none (a title
+  // above its controls).
+  const kCaptionReach = 160;
+  const kUnitGap = 40;
+  function besideOnItsRow(row, tabbed) {
+    const middle = row.top + (row.height || 16) / 2;
+    let best = null;
+    let bestGap = Infinity;
+    for (const c of tabbed) {
+      if (c.row.kind !== 'EditBox' && c.row.kind !== 'UpDown') continue;
+      if (middle < c.row.top || middle > c.row.top + c.row.height) continue;
+      const right = c.row.left + c.row.width;
+      const gap = row.left < c.row.left ? c.row.left - row.left : row.left - right;
+      const reach = row.left < c.row.left ? kCaptionReach : kUnitGap;
+      if (gap >= -2 && gap <= reach && gap < bestGap) {
+        best = c;
+        bestGap = gap;
+      }
+    }
+    return best;
   }
 
   // The scroll bars as page.css makes them while compact: as long as their
@@ -308,16 +346,16 @@
     const drawer = !beside && coarse && scale >= (compact.rules || JSON.parse(api.arrangementJson())).compactBelowScale;
     station.element.classList.toggle('velmora-drawer', drawer);
     if (!drawer) return false;
-    const own = station.layout;
-    // In the lower right half of the screen, at most three fifths of its
-    // width: over the diagram's lower right corner and the filter's column,
-    // clear of the tube's panel with the voltage slider on the left.
-    const height = window.innerHeight * 0.5;
-    const width = window.innerWidth * 0.6;
-    const drawerScale = Math.min(width / own.width, height / own.height);
-    station.element.style.transform = `scale(${drawerScale})`;
+    // The right half of the screen's lower three fifths (compact.css): over
+    // the diagram's lower right corner and the filter's column, clear of
+    // the tube's panel with the voltage slider on the left. Its controls in
+    // the flow at touch size rather than the station scaled down to fit,
+    // which made its buttons half a target high: in their order as on a
+    // phone's station screen.
+    station.element.style.transform = '';
     station.element.style.left = '';
     station.element.style.top = '';
+    orderControls(station.element);
     frame.style.width = Math.ceil(page.layout.width * scale) + 'px';
     frame.style.height = Math.ceil(page.layout.height * scale) + 'px';
     return true;

@@ -237,6 +237,9 @@
       parts.radios.push(radio);
       series.cells.forEach((_, column) => {
         const cell = makeImportElement('td');
+        // The column's title, which the compact arrangement shows before
+        // the cell where the table's rows stand one under the other.
+        cell.dataset.column = json.columns[column];
         const input = makeImportElement('input', 'import-cell');
         input.type = 'text';
         input.inputMode = 'decimal';
@@ -325,8 +328,11 @@
     const width = api.chartDeviceWidth();
     const height = api.chartDeviceHeight();
     sizeBackingStore(canvas, width, height);
-    canvas.style.width = api.chartWidth() + 'px';
-    canvas.style.height = api.chartHeight() + 'px';
+    // While compact, at the scale the page draws for (the diagram's at
+    // the screen's width), so that each pixel of it is one of the screen's.
+    const shown = page.compact && page.compact.on ? scale : 1;
+    canvas.style.width = api.chartWidth() * shown + 'px';
+    canvas.style.height = api.chartHeight() * shown + 'px';
     const rgba = new Uint8ClampedArray(page.module.HEAPU8.buffer, address, width * height * 4);
     canvas.getContext('2d').putImageData(new ImageData(rgba, width, height), 0, 0);
     page.importPreviewPresentations = (page.importPreviewPresentations || 0) + 1;
