@@ -245,7 +245,7 @@ inline constexpr std::array<LayoutRow, kControlCount> kLayout = {{
     {.id = Control::Panel9, .name = "Panel9", .kind = Kind::Panel, .parent = Control::Panel3, .bounds = {1, 1, 252, 110}, .tab = 4},
 
     // --- Analysing crystal, under the cover Panel13 off the angle axis.
-    {.id = Control::Panel4, .name = "Panel4", .kind = Kind::Panel, .bounds = {672, 542, 161, 169}, .bevel = Bevel::Raised, .tab = 5, .block = 3, .blockTitle = Msg("Kristall")},
+    {.id = Control::Panel4, .name = "Panel4", .kind = Kind::Panel, .bounds = {672, 542, 161, 169}, .bevel = Bevel::Raised, .tab = 5, .block = 3, .blockTitle = Msg("Drehkristall")},
     {.id = Control::Shape5, .name = "Shape5", .kind = Kind::Shape, .parent = Control::Panel4, .bounds = {0, 0, 90, 20}, .colour = kWhite},
     {.id = Control::Label2, .name = "Label2", .kind = Kind::Label, .parent = Control::Panel4, .bounds = {1, 1, 88, 18}, .caption = Msg(" Drehkristall "), .font = kWhite10Bold, .colour = kHeadingGrey, .sizing = LabelSizing::Fixed},
     {.id = Control::RadioButton6, .name = "RadioButton6", .kind = Kind::RadioButton, .parent = Control::Panel4, .bounds = {24, 36, 57, 17}, .caption = "LiF     ", .font = kWhite10Bold, .tab = 0, .checked = true},

@@ -87,7 +87,7 @@
         head.element.dataset.block = head.row.compactBlock;
         // A title of its own where no caption in the block says it already.
         const said = (control) => control.row.kind === 'Label' && control.row.parent === head.row.name &&
-          control.row.caption.trim().replace(/:$/, '') === head.row.blockTitle;
+          control.row.caption.trim().replace(/:$/, '').toLowerCase() === head.row.blockTitle.toLowerCase();
         // A caption that says it stands on a line of its own, as a title.
         const saying = page.controls.filter((control) => control && head.row.blockTitle && said(control));
         for (const control of saying) control.element.classList.add('velmora-block-heading');
