@@ -180,7 +180,9 @@ void Station::ShowRangeEdits() {
   const bool shown = scan != nullptr && range.has_value();
   SetTextOf(Control::RangeFromEdit, shown ? EndText(scan->record.scan, range->from, language_) : std::string());
   SetTextOf(Control::RangeToEdit, shown ? EndText(scan->record.scan, range->to, language_) : std::string());
-  if (scan != nullptr) SetTextOf(Control::RangeUnit, std::string(texts::UnitOf(scan->Kind())));
+  // No row chosen: no unit beside the empty boxes, rather than the last
+  // row's (degrees beside an isochromat's voltages).
+  SetTextOf(Control::RangeUnit, scan != nullptr ? std::string(texts::UnitOf(scan->Kind())) : std::string());
 }
 
 void Station::ShowEvaluation() {

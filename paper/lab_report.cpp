@@ -257,10 +257,14 @@ void AddAppendix(Document& document, const std::vector<const SessionScan*>& scan
                      "R (1/s)", "σ (1/s)"}};
     table.align = {Align::Right, Align::Right, Align::Right, Align::Right, Align::Right};
     for (const CountRow& row : rows.rows) {
+      // An imported scan's N is its rate times the gate, whole where the
+      // counter's count can be told; otherwise the product's last digits
+      // are the double's noise (4.56 x 10 = 45.599999999999994), so it is
+      // written to 12 significant digits, more than any file gives.
       const double whole = std::round(row.counts);
       const std::string counts = std::abs(row.counts - whole) < 1e-9
                                      ? FormatDecimals(whole, 0, language)
-                                     : FormatShortest(row.counts, DecimalSeparator(language));
+                                     : FormatSignificant(row.counts, 12, DecimalSeparator(language));
       const double rate = row.gateS > 0 ? row.counts / row.gateS : 0;
       const double sigma = row.gateS > 0 ? std::sqrt(std::max(0.0, row.counts)) / row.gateS : 0;
       const RateTexts texts = RoundedRate(rate, sigma, language);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "base/extended_math.h"
 #include "render/antialiased_line.h"
@@ -31,6 +33,8 @@ constexpr Rgb kGridGrey{230, 230, 230};
 constexpr Rgb kLegendFrameGrey{160, 160, 160};
 constexpr std::uint32_t kTextBlack = 0x000000;
 constexpr int kTickLength = 4;
+// Columns kept clear on either side of the text of a frame without a series.
+constexpr int kEmptyTextMargin = 8;
 
 int RoundToPixel(double value) {
   const double clamped = std::clamp(value, -1e6, 1e6);
@@ -249,13 +253,38 @@ class ChartPainter {
  public:
   ChartPainter(const ChartModel& model, const PixelGrid& grid) : model_(model), canvas_(grid) {}
 
+  // The frame's text without a series (often a refusal naming files or
+  // scans, far longer than the frame is wide): broken at spaces into lines
+  // that fit the frame, each centred, the block centred in the frame.
+  void EmptyText() {
+    const int room = f_.right - f_.left - 2 * kEmptyTextMargin;
+    std::vector<std::string_view> lines;
+    std::string_view rest = model_.emptyText;
+    while (!rest.empty()) {
+      std::size_t end = rest.size();
+      while (TextWidth(kChartFontLarge, rest.substr(0, end)) > room) {
+        const std::size_t space = rest.rfind(' ', end - 1);
+        if (space == std::string_view::npos || space == 0) break;  // one word wider than the frame
+        end = space;
+      }
+      lines.push_back(rest.substr(0, end));
+      rest.remove_prefix(end);
+      while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    }
+    const int height = kChartFontLarge.height;
+    int baseline = (f_.top + f_.bottom) / 2 - static_cast<int>(lines.size() - 1) * height / 2;
+    for (std::string_view line : lines) {
+      const int width = TextWidth(kChartFontLarge, line);
+      canvas_.Text(kChartFontLarge, (f_.left + f_.right - width) / 2, baseline, line, kTextBlack);
+      baseline += height;
+    }
+  }
+
   RgbImage Paint() {
     if (model_.series.empty()) {
       Axes();
       Titles();
-      const int width = TextWidth(kChartFontLarge, model_.emptyText);
-      canvas_.Text(kChartFontLarge, (f_.left + f_.right - width) / 2, (f_.top + f_.bottom) / 2, model_.emptyText,
-                   kTextBlack);
+      EmptyText();
       return canvas_.Take();
     }
     MakeAxes();

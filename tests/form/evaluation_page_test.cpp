@@ -472,6 +472,7 @@ TEST_F(StationEvaluation, FiveScansGiveTheDuaneHuntPageAndARangeDraggedAndRestor
   station.Click(Control::EvaluateIsochromat);
   EXPECT_EQ(Result(), "Für eine Isochromate fehlt eine Messung der Anodenspannung.");
   EXPECT_TRUE(station.Items(Control::EvaluationTable).empty());
+  EXPECT_EQ(station.Text(Control::RangeUnit), "") << "no row, so no unit, not the last row's degrees";
   station.Click(Control::CloseEvaluationButton);
   EXPECT_FALSE(station.Visible(Control::EvaluationPanel));
 }

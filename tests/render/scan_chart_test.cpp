@@ -164,6 +164,31 @@ TEST(ScanChart, WithoutASeriesTheFrameSaysSo) {
   EXPECT_GT(TextWidth(kChartFontLarge, model.emptyText), 100);
 }
 
+TEST(ScanChart, AFrameTextWiderThanTheFrameIsBrokenIntoLinesWithinIt) {
+  // A refusal as the evaluation's chart shows it, far wider than the frame.
+  ChartModel model;
+  model.emptyText =
+      "Messung 1: Messungen bei nur 1 verschiedenen Spannungen; für Duane–Hunt sind mindestens drei nötig";
+  ASSERT_GT(TextWidth(kChartFontLarge, model.emptyText), kPlotFrame.right - kPlotFrame.left);
+  const RgbImage chart = DrawScanChart(model);
+  int firstRow = kPlotFrame.bottom, lastRow = kPlotFrame.top;
+  for (int y = kPlotFrame.top; y < kPlotFrame.bottom; ++y) {
+    for (int x = kPlotFrame.left; x < kPlotFrame.right; ++x) {
+      if (chart.Pixel(x, y) == kWhiteRgb) continue;
+      // No letter on the frame's edge columns: every line fits within it.
+      EXPECT_GT(x, kPlotFrame.left + 2) << "row " << y;
+      EXPECT_LT(x, kPlotFrame.right - 3) << "row " << y;
+      firstRow = std::min(firstRow, y);
+      lastRow = std::max(lastRow, y);
+    }
+  }
+  EXPECT_GT(lastRow - firstRow, kChartFontLarge.height) << "two lines or more";
+  // Left of the frame, the y axis' title stays clear of the text.
+  for (int y = firstRow; y <= lastRow; ++y) {
+    for (int x = 0; x < kPlotFrame.left - 1; ++x) EXPECT_EQ(chart.Pixel(x, y), kWhiteRgb) << x << "," << y;
+  }
+}
+
 TEST(ScanMarks, EachPlaceHasItsShapeCentredOnItsPointAndClippedAtTheEdges) {
   // Six shapes, no two alike, each inking its centre.
   for (int a = 0; a < kMarkSlots; ++a) {

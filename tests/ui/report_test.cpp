@@ -26,11 +26,15 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "form/context_menu.h"
+#include "form/scan_session.h"
 #include "form/station.h"
 #include "lab/counting_model.h"
+#include "lab/import/imported_scan.h"
 #include "lab/measurement_record.h"
 #include "paper/lab_report.h"
 #include "tests/ui/paper_pages.h"
@@ -342,6 +346,37 @@ TEST(ReportRatesTest, SigmaKeepsTwoSignificantDigitsAndTheRateItsPlace) {
     EXPECT_EQ(texts.rate, c.rateText) << c.rate;
     EXPECT_EQ(texts.sigma, c.sigmaText) << c.sigma;
   }
+}
+
+// An imported scan's counts are its rates times the gate: where that is
+// not whole, the appendix writes the product as the file's digits make it,
+// not the double's last digits.
+TEST(ReportAppendixTest, AnImportedScansCountsKeepTheFilesDigits) {
+  ImportedScan scan;
+  scan.kind = ScanKind::Voltage;
+  scan.sourceFile = "tab1.txt";
+  scan.anode = {Anode::Molybdenum, SettingSource::User, std::nullopt};
+  scan.crystal = {Crystal::LiF, SettingSource::User, std::nullopt};
+  scan.currentMa = {1, SettingSource::User, std::nullopt};
+  scan.gateS = {10, SettingSource::User, std::nullopt};
+  scan.angleDegrees = {7.5, SettingSource::User, std::nullopt};
+  for (const auto [kilovolts, rate] : {std::pair{21.0, 2.7}, std::pair{22.0, 4.56}, std::pair{23.0, 13.6}}) {
+    scan.rows.push_back({kilovolts, rate * 10, 10});
+  }
+  ASSERT_NE(scan.rows[1].counts, 45.6) << "the product is not the number the file's digits make";
+  Result<form::SessionScan> imported = form::ImportedSessionScan(scan, "tab1.txt", Language::German);
+  ASSERT_TRUE(imported.Ok()) << imported.Error();
+  form::ScanSession session(Language::German);
+  session.Add(std::move(imported).Value(), nullptr);
+  const paper::Document document = paper::MeasurementsReportDocument(session, {});
+  std::vector<std::string> counts;
+  for (const paper::Block& block : document.blocks) {
+    const auto* table = std::get_if<paper::Table>(&block);
+    if (table == nullptr || table->header.empty() || table->header[0].size() < 2 || table->header[0][1] != "N")
+      continue;
+    for (const std::vector<std::string>& row : table->rows) counts.push_back(row[1]);
+  }
+  EXPECT_EQ(counts, (std::vector<std::string>{"27", "45,6", "136"}));
 }
 
 }  // namespace report_test
