@@ -55,8 +55,15 @@ QWidget* MakeControl(const form::LayoutRow& row, QWidget* parent) {
       auto* label = new Label(parent, name, bounds, caption, font, ColourOf(row.colour),
                               row.sizing == form::LabelSizing::Fixed ? LabelSizing::Fixed : LabelSizing::FitText,
                               row.wrap == form::CaptionWrap::WordWrap);
-      // A text in the keyboard order scrolls (form/focus_order.h).
-      if (form::TakesFocus(row.id)) label->SetScrolls();
+      // A text in the keyboard order scrolls (form/focus_order.h); a
+      // station's wrapped text without a place there scrolls too, and takes
+      // the focus while it is longer than its box, as on the page.
+      if (form::TakesFocus(row.id)) {
+        label->SetScrolls();
+      } else if (row.wrap == form::CaptionWrap::WordWrap && row.sizing == form::LabelSizing::Fixed &&
+                 form::WindowOf(row.id) == form::FormWindow::Station) {
+        label->SetScrolls(true);
+      }
       return label;
     }
     case form::Kind::Shape: return new Shape(parent, name, bounds, ColourOf(row.colour));

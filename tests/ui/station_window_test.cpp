@@ -233,6 +233,28 @@ TEST_F(StationWindowTest, TheEvaluationsLongResultScrollsToItsLastLine) {
   EXPECT_EQ(result->VerticalBar(), nullptr) << result->Caption().toStdString();
 }
 
+// The details of a scan (with the model compared, a dozen lines) scroll
+// where they are longer than their box, and take the focus for the keys
+// only while they do, as the page's do: they have no place of their own in
+// the keyboard order.
+TEST_F(StationWindowTest, TheScansDetailsScrollAndTakeTheFocusOnlyWhileLongerThanTheirBox) {
+  Label* details = Window().ScanDetails;
+  QStringList lines;
+  for (int i = 1; i <= 12; ++i) lines << QStringLiteral("Zeile %1 der Angaben").arg(i);
+  details->SetCaption(lines.join(QLatin1Char('\n')));
+  ASSERT_GT(details->TextHeight(), details->height());
+  QScrollBar* bar = details->VerticalBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->maximum() + details->height(), details->TextHeight()) << "down to the last line";
+  EXPECT_EQ(details->focusPolicy(), Qt::StrongFocus);
+  details->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(details, Qt::Key_End);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  details->SetCaption(QStringLiteral("Eine Zeile"));
+  EXPECT_EQ(details->VerticalBar(), nullptr);
+  EXPECT_EQ(details->focusPolicy(), Qt::NoFocus);
+}
+
 // The evaluation's report is saved under its own title and file type, the
 // records under theirs.
 TEST_F(StationWindowTest, EachSaveDialogSaysWhatItSavesWithItsFileType) {

@@ -88,7 +88,7 @@ void Label::SetCaption(const QString& caption) {
   update();
 }
 
-void Label::SetScrolls() {
+void Label::SetScrolls(bool focusOnlyWhileLonger) {
   assert(sizing_ == LabelSizing::Fixed && wraps_ && "a box of its own size whose text wraps");
   if (bar_ != nullptr) return;
   bar_ = new QScrollBar(Qt::Vertical, this);
@@ -96,6 +96,7 @@ void Label::SetScrolls() {
   // The label has the focus; its bar is a thing of the mouse.
   bar_->setFocusPolicy(Qt::NoFocus);
   QObject::connect(bar_, &QScrollBar::valueChanged, this, [this] { update(); });
+  focusOnlyWhileLonger_ = focusOnlyWhileLonger;
   setFocusPolicy(Qt::StrongFocus);
   LayOutBar();
 }
@@ -121,6 +122,7 @@ void Label::LayOutBar() {
   const bool longer =
       metrics.boundingRect(QRect(0, 0, width(), 1 << 20), kFlags | Qt::TextWordWrap, caption_).height() > height();
   bar_->setVisible(longer);
+  if (focusOnlyWhileLonger_) setFocusPolicy(longer ? Qt::StrongFocus : Qt::NoFocus);
   bar_->setRange(0, longer ? tall - height() : 0);
   bar_->setSingleStep(metrics.lineSpacing());
   bar_->setPageStep(std::max(metrics.lineSpacing(), height() - metrics.lineSpacing()));

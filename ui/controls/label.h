@@ -43,8 +43,11 @@ class Label : public QWidget {
   void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
 
   // Makes a fixed, wrapping label scroll where its text is longer than its
-  // box; it takes the focus (from the Tab key) for the keys.
-  void SetScrolls();
+  // box; it takes the focus (from the Tab key) for the keys: always, or
+  // only while its text is longer than its box (a text without a place of
+  // its own in the keyboard order: the station's details and messages, as
+  // the page's do).
+  void SetScrolls(bool focusOnlyWhileLonger = false);
   // The bar while the text is longer than the box, else nullptr; the text's
   // height at the label's width.
   QScrollBar* VerticalBar() const { return bar_ != nullptr && !bar_->isHidden() ? bar_ : nullptr; }
@@ -71,6 +74,7 @@ class Label : public QWidget {
   bool pressed_ = false;
   std::function<void()> onClick_;
   QScrollBar* bar_ = nullptr;  // a scrolling label's
+  bool focusOnlyWhileLonger_ = false;
 };
 
 }  // namespace velmora
