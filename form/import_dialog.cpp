@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "engine/control_state.h"
 #include "form/station_texts.h"
@@ -38,7 +39,26 @@ ImportDialog::ImportDialog(ImportedFile file, Anode anode, Crystal crystal, Lang
       crystal_(crystal),
       language_(language),
       x_(file_.x),
-      typed_(file_.series.size()) {}
+      typed_(file_.series.size()) {
+  // Two series with the same settings whose angles do not overlap are the
+  // two halves of one scan (the apparatus program stores a scan resumed
+  // after a stop so): proposed joined, which the student may undo.
+  if (file_.series.size() == 2 && file_.series[0].stated == file_.series[1].stated) {
+    const auto span = [](const ImportedSeries& series) {
+      double least = series.points.front().x, most = least;
+      for (const ImportedPoint& p : series.points) {
+        least = std::min(least, p.x);
+        most = std::max(most, p.x);
+      }
+      return std::pair{least, most};
+    };
+    if (!file_.series[0].points.empty() && !file_.series[1].points.empty()) {
+      const auto [least0, most0] = span(file_.series[0]);
+      const auto [least1, most1] = span(file_.series[1]);
+      if (most0 < least1 || most1 < least0) joined_ = 1;
+    }
+  }
+}
 
 Result<ImportDialog> ImportDialog::Open(std::span<const SourceFile> files, Anode anode, Crystal crystal,
                                         Language language) {

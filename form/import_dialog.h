@@ -118,6 +118,8 @@ class ImportDialog {
   int ChosenSeries() const { return chosen_; }
   void ChooseSeries(int series);
   // A second series joined to the chosen one: the other half of one scan
+  // (proposed where a file's two series have the same settings and do not
+  // overlap)
   // (an .xry's 3.0-16.6 and 16.7-34.0 degrees, K and L), each without
   // values where the other has them; none for the chosen series alone.
   // Take() refuses halves that overlap or differ in their settings.

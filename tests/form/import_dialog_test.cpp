@@ -203,8 +203,8 @@ TEST_F(ImportDialogTest, TheCouplingIsProposedFromTheFileAndTheStudentsChoiceIsD
 }
 
 // An .xry whose two series are the halves of one scan (each NAN where the
-// other has values): joined, they are one scan of all eight rows, drawn
-// together in the preview.
+// other has values, the same settings): proposed joined, they are one scan
+// of all eight rows, drawn together in the preview.
 TEST_F(ImportDialogTest, TwoHalvesAreJoinedIntoOneScan) {
   values = test::LabTestFile("import/fixtures/halves.xry");
   const SourceFile files[] = {{"halves.xry", values}};
@@ -212,6 +212,8 @@ TEST_F(ImportDialogTest, TwoHalvesAreJoinedIntoOneScan) {
   ASSERT_TRUE(opened.Ok()) << opened.Error();
   ImportDialog& dialog = opened.Value();
   ASSERT_EQ(dialog.SeriesLines().size(), 2u);
+  EXPECT_EQ(dialog.JoinedSeries(), 1) << "proposed";
+  dialog.JoinSeries(std::nullopt);
   EXPECT_EQ(dialog.Take().Value().rows.size(), 4u);
   dialog.JoinSeries(1);
   EXPECT_EQ(dialog.JoinedSeries(), 1);
@@ -228,6 +230,17 @@ TEST_F(ImportDialogTest, TwoHalvesAreJoinedIntoOneScan) {
   dialog.JoinSeries(1);
   dialog.ChooseSeries(1);
   EXPECT_EQ(dialog.JoinedSeries(), std::nullopt);
+}
+
+// Two series measured at the same angles are two scans, not two halves:
+// nothing is proposed joined.
+TEST_F(ImportDialogTest, SeriesAtTheSameAnglesAreNotProposedJoined) {
+  values = test::LabTestFile("import/fixtures/export.csv");
+  const SourceFile files[] = {{"export.csv", values}};
+  Result<ImportDialog> opened = ImportDialog::Open(files, Anode::Molybdenum, Crystal::LiF, Language::German);
+  ASSERT_TRUE(opened.Ok()) << opened.Error();
+  ASSERT_EQ(opened.Value().SeriesLines().size(), 2u);
+  EXPECT_EQ(opened.Value().JoinedSeries(), std::nullopt);
 }
 
 // A voltage scan: the crystal's fixed angle stands in the first cell, and
