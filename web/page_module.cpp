@@ -31,8 +31,6 @@
 #include "form/covers.h"
 #include "form/focus_order.h"
 #include "form/form.h"
-#include "form/import_dialog.h"
-#include "form/import_dialog_json.h"
 #include "form/key_map.h"
 #include "form/layout.h"
 #include "form/layout_json.h"
@@ -40,11 +38,6 @@
 #include "form/overlay_pages.h"
 #include "form/station.h"
 #include "form/station_json.h"
-#include "lab/import/file_text.h"
-#include "paper/document.h"
-#include "paper/document_json.h"
-#include "paper/lab_report.h"
-#include "paper/worksheet.h"
 #include "render/axis_background.h"
 #include "render/pixel_ratio.h"
 #include "render/scaled_diagram.h"
@@ -54,9 +47,11 @@
 #include "text/language_choice.h"
 #include "text/text_catalogue.h"
 #include "web/page_input.h"
-#include "web/page_paper_texts.h"
+#include "web/page_module_state.h"
 
-namespace {
+// The module's state and helpers, which its other files (page_import.cpp,
+// page_papers.cpp) share through web/page_module_state.h.
+namespace velmora_page {
 
 using velmora::form::Control;
 
@@ -219,6 +214,12 @@ const std::uint8_t* RgbaInto(std::vector<std::uint8_t>& rgba, const velmora::Rgb
   return RgbaInto(rgba, picture.Bytes());
 }
 
+// A chart or picture as RGBA (page_module_state.h).
+const std::uint8_t* RgbaOf(const velmora::RgbImage& chart) {
+  static std::vector<std::uint8_t> rgba;
+  return RgbaInto(rgba, chart);
+}
+
 // The 720 x 520 diagram as RGBA, in a buffer kept for the module's life;
 // valid until the next call.
 const std::uint8_t* Rgba(const velmora::DiagramBitmap& bitmap) {
@@ -238,7 +239,9 @@ velmora::DiagramFrame diagramFrame;
 bool AtStation(Control c) { return velmora::form::WindowOf(c) == velmora::form::FormWindow::Station; }
 bool StationTakes(Control c) { return AtStation(c) && station != nullptr; }
 
-}  // namespace
+}  // namespace velmora_page
+
+using namespace velmora_page;
 
 extern "C" {
 
@@ -749,12 +752,6 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_list_json(int control) {
 // A chart as RGBA bytes (opaque), velmora_chart_width() x
 // velmora_chart_height(): the station's (velmora_chart_rgba) or the
 // evaluation's; valid until the next call.
-namespace {
-const std::uint8_t* RgbaOf(const velmora::RgbImage& chart) {
-  static std::vector<std::uint8_t> rgba;
-  return RgbaInto(rgba, chart);
-}
-}  // namespace
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_chart_rgba() {
   return station != nullptr ? RgbaOf(station->ChartAt(pagePixelRatio)) : nullptr;
 }
@@ -829,395 +826,6 @@ EMSCRIPTEN_KEEPALIVE void velmora_station_open_record(const char* fileName) {
 // The page has downloaded a record.
 EMSCRIPTEN_KEEPALIVE void velmora_station_record_saved(const char* fileName) {
   if (station != nullptr && fileName != nullptr) station->RecordSaved(fileName, true);
-}
-
-// --- Importing a measurement file ("Messung importieren …") ---
-//
-// The page hands over the files of one selection or one drop, each through
-// the record buffer (velmora_import_add_file), then opens them as one
-// (velmora_import_open: a report page with its .txt goes together); the
-// panel shows velmora_import_json and hands back every change the student
-// makes. Each call that changes the dialog answers its JSON anew; valid
-// until the next call.
-namespace {
-struct ImportFromPage {
-  std::string name;
-  std::string bytes;
-};
-std::vector<ImportFromPage> importFiles;
-std::optional<velmora::form::ImportDialog> importDialog;
-// The line that refused the files, a cell or taking; "" for none.
-std::string importProblem;
-std::string importJson;
-
-const char* ImportJson() {
-  if (importDialog)
-    importJson = velmora::form::ImportDialogJson(*importDialog, importProblem);
-  else
-    importJson = velmora::form::ImportClosedJson(pageLanguage);
-  return importJson.c_str();
-}
-
-// A refusal that a call answered, or none: the panel shows the last.
-void Answered(const velmora::Result<void>& result) { importProblem = result ? std::string() : result.Error(); }
-}  // namespace
-
-// How many bytes of a file the page hands over at most: one beyond the
-// most a measurement file may have, so that a larger one arrives too large
-// and its reader refuses it (the browser need not read a huge file whole).
-EMSCRIPTEN_KEEPALIVE int velmora_import_most_bytes() { return static_cast<int>(velmora::kMostImportBytes) + 1; }
-
-// The bytes in the record buffer as one file of the selection, by its name.
-EMSCRIPTEN_KEEPALIVE void velmora_import_add_file(const char* name) {
-  if (name != nullptr) importFiles.push_back({name, std::move(recordFromPage)});
-  recordFromPage.clear();
-}
-
-// The files handed over, recognised as one, with the main window's anode
-// and crystal proposed (Station::OpenImport): their dialog's JSON, or, where
-// they are not read, that of no dialog ("series" empty), the station's
-// message line saying why. The files are let go either way.
-EMSCRIPTEN_KEEPALIVE const char* velmora_import_open() {
-  importDialog.reset();
-  importProblem.clear();
-  if (station != nullptr) {
-    std::vector<velmora::SourceFile> files;
-    for (const ImportFromPage& file : importFiles) files.push_back({file.name, file.bytes});
-    if (std::optional<velmora::form::ImportDialog> dialog = station->OpenImport(files))
-      importDialog.emplace(std::move(*dialog));
-  }
-  importFiles.clear();
-  return ImportJson();
-}
-
-// A file the browser could not read at all: the message line names it.
-EMSCRIPTEN_KEEPALIVE void velmora_import_not_read(const char* fileName) {
-  importFiles.clear();
-  if (station != nullptr && fileName != nullptr) station->ImportNotRead(fileName);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* velmora_import_json() { return ImportJson(); }
-
-// A cell's text as typed (column 0 the voltage or, for a voltage scan,
-// the angle; 1 the current; 2 the gate time), series from 0.
-EMSCRIPTEN_KEEPALIVE const char* velmora_import_set_cell(int series, int column, const char* text) {
-  if (importDialog && text != nullptr && column >= 0 && column < velmora::form::kImportColumns)
-    Answered(importDialog->SetCell(series, static_cast<velmora::form::ImportColumn>(column), text));
-  return ImportJson();
-}
-
-// A choice leaves the last refusal behind: it spoke of what was chosen
-// before.
-EMSCRIPTEN_KEEPALIVE const char* velmora_import_choose_series(int series) {
-  if (importDialog) importDialog->ChooseSeries(series);
-  importProblem.clear();
-  return ImportJson();
-}
-
-// An anode by its number (1 .. kAnodeCount), a crystal by its (from 0), as
-// the JSON's "value" names them; another number changes nothing.
-EMSCRIPTEN_KEEPALIVE const char* velmora_import_choose_anode(int anode) {
-  if (importDialog && anode >= 1 && anode <= velmora::kAnodeCount)
-    importDialog->ChooseAnode(static_cast<velmora::Anode>(anode));
-  importProblem.clear();
-  return ImportJson();
-}
-EMSCRIPTEN_KEEPALIVE const char* velmora_import_choose_crystal(int crystal) {
-  if (importDialog && crystal >= 0 && crystal < static_cast<int>(velmora::kCrystalData.size()))
-    importDialog->ChooseCrystal(static_cast<velmora::Crystal>(crystal));
-  importProblem.clear();
-  return ImportJson();
-}
-
-// What the x column is taken as: 0 the crystal's angle β, 1 the counter's
-// angle 2β, 2 the tube voltage (ImportedX).
-EMSCRIPTEN_KEEPALIVE const char* velmora_import_choose_x(int x) {
-  if (importDialog && x >= 0 && x <= static_cast<int>(velmora::ImportedX::TubeVoltage))
-    importDialog->ChooseX(static_cast<velmora::ImportedX>(x));
-  importProblem.clear();
-  return ImportJson();
-}
-
-// The series joined to the chosen one as its other half, from 0; -1 (or
-// any number that names no other series) for none.
-EMSCRIPTEN_KEEPALIVE const char* velmora_import_join_series(int series) {
-  if (importDialog) importDialog->JoinSeries(series >= 0 ? std::optional<int>(series) : std::nullopt);
-  importProblem.clear();
-  return ImportJson();
-}
-
-// The absorber in front of the counter by its atomic number (Be 4 to U
-// 92), its edge 0 for K, 1 for L3, -1 for the one the scan can have
-// measured (ImportDialog::ProposedEdge: as an element is chosen); 0 for
-// the open beam.
-EMSCRIPTEN_KEEPALIVE const char* velmora_import_choose_absorber(int atomicNumber, int edge) {
-  if (importDialog && atomicNumber == 0) importDialog->ChooseAbsorber(std::nullopt);
-  if (importDialog && atomicNumber >= velmora::kFirstElementZ && atomicNumber <= velmora::kLastElementZ && edge >= -1 &&
-      edge <= 1) {
-    const velmora::AbsorberEdge chosen = edge < 0    ? importDialog->ProposedEdge(atomicNumber)
-                                         : edge == 0 ? velmora::AbsorberEdge::K
-                                                     : velmora::AbsorberEdge::L3;
-    importDialog->ChooseAbsorber(velmora::Absorber{atomicNumber, chosen});
-  }
-  importProblem.clear();
-  return ImportJson();
-}
-
-// The preview chart as opaque RGBA bytes at the page's ratio, of the
-// charts' device size (velmora_chart_device_width() x _height()); valid
-// until the next call.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_import_preview_rgba() {
-  if (!importDialog) return nullptr;
-  return RgbaOf(velmora::DrawScanChart(importDialog->Preview(), pagePixelRatio));
-}
-
-// "Übernehmen": 1 where the chosen series joined the session as a measured
-// scan (the dialog is closed), 0 where it was refused (the line in the
-// JSON's "problem").
-EMSCRIPTEN_KEEPALIVE int velmora_import_take() {
-  if (!importDialog || station == nullptr) return 0;
-  velmora::Result<velmora::ImportedScan> scan = importDialog->Take();
-  if (!scan) {
-    importProblem = scan.Error();
-    return 0;
-  }
-  importDialog.reset();
-  importProblem.clear();
-  station->AddImported(std::move(scan).Value());
-  return 1;
-}
-
-// "Abbrechen": the dialog closed, nothing taken.
-EMSCRIPTEN_KEEPALIVE void velmora_import_cancel() {
-  importDialog.reset();
-  importProblem.clear();
-  importFiles.clear();
-}
-
-// --- The papers: the print view's document and its pictures ---
-
-namespace {
-// The paper the print view shows, kept until the next one is made, for its
-// pictures' pixels.
-velmora::paper::Document paperDocument;
-std::string paperJson;
-
-// The paper's JSON for the print view (paper/document_json.h), the
-// document kept for velmora_paper_picture_rgba; valid until the next paper.
-const char* ShowPaper(velmora::paper::Document document) {
-  paperDocument = std::move(document);
-  paperJson = velmora::paper::DocumentJson(paperDocument);
-  return paperJson.c_str();
-}
-
-const velmora::paper::Bitmap* PaperPicture(int key) {
-  if (key < 0 || static_cast<std::size_t>(key) >= paperDocument.pictures.size()) return nullptr;
-  return &paperDocument.pictures[static_cast<std::size_t>(key)];
-}
-}  // namespace
-
-// The texts of the print view and the papers' dialogs in the page's
-// language, {"name": text, ...}; valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* velmora_paper_texts_json() {
-  static std::string json;
-  json = "{";
-  for (const auto& [name, german] : velmora::web::kPaperTexts) {
-    if (json.size() > 1) json += ',';
-    json += velmora::form::JsonText(name) + ":" + velmora::form::JsonText(velmora::Text(pageLanguage, german));
-  }
-  json += '}';
-  return json.c_str();
-}
-
-// A picture of the paper last made, by its key: width x height RGBA bytes,
-// valid as long as that paper; a null pointer and 0 for a key that names
-// none.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_paper_picture_rgba(int key) {
-  const velmora::paper::Bitmap* picture = PaperPicture(key);
-  return picture != nullptr ? picture->rgba.data() : nullptr;
-}
-EMSCRIPTEN_KEEPALIVE int velmora_paper_picture_width(int key) {
-  const velmora::paper::Bitmap* picture = PaperPicture(key);
-  return picture != nullptr ? picture->width : 0;
-}
-EMSCRIPTEN_KEEPALIVE int velmora_paper_picture_height(int key) {
-  const velmora::paper::Bitmap* picture = PaperPicture(key);
-  return picture != nullptr ? picture->height : 0;
-}
-
-// --- The lab report (paper/lab_report.h) ---
-
-// The report's head as the core keeps it (three lines), and read back as
-// {"names": …, "group": …, "date": …}; valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* velmora_report_head_text(const char* names, const char* group, const char* date) {
-  static std::string text;
-  text = velmora::paper::ReportHeadText(
-      {names != nullptr ? names : "", group != nullptr ? group : "", date != nullptr ? date : ""});
-  return text.c_str();
-}
-EMSCRIPTEN_KEEPALIVE const char* velmora_report_head_of_text(const char* text) {
-  static std::string json;
-  const velmora::paper::ReportHead head = velmora::paper::ReportHeadOfText(text != nullptr ? text : "");
-  json = "{\"names\":" + velmora::form::JsonText(head.names) + ",\"group\":" + velmora::form::JsonText(head.group) +
-         ",\"date\":" + velmora::form::JsonText(head.date) + "}";
-  return json.c_str();
-}
-
-// "Protokoll drucken …" from a chart's menu: 0 of the evaluation, 1 of the
-// station's measurements alone (form::ReportPaper); the station asks the
-// page for the head (askForReport) or says why there is no report.
-EMSCRIPTEN_KEEPALIVE void velmora_station_print_report(int paper) {
-  if (station != nullptr && (paper == 0 || paper == 1))
-    station->AskForReport(paper == 0 ? velmora::form::ReportPaper::Evaluation
-                                     : velmora::form::ReportPaper::Measurements);
-}
-
-// The report as a paper for the print view: kind 0 the evaluation's as it
-// stands, 1 the station's measurements alone; "" before the station is
-// made or for a kind that names none.
-EMSCRIPTEN_KEEPALIVE const char* velmora_report_paper_json(int kind, const char* names, const char* group,
-                                                           const char* date) {
-  if (station == nullptr || (kind != 0 && kind != 1) || names == nullptr || group == nullptr || date == nullptr)
-    return "";
-  const velmora::paper::ReportHead head{names, group, date};
-  return ShowPaper(kind == 0 ? velmora::paper::EvaluationReportDocument(station->Evaluation(), head)
-                             : velmora::paper::MeasurementsReportDocument(station->Session(), head));
-}
-
-// --- The teacher's worksheet (paper/worksheet.h) ---
-
-namespace {
-velmora::paper::Worksheet worksheet;
-}  // namespace
-
-// The worksheet's texts (paper/worksheet.h kWorksheetTexts) in the page's
-// language, {"name": text, ...}; valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_texts_json() {
-  static std::string json;
-  const velmora::paper::WorksheetTexts& t = velmora::paper::kWorksheetTexts;
-  const std::pair<std::string_view, std::string_view> texts[] = {
-      {"addTitle", t.addTitle},
-      {"titleLabel", t.titleLabel},
-      {"taskLabel", t.taskLabel},
-      {"add", t.add},
-      {"cancel", t.cancel},
-      {"dialogTitle", t.dialogTitle},
-      {"entriesLabel", t.entriesLabel},
-      {"empty", t.empty},
-      {"remove", t.remove},
-      {"clear", t.clear},
-      {"clearQuestion", t.clearQuestion},
-      {"addressLabel", t.addressLabel},
-      {"addressQuestion", t.addressQuestion},
-      {"addressNote", t.addressNote},
-      {"close", t.close},
-      {"added", t.added},
-  };
-  json = "{";
-  for (const auto& [name, german] : texts) {
-    if (json.size() > 1) json += ',';
-    json += velmora::form::JsonText(name) + ":" + velmora::form::JsonText(velmora::Text(pageLanguage, german));
-  }
-  json += '}';
-  return json.c_str();
-}
-
-// The key of the worksheet's text in the browser's local storage.
-EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_storage_key() { return velmora::paper::kWorksheetStorageKey.data(); }
-
-// The longest title, task and address the worksheet takes.
-EMSCRIPTEN_KEEPALIVE int velmora_worksheet_most_title() { return static_cast<int>(velmora::paper::kMostTitleLength); }
-EMSCRIPTEN_KEEPALIVE int velmora_worksheet_most_task() { return static_cast<int>(velmora::paper::kMostTaskLength); }
-EMSCRIPTEN_KEEPALIVE int velmora_worksheet_most_address() {
-  return static_cast<int>(velmora::paper::kMostAddressLength);
-}
-
-// The worksheet read from its stored text in the text buffer: "" where it
-// was read, else the line that says why not (the worksheet then stays
-// empty). Valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_read() {
-  static std::string problem;
-  problem.clear();
-  velmora::Result<velmora::paper::Worksheet> read =
-      velmora::paper::ParseWorksheetText(textFromPage.c_str(), pageLanguage);
-  if (read)
-    worksheet = std::move(read.Value());
-  else
-    problem = read.Error();
-  return problem.c_str();
-}
-
-// The worksheet's text to store; valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_text() {
-  static std::string text;
-  text = velmora::paper::WorksheetText(worksheet);
-  return text.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE int velmora_worksheet_count() { return static_cast<int>(worksheet.entries.size()); }
-
-// The entries for the worksheet's dialog, [{"title": …}, …] (an entry
-// without one shown as the paper names it); valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_entries_json() {
-  static std::string json;
-  json = "[";
-  for (const velmora::paper::WorksheetEntry& entry : worksheet.entries) {
-    if (json.size() > 1) json += ',';
-    const std::string_view title =
-        entry.title.empty() ? velmora::Text(pageLanguage, velmora::paper::kWorksheetTexts.untitled) : entry.title;
-    json += "{\"title\":" + velmora::form::JsonText(title) + "}";
-  }
-  json += ']';
-  return json.c_str();
-}
-
-// The state shown (the controls and the station's scan while it is open,
-// but not the teacher's language, contrast or size=fit: a student's tablet
-// chooses its own) added at the end with its title and task: "" where it
-// was added, else the line that refuses it. Valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_add(const char* title, const char* task) {
-  static std::string problem;
-  problem.clear();
-  if (form == nullptr || title == nullptr || task == nullptr) return "";
-  velmora::StateSettings state{.controls = form->ReadControlState()};
-  if (station != nullptr) state.scan = station->StateScanShown();
-  const velmora::Result<void> added =
-      velmora::paper::AddToWorksheet(worksheet, {velmora::PrintStateText(state), title, task}, pageLanguage);
-  if (!added) problem = added.Error();
-  return problem.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE void velmora_worksheet_remove(int index) {
-  if (index >= 0) velmora::paper::RemoveFromWorksheet(worksheet, static_cast<std::size_t>(index));
-}
-EMSCRIPTEN_KEEPALIVE void velmora_worksheet_clear() { velmora::paper::ClearWorksheet(worksheet); }
-
-// Whether the page at this address asks for the school page's address (a
-// page opened from disk): 0 or 1.
-EMSCRIPTEN_KEEPALIVE int velmora_worksheet_asks_address(const char* pageAddress) {
-  return pageAddress == nullptr || velmora::paper::AsksForSchoolAddress(pageAddress) ? 1 : 0;
-}
-
-// The school page's address kept with the worksheet, "" until given.
-EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_address() { return worksheet.address.c_str(); }
-
-// The school page's address as typed: "" where it was taken, else the line
-// that refuses it. Valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_set_address(const char* typed) {
-  static std::string problem;
-  problem.clear();
-  if (typed == nullptr) return "";
-  velmora::Result<std::string> address = velmora::paper::CheckSchoolAddress(typed, pageLanguage);
-  if (address)
-    worksheet.address = std::move(address.Value());
-  else
-    problem = address.Error();
-  return problem.c_str();
-}
-
-// The worksheet as a paper for the print view, its links to `address`.
-EMSCRIPTEN_KEEPALIVE const char* velmora_worksheet_paper_json(const char* address) {
-  return ShowPaper(velmora::paper::WorksheetDocument(worksheet, address != nullptr ? address : "", pageLanguage));
 }
 
 }  // extern "C"
