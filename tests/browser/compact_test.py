@@ -345,10 +345,16 @@ class PhoneTest(CompactTestCase):
                 with self.subTest(width=width, picture=picture):
                     self.tap(opener)
                     b.wait_for(f"document.getElementById('{picture}').getClientRects().length > 0")
+                    if picture == "Image5":
+                        # Measured by the page once the table has its size.
+                        b.wait_for(f"[...document.querySelectorAll('#{picture} table')]"
+                                   f".filter((t) => t.tabIndex === 0).length === {len(scrolling)}")
                     sheet = b.js("const e = document.getElementById(arguments[0]); const r = e.getBoundingClientRect();"
                                  "return {width: r.width, height: r.height, transform: getComputedStyle(e).transform,"
                                  " own: [...e.querySelectorAll('*')].filter((c) => c.scrollWidth > c.clientWidth + 1"
-                                 " && getComputedStyle(c).overflowX === 'auto').map((c) => c.tagName)};", picture)
+                                 " && getComputedStyle(c).overflowX === 'auto').map((c) => c.tagName),"
+                                 " focusable: [...e.querySelectorAll('table')].filter((c) => c.tabIndex === 0).length};",
+                                 picture)
                     page_wide = b.js("return document.documentElement.scrollWidth;")
                     small = b.js(SMALL_TEXT_JS)
                     self.tap(closer)
@@ -362,6 +368,8 @@ class PhoneTest(CompactTestCase):
                     self.assertLessEqual(page_wide, width)
                     self.assertEqual(small, [])
                     self.assertEqual(sheet["own"], ["TABLE"] * len(scrolling) if picture == "Image5" else [])
+                    # A table that scrolls sideways takes the focus, for the arrow keys.
+                    self.assertEqual(sheet["focusable"], len(scrolling) if picture == "Image5" else 0)
 
     def test_c_the_import_panel_the_report_and_the_worksheet_by_taps(self):
         b = self.browser

@@ -27,6 +27,7 @@
     back: null,             // the station screen's back button
     screen: 'window',       // the screen shown while compact: 'window' or 'station'
     bars: null,             // a ResizeObserver on the scroll bars while compact
+    tables: null,           // one on the data page's tables while compact
   };
   page.compact = compact;
 
@@ -112,6 +113,18 @@
       if (station.element && !station.element.hidden) {
         showScreen(station.element.contains(focused) ? 'station' : 'window');
       }
+      // A table wider than the screen scrolls sideways in its own box
+      // (compact.css); while it does, it takes the focus, so that the
+      // arrow keys scroll it too.
+      compact.tables = new ResizeObserver((entries) => {
+        for (const { target } of entries) {
+          if (target.scrollWidth > target.clientWidth + 1) target.tabIndex = 0;
+          else target.removeAttribute('tabindex');
+        }
+      });
+      for (const table of document.querySelectorAll('#velmora-window .data-page table')) {
+        compact.tables.observe(table);
+      }
       compact.bars = new ResizeObserver(() => layOutBars());
       for (const control of page.controls) {
         if (control && control.layOutBar) compact.bars.observe(control.element);
@@ -132,6 +145,11 @@
       }
       compact.bars.disconnect();
       compact.bars = null;
+      compact.tables.disconnect();
+      compact.tables = null;
+      for (const table of document.querySelectorAll('#velmora-window .data-page table')) {
+        table.removeAttribute('tabindex');
+      }
       // The scroll bars at their window's lengths again.
       for (const control of page.controls) {
         if (!control || !control.layOutBar) continue;
