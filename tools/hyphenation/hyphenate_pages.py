@@ -32,6 +32,10 @@ PATTERNS = {
     "en": pyphen.Pyphen(filename="/usr/share/hyphen/hyph_en_US.dic", left=2, right=3),
 }
 SHORTEST = 6
+# Words kept whole although the patterns break them: their first four
+# letters alone at a line's end read as an abbreviation of their own, and
+# the words are short enough to move to the next line whole.
+WHOLE = {"de": set(), "en": {"spectrum", "spectra"}}
 
 MARK = re.compile(r'\bMsg\(\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+)\)')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
@@ -60,7 +64,7 @@ def hyphenate(text, language):
             position += 1
             continue
         w = word.group(0)
-        whole = braces > 0 or underlined or len(w) < SHORTEST
+        whole = braces > 0 or underlined or len(w) < SHORTEST or w.lower() in WHOLE[language]
         out.append(w if whole else patterns.inserted(w, hyphen=SOFT_HYPHEN))
         position = word.end()
     return "".join(out)
