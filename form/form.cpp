@@ -359,13 +359,8 @@ void Form::OverlayMarks() {
   marksDrawn_ = true;
 }
 
-void Form::DrawDiagramFor(const PixelGrid& grid, RgbImage& target) const {
-  if (target.Width() != grid.Width() || target.Height() != grid.Height())
-    target = RgbImage(grid.Width(), grid.Height());
-  if (grid.IsLayoutSize()) {
-    std::memcpy(target.Bytes().data(), diagram_->Bytes().data(), diagram_->Bytes().size());
-    return;
-  }
+template <typename Target>
+void Form::ComposeDiagramFor(const PixelGrid& grid, Target& target) const {
   if (sweep_ == nullptr) {
     const ControlState state = ReadControlState();
     DrawAxisBackground(target, grid, state.axis, state.energyScale, view_.ViewLanguage());
@@ -377,16 +372,17 @@ void Form::DrawDiagramFor(const PixelGrid& grid, RgbImage& target) const {
                  marked ? std::span<const ScanMark>(marks_) : std::span<const ScanMark>());
 }
 
-void Form::DrawDiagramFor(const PixelGrid& grid, const RgbaPicture& target) const {
-  if (sweep_ == nullptr) {
-    const ControlState state = ReadControlState();
-    DrawAxisBackground(target, grid, state.axis, state.energyScale, view_.ViewLanguage());
+void Form::DrawDiagramFor(const PixelGrid& grid, RgbImage& target) const {
+  if (target.Width() != grid.Width() || target.Height() != grid.Height())
+    target = RgbImage(grid.Width(), grid.Height());
+  if (grid.IsLayoutSize()) {
+    std::memcpy(target.Bytes().data(), diagram_->Bytes().data(), diagram_->Bytes().size());
     return;
   }
-  const bool marked = sweptState_->axis == AxisMode::Angle;
-  ComposeDiagram(*sweptState_, *sweep_, grid, target, view_.ViewLanguage(),
-                 marked ? std::span<const ScanMark>(marks_) : std::span<const ScanMark>());
+  ComposeDiagramFor(grid, target);
 }
+
+void Form::DrawDiagramFor(const PixelGrid& grid, const RgbaPicture& target) const { ComposeDiagramFor(grid, target); }
 
 void Form::DrawDiagramFor(const PixelGrid& grid, DiagramFrame& frame) const {
   if (sweep_ == nullptr) {

@@ -183,6 +183,10 @@ class Form {
   void DrawDiagramFor(const PixelGrid& grid, DiagramFrame& frame) const;
 
  private:
+  // DrawDiagramFor's drawing into either kind of target (RgbImage,
+  // RgbaPicture) above the layout size.
+  template <typename Target>
+  void ComposeDiagramFor(const PixelGrid& grid, Target& target) const;
   ControlValue& ValueOf(Control c) { return values_[IndexOf(c)]; }
   void Changed(Control c);
   void SetVisible(Control c, bool visible);

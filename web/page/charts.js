@@ -5,7 +5,7 @@
 // evaluation's report put on the clipboard.
 // Uses: page, api (module_calls.js), station (station.js), scale,
 // showMessage (window.js), keyAction (controls.js), openMenu, closeMenu
-// (menu.js), download (files.js), canvasPng (diagram.js).
+// (menu.js), download (files.js), canvasPng, copyPng (diagram.js).
 
   // The station's charts: its own (ChartBox) and the evaluation's, each
   // drawn by the module, with the same menu; on each a range's end is
@@ -122,22 +122,8 @@
       return;
     }
     if (command !== 'copyChart') return;
-    const png = chartPng(chart);
-    let written;
-    try {
-      if (!navigator.clipboard || typeof ClipboardItem === 'undefined') throw new Error('no clipboard');
-      written = navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]);
-    } catch (error) {
-      written = Promise.reject(error);
-    }
-    written.then(() => {
-      showMessage(page.menu.texts.chartCopied);
-      page.lastCopy = 'clipboard';
-    }, () => png.then((blob) => {
-      download(blob, chart.fileName());
-      showMessage(page.menu.texts.chartDownloaded);
-      page.lastCopy = 'download';
-    }));
+    const texts = page.menu.texts;
+    copyPng(chartPng(chart), chart.fileName(), { copied: texts.chartCopied, downloaded: texts.chartDownloaded });
   }
 
   // The evaluation's report for a lab report: on the clipboard where the

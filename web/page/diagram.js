@@ -131,7 +131,15 @@
   function copyDiagram() {
     // The picture as it is now; the clipboard takes it as a promise, so that
     // the browser still sees the user's click.
-    const png = diagramPng();
+    const texts = page.menu.texts;
+    copyPng(diagramPng(), undefined,
+      { copied: texts.diagramCopied, downloaded: texts.diagramDownloaded, failed: texts.diagramNotCopied });
+  }
+
+  // A PNG (the promise of its blob) onto the clipboard, or where the browser
+  // refuses that, downloaded under `name`; the message line says which
+  // (`failed` where neither worked, if given), page.lastCopy for the tests.
+  function copyPng(png, name, texts) {
     const done = (how) => { page.lastCopy = how; };
     let written;
     try {
@@ -141,14 +149,14 @@
       written = Promise.reject(error);
     }
     written.then(() => {
-      showMessage(page.menu.texts.diagramCopied);
+      showMessage(texts.copied);
       done('clipboard');
     }, () => png.then((blob) => {
-      download(blob);
-      showMessage(page.menu.texts.diagramDownloaded);
+      download(blob, name);
+      showMessage(texts.downloaded);
       done('download');
     })).catch(() => {
-      showMessage(page.menu.texts.diagramNotCopied);
+      if (texts.failed) showMessage(texts.failed);
       done('failed');
     });
   }
